@@ -1,0 +1,50 @@
+// The frame renderer: one ball per pendulum on the background picture, composed
+// off screen in FrameBitmap and handed whole to the animation area.
+#pragma once
+
+#include <optional>
+
+#include "display/raster.h"
+
+namespace korvando {
+
+constexpr int FrameWidth = 1000;   // pixels
+constexpr int FrameHeight = 400;   // pixels
+constexpr int BallsDrawn = 130;    // every frame draws this many, whatever the mode
+constexpr int BallSpacing = 15;    // pixels between neighbouring pendulums
+constexpr int RestRow = 200;       // row of displacement 0
+constexpr int BallRadius = 5;      // pixels; a ball is 10 pixels across
+constexpr Pixel BallPen = Rgb(0, 0, 0);
+constexpr Pixel BallBrush = Rgb(255, 255, 170);
+constexpr Pixel BackgroundGrey = Rgb(128, 128, 128);
+constexpr Pixel RestLineGrey = Rgb(175, 175, 175);
+
+// Where finished frames go: the window's animation area, or a test.
+class FrameSink {
+ public:
+  virtual ~FrameSink() = default;
+  virtual void ShowFrameBitmap(const Raster& frame) = 0;
+};
+
+extern Raster FrameBitmap;
+
+// Creates FrameBitmap (1000 × 400) and draws `background` into it; the picture
+// stays the window's and must outlive every later frame.
+void CreateFrameBitmap(const Raster& background);
+
+// Sets where ShowFrame hands frames; nullptr shows nothing.
+void SetFrameSink(FrameSink* sink);
+
+// The one place model units become pixels. Pendulum i sits at column 15·i.
+constexpr int BallColumn(int i) { return BallSpacing * i; }
+
+// Row of a displacement: X·100 + 200 rounded to nearest, ties to even; empty
+// when the row cannot be represented (too large, infinite or NaN). Rows this
+// far out are invisible anyway.
+std::optional<int> BallRow(long double x);
+
+void RenderFrame();
+void DrawBall(int cx, int cy);
+void ShowFrame();
+
+}  // namespace korvando

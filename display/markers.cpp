@@ -1,0 +1,59 @@
+// The marker lines and shutters over the animation area. They move and resize
+// two panels and show the last frame again; the simulation is never touched.
+#include <QRadioButton>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "display/frame.h"
+#include "ui/form1.h"
+
+namespace korvando {
+
+namespace {
+
+constexpr int MarkerTop = 16;       // window rows 16..399 carry lines and shutters
+constexpr int MarkerHeight = 384;   // pixels
+constexpr int LineWidth = 2;        // pixels
+constexpr int AreaLeft = 8;         // first window column of the animation area
+constexpr int ShutterEnd = 1000;    // the right shutter ends before this column
+
+// A width of 0 or less shows nothing.
+void SetMarker(QWidget* panel, int left, int width) {
+  panel->setGeometry(left, MarkerTop, std::max(width, 0), MarkerHeight);
+}
+
+}  // namespace
+
+void TForm1::ScrollBar5Change() {
+  Panel1->move(ScrollBar5->value(), MarkerTop);
+  ShowFrame();
+}
+
+void TForm1::ScrollBar6Change() {
+  Panel2->move(ScrollBar6->value(), MarkerTop);
+  ShowFrame();
+}
+
+// Left "Reset": 0 clamps to the slider's minimum, 8.
+void TForm1::Button9Click() { ScrollBar5->setValue(0); }
+
+// Right "Reset": back to the maximum and start value.
+void TForm1::Button10Click() { ScrollBar6->setValue(1008); }
+
+// "Blenden an": the left shutter covers columns 8..left position, the right
+// one right position..999.
+void TForm1::RadioButton4Click() {
+  SetMarker(Panel1, AreaLeft, ScrollBar5->value() - (AreaLeft - 1));
+  SetMarker(Panel2, ScrollBar6->value(), ShutterEnd - ScrollBar6->value());
+  ShowFrame();
+}
+
+// "Blenden aus": both back to 2-pixel lines at the slider positions.
+void TForm1::RadioButton5Click() {
+  SetMarker(Panel1, ScrollBar5->value(), LineWidth);
+  SetMarker(Panel2, ScrollBar6->value(), LineWidth);
+  LoopHost().PumpMessages();
+  ShowFrame();
+}
+
+}  // namespace korvando

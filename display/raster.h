@@ -1,0 +1,46 @@
+// A small raster layer: a 32-bit pixel buffer with picture copies and
+// pen-outlined, brush-filled ellipses. Pixels are 0xFFRRGGBB, rows top to
+// bottom without padding, the layout a QImage of format RGB32 wraps as is.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace korvando {
+
+using Pixel = std::uint32_t;
+
+constexpr Pixel Rgb(int r, int g, int b) {
+  return 0xFF000000u | (static_cast<Pixel>(r & 0xFF) << 16) | (static_cast<Pixel>(g & 0xFF) << 8) |
+         static_cast<Pixel>(b & 0xFF);
+}
+
+class Raster {
+ public:
+  Raster() = default;
+  Raster(int width, int height, Pixel fill = Rgb(255, 255, 255));
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  Pixel* Bits() { return pixels_.data(); }
+  const Pixel* Bits() const { return pixels_.data(); }
+  Pixel At(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+  void Set(int x, int y, Pixel p) { pixels_[static_cast<std::size_t>(y) * width_ + x] = p; }
+
+  // Copies `picture` in with its top-left corner at (x, y), clipped.
+  void Draw(int x, int y, const Raster& picture);
+
+  Pixel PenColor = Rgb(0, 0, 0);
+  Pixel BrushColor = Rgb(255, 255, 255);
+
+  // The ellipse inscribed in [x1, x2) × [y1, y2): a 1-pixel outline in the pen
+  // colour around a brush fill, clipped; any integer corners are safe.
+  void Ellipse(int x1, int y1, int x2, int y2);
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Pixel> pixels_;
+};
+
+}  // namespace korvando

@@ -1,0 +1,252 @@
+// The main window's controls, start state and first activation.
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <functional>
+
+#include "form_fixture.h"
+#include "sim/chain.h"
+
+namespace korvando {
+namespace {
+
+using testing::FormTest;
+using testing::RgbOf;
+
+enum class Kind { Panel, Label, Button, Slider, Radio, Image, PaintArea };
+
+struct ControlRow {
+  const char* name;
+  std::function<QWidget*(TForm1&)> get;
+  Kind kind;
+  std::function<QWidget*(TForm1&)> parent;  // nullptr: the window's client area
+  QRect geometry;
+  QString caption;
+  bool visible;
+};
+
+#define CONTROL(member) #member, [](TForm1& f) -> QWidget* { return f.member; }
+#define PARENT(member) [](TForm1& f) -> QWidget* { return f.member; }
+const std::function<QWidget*(TForm1&)> Window = nullptr;
+
+const std::vector<ControlRow>& Controls() {
+  static const std::vector<ControlRow> rows = {
+      {CONTROL(Image1), Kind::Image, Window, {8, 8, 1000, 400}, "", false},
+      {CONTROL(PaintBox1), Kind::PaintArea, Window, {8, 8, 1000, 400}, "", true},
+      {CONTROL(Panel1), Kind::Panel, Window, {8, 16, 2, 384}, "", true},
+      {CONTROL(Panel2), Kind::Panel, Window, {1008, 16, 2, 384}, "", true},
+      {CONTROL(Panel3), Kind::Panel, Window, {8, 616, 1001, 73}, "", true},
+      {CONTROL(Label5), Kind::Label, PARENT(Panel3), {88, 28, 123, 16}, "Markierungslinien", true},
+      {CONTROL(ScrollBar5), Kind::Slider, PARENT(Panel3), {240, 13, 441, 12}, "", true},
+      {CONTROL(ScrollBar6), Kind::Slider, PARENT(Panel3), {240, 45, 441, 12}, "", true},
+      {CONTROL(RadioButton4), Kind::Radio, PARENT(Panel3), {808, 40, 113, 17}, "Blenden an", true},
+      {CONTROL(RadioButton5), Kind::Radio, PARENT(Panel3), {808, 16, 113, 17}, "Blenden aus", true},
+      {CONTROL(Button9), Kind::Button, PARENT(Panel3), {696, 12, 41, 16}, "Reset", true},
+      {CONTROL(Button10), Kind::Button, PARENT(Panel3), {696, 44, 41, 16}, "Reset", true},
+      {CONTROL(Panel4), Kind::Panel, Window, {8, 416, 681, 193}, "", true},
+      {CONTROL(Label3), Kind::Label, PARENT(Panel4), {240, 147, 192, 16}, "Simulationsgeschwindigkeit", true},
+      {CONTROL(Label2), Kind::Label, PARENT(Panel4), {360, 67, 70, 16}, "Amplitude", true},
+      {CONTROL(Label1), Kind::Label, PARENT(Panel4), {360, 27, 65, 16}, "Frequenz", true},
+      {CONTROL(Label4), Kind::Label, PARENT(Panel4), {360, 107, 66, 16}, "Kopplung", true},
+      {CONTROL(ScrollBar3), Kind::Slider, PARENT(Panel4), {32, 109, 321, 12}, "", true},
+      {CONTROL(ScrollBar2), Kind::Slider, PARENT(Panel4), {32, 69, 321, 12}, "", true},
+      {CONTROL(ScrollBar1), Kind::Slider, PARENT(Panel4), {32, 29, 321, 12}, "", true},
+      {CONTROL(ScrollBar4), Kind::Slider, PARENT(Panel4), {32, 149, 201, 12}, "", true},
+      {CONTROL(RadioButton1), Kind::Radio, PARENT(Panel4), {512, 40, 145, 17}, "fortlauende Welle", true},
+      {CONTROL(RadioButton2), Kind::Radio, PARENT(Panel4), {512, 80, 113, 17}, "festes Ende", true},
+      {CONTROL(RadioButton3), Kind::Radio, PARENT(Panel4), {512, 120, 113, 17}, "loses Ende", true},
+      {CONTROL(Panel5), Kind::Panel, Window, {696, 416, 313, 193}, "", true},
+      {CONTROL(Button5), Kind::Button, PARENT(Panel5), {16, 112, 75, 25}, "NULL", true},
+      {CONTROL(Button3), Kind::Button, PARENT(Panel5), {120, 112, 75, 25}, "Stopp", true},
+      {CONTROL(Button4), Kind::Button, PARENT(Panel5), {120, 112, 75, 25}, "Weiter", false},
+      {CONTROL(Button2), Kind::Button, PARENT(Panel5), {120, 152, 75, 25}, "Ende ", true},
+      {CONTROL(Button1), Kind::Button, PARENT(Panel5), {224, 112, 73, 25}, "Info", true},
+      {CONTROL(Panel6), Kind::Panel, PARENT(Panel5), {16, 16, 177, 73}, "", true},
+      {CONTROL(Label6), Kind::Label, PARENT(Panel6), {8, 4, 159, 32}, "harmonische Anregung    des ersten Pendels", true},
+      {CONTROL(Button6), Kind::Button, PARENT(Panel6), {70, 42, 59, 25}, "AN", true},
+      {CONTROL(Button7), Kind::Button, PARENT(Panel6), {70, 42, 59, 25}, "AUS", false},
+      {CONTROL(Panel8), Kind::Panel, PARENT(Panel5), {208, 16, 89, 73}, "", true},
+      {CONTROL(Label8), Kind::Label, PARENT(Panel8), {16, 8, 54, 16}, "Störung", true},
+      {CONTROL(Button11), Kind::Button, PARENT(Panel8), {14, 40, 59, 25}, "An", true},
+      {CONTROL(Panel7), Kind::Panel, Window, {8, 8, 1002, 681}, "", true},
+      {CONTROL(Image2), Kind::Image, PARENT(Panel7), {128, 16, 761, 581}, "", true},
+      {CONTROL(Label7), Kind::Label, PARENT(Panel7), {848, 656, 145, 16}, "", true},
+      {CONTROL(Button8), Kind::Button, PARENT(Panel7), {424, 624, 169, 33}, "Simulation", true},
+  };
+  return rows;
+}
+
+QString CaptionOf(QWidget* w, Kind kind) {
+  if (kind == Kind::Button || kind == Kind::Radio) return static_cast<QAbstractButton*>(w)->text();
+  if (kind == Kind::Label) return static_cast<QLabel*>(w)->text();
+  return {};
+}
+
+TEST_F(FormTest, EveryControlHasItsKindParentGeometryCaptionVisibilityAndFocus) {
+  for (const ControlRow& row : Controls()) {
+    SCOPED_TRACE(row.name);
+    QWidget* w = row.get(*form);
+    ASSERT_NE(w, nullptr);
+    QWidget* parent = row.parent ? row.parent(*form) : form->ClientArea();
+    EXPECT_EQ(w->parentWidget(), parent);
+    EXPECT_EQ(w->geometry(), row.geometry);
+    EXPECT_EQ(!w->isHidden(), row.visible);
+    switch (row.kind) {
+      case Kind::Button: EXPECT_TRUE(w->inherits("QPushButton")); break;
+      case Kind::Slider: EXPECT_TRUE(w->inherits("QScrollBar")); break;
+      case Kind::Radio: EXPECT_TRUE(w->inherits("QRadioButton")); break;
+      case Kind::Label:
+      case Kind::Image: EXPECT_TRUE(w->inherits("QLabel")); break;
+      case Kind::Panel: EXPECT_TRUE(w->inherits("QFrame") || dynamic_cast<MarkerPanel*>(w) != nullptr); break;
+      case Kind::PaintArea: EXPECT_NE(dynamic_cast<PaintBox*>(w), nullptr); break;
+    }
+    if (!row.caption.isEmpty() || row.kind == Kind::Button) {
+      EXPECT_EQ(CaptionOf(w, row.kind), row.caption);
+    }
+    const bool takesFocus = row.kind == Kind::Button || row.kind == Kind::Slider || row.kind == Kind::Radio;
+    EXPECT_EQ(w->focusPolicy() != Qt::NoFocus, takesFocus);
+    if (row.kind == Kind::Button) {
+      auto* b = static_cast<QPushButton*>(w);
+      EXPECT_FALSE(b->autoDefault());
+      EXPECT_FALSE(b->isDefault());
+      EXPECT_FALSE(b->text().contains('&'));
+    }
+  }
+}
+
+TEST_F(FormTest, CreationOrderStacksLaterControlsAboveAndOrdersTheTabChain) {
+  // The info panel is the topmost child of the window; the tab chain runs
+  // through the focusable controls in creation order.
+  EXPECT_EQ(form->ClientArea()->children().last(), form->Panel7);
+  std::vector<QWidget*> expected;
+  for (const ControlRow& row : Controls()) {
+    QWidget* w = row.get(*form);
+    if (w->focusPolicy() & Qt::TabFocus) expected.push_back(w);
+  }
+  std::vector<QWidget*> chain;
+  QWidget* w = expected.front();
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    chain.push_back(w);
+    do w = w->nextInFocusChain(); while (!(w->focusPolicy() & Qt::TabFocus));
+  }
+  EXPECT_EQ(chain, expected);
+}
+
+TEST_F(FormTest, StartStateMatchesTheWindowDescription) {
+  EXPECT_EQ(form->windowTitle(), "Korvando");
+  EXPECT_FALSE(form->windowIcon().isNull());
+  EXPECT_TRUE(form->RadioButton1->isChecked());
+  EXPECT_TRUE(form->RadioButton5->isChecked());
+  EXPECT_FALSE(form->RadioButton4->isChecked());
+  struct Range { QScrollBar* s; int min, max, start; };
+  for (const Range r : {Range{form->ScrollBar1, 30, 200, 106}, Range{form->ScrollBar2, 2, 20, 8},
+                        Range{form->ScrollBar3, 200, 2000, 600}, Range{form->ScrollBar4, 3, 100, 50},
+                        Range{form->ScrollBar5, 8, 1000, 8}, Range{form->ScrollBar6, 8, 1008, 1008}}) {
+    EXPECT_EQ(r.s->minimum(), r.min);
+    EXPECT_EQ(r.s->maximum(), r.max);
+    EXPECT_EQ(r.s->value(), r.start);
+    EXPECT_EQ(r.s->singleStep(), 1);
+    EXPECT_EQ(r.s->pageStep(), 1);
+    EXPECT_EQ(r.s->orientation(), Qt::Horizontal);
+  }
+  EXPECT_EQ(PendulumCount, 130);
+  EXPECT_FALSE(Paused || QuitRequested || HarmonicOn || PulseOn);
+  const ControlPositions c = form->ReadControls();
+  EXPECT_EQ(c.positions, (std::array<int, 4>{106, 8, 600, 50}));
+  EXPECT_EQ(c.checked, (std::array<bool, 3>{true, false, false}));
+}
+
+TEST_F(FormTest, FontsAreThe13PixelWindowFontBoldInsideTheParameterAndCommandPanels) {
+  EXPECT_EQ(form->font().pixelSize(), 13);
+  EXPECT_TRUE(form->Label1->font().bold());
+  EXPECT_TRUE(form->Button6->font().bold());
+  EXPECT_TRUE(form->Label8->font().bold());
+  EXPECT_TRUE(form->Label5->font().bold());
+  EXPECT_TRUE(form->Button8->font().bold());
+  EXPECT_FALSE(form->RadioButton4->font().bold());
+  EXPECT_FALSE(form->Label7->font().bold());
+  EXPECT_EQ(form->Button9->font().pixelSize(), 11);
+  EXPECT_FALSE(form->Button9->font().bold());
+  const QString family = QFontInfo(form->font()).family();
+  EXPECT_TRUE(family == "MS Sans Serif" || family == "Liberation Sans") << family.toStdString();
+}
+
+TEST_F(FormTest, CaptionsFitTheirControlsInTheChosenFont) {
+  for (const ControlRow& row : Controls()) {
+    SCOPED_TRACE(row.name);
+    QWidget* w = row.get(*form);
+    const QString caption = CaptionOf(w, row.kind);
+    if (caption.isEmpty()) continue;
+    const QFontMetrics metrics(w->font());
+    if (row.kind == Kind::Label && static_cast<QLabel*>(w)->wordWrap()) {
+      EXPECT_LE(static_cast<QLabel*>(w)->heightForWidth(w->width()), w->height());
+      EXPECT_GT(static_cast<QLabel*>(w)->heightForWidth(w->width()), metrics.height());  // two lines
+    } else if (row.kind == Kind::Radio) {
+      const int indicator = w->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w) +
+                            w->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w);
+      EXPECT_LE(indicator + metrics.horizontalAdvance(caption), w->width());
+    } else {
+      EXPECT_LE(metrics.horizontalAdvance(caption.trimmed()) + (row.kind == Kind::Button ? 4 : 0), w->width());
+      EXPECT_LE(metrics.height(), w->height());
+    }
+  }
+}
+
+TEST_F(FormTest, AtStartTheInfoPanelCoversTheWorkingAreaOnTheWindowColour) {
+  const QImage shot = Grab();
+  EXPECT_EQ(shot.size(), TForm1::ClientSize);
+  EXPECT_EQ(shot.pixel(3, 3), RgbOf(65, 65, 65));
+  EXPECT_EQ(shot.pixel(3, 600), RgbOf(65, 65, 65));
+  EXPECT_EQ(shot.pixel(60, 300), RgbOf(75, 75, 75));   // info panel, over the animation area
+  EXPECT_EQ(shot.pixel(700, 650), RgbOf(75, 75, 75));  // over the marker strip
+  EXPECT_EQ(shot.pixel(8 + 128 + 2, 8 + 16 + 2), RgbOf(255, 255, 255));  // the info page
+  EXPECT_EQ(shot.pixel(8 + 128 + 758, 8 + 16 + 578), RgbOf(255, 255, 255));
+  // The page carries dark lettering.
+  int dark = 0;
+  for (int y = 24; y < 24 + 581; ++y)
+    for (int x = 136; x < 136 + 761; ++x) dark += qGray(shot.pixel(x, y)) < 80;
+  EXPECT_GT(dark, 3000);
+}
+
+TEST_F(FormTest, InfoPageTextFitsThePicture) {
+  const QImage page = RenderInfoPicture();
+  EXPECT_EQ(page.size(), QSize(761, 581));
+  // Nothing runs off the bottom: the last rows and columns stay blank.
+  for (int x = 0; x < page.width(); ++x)
+    for (int y = page.height() - 12; y < page.height(); ++y) ASSERT_EQ(page.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = page.width() - 12; x < page.width(); ++x) ASSERT_EQ(page.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+}
+
+TEST_F(FormTest, FirstActivationZeroesTheChainAndDrawsBeneathTheInfoPanelOnce) {
+  // The zeroed chain is in the frame; a later activation changes neither.
+  EXPECT_EQ(FrameBitmap.At(15, 200), BallBrush);
+  Chain[1].X = 0.5L;
+  FrameBitmap.Set(0, 0, Rgb(1, 2, 3));
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(form.get(), &activate);
+  form->hide();
+  form->show();
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  EXPECT_EQ(Chain[1].X, 0.5L);
+  EXPECT_EQ(FrameBitmap.At(0, 0), Rgb(1, 2, 3));
+}
+
+TEST_F(FormTest, BackgroundAssetIsTheSpecifiedPicturePixelForPixel) {
+  const QImage background(QStringLiteral(":/background.png"));
+  ASSERT_EQ(background.size(), QSize(1000, 400));
+  EXPECT_GE(background.depth(), 24);
+  EXPECT_FALSE(background.hasAlphaChannel());
+  for (int y = 0; y < 400; ++y)
+    for (int x = 0; x < 1000; ++x) {
+      const QRgb want = (y == 200 && x >= 1) ? qRgb(175, 175, 175) : qRgb(128, 128, 128);
+      ASSERT_EQ(background.pixel(x, y), want) << x << "," << y;
+    }
+}
+
+}  // namespace
+}  // namespace korvando

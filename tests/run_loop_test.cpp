@@ -1,0 +1,155 @@
+// The run loop driven by a script: cycles, pause, quit and restart in place.
+#include <gtest/gtest.h>
+
+#include "sim/run_loop.h"
+#include "sim/step.h"
+#include "scripted_host.h"
+
+namespace korvando {
+namespace {
+
+using testing::ScriptedHost;
+using testing::SimTest;
+
+class RunLoopTest : public SimTest {
+ protected:
+  void Run() {
+    RunSimulation(host);
+    EXPECT_FALSE(LoopActive);
+  }
+  ScriptedHost host;
+};
+
+TEST_F(RunLoopTest, OneStepOneFrameAndOneEventPassPerCycleUntilQuit) {
+  host.script[100] = [] { QuitRequested = true; };
+  SimTime = 42;
+  RestoringConst = 3;
+  Run();
+  EXPECT_EQ(host.frames, 100);
+  EXPECT_EQ(host.passes, 100);
+  EXPECT_EQ(host.waits, 0);
+  EXPECT_EQ(RestoringConst, 0);
+  EXPECT_EQ(host.simTimeAtFrame.front(), 0);  // entered at SimTime 0, advanced after drawing
+  EXPECT_NEAR(SimTime, 100 * 0.0005, 1e-15);
+}
+
+TEST_F(RunLoopTest, LoopIsActiveFromEntryToReturnAndASecondCallOnlyRequestsARestart) {
+  bool activeInside = false;
+  host.script[3] = [&] {
+    activeInside = LoopActive;
+    RunSimulation(host);  // "Simulation" pressed while running
+    EXPECT_TRUE(RestartRequested);
+  };
+  host.script[10] = [] { QuitRequested = true; };
+  Run();
+  EXPECT_TRUE(activeInside);
+  EXPECT_EQ(host.maxDepth, 1);
+  EXPECT_FALSE(RestartRequested);
+  // The restart after pass 3 set SimTime back to 0 before cycle 4.
+  EXPECT_EQ(host.simTimeAtFrame[3], 0);
+}
+
+TEST_F(RunLoopTest, PauseHoldsAfterTheCycleDrawnAndNothingStepsWhilePaused) {
+  host.script[5] = [] { Paused = true; };                       // "Stopp"
+  host.script[7] = [&] { host.controls.positions[3] = 100; };   // slider moved while paused
+  host.script[20] = [] { Paused = false; };                     // "Weiter"
+  host.script[25] = [] { QuitRequested = true; };
+  Run();
+  EXPECT_EQ(host.framesAtPass[5], 5);   // the cycle of "Stopp" was drawn
+  EXPECT_EQ(host.framesAtPass[20], 5);  // nothing drawn during the pause
+  EXPECT_EQ(host.waits, 15);
+  EXPECT_EQ(host.frames, 10);
+  // Time stood still; the new TimeStep acts from the first cycle after the pause.
+  EXPECT_DOUBLE_EQ(host.simTimeAtFrame[5], 5 * 0.0005);
+  EXPECT_DOUBLE_EQ(host.simTimeAtFrame[6], 5 * 0.0005 + 0.001);
+}
+
+TEST_F(RunLoopTest, TimeStepMovedMidRunIsUsedByTheNextStepAndAdvancesSimTime) {
+  HarmonicOn = true;
+  host.script[4] = [&] { host.controls.positions[3] = 3; };
+  host.script[5] = [] { QuitRequested = true; };
+  Run();
+  EXPECT_EQ(TimeStep, 0.00003);
+  EXPECT_DOUBLE_EQ(SimTime, 4 * 0.0005 + 0.00003);
+}
+
+TEST_F(RunLoopTest, StoppThenEndeTakesNoFurtherStep) {
+  host.script[3] = [] { Paused = true; };
+  host.script[6] = [] { Paused = false; QuitRequested = true; };
+  Run();
+  EXPECT_EQ(host.frames, 3);
+  EXPECT_EQ(host.passes, 6);
+}
+
+TEST_F(RunLoopTest, QuitFollowedByADriveCommandInTheSamePassKeepsRunning) {
+  host.script[3] = [] {
+    QuitRequested = true;   // close request
+    QuitRequested = false;  // "AN" in the same pass
+    HarmonicOn = true;
+    SimTime = 0;
+  };
+  host.script[50] = [] { QuitRequested = true; };
+  Run();
+  EXPECT_EQ(host.frames, 50);
+}
+
+TEST_F(RunLoopTest, InfoAndSimulationAlternatedManyTimesKeepOneLoopAndRestartAtZero) {
+  HarmonicOn = true;
+  for (long pass = 10; pass < 10 + 2 * 500; pass += 2) {
+    host.script[pass] = [this] { RunSimulation(host); };
+  }
+  host.script[2000] = [] { QuitRequested = true; };
+  Run();
+  EXPECT_EQ(host.maxDepth, 1);
+  EXPECT_EQ(host.frames, 2000);
+  // After each restart the next cycle begins at SimTime 0.
+  for (long pass = 10; pass < 10 + 2 * 500; pass += 2) ASSERT_EQ(host.simTimeAtFrame[pass], 0) << pass;
+}
+
+TEST_F(RunLoopTest, RestartWhilePausedDrawsOneFullCycleBeforeThePauseHoldsAgain) {
+  host.script[3] = [] { Paused = true; };
+  host.script[8] = [this] { RunSimulation(host); };  // "Simulation" during the pause
+  host.script[15] = [] { Paused = false; QuitRequested = true; };
+  Run();
+  EXPECT_EQ(host.framesAtPass[8], 3);
+  EXPECT_EQ(host.framesAtPass[9], 4);   // one cycle, drawn at SimTime 0
+  EXPECT_EQ(host.framesAtPass[15], 4);  // then paused again
+  EXPECT_EQ(host.simTimeAtFrame[3], 0);
+}
+
+TEST_F(RunLoopTest, RestartAndQuitInTheSamePassEnds) {
+  host.script[4] = [this] {
+    RunSimulation(host);
+    QuitRequested = true;
+  };
+  Run();
+  EXPECT_EQ(host.frames, 4);
+}
+
+struct TimeCase {
+  const char* name;
+  double before, step, after;
+};
+void PrintTo(const TimeCase& c, std::ostream* os) { *os << c.name; }
+
+class SimTimeAdvance : public SimTest, public ::testing::WithParamInterface<TimeCase> {};
+
+TEST_P(SimTimeAdvance, AddsTheStepAndStartsOverAbove1e20) {
+  SimTime = GetParam().before;
+  TimeStep = GetParam().step;
+  AdvanceSimTime();
+  EXPECT_EQ(SimTime, GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Times, SimTimeAdvance,
+    ::testing::Values(TimeCase{"Ordinary", 0.5, 0.0005, 0.5005},
+                      TimeCase{"Exactly1e20Stays", 1e20, 0.0, 1e20},
+                      TimeCase{"Above1e20StartsOver", 1e20, 1e5, 0.0},
+                      // A double stops changing once the step is below half its spacing.
+                      TimeCase{"StillMovesAt1e13", 1e13, 0.001, 1e13 + 0.001953125},
+                      TimeCase{"StandsStillAt2e13", 3.5e13, 0.001, 3.5e13}),
+    [](const ::testing::TestParamInfo<TimeCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace korvando

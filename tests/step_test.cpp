@@ -1,0 +1,298 @@
+// The drives of pendulum 1, the boundary modes and the arithmetic of the step.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+
+#include "sim/chain.h"
+#include "sim/run_loop.h"
+#include "sim/step.h"
+#include "sim_fixture.h"
+
+namespace korvando {
+namespace {
+
+using testing::SameValue;
+using testing::SimTest;
+using Real = long double;
+
+// Evaluated at run time like the step's own calls: a constant folded by the
+// compiler is rounded differently from the library's results.
+Real Exp(Real x) {
+  volatile Real v = x;
+  return std::exp(static_cast<Real>(v));
+}
+Real Sin(Real x) {
+  volatile Real v = x;
+  return std::sin(static_cast<Real>(v));
+}
+
+// --- Drive regimes ----------------------------------------------------------
+
+struct DriveCase {
+  const char* name;
+  std::function<void()> arrange;   // flags, time and drive memory
+  std::function<void()> check;     // Chain[1] and the memory afterwards
+};
+void PrintTo(const DriveCase& c, std::ostream* os) { *os << c.name; }
+
+class DriveRegime : public SimTest, public ::testing::WithParamInterface<DriveCase> {};
+
+TEST_P(DriveRegime, SetsPendulumOne) {
+  Chain[1].V = 3;  // every regime holds pendulum 1 still
+  GetParam().arrange();
+  DrivePendulumOne();
+  EXPECT_EQ(Chain[1].V, 0);
+  GetParam().check();
+}
+
+// A phase of exactly 0.7·π: t − PulseStartTime must be the extended constant
+// itself, so it is split into a double and the small double remainder.
+void ArrangeExactPulseEnd() {
+  const double hi = static_cast<double>(PulseEndPhase);
+  const double lo = static_cast<double>(PulseEndPhase - hi);
+  ASSERT_EQ(Real{hi} - Real{-lo}, PulseEndPhase);
+  Omega = 1.0;
+  SimTime = hi;
+  PulseStartTime = -lo;
+  PulseOn = true;
+  HoldX = -0.5;
+  HoldTime = hi - 0.25;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Regimes, DriveRegime,
+    ::testing::Values(
+        DriveCase{"HarmonicAtTimeZeroStartsAtRest", [] { HarmonicOn = true; SimTime = 0; },
+                  [] { EXPECT_EQ(Chain[1].X, 0); }},
+        DriveCase{"HarmonicRisesOnScreenFirst",
+                  [] { HarmonicOn = true; SimTime = 0.05; },  // Omega·t = 0.53 < π/2
+                  [] {
+                    EXPECT_LT(Chain[1].X, 0);
+                    EXPECT_EQ(Chain[1].X, Sin(Real{10.6} * Real{0.05}) * -Real{0.8});
+                  }},
+        DriveCase{"ReleaseRelaxesFromReleaseX",
+                  [] { ReleaseX = 0.4; ReleaseTime = 1.0; SimTime = 1.25; },
+                  [] { EXPECT_EQ(Chain[1].X, Exp((Real{1.25} - 1) * -Real{10.6}) * Real{0.4}); }},
+        DriveCase{"ReleaseNeverSwitchedOnHoldsAtRest", [] { SimTime = 7.0; },
+                  [] { EXPECT_TRUE(SameValue(Chain[1].X, 0)); }},
+        DriveCase{"PulseBelowEndPhaseFollowsTheSampleRoundedToDouble",
+                  [] { PulseOn = true; PulseStartTime = 0.5; SimTime = 0.6; },
+                  [] {
+                    const Real sample = Sin((Real{0.6} - Real{0.5}) * Real{10.6}) * -Real{0.8};
+                    EXPECT_EQ(HoldX, static_cast<double>(sample));
+                    EXPECT_EQ(HoldTime, 0.6);
+                    EXPECT_EQ(Chain[1].X, Real{static_cast<double>(sample)});
+                  }},
+        DriveCase{"PulseAtExactlyEndPhaseTakesNoSampleAndDecays", ArrangeExactPulseEnd,
+                  [] {
+                    EXPECT_EQ(HoldX, -0.5);
+                    EXPECT_EQ(HoldTime, static_cast<double>(PulseEndPhase) - 0.25);
+                    EXPECT_EQ(Chain[1].X, Exp(Real{0.25} * -Real{1.0}) * Real{-0.5});
+                  }},
+        DriveCase{"PulseAfterEndPhaseDecaysFromTheLastSample",
+                  [] { PulseOn = true; PulseStartTime = 0; SimTime = 1.0; HoldX = -0.6; HoldTime = 0.2; },
+                  [] {
+                    EXPECT_EQ(HoldTime, 0.2);
+                    EXPECT_EQ(Chain[1].X, Exp((Real{1.0} - Real{0.2}) * -Real{10.6}) * Real{-0.6});
+                  }},
+        DriveCase{"BothFlagsDriveHarmonicallyOnly",
+                  [] { HarmonicOn = true; PulseOn = true; SimTime = 0.1; HoldX = 0.3; HoldTime = 0.05; },
+                  [] {
+                    EXPECT_EQ(Chain[1].X, Sin(Real{10.6} * Real{0.1}) * -Real{0.8});
+                    EXPECT_EQ(HoldX, 0.3);
+                    EXPECT_EQ(HoldTime, 0.05);
+                  }}),
+    [](const ::testing::TestParamInfo<DriveCase>& info) { return std::string(info.param.name); });
+
+// --- The mended decay ----------------------------------------------------------
+
+struct DecayCase {
+  const char* name;
+  bool pulse;
+  double held;       // ReleaseX or HoldX
+  double reference;  // ReleaseTime or HoldTime, far after SimTime
+};
+void PrintTo(const DecayCase& c, std::ostream* os) { *os << c.name; }
+
+class NegativeElapsedTime : public SimTest, public ::testing::WithParamInterface<DecayCase> {};
+
+TEST_P(NegativeElapsedTime, NeverGrowsTheHeldDisplacement) {
+  const DecayCase& c = GetParam();
+  SimTime = 0;  // a restart or "AN" set the clock back
+  if (c.pulse) {
+    PulseOn = true;
+    PulseStartTime = -100;  // phase far past the end: decay only
+    HoldX = c.held;
+    HoldTime = c.reference;
+  } else {
+    ReleaseX = c.held;
+    ReleaseTime = c.reference;
+  }
+  for (int i = 0; i < 2000; ++i) {
+    SimulationStep();
+    ASSERT_TRUE(std::isfinite(Chain[1].X));
+    ASSERT_LE(std::fabs(Chain[1].X), std::fabs(c.held) + 1e-12L);
+    SimTime += TimeStep;
+  }
+  if (c.held == 0) {
+    for (int i = 1; i <= ChainCapacity; ++i) ASSERT_EQ(Chain[i].X, 0) << i;
+  } else {
+    // Relaxed from the held value since the clock was set back: 1 unit of time
+    // at Omega 10.6 leaves e^-10.6 of it, before the chain's pull.
+    EXPECT_LT(std::fabs(Chain[1].X), 1e-3L);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Decays, NegativeElapsedTime,
+    ::testing::Values(DecayCase{"ReleaseAfterInfoIsExactlyZero", false, 0.0, 5000.0},
+                      DecayCase{"ReleaseFromKeyboardUnderInfoPanel", false, 0.35, 8.7},
+                      DecayCase{"ReleaseHugeGap", false, -0.8, 1e15},
+                      DecayCase{"PulseEarlierSample", true, -0.65, 8.7},
+                      DecayCase{"PulseHugeGap", true, 1.2, 1e19}),
+    [](const ::testing::TestParamInfo<DecayCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SimTest, MendedDecayStartsFromTheHeldDisplacementAtTheCurrentTime) {
+  SimTime = 0.5;
+  ReleaseX = 0.35;
+  ReleaseTime = 9.0;
+  DrivePendulumOne();
+  EXPECT_EQ(Chain[1].X, Real{0.35});
+  EXPECT_EQ(ReleaseTime, 0.5);
+}
+
+// --- Boundary modes and damping ---------------------------------------------
+
+// Damping seen by pendulum i in one step: with the chain at rest and v(i) = 1,
+// the new velocity is 1 − c·dt.
+double DampingOf(int i) {
+  Chain = {};
+  Chain[i].V = 1;
+  SimulationStep();
+  return static_cast<double>((1 - Chain[i].V) / Real{TimeStep});
+}
+
+struct BoundaryCase {
+  const char* name;
+  std::array<bool, 3> checked;
+  int last;                               // last pendulum integrated
+  std::vector<std::pair<int, double>> damping;  // pendulum → coefficient
+};
+void PrintTo(const BoundaryCase& c, std::ostream* os) { *os << c.name; }
+
+class BoundaryMode : public SimTest, public ::testing::WithParamInterface<BoundaryCase> {};
+
+TEST_P(BoundaryMode, IntegratesUpToTheLastPendulumWithTheIndexDampingRamp) {
+  const BoundaryCase& b = GetParam();
+  SampleParameters({106, 8, 600, 50}, b.checked);
+  ASSERT_EQ(PendulumCount, b.last);
+
+  for (const auto& [i, c] : b.damping) EXPECT_NEAR(DampingOf(i), c, 1e-9) << "pendulum " << i;
+  // Damping keeps the value left by pendulum n−1.
+  EXPECT_NEAR(Damping, (b.last - 1) / 60.0 * 6.0 - 6.0, 1e-12);
+
+  // The last pendulum is pulled by its left neighbour only; beyond it nothing moves.
+  Chain = {};
+  const Real a = 0.125L;
+  Chain[b.last - 1].X = a;
+  Chain[b.last + 1].X = 0.5L;  // would pull the last one if it were coupled
+  SimulationStep();
+  const Real k = Coupling, dt = TimeStep;
+  EXPECT_EQ(Chain[b.last].V, k * a * dt);
+  EXPECT_EQ(Chain[b.last + 1].X, 0.5L);
+  EXPECT_EQ(Chain[b.last + 1].V, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, BoundaryMode,
+    ::testing::Values(
+        BoundaryCase{"RunningWave", {true, false, false}, 130,
+                     {{2, 0.0}, {60, 0.0}, {61, 0.1}, {66, 0.6}, {119, 5.9}, {129, 6.9}, {130, 6.9}}},
+        BoundaryCase{"LooseEnd", {false, false, true}, 66, {{60, 0.0}, {61, 0.1}, {65, 0.5}, {66, 0.5}}}),
+    [](const ::testing::TestParamInfo<BoundaryCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SimTest, FixedEndRestsPendulum66BeforeTheUpdateThenMovesItByThePullOf65) {
+  SampleParameters({106, 8, 600, 50}, {false, true, false});
+  Chain[65].X = 0.25L;
+  Chain[66].X = 0.75L;
+  Chain[66].V = -2;
+  Chain[67].X = 0.5L;  // beyond the end: untouched
+  SimulationStep();
+  const Real k = Coupling, dt = TimeStep;
+  EXPECT_EQ(ChainPrev[66].X, 0);
+  EXPECT_EQ(ChainPrev[66].V, 0);
+  EXPECT_EQ(Chain[66].X, k * 0.25L * dt * dt);
+  EXPECT_EQ(Chain[67].X, 0.5L);
+  SimulationStep();
+  EXPECT_EQ(ChainPrev[66].X, 0);
+}
+
+TEST_F(SimTest, FirstPendulumIsPulledOffTheDriveCurveByItsRightNeighbour) {
+  HarmonicOn = true;
+  SimTime = 0;
+  Chain[2].X = 0.5L;
+  SimulationStep();
+  const Real k = Coupling, dt = TimeStep;
+  EXPECT_EQ(Chain[1].V, k * 0.5L * dt);
+  EXPECT_EQ(Chain[1].X, k * 0.5L * dt * dt);
+}
+
+TEST_F(SimTest, InnerPendulumReadsItsLeftNeighbourFromTheSnapshot) {
+  Chain[10].X = 0.3L;
+  Chain[11].X = -0.2L;
+  Chain[12].X = 0.1L;
+  SimulationStep();
+  const Real k = Coupling, dt = TimeStep;
+  // Pendulum 11 sees 10 at 0.3 although 10 has already moved.
+  const Real v11 = (k * ((0.3L + 0.1L) - 2.0L * -0.2L)) * dt;
+  EXPECT_NE(Chain[10].X, 0.3L);
+  EXPECT_EQ(Chain[11].V, v11);
+  EXPECT_EQ(Chain[11].X, v11 * dt + -0.2L);
+}
+
+TEST_F(SimTest, ChainAtRestWithPendulumOneHeldAtZeroStaysExactlyAtRest) {
+  for (int step = 0; step < 20000; ++step) {
+    SimulationStep();
+    SimTime += TimeStep;
+  }
+  for (int i = 1; i <= ChainCapacity; ++i) {
+    ASSERT_EQ(Chain[i].X, 0) << i;
+    ASSERT_EQ(Chain[i].V, 0) << i;
+  }
+}
+
+// --- Determinism ---------------------------------------------------------------
+
+// A scripted run over every regime and mode: drive on, off, a pulse, mode changes.
+ChainArray ScriptedRun() {
+  ResetAllState();
+  const std::array<std::array<bool, 3>, 3> modes{{{true, false, false}, {false, true, false}, {false, false, true}}};
+  for (int step = 0; step < 30000; ++step) {
+    SampleParameters({106 + step / 5000, 8, 600 + step / 100, 50 + step / 3000}, modes[(step / 7000) % 3]);
+    if (step == 10) { HarmonicOn = true; SimTime = 0; }
+    if (step == 9000) { ReleaseX = static_cast<double>(Chain[1].X); ReleaseTime = SimTime; HarmonicOn = false; }
+    if (step == 15000) { PulseOn = true; PulseStartTime = SimTime; }
+    if (step == 22000) ResetChain();
+    SimulationStep();
+    AdvanceSimTime();
+  }
+  return Chain;
+}
+
+TEST(Determinism, TheSameScriptedRunTwiceGivesBitIdenticalChains) {
+  const ChainArray first = ScriptedRun();
+  const ChainArray second = ScriptedRun();
+  ResetAllState();
+  bool moved = false;
+  for (int i = 1; i <= ChainCapacity; ++i) {
+    ASSERT_TRUE(SameValue(first[i].X, second[i].X)) << i;
+    ASSERT_TRUE(SameValue(first[i].V, second[i].V)) << i;
+    moved = moved || first[i].X != 0;
+  }
+  EXPECT_TRUE(moved);
+}
+
+}  // namespace
+}  // namespace korvando

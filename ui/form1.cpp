@@ -1,0 +1,397 @@
+// TForm1's layout and start-up, and the two small widgets it is built from.
+#include "ui/form1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSessionManager>
+#include <QStyle>
+#include <QTextDocument>
+
+#include "sim/chain.h"
+
+namespace korvando {
+
+namespace {
+
+const QColor WindowColor(65, 65, 65);
+const QColor PanelGrey(75, 75, 75);
+const QColor SubPanelGrey(91, 91, 91);
+const QColor MarkerColor(97, 97, 97);
+const QColor TextColor(255, 255, 255);
+
+// The classic 3D shading of sunken edges and raised bevels.
+const QColor EdgeShadow(128, 128, 128);
+const QColor EdgeDarkShadow(64, 64, 64);
+const QColor EdgeHighlight(255, 255, 255);
+const QColor EdgeLight(212, 208, 200);
+
+constexpr QSize InfoPictureSize{761, 581};
+
+QFont WindowFont(int pixelSize, bool bold) {
+  QFont font;
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  return font;
+}
+
+void Place(QWidget* w, int left, int top, int width, int height) {
+  w->setGeometry(left, top, width, height);
+}
+
+QFrame* MakePanel(QWidget* parent, int left, int top, int width, int height, const QColor& color) {
+  auto* panel = new QFrame(parent);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setLineWidth(1);
+  QPalette palette = panel->palette();
+  palette.setColor(QPalette::Window, color);
+  panel->setPalette(palette);
+  panel->setAutoFillBackground(true);
+  Place(panel, left, top, width, height);
+  return panel;
+}
+
+QLabel* MakeLabel(QWidget* parent, int left, int top, int width, int height, const QString& caption) {
+  auto* label = new QLabel(caption, parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Place(label, left, top, width, height);
+  return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, int left, int top, int width, int height, const QString& caption) {
+  auto* button = new QPushButton(caption, parent);
+  // The system's button colours: dark text on the light face.
+  button->setPalette(QApplication::style()->standardPalette());
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  Place(button, left, top, width, height);
+  return button;
+}
+
+QScrollBar* MakeSlider(QWidget* parent, int left, int top, int width, int height, int minimum, int maximum,
+                       int start, const QString& name) {
+  auto* slider = new QScrollBar(Qt::Horizontal, parent);
+  slider->setRange(minimum, maximum);
+  slider->setValue(start);
+  slider->setSingleStep(1);
+  slider->setPageStep(1);
+  slider->setFocusPolicy(Qt::StrongFocus);
+  slider->setAccessibleName(name);
+  Place(slider, left, top, width, height);
+  return slider;
+}
+
+QRadioButton* MakeRadio(QWidget* parent, int left, int top, int width, int height, const QString& caption) {
+  auto* radio = new QRadioButton(caption, parent);
+  Place(radio, left, top, width, height);
+  return radio;
+}
+
+}  // namespace
+
+// --- PaintBox ---------------------------------------------------------------
+
+PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
+  // Every pixel is painted from the frame, so nothing need be cleared first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void PaintBox::Wrap(const Raster& frame) {
+  if (wrapped_ == frame.Bits() && image_.width() == frame.Width()) return;
+  wrapped_ = frame.Bits();
+  image_ = QImage(reinterpret_cast<const uchar*>(frame.Bits()), frame.Width(), frame.Height(),
+                  frame.Width() * static_cast<qsizetype>(sizeof(Pixel)), QImage::Format_RGB32);
+}
+
+void PaintBox::ShowFrameBitmap(const Raster& frame) {
+  Wrap(frame);
+  repaint();
+}
+
+void PaintBox::paintEvent(QPaintEvent*) {
+  if (FrameBitmap.Bits() == nullptr) return;
+  Wrap(FrameBitmap);
+  QPainter painter(this);
+  painter.drawImage(0, 0, image_);
+}
+
+// --- MarkerPanel -------------------------------------------------------------
+
+MarkerPanel::MarkerPanel(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void MarkerPanel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const int w = width();
+  const int h = height();
+  painter.fillRect(rect(), MarkerColor);
+  // Draws one ring `inset` pixels in: top and left in one colour, bottom and
+  // right in the other. Drawn outside in reverse, so the outer ring wins where
+  // a narrow panel has no room for the inner ones.
+  auto ring = [&](int inset, const QColor& topLeft, const QColor& bottomRight) {
+    const int right = w - 1 - inset;
+    const int bottom = h - 1 - inset;
+    if (right < inset || bottom < inset) return;
+    painter.fillRect(QRect(QPoint(inset, inset), QPoint(right, inset)), topLeft);
+    painter.fillRect(QRect(QPoint(inset, inset), QPoint(inset, bottom)), topLeft);
+    painter.fillRect(QRect(QPoint(inset, bottom), QPoint(right, bottom)), bottomRight);
+    painter.fillRect(QRect(QPoint(right, inset), QPoint(right, bottom)), bottomRight);
+  };
+  ring(2, EdgeHighlight, EdgeShadow);      // raised bevel
+  ring(1, EdgeDarkShadow, EdgeLight);      // sunken edge, inner ring
+  ring(0, EdgeShadow, EdgeHighlight);      // sunken edge, outer ring
+}
+
+// --- TForm1 ------------------------------------------------------------------
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+  setWindowTitle(QStringLiteral("Korvando"));
+  setWindowIcon(QIcon(QStringLiteral(":/icon-32.png")));
+
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, WindowColor);
+  palette.setColor(QPalette::WindowText, TextColor);
+  setPalette(palette);
+  setAutoFillBackground(true);
+  setFont(WindowFont(13, false));
+
+  scrollArea_ = new QScrollArea(this);
+  scrollArea_->setFrameShape(QFrame::NoFrame);
+  scrollArea_->setWidgetResizable(false);
+  scrollArea_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  scrollArea_->viewport()->setAutoFillBackground(true);
+  scrollArea_->viewport()->setPalette(palette);
+
+  client_ = new QWidget;
+  client_->setFixedSize(ClientSize);
+  client_->setAutoFillBackground(true);
+  client_->setPalette(palette);
+  CreateControls();
+  scrollArea_->setWidget(client_);
+
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scrollArea_);
+
+  ConnectHandlers();
+
+  // Restored bounds; the program shows the window maximized.
+  move(69, 112);
+  resize(1094, 920);
+
+  FormCreate();
+  SetFrameSink(PaintBox1);
+}
+
+TForm1::~TForm1() { SetFrameSink(nullptr); }
+
+void TForm1::CreateControls() {
+  QWidget* w = client_;
+
+  const QImage background(QStringLiteral(":/background.png"));
+  background_ = RasterFromImage(background);
+  Image1 = new QLabel(w);
+  Image1->setPixmap(QPixmap::fromImage(background));
+  Place(Image1, 8, 8, 1000, 400);
+  Image1->hide();  // only the source of every frame's background
+
+  PaintBox1 = new PaintBox(w);
+  Place(PaintBox1, 8, 8, 1000, 400);
+
+  Panel1 = new MarkerPanel(w);
+  Place(Panel1, 8, 16, 2, 384);
+  Panel2 = new MarkerPanel(w);
+  Place(Panel2, 1008, 16, 2, 384);
+
+  Panel3 = MakePanel(w, 8, 616, 1001, 73, PanelGrey);
+  Label5 = MakeLabel(Panel3, 88, 28, 123, 16, QStringLiteral("Markierungslinien"));
+  Label5->setFont(WindowFont(13, true));
+  ScrollBar5 = MakeSlider(Panel3, 240, 13, 441, 12, 8, 1000, 8, QStringLiteral("Markierungslinien links"));
+  ScrollBar6 = MakeSlider(Panel3, 240, 45, 441, 12, 8, 1008, 1008, QStringLiteral("Markierungslinien rechts"));
+  RadioButton4 = MakeRadio(Panel3, 808, 40, 113, 17, QStringLiteral("Blenden an"));
+  RadioButton5 = MakeRadio(Panel3, 808, 16, 113, 17, QStringLiteral("Blenden aus"));
+  RadioButton5->setChecked(true);
+  Button9 = MakeButton(Panel3, 696, 12, 41, 16, QStringLiteral("Reset"));
+  Button9->setFont(WindowFont(11, false));
+  Button9->setAccessibleName(QStringLiteral("Reset links"));
+  Button10 = MakeButton(Panel3, 696, 44, 41, 16, QStringLiteral("Reset"));
+  Button10->setFont(WindowFont(11, false));
+  Button10->setAccessibleName(QStringLiteral("Reset rechts"));
+
+  Panel4 = MakePanel(w, 8, 416, 681, 193, PanelGrey);
+  Panel4->setFont(WindowFont(13, true));
+  Label3 = MakeLabel(Panel4, 240, 147, 192, 16, QStringLiteral("Simulationsgeschwindigkeit"));
+  Label2 = MakeLabel(Panel4, 360, 67, 70, 16, QStringLiteral("Amplitude"));
+  Label1 = MakeLabel(Panel4, 360, 27, 65, 16, QStringLiteral("Frequenz"));
+  Label4 = MakeLabel(Panel4, 360, 107, 66, 16, QStringLiteral("Kopplung"));
+  ScrollBar3 = MakeSlider(Panel4, 32, 109, 321, 12, 200, 2000, 600, QStringLiteral("Kopplung"));
+  ScrollBar2 = MakeSlider(Panel4, 32, 69, 321, 12, 2, 20, 8, QStringLiteral("Amplitude"));
+  ScrollBar1 = MakeSlider(Panel4, 32, 29, 321, 12, 30, 200, 106, QStringLiteral("Frequenz"));
+  ScrollBar4 = MakeSlider(Panel4, 32, 149, 201, 12, 3, 100, 50, QStringLiteral("Simulationsgeschwindigkeit"));
+  RadioButton1 = MakeRadio(Panel4, 512, 40, 145, 17, QStringLiteral("fortlauende Welle"));
+  RadioButton1->setChecked(true);
+  RadioButton2 = MakeRadio(Panel4, 512, 80, 113, 17, QStringLiteral("festes Ende"));
+  RadioButton3 = MakeRadio(Panel4, 512, 120, 113, 17, QStringLiteral("loses Ende"));
+
+  Panel5 = MakePanel(w, 696, 416, 313, 193, PanelGrey);
+  Panel5->setFont(WindowFont(13, true));
+  Button5 = MakeButton(Panel5, 16, 112, 75, 25, QStringLiteral("NULL"));
+  Button3 = MakeButton(Panel5, 120, 112, 75, 25, QStringLiteral("Stopp"));
+  Button4 = MakeButton(Panel5, 120, 112, 75, 25, QStringLiteral("Weiter"));
+  Button4->hide();
+  Button2 = MakeButton(Panel5, 120, 152, 75, 25, QStringLiteral("Ende "));
+  Button1 = MakeButton(Panel5, 224, 112, 73, 25, QStringLiteral("Info"));
+  Panel6 = MakePanel(Panel5, 16, 16, 177, 73, SubPanelGrey);
+  Label6 = MakeLabel(Panel6, 8, 4, 159, 32, QStringLiteral("harmonische Anregung    des ersten Pendels"));
+  Label6->setWordWrap(true);
+  Button6 = MakeButton(Panel6, 70, 42, 59, 25, QStringLiteral("AN"));
+  Button6->setAccessibleDescription(QStringLiteral("harmonische Anregung des ersten Pendels an"));
+  Button7 = MakeButton(Panel6, 70, 42, 59, 25, QStringLiteral("AUS"));
+  Button7->setAccessibleDescription(QStringLiteral("harmonische Anregung des ersten Pendels aus"));
+  Button7->hide();
+  Panel8 = MakePanel(Panel5, 208, 16, 89, 73, SubPanelGrey);
+  Label8 = MakeLabel(Panel8, 16, 8, 54, 16, QStringLiteral("Störung"));
+  Button11 = MakeButton(Panel8, 14, 40, 59, 25, QStringLiteral("An"));
+  Button11->setAccessibleDescription(QStringLiteral("Störung an: ein einzelner Puls"));
+
+  Panel7 = MakePanel(w, 8, 8, 1002, 681, PanelGrey);
+  Image2 = new QLabel(Panel7);
+  const QImage info = RenderInfoPicture();
+  Image2->setPixmap(QPixmap::fromImage(info));
+  Image2->setAccessibleName(QStringLiteral("Korvando"));
+  {
+    QTextDocument text;
+    QFile source(QStringLiteral(":/info.html"));
+    if (source.open(QIODevice::ReadOnly)) text.setHtml(QString::fromUtf8(source.readAll()));
+    Image2->setAccessibleDescription(text.toPlainText().simplified());
+  }
+  Place(Image2, 128, 16, InfoPictureSize.width(), InfoPictureSize.height());
+  Label7 = MakeLabel(Panel7, 848, 656, 145, 16, QStringLiteral("Korvando-Projekt, 2026"));
+  Button8 = MakeButton(Panel7, 424, 624, 169, 33, QStringLiteral("Simulation"));
+  Button8->setFont(WindowFont(13, true));
+}
+
+void TForm1::ConnectHandlers() {
+  connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+  connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+  connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+  connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+  connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
+  connect(Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
+  connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+  connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
+  connect(Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
+  connect(ScrollBar5, &QScrollBar::valueChanged, this, &TForm1::ScrollBar5Change);
+  connect(ScrollBar6, &QScrollBar::valueChanged, this, &TForm1::ScrollBar6Change);
+  // A radio button's handler runs only when it becomes checked.
+  connect(RadioButton4, &QRadioButton::toggled, this, [this](bool checked) {
+    if (checked) RadioButton4Click();
+  });
+  connect(RadioButton5, &QRadioButton::toggled, this, [this](bool checked) {
+    if (checked) RadioButton5Click();
+  });
+  // The session manager's query before log-off asks the window like a close.
+  connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
+    bool canClose = true;
+    FormCloseQuery(canClose);
+  });
+}
+
+void TForm1::FormCreate() {
+  // Qt composes every widget repaint in its backing store: the window is
+  // double-buffered already, and WA_PaintOnScreen stays off.
+  setAttribute(Qt::WA_PaintOnScreen, false);
+  QuitRequested = false;
+  Paused = false;
+  HarmonicOn = false;
+  PulseOn = false;
+  Damping = 0;
+  PendulumCount = RunningWaveCount;
+  CreateFrameBitmap(background_);
+}
+
+bool TForm1::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) RequestFirstActivation();
+  return QWidget::event(e);
+}
+
+// The first activation runs once. Under an X server without a window manager
+// the window may never be activated, so its first showing counts as well; the
+// handler runs from the event loop, outside the event that asked for it.
+void TForm1::RequestFirstActivation() {
+  if (activated_ || activationQueued_) return;
+  activationQueued_ = true;
+  QMetaObject::invokeMethod(this, &TForm1::FormActivate, Qt::QueuedConnection);
+}
+
+void TForm1::FormActivate() {
+  if (activated_) return;
+  activated_ = true;
+  LoopHost().PumpMessages();
+  ResetChain();
+  korvando::RenderFrame();
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+  bool canClose = true;
+  FormCloseQuery(canClose);
+  // The window stays on screen until the program ends: the run loop, if
+  // active, finishes its event pass and returns, then the main loop ends.
+  e->ignore();
+  if (canClose) QCoreApplication::exit(0);
+}
+
+ControlPositions TForm1::ReadControls() {
+  return {{ScrollBar1->value(), ScrollBar2->value(), ScrollBar3->value(), ScrollBar4->value()},
+          {RadioButton1->isChecked(), RadioButton2->isChecked(), RadioButton3->isChecked()}};
+}
+
+void TForm1::RenderFrame() { korvando::RenderFrame(); }
+
+void TForm1::PumpMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void TForm1::WaitForMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents); }
+
+void TForm1::SetRunLoopHost(RunLoopHost* host) { loopHost_ = host != nullptr ? host : this; }
+
+QImage RenderInfoPicture() {
+  QImage picture(InfoPictureSize, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  QFile source(QStringLiteral(":/info.html"));
+  if (!source.open(QIODevice::ReadOnly)) return picture;
+  QTextDocument document;
+  document.setDocumentMargin(22);
+  document.setDefaultFont(QFont(QStringLiteral("Liberation Sans")));
+  document.setHtml(QString::fromUtf8(source.readAll()));
+  document.setTextWidth(InfoPictureSize.width());
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  document.drawContents(&painter, QRectF(QPointF(0, 0), QSizeF(InfoPictureSize)));
+  return picture;
+}
+
+Raster RasterFromImage(const QImage& image) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  Raster raster(rgb.width(), rgb.height());
+  for (int y = 0; y < rgb.height(); ++y) {
+    const auto* line = reinterpret_cast<const Pixel*>(rgb.constScanLine(y));
+    for (int x = 0; x < rgb.width(); ++x) raster.Set(x, y, line[x] | 0xFF000000u);
+  }
+  return raster;
+}
+
+}  // namespace korvando

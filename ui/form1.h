@@ -1,0 +1,160 @@
+// TForm1, the program's one window: its controls at their fixed positions,
+// start-up, the seams to the run loop and the renderer, and the handlers.
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+#include <QWidget>
+
+#include "display/frame.h"
+#include "display/raster.h"
+#include "sim/run_loop.h"
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QScrollBar;
+
+namespace korvando {
+
+// The animation area: shows FrameBitmap, at once through ShowFrame and again
+// whenever the window system repaints it, so it never shows anything but the
+// last composed frame.
+class PaintBox final : public QWidget, public FrameSink {
+ public:
+  explicit PaintBox(QWidget* parent);
+  void ShowFrameBitmap(const Raster& frame) override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void Wrap(const Raster& frame);
+  QImage image_;  // wraps FrameBitmap's pixels without a copy
+  const Pixel* wrapped_ = nullptr;
+};
+
+// A marker line or shutter: a sunken 2-pixel edge, a raised 1-pixel bevel and
+// the fill. At a width of 2 only the edge's shading shows.
+class MarkerPanel final : public QWidget {
+ public:
+  explicit MarkerPanel(QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+class TForm1 final : public QWidget, public RunLoopHost {
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The client layout's size; scroll bars appear when the window is smaller.
+  static constexpr QSize ClientSize{1010, 689};
+
+  // RunLoopHost: what the run loop reads and calls.
+  ControlPositions ReadControls() override;
+  void RenderFrame() override;
+  void PumpMessages() override;
+  void WaitForMessages() override;
+
+  // Lets a test stand between the run loop and the window; nullptr restores
+  // the window itself.
+  void SetRunLoopHost(RunLoopHost* host);
+  RunLoopHost& LoopHost() { return *loopHost_; }
+
+  bool FormActivated() const { return activated_; }
+  QWidget* ClientArea() const { return client_; }
+
+  // Controls, named by kind and number, in creation order.
+  QLabel* Image1 = nullptr;
+  PaintBox* PaintBox1 = nullptr;
+  MarkerPanel* Panel1 = nullptr;
+  MarkerPanel* Panel2 = nullptr;
+  QFrame* Panel3 = nullptr;
+  QLabel* Label5 = nullptr;
+  QScrollBar* ScrollBar5 = nullptr;
+  QScrollBar* ScrollBar6 = nullptr;
+  QRadioButton* RadioButton4 = nullptr;
+  QRadioButton* RadioButton5 = nullptr;
+  QPushButton* Button9 = nullptr;
+  QPushButton* Button10 = nullptr;
+  QFrame* Panel4 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label4 = nullptr;
+  QScrollBar* ScrollBar3 = nullptr;
+  QScrollBar* ScrollBar2 = nullptr;
+  QScrollBar* ScrollBar1 = nullptr;
+  QScrollBar* ScrollBar4 = nullptr;
+  QRadioButton* RadioButton1 = nullptr;
+  QRadioButton* RadioButton2 = nullptr;
+  QRadioButton* RadioButton3 = nullptr;
+  QFrame* Panel5 = nullptr;
+  QPushButton* Button5 = nullptr;
+  QPushButton* Button3 = nullptr;
+  QPushButton* Button4 = nullptr;
+  QPushButton* Button2 = nullptr;
+  QPushButton* Button1 = nullptr;
+  QFrame* Panel6 = nullptr;
+  QLabel* Label6 = nullptr;
+  QPushButton* Button6 = nullptr;
+  QPushButton* Button7 = nullptr;
+  QFrame* Panel8 = nullptr;
+  QLabel* Label8 = nullptr;
+  QPushButton* Button11 = nullptr;
+  QFrame* Panel7 = nullptr;
+  QLabel* Image2 = nullptr;
+  QLabel* Label7 = nullptr;
+  QPushButton* Button8 = nullptr;
+
+  // Window handlers.
+  void FormCreate();
+  void FormActivate();
+  void FormCloseQuery(bool& canClose);
+
+  // Command handlers.
+  void Button8Click();
+  void Button1Click();
+  void Button3Click();
+  void Button4Click();
+  void Button5Click();
+  void Button6Click();
+  void Button7Click();
+  void Button11Click();
+  void Button2Click();
+
+  // Marker handlers.
+  void ScrollBar5Change();
+  void ScrollBar6Change();
+  void Button9Click();
+  void Button10Click();
+  void RadioButton4Click();
+  void RadioButton5Click();
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateControls();
+  void ConnectHandlers();
+  void RequestFirstActivation();
+
+  QScrollArea* scrollArea_ = nullptr;
+  QWidget* client_ = nullptr;
+  Raster background_;  // Image1's picture, the source of every frame's background
+  RunLoopHost* loopHost_ = this;
+  bool activated_ = false;
+  bool activationQueued_ = false;
+};
+
+// The info page, rendered from its rich-text source into a 761 × 581 picture.
+QImage RenderInfoPicture();
+
+// Converts a picture into the raster layer's pixel format.
+Raster RasterFromImage(const QImage& image);
+
+}  // namespace korvando
