@@ -1,0 +1,285 @@
+// The command buttons on the real window: their effects, alone and inside the
+// running loop, and the end of the program.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <cmath>
+#include <ctime>
+#include <functional>
+
+#include "display/frame.h"
+#include "form_fixture.h"
+#include "form_script.h"
+#include "sim/chain.h"
+#include "sim/step.h"
+
+namespace korvando {
+namespace {
+
+using testing::FormScript;
+using testing::FormTest;
+using Real = long double;
+
+// Which button of each pair shows.
+struct Pairs {
+  bool stopp;  // "Stopp" rather than "Weiter"
+  bool an;     // "AN" rather than "AUS"
+};
+
+Pairs PairsOf(TForm1& f) {
+  EXPECT_NE(f.Button3->isHidden(), f.Button4->isHidden()) << "exactly one of Stopp/Weiter";
+  EXPECT_NE(f.Button6->isHidden(), f.Button7->isHidden()) << "exactly one of AN/AUS";
+  return {!f.Button3->isHidden(), !f.Button6->isHidden()};
+}
+
+struct HandlerCase {
+  const char* name;
+  std::function<void(TForm1&)> arrange;
+  std::function<void(TForm1&)> press;
+  std::function<void(TForm1&)> check;
+};
+void PrintTo(const HandlerCase& c, std::ostream* os) { *os << c.name; }
+
+class HandlerEffect : public FormTest, public ::testing::WithParamInterface<HandlerCase> {};
+
+TEST_P(HandlerEffect, ChangesFlagsDriveMemoryAndButtonPairs) {
+  // A run in progress, paused, with the drive memory filled in.
+  SimTime = 2.5;
+  Chain[1].X = -0.375L;
+  ReleaseX = 0.1;
+  ReleaseTime = 0.5;
+  PulseStartTime = 0.25;
+  GetParam().arrange(*form);
+  GetParam().press(*form);
+  GetParam().check(*form);
+}
+
+void Nothing(TForm1&) {}
+void PausedAndDriven(TForm1& f) {
+  f.Button6->click();  // AN: SimTime back to 0
+  SimTime = 2.5;
+  f.Button3->click();  // Stopp
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, HandlerEffect,
+    ::testing::Values(
+        HandlerCase{"StoppPauses", Nothing, [](TForm1& f) { f.Button3->click(); },
+                    [](TForm1& f) {
+                      EXPECT_TRUE(Paused);
+                      const Pairs p = PairsOf(f);
+                      EXPECT_FALSE(p.stopp);
+                      EXPECT_TRUE(p.an);
+                    }},
+        HandlerCase{"WeiterResumes", [](TForm1& f) { f.Button3->click(); }, [](TForm1& f) { f.Button4->click(); },
+                    [](TForm1& f) {
+                      EXPECT_FALSE(Paused);
+                      EXPECT_TRUE(PairsOf(f).stopp);
+                    }},
+        HandlerCase{"AnStartsTheHarmonicDriveAtTimeZero",
+                    [](TForm1& f) { f.Button3->click(); QuitRequested = true; PulseOn = true; },
+                    [](TForm1& f) { f.Button6->click(); },
+                    [](TForm1& f) {
+                      EXPECT_TRUE(HarmonicOn);
+                      EXPECT_FALSE(PulseOn || Paused || QuitRequested);
+                      EXPECT_EQ(SimTime, 0);
+                      const Pairs p = PairsOf(f);
+                      EXPECT_TRUE(p.stopp);
+                      EXPECT_FALSE(p.an);
+                    }},
+        HandlerCase{"AusRecordsTheReleaseAndKeepsThePause", PausedAndDriven,
+                    [](TForm1& f) { f.Button7->click(); },
+                    [](TForm1& f) {
+                      EXPECT_FALSE(HarmonicOn);
+                      EXPECT_TRUE(Paused);  // "Stopp" shows, yet the run stays paused
+                      EXPECT_EQ(ReleaseX, -0.375);
+                      EXPECT_EQ(ReleaseTime, 2.5);
+                      const Pairs p = PairsOf(f);
+                      EXPECT_TRUE(p.stopp);
+                      EXPECT_TRUE(p.an);
+                    }},
+        HandlerCase{"PulseMovesTwoSlidersAndStartsNow",
+                    [](TForm1& f) { PausedAndDriven(f); QuitRequested = true; },
+                    [](TForm1& f) { f.Button11->click(); },
+                    [](TForm1& f) {
+                      EXPECT_EQ(f.ScrollBar3->value(), 1700);
+                      EXPECT_EQ(f.ScrollBar2->value(), 15);
+                      EXPECT_TRUE(PulseOn);
+                      EXPECT_TRUE(HarmonicOn);  // left as it was
+                      EXPECT_FALSE(Paused || QuitRequested);
+                      EXPECT_EQ(PulseStartTime, 2.5);
+                      const Pairs p = PairsOf(f);
+                      EXPECT_TRUE(p.stopp);
+                      EXPECT_FALSE(p.an);
+                    }},
+        HandlerCase{"InfoZeroesSwitchesOffAndRecordsARestingRelease", PausedAndDriven,
+                    [](TForm1& f) { f.Button1->click(); },
+                    [](TForm1& f) {
+                      EXPECT_FALSE(f.Panel7->isHidden());
+                      EXPECT_FALSE(HarmonicOn || PulseOn);
+                      EXPECT_TRUE(Paused);
+                      EXPECT_EQ(Chain[1].X, 0);
+                      EXPECT_EQ(ReleaseX, 0);
+                      EXPECT_EQ(ReleaseTime, 2.5);
+                      const Pairs p = PairsOf(f);
+                      EXPECT_TRUE(p.stopp);
+                      EXPECT_TRUE(p.an);
+                    }},
+        HandlerCase{"NullZeroesAndDrawsButKeepsDrivesAndTime", PausedAndDriven,
+                    [](TForm1& f) { f.Button5->click(); },
+                    [](TForm1& f) {
+                      EXPECT_EQ(Chain[1].X, 0);
+                      EXPECT_TRUE(HarmonicOn && Paused);
+                      EXPECT_EQ(SimTime, 2.5);
+                      EXPECT_EQ(FrameBitmap.At(15, 200), BallBrush);
+                      EXPECT_FALSE(PairsOf(f).stopp);
+                    }},
+        HandlerCase{"EndeRequestsTheQuitAndClearsThePause", PausedAndDriven,
+                    [](TForm1& f) { f.Button2->click(); },
+                    [](TForm1& f) {
+                      EXPECT_TRUE(QuitRequested);
+                      EXPECT_FALSE(Paused);
+                      EXPECT_TRUE(f.isVisible());  // stays on screen until the program ends
+                    }},
+        HandlerCase{"CloseRequestDoesTheSame", PausedAndDriven, [](TForm1& f) { f.close(); },
+                    [](TForm1&) {
+                      EXPECT_TRUE(QuitRequested);
+                      EXPECT_FALSE(Paused);
+                    }}),
+    [](const ::testing::TestParamInfo<HandlerCase>& info) { return std::string(info.param.name); });
+
+class RunningForm : public FormTest {
+ protected:
+  void Run() {
+    form->Button8->click();
+    EXPECT_FALSE(LoopActive);
+  }
+  Real Drive(double t) const { return std::sin(Real{Omega} * Real{t}) * -Real{Amplitude}; }
+};
+
+TEST_F(RunningForm, SimulationHidesTheInfoPanelAndRunsUntilEnde) {
+  FormScript script(*form);
+  bool hiddenWhileRunning = false;
+  script.script[5] = [&] {
+    hiddenWhileRunning = form->Panel7->isHidden();
+    form->Button6->click();
+  };
+  script.script[300] = [&] { form->Button2->click(); };
+  Run();
+  EXPECT_TRUE(hiddenWhileRunning);
+  EXPECT_EQ(script.frames, 299);  // pass 1 is "Simulation"'s own, before the loop
+  EXPECT_NE(Chain[10].X, 0);  // the wave has travelled
+}
+
+TEST_F(RunningForm, InfoDuringTheHarmonicDriveLeavesPendulumOneAtRestAfterSimulation) {
+  FormScript script(*form);
+  double timeAtInfo = -1;
+  script.script[3] = [&] { form->Button6->click(); };
+  script.script[400] = [&] {
+    timeAtInfo = SimTime;
+    form->Button1->click();
+  };
+  script.script[401] = [&] {
+    EXPECT_EQ(ReleaseX, 0);
+    EXPECT_EQ(ReleaseTime, timeAtInfo);
+    EXPECT_TRUE(PairsOf(*form).an);
+  };
+  script.script[450] = [&] { form->Button8->click(); };  // restart in place
+  script.script[451] = [&] { EXPECT_TRUE(form->Panel7->isHidden()); };
+  script.script[2000] = [&] {
+    for (int i = 1; i <= ChainCapacity; ++i) ASSERT_EQ(Chain[i].X, 0) << i;
+    form->Button2->click();
+  };
+  Run();
+  EXPECT_GT(timeAtInfo, 0);
+}
+
+TEST_F(RunningForm, NullWithTheDriveOnResumesTheSineFromTheUnchangedTime) {
+  FormScript script(*form);
+  double timeAtNull = -1;
+  script.script[2] = [&] { form->Button6->click(); };
+  script.script[500] = [&] {
+    timeAtNull = SimTime;
+    form->Button5->click();
+    EXPECT_EQ(SimTime, timeAtNull);
+    EXPECT_EQ(Chain[1].X, 0);
+  };
+  // Pass 501 is the one inside "NULL"; 502 ends the next cycle.
+  script.script[502] = [&] {
+    // The next step put pendulum 1 back on the sine at the unchanged time
+    // (the snapshot holds it before the coupling pull).
+    EXPECT_EQ(ChainPrev[1].X, Drive(timeAtNull));
+    EXPECT_NE(ChainPrev[1].X, 0);
+    form->Button2->click();
+  };
+  Run();
+}
+
+TEST_F(RunningForm, NullWhilePausedShowsTheZeroedChainAtOnceAndStaysPaused) {
+  FormScript script(*form);
+  long framesBefore = 0;
+  script.script[2] = [&] { form->Button6->click(); };
+  script.script[300] = [&] { form->Button3->click(); };
+  script.script[305] = [&] {
+    framesBefore = script.frames;
+    form->Button5->click();
+    for (int i = 1; i <= 66; ++i) ASSERT_EQ(FrameBitmap.At(15 * i, 200), BallBrush) << i;
+  };
+  script.script[320] = [&] {
+    EXPECT_TRUE(Paused);
+    EXPECT_EQ(script.frames, framesBefore);
+    form->Button2->click();
+  };
+  Run();
+}
+
+TEST_F(RunningForm, DrivePressedUnderTheInfoPanelThenRestartNeverGrowsPendulumOne) {
+  FormScript script(*form);
+  script.script[2] = [&] { form->Button6->click(); };
+  script.script[200] = [&] { form->Button1->click(); };  // Info
+  script.script[210] = [&] { form->Button6->click(); };  // AN from the keyboard under the panel
+  script.script[3000] = [&] { form->Button7->click(); };  // AUS: ReleaseX ≠ 0, ReleaseTime > 0
+  script.script[3001] = [&] { form->Button8->click(); };  // Simulation: SimTime back to 0
+  script.script[5000] = [&] { form->Button2->click(); };
+  Run();
+  for (int i = 1; i <= ChainCapacity; ++i) {
+    ASSERT_TRUE(std::isfinite(Chain[i].X)) << i;
+    ASSERT_LT(std::fabs(Chain[i].X), 2.0L) << i;
+  }
+}
+
+// The real event processing: timers stand in for the user, the pause wait
+// blocks, and the close request ends the program's event loop with code 0.
+TEST_F(RunningForm, RealEventLoopRunsPausesWithoutCpuAndEndsWithCodeZeroOnClose) {
+  std::clock_t cpuAtPause = 0;
+  std::clock_t cpuPaused = 0;
+  double timeAtPause = -1;
+  QTimer::singleShot(0, form.get(), [&] { form->Button8->click(); });
+  QTimer::singleShot(50, form.get(), [&] { form->Button6->click(); });
+  QTimer::singleShot(300, form.get(), [&] { form->Button3->click(); });
+  QTimer::singleShot(350, form.get(), [&] {
+    cpuAtPause = std::clock();
+    timeAtPause = SimTime;
+  });
+  QTimer::singleShot(850, form.get(), [&] {
+    cpuPaused = std::clock() - cpuAtPause;
+    EXPECT_EQ(SimTime, timeAtPause);
+    form->close();  // the window manager's close request
+  });
+  const int code = QApplication::exec();
+  EXPECT_EQ(code, 0);
+  EXPECT_FALSE(LoopActive);
+  EXPECT_GT(timeAtPause, 0);
+  // Half a second paused costs next to no processor time.
+  EXPECT_LT(static_cast<double>(cpuPaused) / CLOCKS_PER_SEC, 0.05);
+}
+
+TEST_F(RunningForm, CloseBeforeTheFirstRunEndsTheEventLoopDirectly) {
+  QTimer::singleShot(20, form.get(), [&] { form->close(); });
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_TRUE(QuitRequested);
+  EXPECT_FALSE(LoopActive);
+}
+
+}  // namespace
+}  // namespace korvando
