@@ -27,11 +27,12 @@ const QColor SubPanelGrey(91, 91, 91);
 const QColor MarkerColor(97, 97, 97);
 const QColor TextColor(255, 255, 255);
 
-// The classic 3D shading of sunken edges and raised bevels.
-const QColor EdgeShadow(128, 128, 128);
-const QColor EdgeDarkShadow(64, 64, 64);
+// The usual desktop 3D shading of sunken edges and raised bevels. The shadow
+// is lighter than the animation's grey so that a 2-pixel line shows on it.
+const QColor EdgeShadow(160, 160, 160);
+const QColor EdgeDarkShadow(105, 105, 105);
 const QColor EdgeHighlight(255, 255, 255);
-const QColor EdgeLight(212, 208, 200);
+const QColor EdgeLight(227, 227, 227);
 
 constexpr QSize InfoPictureSize{761, 581};
 
