@@ -34,66 +34,118 @@ void Raster::Draw(int x, int y, const Raster& picture) {
 namespace {
 
 // Columns whose pixel centres lie inside the ellipse on one row, as [first, last];
-// empty when first > last. Coordinates are doubles so that huge corners neither
+// empty when first > last. Worked out in doubles so that huge corners neither
 // overflow nor lose the shape of boxes of ordinary size.
 struct Span {
-  double first = 1;
-  double last = 0;
+  long long first = 1;
+  long long last = 0;
   bool Empty() const { return first > last; }
 };
 
+// floor and ceil for values well inside the range of long long, without a
+// library call on the baseline x86-64 instruction set.
+long long Floor(double v) {
+  const auto t = static_cast<long long>(v);
+  return t - (static_cast<double>(t) > v);
+}
+long long Ceil(double v) {
+  const auto t = static_cast<long long>(v);
+  return t + (static_cast<double>(t) < v);
+}
+
 struct EllipseGeometry {
-  double cx, cy, rx, ry;
+  double cx, cy, rx, invRy;
+  long long y1, y2;  // the box's rows, [y1, y2)
 
   Span Row(long long y) const {
-    const double dy = (static_cast<double>(y) + 0.5 - cy) / ry;
-    if (!(dy > -1.0 && dy < 1.0)) return {};
-    const double half = rx * std::sqrt(1.0 - dy * dy);
-    const Span span{std::ceil(cx - half - 0.5), std::floor(cx + half - 0.5)};
+    if (y < y1 || y >= y2) return {};
+    const double dy = (static_cast<double>(y) + 0.5 - cy) * invRy;
+    const double half = rx * std::sqrt(std::max(0.0, 1.0 - dy * dy));
+    const Span span{Ceil(cx - half - 0.5), Floor(cx + half - 0.5)};
     // Every row of the box keeps at least its middle pixels, so that narrow
     // ellipses stay closed and reach the top and bottom of their box.
-    if (span.Empty()) return {std::ceil(cx - 1.0), std::floor(cx)};
+    if (span.Empty()) return {Ceil(cx - 1.0), Floor(cx)};
     return span;
   }
 };
 
 }  // namespace
 
+// The shape of an ellipse depends only on the size of its box, so the spans of
+// the last size drawn are kept: every ball of a frame has the same size.
+const std::vector<Raster::EllipseRow>& Raster::ShapeOf(long long w, long long h) {
+  if (w == shapeWidth_ && h == shapeHeight_) return shape_;
+  const EllipseGeometry e{w / 2.0, h / 2.0, w / 2.0, 2.0 / static_cast<double>(h), 0, h};
+  shape_.resize(static_cast<std::size_t>(h));
+  Span up{};
+  Span row = e.Row(0);
+  for (long long y = 0; y < h; ++y) {
+    const Span down = e.Row(y + 1);
+    // A pixel is filled when it and its four neighbours are all inside; the
+    // rest of the row's span is outline, which keeps the outline closed.
+    Span fill{};
+    if (!up.Empty() && !down.Empty()) {
+      fill.first = std::max({row.first + 1, up.first, down.first});
+      fill.last = std::min({row.last - 1, up.last, down.last});
+    }
+    shape_[static_cast<std::size_t>(y)] = {row.first, row.last, fill.first, fill.last};
+    up = row;
+    row = down;
+  }
+  shapeWidth_ = w;
+  shapeHeight_ = h;
+  return shape_;
+}
+
 void Raster::Ellipse(int x1, int y1, int x2, int y2) {
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
   if (x1 == x2 || y1 == y2) return;
+  // Nothing of it lands on the raster (the hidden pendulums' balls).
+  if (x2 <= 0 || x1 >= width_ || y2 <= 0 || y1 >= height_) return;
 
-  const EllipseGeometry e{(static_cast<double>(x1) + x2) / 2.0, (static_cast<double>(y1) + y2) / 2.0,
-                          (static_cast<double>(x2) - x1) / 2.0, (static_cast<double>(y2) - y1) / 2.0};
-
+  const long long w = static_cast<long long>(x2) - x1;
+  const long long h = static_cast<long long>(y2) - y1;
   const long long top = std::max<long long>(y1, 0);
   const long long bottom = std::min<long long>(y2, height_);
-  const double maxColumn = width_ - 1;
 
-  for (long long y = top; y < bottom; ++y) {
-    const Span row = e.Row(y);
-    if (row.Empty()) continue;
-    // A pixel is filled when it and its four neighbours are all inside; the
-    // rest of the row's span is outline, which keeps the outline closed.
-    const Span up = e.Row(y - 1);
-    const Span down = e.Row(y + 1);
-    Span fill{row.first + 1, row.last - 1};
-    if (up.Empty() || down.Empty()) {
-      fill = {};
-    } else {
-      fill.first = std::max({fill.first, up.first, down.first});
-      fill.last = std::min({fill.last, up.last, down.last});
-    }
-
-    const double first = std::max(row.first, 0.0);
-    const double last = std::min(row.last, maxColumn);
-    if (first > last) continue;
+  // Paints columns [from, to] of a row, clipped to the raster.
+  auto paint = [this](Pixel* line, long long from, long long to, Pixel color) {
+    from = std::max<long long>(from, 0);
+    to = std::min<long long>(to, width_ - 1);
+    if (from <= to) std::fill(line + from, line + to + 1, color);
+  };
+  auto paintRow = [&](long long y, const EllipseRow& r) {
+    if (r.first > r.last) return;
     Pixel* line = pixels_.data() + y * width_;
-    for (auto x = static_cast<long long>(first); x <= static_cast<long long>(last); ++x) {
-      const auto column = static_cast<double>(x);
-      line[x] = (column >= fill.first && column <= fill.last) ? BrushColor : PenColor;
+    if (r.fillFirst > r.fillLast) {
+      paint(line, x1 + r.first, x1 + r.last, PenColor);
+    } else {
+      paint(line, x1 + r.first, x1 + r.fillFirst - 1, PenColor);
+      paint(line, x1 + r.fillFirst, x1 + r.fillLast, BrushColor);
+      paint(line, x1 + r.fillLast + 1, x1 + r.last, PenColor);
     }
+  };
+
+  if (h <= MaxShapeRows) {
+    const std::vector<EllipseRow>& shape = ShapeOf(w, h);
+    for (long long y = top; y < bottom; ++y) paintRow(y, shape[static_cast<std::size_t>(y - y1)]);
+    return;
+  }
+
+  // A box taller than any picture: only its visible rows are worked out.
+  const EllipseGeometry e{w / 2.0, h / 2.0, w / 2.0, 2.0 / static_cast<double>(h), 0, h};
+  for (long long y = top; y < bottom; ++y) {
+    const long long local = y - y1;
+    const Span row = e.Row(local);
+    const Span up = e.Row(local - 1);
+    const Span down = e.Row(local + 1);
+    Span fill{};
+    if (!up.Empty() && !down.Empty()) {
+      fill.first = std::max({row.first + 1, up.first, down.first});
+      fill.last = std::min({row.last - 1, up.last, down.last});
+    }
+    paintRow(y, {row.first, row.last, fill.first, fill.last});
   }
 }
 

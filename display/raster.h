@@ -38,6 +38,18 @@ class Raster {
   void Ellipse(int x1, int y1, int x2, int y2);
 
  private:
+  // One row of an ellipse, in columns relative to its box's left edge: the
+  // span inside it and the filled part of that span (empty when first > last).
+  struct EllipseRow {
+    long long first, last, fillFirst, fillLast;
+  };
+  static constexpr long long MaxShapeRows = 4096;
+  const std::vector<EllipseRow>& ShapeOf(long long w, long long h);
+
+  std::vector<EllipseRow> shape_;
+  long long shapeWidth_ = -1;
+  long long shapeHeight_ = -1;
+
   int width_ = 0;
   int height_ = 0;
   std::vector<Pixel> pixels_;

@@ -2,6 +2,7 @@
 // long double; doubles are widened on loading and rounded on storing.
 #include "sim/step.h"
 
+#include <array>
 #include <cmath>
 
 #include "sim/chain.h"
@@ -20,6 +21,19 @@ Real Decay(double& heldTime, double heldX) {
   if (SimTime < heldTime) heldTime = SimTime;
   const Real t = SimTime;
   return std::exp((t - Real{heldTime}) * (-Real{Omega})) * Real{heldX};
+}
+
+using DampingTable = std::array<double, ChainCapacity + 1>;
+
+// Damping of each pendulum, tied to its index alone: none up to 60, then
+// rising by 0.1 per pendulum from 0.1 at 61 (6.9 at 129). The running wave
+// dies away in this ramp unseen. Worked out once, exactly as the step would.
+DampingTable MakeDampingRamp() {
+  DampingTable ramp{};
+  for (int i = 1; i <= ChainCapacity; ++i) {
+    ramp[i] = i <= UndampedCount ? 0.0 : static_cast<double>((Real(i) / 60.0L - 1.0L) * 6.0L);
+  }
+  return ramp;
 }
 
 }  // namespace
@@ -59,39 +73,48 @@ void SimulationStep() {
 
   ChainPrev = Chain;
 
-  const Real D = RestoringConst;
-  const Real k = Coupling;
-  const Real dt = TimeStep;
+  // The parameters stay in their stored types and are widened exactly where
+  // they are used, which lets the compiler take them straight from memory
+  // instead of spilling extended registers (x87 has only eight).
+  const double minusD = -RestoringConst;  // exact: (−D) in any precision
+  const int k = Coupling;
+  const double dt = TimeStep;
   const int n = PendulumCount;
+  static const DampingTable ramp = MakeDampingRamp();
 
   // First pendulum: coupled to its right neighbour only. Damping still holds
   // the previous step's last value; v(1) is 0 here, so it adds nothing.
   {
     TPendulum& p = Chain[1];
-    p.V = ((-D) * p.X + k * (Chain[2].X - p.X) - p.V * Real{Damping}) * dt + p.V;
-    p.X = p.V * dt + p.X;
+    p.V = (Real{minusD} * p.X + Real(k) * (Chain[2].X - p.X) - p.V * Real{Damping}) * Real{dt} + p.V;
+    p.X = p.V * Real{dt} + p.X;
   }
 
+  // Both neighbours as they were before this step: the left one from the
+  // snapshot (it has already moved), the right one from Chain (it has not).
+  // Each is carried along in a register: the right neighbour of pendulum i is
+  // pendulum i + 1's own displacement in the next round.
+  Real left = ChainPrev[1].X;
+  Real x = Chain[2].X;
   for (int i = 2; i <= n - 1; ++i) {
-    // The ramp from pendulum 61 on lets the running wave die away unseen.
-    if (i <= UndampedCount) {
-      Damping = 0;
-    } else {
-      Damping = static_cast<double>((Real(i) / 60.0L - 1.0L) * 6.0L);
-    }
     TPendulum& p = Chain[i];
-    // Left neighbour comes from the snapshot: it has already moved this step.
-    p.V = ((-D) * p.X + k * ((ChainPrev[i - 1].X + Chain[i + 1].X) - 2.0L * p.X) -
-           p.V * Real{Damping}) * dt + p.V;
-    p.X = p.V * dt + p.X;
+    const Real right = Chain[i + 1].X;
+    const Real v = p.V;
+    const Real newV =
+        (Real{minusD} * x + Real(k) * ((left + right) - 2.0L * x) - v * Real{ramp[i]}) * Real{dt} + v;
+    p.V = newV;
+    p.X = newV * Real{dt} + x;
+    left = x;
+    x = right;
   }
+  if (n - 1 >= 2) Damping = ramp[n - 1];
 
   // Last pendulum: coupled to its left neighbour only, with the damping left
   // by pendulum n-1.
   {
     TPendulum& p = Chain[n];
-    p.V = ((-D) * p.X + k * (ChainPrev[n - 1].X - p.X) - p.V * Real{Damping}) * dt + p.V;
-    p.X = p.V * dt + p.X;
+    p.V = (Real{minusD} * p.X + Real(k) * (left - p.X) - p.V * Real{Damping}) * Real{dt} + p.V;
+    p.X = p.V * Real{dt} + p.X;
   }
 }
 

@@ -1,0 +1,66 @@
+// Microbenchmarks of the hot parts of a cycle: one integration step, composing
+// one frame, and the bare background copy that bounds the composing from below.
+#include <benchmark/benchmark.h>
+
+#include "display/frame.h"
+#include "sim/chain.h"
+#include "sim/step.h"
+
+namespace korvando {
+namespace {
+
+// The start settings with the harmonic drive on, a wave already running.
+void WarmChain() {
+  ResetAllState();
+  SampleParameters({106, 8, 600, 50}, {true, false, false});
+  HarmonicOn = true;
+  for (int i = 0; i < 5000; ++i) {
+    SimulationStep();
+    SimTime += TimeStep;
+  }
+}
+
+Raster Background() {
+  Raster r(FrameWidth, FrameHeight, BackgroundGrey);
+  for (int x = 1; x < FrameWidth; ++x) r.Set(x, RestRow, RestLineGrey);
+  return r;
+}
+
+void BM_SimulationStep(benchmark::State& state) {
+  WarmChain();
+  for (auto _ : state) {
+    SimulationStep();
+    SimTime += TimeStep;
+    benchmark::DoNotOptimize(Chain[66].X);
+  }
+}
+BENCHMARK(BM_SimulationStep);
+
+void BM_ComposeFrame(benchmark::State& state) {
+  WarmChain();
+  const Raster background = Background();
+  CreateFrameBitmap(background);
+  SetFrameSink(nullptr);  // compose only
+  for (auto _ : state) {
+    RenderFrame();
+    benchmark::DoNotOptimize(FrameBitmap.Bits());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ComposeFrame);
+
+void BM_BackgroundCopy(benchmark::State& state) {
+  const Raster background = Background();
+  Raster frame(FrameWidth, FrameHeight);
+  for (auto _ : state) {
+    frame.Draw(0, 0, background);
+    benchmark::DoNotOptimize(frame.Bits());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_BackgroundCopy);
+
+}  // namespace
+}  // namespace korvando
+
+BENCHMARK_MAIN();
