@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
 #include <functional>
 
 #include "display/frame.h"
@@ -110,6 +111,27 @@ TEST_F(FormTest, ChangeIsReportedOnlyWhenThePositionReallyChanges) {
   form->ScrollBar5->triggerAction(QAbstractSlider::SliderPageStepAdd);
   EXPECT_EQ(form->ScrollBar5->value(), 10);
   EXPECT_EQ(changes.count(), 2);
+}
+
+TEST_F(FormTest, ArrowKeysMoveASliderTheWayTheyPointAndHomeEndReachItsEnds) {
+  QScrollBar* s = form->ScrollBar5;
+  s->setFocus();
+  QTest::keyClick(s, Qt::Key_Right);
+  QTest::keyClick(s, Qt::Key_Right);
+  EXPECT_EQ(s->value(), 10);
+  QTest::keyClick(s, Qt::Key_Left);
+  EXPECT_EQ(s->value(), 9);
+  QTest::keyClick(s, Qt::Key_PageDown);
+  QTest::keyClick(s, Qt::Key_Down);
+  EXPECT_EQ(s->value(), 11);
+  QTest::keyClick(s, Qt::Key_PageUp);
+  QTest::keyClick(s, Qt::Key_Up);
+  EXPECT_EQ(s->value(), 9);
+  QTest::keyClick(s, Qt::Key_End);
+  EXPECT_EQ(s->value(), 1000);
+  EXPECT_EQ(form->Panel1->x(), 1000);
+  QTest::keyClick(s, Qt::Key_Home);
+  EXPECT_EQ(s->value(), 8);
 }
 
 // Where a line has just been, the animation area shows the last frame.

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -80,7 +81,7 @@ QPushButton* MakeButton(QWidget* parent, int left, int top, int width, int heigh
 
 QScrollBar* MakeSlider(QWidget* parent, int left, int top, int width, int height, int minimum, int maximum,
                        int start, const QString& name) {
-  auto* slider = new QScrollBar(Qt::Horizontal, parent);
+  auto* slider = new Slider(parent);
   slider->setRange(minimum, maximum);
   slider->setValue(start);
   slider->setSingleStep(1);
@@ -124,6 +125,25 @@ void PaintBox::paintEvent(QPaintEvent*) {
   Wrap(FrameBitmap);
   QPainter painter(this);
   painter.drawImage(0, 0, image_);
+}
+
+// --- Slider ------------------------------------------------------------------
+
+void Slider::keyPressEvent(QKeyEvent* event) {
+  SliderAction action = SliderNoAction;
+  switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down: action = SliderSingleStepAdd; break;
+    case Qt::Key_Left:
+    case Qt::Key_Up: action = SliderSingleStepSub; break;
+    case Qt::Key_PageDown: action = SliderPageStepAdd; break;
+    case Qt::Key_PageUp: action = SliderPageStepSub; break;
+    case Qt::Key_Home: action = SliderToMinimum; break;
+    case Qt::Key_End: action = SliderToMaximum; break;
+    default: QScrollBar::keyPressEvent(event); return;
+  }
+  triggerAction(action);
+  event->accept();
 }
 
 // --- MarkerPanel -------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QImage>
+#include <QScrollBar>
 #include <QWidget>
 
 #include "display/frame.h"
@@ -14,7 +15,6 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
-class QScrollBar;
 
 namespace korvando {
 
@@ -43,6 +43,17 @@ class MarkerPanel final : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+};
+
+// A horizontal slider whose keys move it as a desktop scroll bar's do: Right,
+// Down and Page Down towards the maximum, Left, Up and Page Up towards the
+// minimum, Home and End to the ends.
+class Slider final : public QScrollBar {
+ public:
+  explicit Slider(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 class TForm1 final : public QWidget, public RunLoopHost {

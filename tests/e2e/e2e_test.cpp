@@ -1,0 +1,257 @@
+// The real program in a real X server, driven as a user would: clicks and keys
+// at the window's coordinates, screenshots checked at the pixels that matter.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <cmath>
+#include <functional>
+
+#include "x_session.h"
+
+namespace korvando::e2e {
+namespace {
+
+// Window coordinates of the controls' centres.
+constexpr Point Simulation{8 + 424 + 84, 8 + 624 + 16};
+constexpr Point An{696 + 16 + 70 + 29, 416 + 16 + 42 + 12};    // "AN" and "AUS"
+constexpr Point Stopp{696 + 120 + 37, 416 + 112 + 12};          // "Stopp" and "Weiter"
+constexpr Point Null{696 + 16 + 37, 416 + 112 + 12};
+constexpr Point Ende{696 + 120 + 37, 416 + 152 + 12};
+constexpr Point Info{696 + 224 + 36, 416 + 112 + 12};
+constexpr Point Pulse{696 + 208 + 14 + 29, 416 + 16 + 40 + 12};
+constexpr Point FixedEnd{8 + 512 + 7, 416 + 80 + 8};
+constexpr Point LooseEnd{8 + 512 + 7, 416 + 120 + 8};
+constexpr Point SpeedSlider{8 + 32 + 100, 416 + 149 + 6};
+constexpr Point LeftMarkerArrow{8 + 240 + 441 - 5, 616 + 13 + 6};
+constexpr Point ShuttersOn{8 + 808 + 7, 616 + 40 + 8};
+constexpr Point ShuttersOff{8 + 808 + 7, 616 + 16 + 8};
+constexpr double RestRow = 208;  // window row of displacement 0
+
+class EndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(x.StartProgram()) << "the program's window did not appear"; }
+  void TearDown() override {
+    if (HasFailure() && !last.isNull()) {
+      const QString name = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
+      std::cerr << "screenshot kept: " << x.Keep(last, name).toStdString() << "\n";
+    }
+  }
+  QImage Shot() { return last = x.Shot(); }
+  void StartRun() {
+    x.Click(Simulation.x, Simulation.y);
+    QThread::msleep(200);
+  }
+  // The fastest simulation speed, so that waves cross the picture in seconds.
+  void FastestSpeed() {
+    x.Click(SpeedSlider.x, SpeedSlider.y);
+    x.Key(QStringLiteral("End"));
+  }
+  // Polls screenshots until `done` holds, up to `ms`.
+  bool Eventually(const std::function<bool(const QImage&)>& done, int ms = 20000) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+      if (done(Shot())) return true;
+      QThread::msleep(100);
+    }
+    return false;
+  }
+  static double Deviation(const QImage& shot, int i) {
+    const auto row = BallRow(shot, i);
+    return row ? std::fabs(*row - RestRow) : 1000;
+  }
+  static bool AllAtRest(const QImage& shot, double tolerance = 0.01) {
+    for (int i = 1; i <= 66; ++i)
+      if (Deviation(shot, i) > tolerance) return false;
+    return true;
+  }
+  // The rightmost pendulum that has left the rest line.
+  static int Front(const QImage& shot) {
+    int front = 0;
+    for (int i = 1; i <= 66; ++i)
+      if (Deviation(shot, i) > 1.5) front = i;
+    return front;
+  }
+  static QImage Area(const QImage& shot) { return shot.copy(8, 8, 1000, 400); }
+
+  XSession x;
+  QImage last;
+};
+
+TEST_F(EndToEnd, StartsWithTitleInfoPanelAndInfoPage) {
+  EXPECT_EQ(x.WindowName(), "Korvando");
+  const QImage shot = Shot();
+  ASSERT_GE(shot.width(), 1010);
+  ASSERT_GE(shot.height(), 689);
+  EXPECT_EQ(shot.pixel(3, 300), qRgb(65, 65, 65));     // window colour
+  EXPECT_EQ(shot.pixel(60, 300), qRgb(75, 75, 75));    // info panel over the animation area
+  EXPECT_EQ(shot.pixel(700, 650), qRgb(75, 75, 75));   // and over the marker strip
+  EXPECT_EQ(shot.pixel(140, 30), qRgb(255, 255, 255)); // the info page
+  int dark = 0;
+  for (int y = 24; y < 605; ++y)
+    for (int xx = 136; xx < 897; ++xx) dark += qGray(shot.pixel(xx, y)) < 80;
+  EXPECT_GT(dark, 3000);
+  // Shown maximized: the window fills the screen's width.
+  EXPECT_GE(shot.width(), 1200);
+}
+
+TEST_F(EndToEnd, SimulationShows66BallsOnTheRestLineAndNothingOfPendulum67) {
+  StartRun();
+  const QImage shot = Shot();
+  EXPECT_EQ(shot.pixel(60, 300), qRgb(128, 128, 128));  // the info panel has gone
+  for (int i = 1; i <= 66; ++i) {
+    const auto row = BallRow(shot, i);
+    ASSERT_TRUE(row.has_value()) << i;
+    EXPECT_DOUBLE_EQ(*row, RestRow) << i;
+  }
+  // Ball 66 ends at window column 1002; the last columns of the area stay
+  // the rest line, where pendulum 67 would start at 1008.
+  for (int c = 1003; c < 1008; ++c) EXPECT_EQ(shot.pixel(c, 208), qRgb(175, 175, 175)) << c;
+}
+
+TEST_F(EndToEnd, AnSendsAWaveFromPendulumOneToTheRight) {
+  StartRun();
+  x.Click(An.x, An.y);
+  int first = 0;
+  ASSERT_TRUE(Eventually([&](const QImage& s) { return (first = Front(s)) >= 3; }, 10000));
+  ASSERT_TRUE(Eventually([&](const QImage& s) { return Front(s) >= first + 5; }, 20000));
+}
+
+TEST_F(EndToEnd, StoppFreezesThePictureAndWeiterMovesItAgain) {
+  StartRun();
+  x.Click(An.x, An.y);
+  QThread::msleep(500);
+  x.Click(Stopp.x, Stopp.y);
+  const QImage a = Area(Shot());
+  QThread::msleep(500);
+  const QImage b = Area(Shot());
+  EXPECT_EQ(a, b);
+  x.Click(Stopp.x, Stopp.y);  // "Weiter" in the same place
+  QThread::msleep(300);
+  EXPECT_NE(Area(Shot()), b);
+}
+
+TEST_F(EndToEnd, NullPutsTheChainAtRestAtOnceEvenWhilePaused) {
+  StartRun();
+  x.Click(An.x, An.y);
+  ASSERT_TRUE(Eventually([](const QImage& s) { return Front(s) >= 5; }, 10000));
+  x.Click(Stopp.x, Stopp.y);
+  x.Click(Null.x, Null.y);
+  EXPECT_TRUE(AllAtRest(Shot()));
+}
+
+TEST_F(EndToEnd, PulseMovesTheSlidersAndSendsOneSwing) {
+  StartRun();
+  const QImage before = Shot();
+  x.Click(Pulse.x, Pulse.y);
+  const QImage after = Shot();
+  // The "Kopplung" and "Amplitude" sliders have moved; "Frequenz" has not.
+  EXPECT_NE(before.copy(40, 416 + 109, 321, 12), after.copy(40, 416 + 109, 321, 12));
+  EXPECT_NE(before.copy(40, 416 + 69, 321, 12), after.copy(40, 416 + 69, 321, 12));
+  EXPECT_EQ(before.copy(40, 416 + 29, 321, 12), after.copy(40, 416 + 29, 321, 12));
+  EXPECT_TRUE(Eventually([](const QImage& s) { return Front(s) >= 10; }, 15000));
+}
+
+
+TEST_F(EndToEnd, FixedEndHoldsPendulum66WhileThePulseReflects) {
+  StartRun();
+  FastestSpeed();
+  x.Click(FixedEnd.x, FixedEnd.y);
+  x.Click(Pulse.x, Pulse.y);
+  // The pulse reaches pendulum 60, then runs back; pendulum 66 never leaves the line.
+  bool reached = false;
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 30000 && !reached) {
+    const QImage s = Shot();
+    ASSERT_LE(Deviation(s, 66), 2.0);
+    reached = Deviation(s, 60) > 20;
+  }
+  EXPECT_TRUE(reached);
+}
+
+TEST_F(EndToEnd, LooseEndSwingsPendulum66) {
+  StartRun();
+  FastestSpeed();
+  x.Click(LooseEnd.x, LooseEnd.y);
+  x.Click(Pulse.x, Pulse.y);
+  EXPECT_TRUE(Eventually([](const QImage& s) { return Deviation(s, 66) > 40; }, 30000));
+}
+
+TEST_F(EndToEnd, RunningWaveCarriesThePulseOutOfThePicture) {
+  StartRun();
+  FastestSpeed();
+  x.Click(Pulse.x, Pulse.y);
+  ASSERT_TRUE(Eventually([](const QImage& s) { return Deviation(s, 64) > 20; }, 30000));
+  // Nothing comes back: the whole chain settles on the rest line.
+  EXPECT_TRUE(Eventually([](const QImage& s) { return AllAtRest(s, 1.0); }, 30000));
+}
+
+TEST_F(EndToEnd, MarkerLineMovesAndWidensIntoAShutterAndBack) {
+  StartRun();
+  x.Click(LeftMarkerArrow.x, LeftMarkerArrow.y);  // the right arrow: 8 → 9, and the focus
+  x.Key(QStringLiteral("Right"), 191);             // → 200
+  QImage s = Shot();
+  EXPECT_EQ(s.pixel(200, 100), qRgb(160, 160, 160));
+  EXPECT_EQ(s.pixel(201, 100), qRgb(255, 255, 255));
+  EXPECT_EQ(s.pixel(8, 100), qRgb(128, 128, 128));   // where the line was: the frame
+  x.Click(ShuttersOn.x, ShuttersOn.y);
+  s = Shot();
+  EXPECT_EQ(s.pixel(100, 200), qRgb(97, 97, 97));    // left shutter over columns 8 … 200
+  EXPECT_EQ(s.pixel(100, 12), qRgb(128, 128, 128));  // top 8 rows stay uncovered
+  EXPECT_EQ(s.pixel(202, 200), qRgb(128, 128, 128));
+  x.Click(ShuttersOff.x, ShuttersOff.y);
+  s = Shot();
+  EXPECT_EQ(s.pixel(100, 200), qRgb(128, 128, 128));
+  EXPECT_EQ(s.pixel(200, 100), qRgb(160, 160, 160));
+}
+
+TEST_F(EndToEnd, InfoThenSimulationRestartsAtRest) {
+  StartRun();
+  x.Click(An.x, An.y);
+  ASSERT_TRUE(Eventually([](const QImage& s) { return Front(s) >= 5; }, 10000));
+  x.Click(Info.x, Info.y);
+  EXPECT_EQ(Shot().pixel(60, 300), qRgb(75, 75, 75));
+  StartRun();
+  QThread::msleep(300);
+  EXPECT_TRUE(AllAtRest(Shot()));
+  EXPECT_TRUE(x.ProgramRunning());
+}
+
+TEST_F(EndToEnd, EndeEndsTheProgramWithCodeZeroWithinASecond) {
+  StartRun();
+  x.Click(An.x, An.y);
+  QElapsedTimer t;
+  t.start();
+  x.Click(Ende.x, Ende.y);
+  const auto code = x.WaitForExit(1000);
+  ASSERT_TRUE(code.has_value()) << "still running after " << t.elapsed() << " ms";
+  EXPECT_EQ(*code, 0);
+}
+
+TEST_F(EndToEnd, WindowManagerCloseRequestEndsWithCodeZeroWhilePaused) {
+  StartRun();
+  x.Click(Stopp.x, Stopp.y);
+  x.Run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), x.WindowId()});
+  const auto code = x.WaitForExit(1000);
+  ASSERT_TRUE(code.has_value());
+  EXPECT_EQ(*code, 0);
+}
+
+TEST_F(EndToEnd, CloseRequestBeforeTheFirstRunEndsWithCodeZero) {
+  x.Run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), x.WindowId()});
+  const auto code = x.WaitForExit(1000);
+  ASSERT_TRUE(code.has_value());
+  EXPECT_EQ(*code, 0);
+}
+
+}  // namespace
+}  // namespace korvando::e2e
+
+int main(int argc, char** argv) {
+  QCoreApplication application(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,158 @@
+// Starting and ending the X session, and the tools that drive it.
+#include "x_session.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace korvando::e2e {
+
+namespace {
+
+constexpr QRgb BallBrush = 0xFFFFFFAA;  // RGB(255, 255, 170)
+
+void Stop(QProcess& p) {
+  if (p.state() == QProcess::NotRunning) return;
+  p.terminate();
+  if (!p.waitForFinished(2000)) {
+    p.kill();
+    p.waitForFinished(2000);
+  }
+}
+
+}  // namespace
+
+XSession::XSession() {
+  // Xvfb picks a free display itself and writes its number to the pipe.
+  xvfb_.setProgram(QStringLiteral("Xvfb"));
+  xvfb_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                      QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                      QStringLiteral("tcp")});
+  xvfb_.start();
+  if (xvfb_.waitForReadyRead(10000)) {
+    display_ = QStringLiteral(":") + QString::fromLatin1(xvfb_.readLine()).trimmed();
+  }
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("DISPLAY"), display_);
+  env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  windowManager_.setProcessEnvironment(env);
+  windowManager_.setProgram(QStringLiteral("openbox"));
+  windowManager_.setArguments({QStringLiteral("--sm-disable")});
+  windowManager_.start();
+  windowManager_.waitForStarted(5000);
+  // The window manager is ready once it has claimed the root window.
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 5000 &&
+         !Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+              .contains(QStringLiteral("window id"))) {
+    QThread::msleep(50);
+  }
+}
+
+XSession::~XSession() {
+  Stop(program_);
+  Stop(windowManager_);
+  Stop(xvfb_);
+}
+
+bool XSession::StartProgram() {
+  if (display_.isEmpty()) return false;
+  QString binary = qEnvironmentVariable("KORVANDO_BINARY");
+  if (binary.isEmpty()) binary = QStringLiteral(KORVANDO_BINARY_DEFAULT);
+  QProcessEnvironment env = windowManager_.processEnvironment();
+  program_.setProcessEnvironment(env);
+  program_.setProgram(binary);
+  program_.start();
+  if (!program_.waitForStarted(5000)) return false;
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 10000) {
+    const QString ids = Run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                        QStringLiteral("--name"), QStringLiteral("^Korvando$")},
+                            2000);
+    if (!ids.trimmed().isEmpty()) {
+      window_ = ids.split('\n', Qt::SkipEmptyParts).first().trimmed();
+      QThread::msleep(300);  // the first frames and the first painting
+      return true;
+    }
+    QThread::msleep(50);
+  }
+  return false;
+}
+
+bool XSession::ProgramRunning() const { return program_.state() != QProcess::NotRunning; }
+
+std::optional<int> XSession::WaitForExit(int ms) {
+  if (program_.state() != QProcess::NotRunning && !program_.waitForFinished(ms)) return std::nullopt;
+  if (program_.exitStatus() != QProcess::NormalExit) return std::nullopt;
+  return program_.exitCode();
+}
+
+QString XSession::WindowName() {
+  return Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window_}).trimmed();
+}
+
+void XSession::Click(int x, int y) {
+  Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), window_,
+                                  QString::number(x), QString::number(y), QStringLiteral("click"),
+                                  QStringLiteral("1")});
+  QThread::msleep(120);
+}
+
+void XSession::Key(const QString& keys, int repeat) {
+  // To the focused window: keys sent to a named window arrive as synthetic
+  // events, which Qt ignores.
+  Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--repeat"), QString::number(repeat),
+                                  QStringLiteral("--delay"), QStringLiteral("5"), keys},
+      60000);
+  QThread::msleep(120);
+}
+
+QImage XSession::Shot() {
+  QProcess import;
+  QProcessEnvironment env = windowManager_.processEnvironment();
+  import.setProcessEnvironment(env);
+  import.start(QStringLiteral("import"), {QStringLiteral("-window"), window_, QStringLiteral("png:-")});
+  import.waitForFinished(10000);
+  return QImage::fromData(import.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+QString XSession::Keep(const QImage& shot, const QString& name) const {
+  const QString dir = QStringLiteral(KORVANDO_SHOT_DIR);
+  QDir().mkpath(dir);
+  const QString path = dir + QStringLiteral("/") + name + QStringLiteral(".png");
+  shot.save(path);
+  return path;
+}
+
+QString XSession::Run(const QString& program, const QStringList& arguments, int timeoutMs) {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("DISPLAY"), display_);
+  p.setProcessEnvironment(env);
+  p.start(program, arguments);
+  if (!p.waitForFinished(timeoutMs)) {
+    p.kill();
+    p.waitForFinished(1000);
+  }
+  return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+std::optional<double> BallRow(const QImage& shot, int i) {
+  const int column = 8 + 15 * i;
+  if (column >= shot.width()) return std::nullopt;
+  double sum = 0;
+  int n = 0;
+  for (int y = 8; y < 408 && y < shot.height(); ++y) {
+    if (shot.pixel(column, y) == BallBrush) {
+      sum += y;
+      ++n;
+    }
+  }
+  if (n == 0) return std::nullopt;
+  return sum / n + 0.5;  // the fill spans rows centre − 4 … centre + 3
+}
+
+}  // namespace korvando::e2e

@@ -1,0 +1,60 @@
+// An X session of its own for one end-to-end test: an Xvfb display, a window
+// manager, the real program, and the X tools that click, type and look at it.
+// Everything started here is ended when the session goes, whatever happened.
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace korvando::e2e {
+
+class XSession {
+ public:
+  XSession();
+  ~XSession();
+  XSession(const XSession&) = delete;
+  XSession& operator=(const XSession&) = delete;
+
+  // Starts the program (build/korvando unless KORVANDO_BINARY says otherwise)
+  // and waits for its window; false when it does not appear.
+  bool StartProgram();
+
+  bool ProgramRunning() const;
+  // Waits up to `ms` for the program to end; its exit code, or none.
+  std::optional<int> WaitForExit(int ms);
+
+  QString WindowId() const { return window_; }
+  QString WindowName();
+
+  // Input at window coordinates.
+  void Click(int x, int y);
+  void Key(const QString& keys, int repeat = 1);
+
+  // The window's picture now.
+  QImage Shot();
+  // Keeps `shot` beside the build for a failed test and says where.
+  QString Keep(const QImage& shot, const QString& name) const;
+
+  // Runs an X tool on this display; its standard output.
+  QString Run(const QString& program, const QStringList& arguments, int timeoutMs = 10000);
+
+ private:
+  QProcess xvfb_;
+  QProcess windowManager_;
+  QProcess program_;
+  QString display_;
+  QString window_;
+};
+
+// Window geometry: the client layout starts at the window's top-left corner.
+struct Point {
+  int x, y;
+};
+
+// Centre row of pendulum i's ball in a shot, or none when it is not visible.
+std::optional<double> BallRow(const QImage& shot, int i);
+
+}  // namespace korvando::e2e
