@@ -39,7 +39,9 @@ run: build
 	./$(BUILD_DIR)/korvando
 
 bench: build
-	./$(BUILD_DIR)/bench/korvando_bench
+	./$(BUILD_DIR)/bench/korvando_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" ./$(BUILD_DIR)/bench/cycle_bench
+	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench/cycle_bench
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -74,6 +74,12 @@ bool XSession::StartProgram() {
                             2000);
     if (!ids.trimmed().isEmpty()) {
       window_ = ids.split('\n', Qt::SkipEmptyParts).first().trimmed();
+      // Managed by the window manager once it has maximized the window.
+      while (t.elapsed() < 10000 && !Run(QStringLiteral("xprop"), {QStringLiteral("-id"), window_,
+                                                                    QStringLiteral("_NET_WM_STATE")})
+                                          .contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT"))) {
+        QThread::msleep(50);
+      }
       QThread::msleep(300);  // the first frames and the first painting
       return true;
     }

@@ -1,0 +1,144 @@
+// Whole-cycle figures of the real window: start-up time and memory, the cycle
+// rate of the running simulation beside the platform's floor (one background
+// copy, one ShowFrame and one event pass per cycle), and the processor time a
+// paused run takes. Run under Xvfb and on the offscreen platform by make bench.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "display/frame.h"
+#include "sim/chain.h"
+#include "sim/run_loop.h"
+#include "ui/form1.h"
+
+namespace {
+
+using namespace korvando;
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// Seconds since this process started, from the kernel's own bookkeeping.
+double SecondsSinceProcessStart() {
+  std::ifstream stat("/proc/self/stat");
+  std::string field;
+  std::getline(stat, field, ')');  // skip pid and name, which may hold blanks
+  for (int i = 0; i < 20; ++i) stat >> field;  // fields 3 .. 22: starttime
+  const double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  std::ifstream uptime("/proc/uptime");
+  double now = 0;
+  uptime >> now;
+  return now - started;
+}
+
+double ResidentMiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  }
+  return 0;
+}
+
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The running simulation at the start settings with the harmonic drive on.
+double CycleRate(TForm1& form, int ms) {
+  double seconds = 0;
+  double simTime = 0;
+  QElapsedTimer clock;
+  QTimer::singleShot(ms, &form, [&] {
+    seconds = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
+    simTime = SimTime;
+    QuitRequested = true;
+  });
+  QuitRequested = false;
+  HarmonicOn = true;
+  clock.start();
+  RunSimulation(form);
+  return simTime / TimeStep / seconds;
+}
+
+// The floor: what every cycle must do to show a frame, and nothing else.
+double FloorRate(TForm1& form, const Raster& background, int ms) {
+  QElapsedTimer clock;
+  clock.start();
+  long cycles = 0;
+  while (clock.elapsed() < ms) {
+    FrameBitmap.Draw(0, 0, background);
+    ShowFrame();
+    form.PumpMessages();
+    ++cycles;
+  }
+  return static_cast<double>(cycles) / (static_cast<double>(clock.nsecsElapsed()) * 1e-9);
+}
+
+// Processor time of a paused run, as a share of one core.
+double PausedCpuShare(TForm1& form, int ms) {
+  double cpuStart = 0, cpuEnd = 0, wallStart = 0, wallEnd = 0;
+  QElapsedTimer clock;
+  clock.start();
+  QTimer::singleShot(100, &form, [] { Paused = true; });
+  QTimer::singleShot(300, &form, [&] {
+    cpuStart = CpuSeconds();
+    wallStart = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
+  });
+  QTimer::singleShot(300 + ms, &form, [&] {
+    cpuEnd = CpuSeconds();
+    wallEnd = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
+    Paused = false;
+    QuitRequested = true;
+  });
+  QuitRequested = false;
+  HarmonicOn = true;
+  RunSimulation(form);
+  return (cpuEnd - cpuStart) / (wallEnd - wallStart);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  const std::string platform = QApplication::platformName().toStdString();
+
+  TForm1 form;
+  form.show();
+  while (!form.FormActivated()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  const double startup = SecondsSinceProcessStart();
+  const double resident = ResidentMiB();
+
+  form.Panel7->hide();  // as "Simulation" does
+  form.PumpMessages();
+  const Raster background = RasterFromImage(QImage(QStringLiteral(":/background.png")));
+
+  constexpr int Runs = 5;
+  constexpr int RunMs = 1000;
+  std::vector<double> cycle, floor, ratio;
+  for (int run = 0; run < Runs; ++run) {
+    cycle.push_back(CycleRate(form, RunMs));
+    floor.push_back(FloorRate(form, background, RunMs));
+    ratio.push_back(cycle.back() / floor.back());
+  }
+  const double paused = PausedCpuShare(form, 3000);
+
+  std::printf("[%s] start-up: window with its first frame after %.0f ms, resident memory %.1f MiB\n",
+              platform.c_str(), startup * 1000, resident);
+  std::printf("[%s] cycle rate: %.0f cycles/s, limit: %.0f cycles/s, ratio: %.2f  (medians of %d runs of %d ms)\n",
+              platform.c_str(), Median(cycle), Median(floor), Median(ratio), Runs, RunMs);
+  std::printf("[%s] paused CPU: %.2f %% of a core over 3 s\n", platform.c_str(), paused * 100);
+  return 0;
+}
