@@ -43,5 +43,13 @@ bench: build
 	xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" ./$(BUILD_DIR)/bench/cycle_bench
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench/cycle_bench
 
+# The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Leak reports are off: Qt and fontconfig keep caches until exit by design.
+sanitize: deps
+	cmake -S . -B $(BUILD_DIR)-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANDO_SANITIZE=ON
+	cmake --build $(BUILD_DIR)-sanitize -j $(JOBS)
+	cd $(BUILD_DIR)-sanitize && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-sanitize

@@ -1,0 +1,75 @@
+// Ten million cycles at the largest time step and coupling, with the drives
+// switched now and then, and the time handling near the ends of a double.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "sim/chain.h"
+#include "sim/run_loop.h"
+#include "sim/step.h"
+#include "sim_fixture.h"
+
+namespace korvando {
+namespace {
+
+using testing::SimTest;
+
+// Driven near resonance with a reflecting end, standing waves grow to some
+// tens of display units (about 55 in this run) before the damping of
+// pendulums 61..66 holds them. An unstable step would grow without end and
+// pass this bound within a few thousand cycles.
+constexpr long double Bound = 1000;
+
+long double ExpectChainFiniteAndBounded(long cycle) {
+  long double largest = 0;
+  for (int i = 1; i <= ChainCapacity; ++i) {
+    EXPECT_TRUE(std::isfinite(Chain[i].X) && std::isfinite(Chain[i].V)) << i << " at " << cycle;
+    EXPECT_LT(std::fabs(Chain[i].X), Bound) << i << " at " << cycle;
+    largest = std::max(largest, std::fabs(Chain[i].X));
+  }
+  return largest;
+}
+
+TEST_F(SimTest, TenMillionCyclesAtTheLargestStepAndCouplingStayFiniteAndBounded) {
+  const std::array<std::array<bool, 3>, 3> modes{{{true, false, false}, {false, true, false}, {false, false, true}}};
+  long double largest = 0;
+  for (long cycle = 0; cycle < 10'000'000; ++cycle) {
+    SampleParameters({30 + static_cast<int>(cycle / 1'000'000) * 17, 20, 2000, 100}, modes[(cycle / 2'500'000) % 3]);
+    switch (cycle % 400'000) {
+      case 0: HarmonicOn = true; SimTime = 0; break;                       // "AN"
+      case 150'000:                                                        // "AUS"
+        ReleaseX = static_cast<double>(Chain[1].X);
+        ReleaseTime = SimTime;
+        HarmonicOn = false;
+        break;
+      case 250'000: PulseOn = true; PulseStartTime = SimTime; break;       // pulse
+      case 330'000: SimTime = 0; break;                                    // a restart
+      default: break;
+    }
+    SimulationStep();
+    AdvanceSimTime();
+    if (cycle % 10'000 == 0) {
+      largest = std::max(largest, ExpectChainFiniteAndBounded(cycle));
+      if (HasFailure()) return;
+    }
+  }
+  std::cout << "largest displacement: " << static_cast<double>(largest) << " display units\n";
+}
+
+TEST_F(SimTest, TimeStandsStillWhereTheStepIsBelowHalfASpacingAndTheDriveStaysFinite) {
+  SampleParameters({200, 20, 2000, 100}, {true, false, false});
+  HarmonicOn = true;
+  for (const double start : {1.8e13, 4.5e15, 9.99e19}) {
+    SimTime = start;
+    for (int cycle = 0; cycle < 100'000; ++cycle) {
+      SimulationStep();
+      AdvanceSimTime();
+    }
+    EXPECT_EQ(SimTime, start);
+    ExpectChainFiniteAndBounded(0);
+    EXPECT_LE(std::fabs(ChainPrev[1].X), 2.0L);  // the sine itself, at any time
+  }
+}
+
+}  // namespace
+}  // namespace korvando

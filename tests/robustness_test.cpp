@@ -1,0 +1,215 @@
+// Any order, speed and combination of user actions: seeded random command
+// sequences on the real window with invariants after every cycle, and a clean
+// end of the program from every state.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <random>
+
+#include "display/frame.h"
+#include "form_fixture.h"
+#include "sim/chain.h"
+#include "sim/run_loop.h"
+
+namespace korvando {
+namespace {
+
+using testing::FormTest;
+
+// Bound far above any displacement the chain reaches from its drives.
+constexpr long double Bound = 1000;
+
+// Between the loop and the window: runs random commands between cycles and
+// checks the invariants after every cycle. Frames are composed now and then
+// and after every command, so that a million cycles stay quick.
+class RandomUser : public RunLoopHost {
+ public:
+  RandomUser(TForm1& form, std::uint32_t seed) : form_(form), rng_(seed) { form_.SetRunLoopHost(this); }
+  ~RandomUser() override { form_.SetRunLoopHost(nullptr); }
+  RandomUser(const RandomUser&) = delete;
+  RandomUser& operator=(const RandomUser&) = delete;
+
+  long cycles = 0;
+  long commands = 0;
+  long cycleBudget = 0;  // the sequence ends with "Ende " once it is spent
+  std::string failure;   // the first broken invariant
+
+  ControlPositions ReadControls() override { return form_.ReadControls(); }
+  void RenderFrame() override {
+    ++cycles;
+    if (commandSinceFrame_ || cycles % 64 == 0) korvando::RenderFrame();
+    commandSinceFrame_ = false;
+    Check();
+  }
+  void PumpMessages() override { Pass(); }
+  void WaitForMessages() override { Pass(); }
+
+ private:
+  int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+
+  // A slider position anywhere, its ends and beyond them more often.
+  int Position(QScrollBar* s) {
+    switch (Uniform(0, 5)) {
+      case 0: return s->minimum();
+      case 1: return s->maximum();
+      case 2: return s->minimum() - Uniform(1, 5000);
+      case 3: return s->maximum() + Uniform(1, 5000);
+      default: return Uniform(s->minimum(), s->maximum());
+    }
+  }
+
+  void Command() {
+    ++commands;
+    commandSinceFrame_ = true;
+    TForm1& f = form_;
+    QScrollBar* sliders[] = {f.ScrollBar1, f.ScrollBar2, f.ScrollBar3, f.ScrollBar4, f.ScrollBar5, f.ScrollBar6};
+    QAbstractButton* buttons[] = {f.Button1, f.Button3, f.Button4, f.Button5, f.Button6, f.Button7,
+                                  f.Button8, f.Button9, f.Button10, f.Button11, f.RadioButton1,
+                                  f.RadioButton2, f.RadioButton3, f.RadioButton4, f.RadioButton5};
+    const int pick = Uniform(0, 20);
+    if (pick < 6) {
+      sliders[pick]->setValue(Position(sliders[pick]));
+    } else {
+      // Hidden buttons too: a programmatic click, or the keyboard under the info panel.
+      buttons[Uniform(0, std::size(buttons) - 1)]->click();
+    }
+  }
+
+  void Pass() {
+    if (nested_ > 0) {  // a handler's own event pass inside the loop's
+      if (nested_ > 2) Fail("event passes nested more than twice");
+      return;
+    }
+    ++nested_;
+    if (cycles >= cycleBudget) {
+      form_.Button2->click();
+    } else {
+      // Bursts of commands, then runs of quiet cycles.
+      if (Uniform(0, 200) == 0) {
+        const int burst = Uniform(1, 4);
+        for (int i = 0; i < burst; ++i) Command();
+      }
+      // A pause would hold forever without a "Weiter" now and then.
+      if (Paused && Uniform(0, 30) == 0) form_.Button4->click();
+    }
+    // Qt's own events (repaints, layout) need a pass now and then; the
+    // commands above are direct calls and need none.
+    if (commandSinceFrame_ || ++quietPasses_ % 64 == 0) QApplication::processEvents();
+    --nested_;
+  }
+
+  void Fail(const std::string& what) {
+    if (failure.empty()) failure = what + " after cycle " + std::to_string(cycles);
+  }
+
+  void Check() {
+    for (int i = 1; i <= ChainCapacity; ++i) {
+      const TPendulum& p = Chain[i];
+      if (!std::isfinite(p.X) || !std::isfinite(p.V) || std::fabs(p.X) > Bound || std::fabs(p.V) > Bound * 1e4L) {
+        Fail("pendulum " + std::to_string(i) + " not finite or unbounded");
+      }
+      if (i > RunningWaveCount && (p.X != 0 || p.V != 0)) Fail("pendulum above 130 moved");
+    }
+    if (PendulumCount != 66 && PendulumCount != 130) Fail("pendulum count");
+    if (form_.Button3->isHidden() == form_.Button4->isHidden()) Fail("Stopp/Weiter pair");
+    if (form_.Button6->isHidden() == form_.Button7->isHidden()) Fail("AN/AUS pair");
+    if (!LoopActive) Fail("cycle outside the loop");
+  }
+
+  TForm1& form_;
+  std::mt19937 rng_;
+  int nested_ = 0;
+  long quietPasses_ = 0;
+  bool commandSinceFrame_ = false;
+};
+
+// KORVANDO_SEED and KORVANDO_SEQUENCES replay a failing sequence alone.
+unsigned long FromEnvironment(const char* name, unsigned long otherwise) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? std::strtoul(value, nullptr, 10) : otherwise;
+}
+
+TEST_F(FormTest, RandomCommandSequencesKeepEveryInvariant) {
+  long totalCycles = 0;
+  long totalCommands = 0;
+  const auto baseSeed = static_cast<std::uint32_t>(FromEnvironment("KORVANDO_SEED", 20261216));
+  const auto Sequences = static_cast<int>(FromEnvironment("KORVANDO_SEQUENCES", 100));
+  for (int sequence = 0; sequence < Sequences; ++sequence) {
+    const std::uint32_t seed = baseSeed + static_cast<std::uint32_t>(sequence);
+    RandomUser run(*form, seed);
+    run.cycleBudget = 10'000 + (seed % 7) * 500;
+    QuitRequested = false;  // a fresh start of the run for each sequence
+    form->Button8->click();
+    ASSERT_FALSE(LoopActive);
+    ASSERT_TRUE(run.failure.empty()) << run.failure << " (replay: KORVANDO_SEED=" << seed
+                                     << " KORVANDO_SEQUENCES=1)";
+    totalCycles += run.cycles;
+    totalCommands += run.commands;
+  }
+  if (Sequences >= 100) EXPECT_GE(totalCycles, 1'000'000);
+  std::cout << "ran " << Sequences << " sequences, " << totalCycles << " cycles, " << totalCommands
+            << " commands\n";
+}
+
+// --- A clean end from every state ---------------------------------------------
+
+enum class State { NotStarted, Running, Paused, InfoDuringRun, RestartJustRequested };
+enum class Way { CloseRequest, Ende };
+
+struct EndCase {
+  const char* name;
+  State state;
+  Way way;
+};
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
+class CleanEnd : public FormTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(CleanEnd, EndsTheEventLoopWithCodeZeroWithinASecond) {
+  const EndCase& c = GetParam();
+  if (c.state != State::NotStarted) {
+    QTimer::singleShot(0, form.get(), [&] { form->Button8->click(); });
+    QTimer::singleShot(50, form.get(), [&] { form->Button6->click(); });
+  }
+  QElapsedTimer sinceRequest;
+  QTimer::singleShot(200, form.get(), [&] {
+    switch (c.state) {
+      case State::Paused: form->Button3->click(); break;
+      case State::InfoDuringRun: form->Button1->click(); break;
+      case State::RestartJustRequested: form->Button1->click(); form->Button8->click(); break;
+      default: break;
+    }
+    sinceRequest.start();
+    if (c.way == Way::Ende) {
+      form->Button2->click();
+    } else {
+      form->close();
+    }
+  });
+  // Should the end not come, this ends the test instead of hanging it.
+  QTimer::singleShot(5000, form.get(), [] { QCoreApplication::exit(99); });
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_LT(sinceRequest.elapsed(), 1000);
+  EXPECT_FALSE(LoopActive);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, CleanEnd,
+    ::testing::Values(EndCase{"NotStartedClose", State::NotStarted, Way::CloseRequest},
+                      EndCase{"NotStartedEnde", State::NotStarted, Way::Ende},
+                      EndCase{"RunningClose", State::Running, Way::CloseRequest},
+                      EndCase{"RunningEnde", State::Running, Way::Ende},
+                      EndCase{"PausedClose", State::Paused, Way::CloseRequest},
+                      EndCase{"PausedEnde", State::Paused, Way::Ende},
+                      EndCase{"InfoDuringRunClose", State::InfoDuringRun, Way::CloseRequest},
+                      EndCase{"InfoDuringRunEnde", State::InfoDuringRun, Way::Ende},
+                      EndCase{"RestartJustRequestedClose", State::RestartJustRequested, Way::CloseRequest},
+                      EndCase{"RestartJustRequestedEnde", State::RestartJustRequested, Way::Ende}),
+    [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace korvando
