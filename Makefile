@@ -43,6 +43,10 @@ bench: build
 	xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" ./$(BUILD_DIR)/bench/cycle_bench
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench/cycle_bench
 
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
+	@ls -1 $(BUILD_DIR)/*.deb
+
 # The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
 # Leak reports are off: Qt and fontconfig keep caches until exit by design.
 sanitize: deps

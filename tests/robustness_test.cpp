@@ -150,7 +150,9 @@ TEST_F(FormTest, RandomCommandSequencesKeepEveryInvariant) {
     totalCycles += run.cycles;
     totalCommands += run.commands;
   }
-  if (Sequences >= 100) EXPECT_GE(totalCycles, 1'000'000);
+  if (Sequences >= 100) {
+    EXPECT_GE(totalCycles, 1'000'000);
+  }
   std::cout << "ran " << Sequences << " sequences, " << totalCycles << " cycles, " << totalCommands
             << " commands\n";
 }

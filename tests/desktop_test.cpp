@@ -1,0 +1,73 @@
+// What a desktop expects of the window beyond its layout: names a screen
+// reader can announce, and a whole-window scaling on high-density screens.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QLabel>
+
+#include "display/frame.h"
+#include "form_fixture.h"
+
+namespace korvando {
+namespace {
+
+using testing::FormTest;
+
+QString AccessibleText(QWidget* w, QAccessible::Text which) {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+  return a != nullptr ? a->text(which) : QString();
+}
+
+TEST_F(FormTest, EveryControlCarriesAnAccessibleName) {
+  struct Row {
+    QWidget* w;
+    const char* name;
+  };
+  TForm1& f = *form;
+  const Row rows[] = {
+      {f.ScrollBar1, "Frequenz"}, {f.ScrollBar2, "Amplitude"}, {f.ScrollBar3, "Kopplung"},
+      {f.ScrollBar4, "Simulationsgeschwindigkeit"}, {f.ScrollBar5, "Markierungslinien links"},
+      {f.ScrollBar6, "Markierungslinien rechts"}, {f.Button8, "Simulation"}, {f.Button1, "Info"},
+      {f.Button3, "Stopp"}, {f.Button4, "Weiter"}, {f.Button5, "NULL"}, {f.Button2, "Ende"},
+      {f.Button6, "AN"}, {f.Button7, "AUS"}, {f.Button11, "An"}, {f.Button9, "Reset links"},
+      {f.Button10, "Reset rechts"}, {f.RadioButton1, "fortlauende Welle"}, {f.RadioButton2, "festes Ende"},
+      {f.RadioButton3, "loses Ende"}, {f.RadioButton4, "Blenden an"}, {f.RadioButton5, "Blenden aus"},
+      {f.Image2, "Korvando"},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(AccessibleText(row.w, QAccessible::Name).trimmed(), QString::fromUtf8(row.name)) << row.name;
+  }
+  // The drive buttons say what they drive; the info page reads out its text.
+  EXPECT_TRUE(AccessibleText(f.Button6, QAccessible::Description).contains("Anregung"));
+  EXPECT_TRUE(AccessibleText(f.Button11, QAccessible::Description).contains("Puls"));
+  const QString page = AccessibleText(f.Image2, QAccessible::Description);
+  EXPECT_TRUE(page.contains("Euler-Cauchy-Verfahren")) << page.toStdString();
+  EXPECT_TRUE(page.contains("65 Pendel"));
+}
+
+// Run by CTest a second time with QT_SCALE_FACTOR=2.
+TEST_F(FormTest, HighDensityScreenScalesTheWholeWindowAndKeepsTheBallsRound) {
+  if (form->devicePixelRatio() != 2) GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
+  form->Panel7->hide();
+  korvando::RenderFrame();
+  QApplication::processEvents();
+  const QImage shot = form->ClientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shot.size(), TForm1::ClientSize * 2);  // nothing clipped
+  // Each frame pixel becomes a 2 × 2 block of the same colour, so every ball
+  // is the 1 : 1 ball doubled: still round, with crisp edges.
+  for (int y = 0; y < 400; ++y) {
+    for (int x = 0; x < 1000; ++x) {
+      const Pixel p = FrameBitmap.At(x, y);
+      const QRgb want = qRgb((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+      const int dx = 2 * (8 + x), dy = 2 * (8 + y);
+      if (x < 4 && y >= 8 && y < 392) continue;  // the left marker line lies over the frame here
+      ASSERT_EQ(shot.pixel(dx, dy), want) << x << "," << y;
+      ASSERT_EQ(shot.pixel(dx + 1, dy + 1), want) << x << "," << y;
+    }
+  }
+  // The controls scale with it: the panel grey fills the doubled parameter panel.
+  EXPECT_EQ(shot.pixel(2 * 200, 2 * 600), qRgb(75, 75, 75));
+}
+
+}  // namespace
+}  // namespace korvando
