@@ -22,6 +22,7 @@ file "$scratch/install/usr/share/icons/hicolor/32x32/apps/korvando.png" | grep -
 deb=$(ls "$scratch"/package/*.deb)
 info=$(dpkg-deb --info "$deb")
 echo "$info" | grep -q '^ Depends:.*libqt6widgets6' || fail "no Qt dependency found from the binary: $info"
+echo "$info" | grep -q "^ Depends:.*qt6-qpa-plugins" || fail "no platform plugin dependency"
 echo "$info" | grep -q '^ Maintainer:' || fail "no maintainer"
 echo "$info" | grep -q '^ Description:' || fail "no description"
 dpkg-deb --contents "$deb" | grep -q './usr/share/applications/korvando.desktop' || fail "desktop entry not packaged"

@@ -183,10 +183,20 @@ TEST_F(EndToEnd, LooseEndSwingsPendulum66) {
 TEST_F(EndToEnd, RunningWaveCarriesThePulseOutOfThePicture) {
   StartRun();
   FastestSpeed();
+  QElapsedTimer sincePulse;
   x.Click(Pulse.x, Pulse.y);
+  sincePulse.start();
   ASSERT_TRUE(Eventually([](const QImage& s) { return Deviation(s, 64) > 20; }, 30000));
-  // Nothing comes back: the whole chain settles on the rest line.
-  EXPECT_TRUE(Eventually([](const QImage& s) { return AllAtRest(s, 1.0); }, 30000));
+  const qint64 crossing = sincePulse.elapsed();  // pendulum 1 to 64
+  // Nothing comes back: the chain settles on the rest line and stays there
+  // for longer than a reflection from anywhere in the hidden chain would take.
+  ASSERT_TRUE(Eventually([](const QImage& s) { return AllAtRest(s, 1.0); }, 30000));
+  QElapsedTimer quiet;
+  quiet.start();
+  while (quiet.elapsed() < 3 * crossing) {
+    ASSERT_TRUE(AllAtRest(Shot(), 1.0)) << "a reflection after " << quiet.elapsed() << " ms";
+    QThread::msleep(50);
+  }
 }
 
 TEST_F(EndToEnd, MarkerLineMovesAndWidensIntoAShutterAndBack) {
