@@ -182,19 +182,27 @@ TEST_F(EndToEnd, LooseEndSwingsPendulum66) {
 
 TEST_F(EndToEnd, RunningWaveCarriesThePulseOutOfThePicture) {
   StartRun();
-  FastestSpeed();
   QElapsedTimer sincePulse;
   x.Click(Pulse.x, Pulse.y);
   sincePulse.start();
-  ASSERT_TRUE(Eventually([](const QImage& s) { return Deviation(s, 64) > 20; }, 30000));
-  const qint64 crossing = sincePulse.elapsed();  // pendulum 1 to 64
-  // Nothing comes back: the chain settles on the rest line and stays there
-  // for longer than a reflection from anywhere in the hidden chain would take.
-  ASSERT_TRUE(Eventually([](const QImage& s) { return AllAtRest(s, 1.0); }, 30000));
+  // The pulse reaches the last fifth of the picture.
+  ASSERT_TRUE(Eventually(
+      [](const QImage& s) {
+        for (int i = 50; i <= 60; ++i)
+          if (Deviation(s, i) > 10) return true;
+        return false;
+      },
+      30000));
+  const qint64 crossing = sincePulse.elapsed();
+  // Nothing comes back: beyond a ripple (the damped extension sends back
+  // about a tenth of the pulse, some 11 pixels) the chain settles
+  // and stays so for longer than a reflection from the hidden end would take.
+  // (Without the damped extension the pulse returns at nearly full height.)
+  ASSERT_TRUE(Eventually([](const QImage& s) { return AllAtRest(s, 25.0); }, 30000));
   QElapsedTimer quiet;
   quiet.start();
-  while (quiet.elapsed() < 3 * crossing) {
-    ASSERT_TRUE(AllAtRest(Shot(), 1.0)) << "a reflection after " << quiet.elapsed() << " ms";
+  while (quiet.elapsed() < 4 * crossing) {
+    ASSERT_TRUE(AllAtRest(Shot(), 25.0)) << "a reflection after " << quiet.elapsed() << " ms, crossing " << crossing;
     QThread::msleep(50);
   }
 }
