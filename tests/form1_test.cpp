@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <functional>
@@ -158,6 +159,21 @@ TEST_F(FormTest, StartStateMatchesTheWindowDescription) {
   const ControlPositions c = form->ReadControls();
   EXPECT_EQ(c.positions, (std::array<int, 4>{106, 8, 600, 50}));
   EXPECT_EQ(c.checked, (std::array<bool, 3>{true, false, false}));
+}
+
+TEST_F(FormTest, RestoredBoundsAndScrollBarsWhenTheWindowIsSmallerThanTheLayout) {
+  EXPECT_EQ(form->pos(), QPoint(69, 112));
+  EXPECT_EQ(form->size(), QSize(1094, 920));
+  auto* area = form->findChild<QScrollArea*>();
+  ASSERT_NE(area, nullptr);
+  QApplication::processEvents();
+  EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+  form->resize(800, 500);
+  QApplication::processEvents();
+  EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+  EXPECT_EQ(area->horizontalScrollBar()->maximum() + area->viewport()->width(), TForm1::ClientSize.width());
 }
 
 TEST_F(FormTest, FontsAreThe13PixelWindowFontBoldInsideTheParameterAndCommandPanels) {
