@@ -94,6 +94,7 @@ void TForm1::Button11Click() {
 void TForm1::Button2Click() {
   Paused = false;
   QuitRequested = true;
+  close();
 }
 
 // Every close request: the loop ends after the current event pass.
