@@ -45,28 +45,29 @@ TEST_F(FormTest, EveryControlCarriesAnAccessibleName) {
   EXPECT_TRUE(page.contains("65 Pendel"));
 }
 
-// Run by CTest a second time with QT_SCALE_FACTOR=2.
-TEST_F(FormTest, HighDensityScreenScalesTheWholeWindowAndKeepsTheBallsRound) {
-  if (form->devicePixelRatio() != 2) GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
+// Run by CTest once at the screen's own scale and once more with QT_SCALE_FACTOR=2.
+TEST_F(FormTest, WholeWindowScalesAsOneAndTheBallsStayRound) {
+  const int scale = qEnvironmentVariableIntValue("QT_SCALE_FACTOR") == 2 ? 2 : 1;
+  ASSERT_EQ(form->devicePixelRatio(), scale);
   form->Panel7->hide();
   korvando::RenderFrame();
   QApplication::processEvents();
   const QImage shot = form->ClientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  ASSERT_EQ(shot.size(), TForm1::ClientSize * 2);  // nothing clipped
-  // Each frame pixel becomes a 2 × 2 block of the same colour, so every ball
-  // is the 1 : 1 ball doubled: still round, with crisp edges.
+  ASSERT_EQ(shot.size(), TForm1::ClientSize * scale);  // nothing clipped
+  // Each frame pixel becomes a scale × scale block of its colour, so every ball
+  // is the 1 : 1 ball enlarged: still round, with crisp edges.
   for (int y = 0; y < 400; ++y) {
     for (int x = 0; x < 1000; ++x) {
+      if (x < 4 && y >= 8 && y < 392) continue;  // the left marker line lies over the frame here
       const Pixel p = FrameBitmap.At(x, y);
       const QRgb want = qRgb((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-      const int dx = 2 * (8 + x), dy = 2 * (8 + y);
-      if (x < 4 && y >= 8 && y < 392) continue;  // the left marker line lies over the frame here
+      const int dx = scale * (8 + x), dy = scale * (8 + y);
       ASSERT_EQ(shot.pixel(dx, dy), want) << x << "," << y;
-      ASSERT_EQ(shot.pixel(dx + 1, dy + 1), want) << x << "," << y;
+      ASSERT_EQ(shot.pixel(dx + scale - 1, dy + scale - 1), want) << x << "," << y;
     }
   }
-  // The controls scale with it: the panel grey fills the doubled parameter panel.
-  EXPECT_EQ(shot.pixel(2 * 200, 2 * 600), qRgb(75, 75, 75));
+  // The controls scale with it: the panel grey fills the parameter panel.
+  EXPECT_EQ(shot.pixel(scale * 200, scale * 600), qRgb(75, 75, 75));
 }
 
 }  // namespace
