@@ -67,31 +67,37 @@ struct EllipseGeometry {
     if (span.Empty()) return {Ceil(cx - 1.0), Floor(cx)};
     return span;
   }
-};
 
-}  // namespace
-
-// The shape of an ellipse depends only on the size of its box, so the spans of
-// the last size drawn are kept: every ball of a frame has the same size.
-const std::vector<Raster::EllipseRow>& Raster::ShapeOf(long long w, long long h) {
-  if (w == shapeWidth_ && h == shapeHeight_) return shape_;
-  const EllipseGeometry e{w / 2.0, h / 2.0, w / 2.0, 2.0 / static_cast<double>(h), 0, h};
-  shape_.resize(static_cast<std::size_t>(h));
-  Span up{};
-  Span row = e.Row(0);
-  for (long long y = 0; y < h; ++y) {
-    const Span down = e.Row(y + 1);
-    // A pixel is filled when it and its four neighbours are all inside; the
-    // rest of the row's span is outline, which keeps the outline closed.
+  // A row's span and the part of it that is filled: a pixel is filled when it
+  // and its four neighbours are all inside; the rest of the span is outline,
+  // which keeps the outline closed.
+  EllipseRow RowWithFill(long long y) const {
+    const Span row = Row(y);
+    const Span up = Row(y - 1);
+    const Span down = Row(y + 1);
     Span fill{};
     if (!up.Empty() && !down.Empty()) {
       fill.first = std::max({row.first + 1, up.first, down.first});
       fill.last = std::min({row.last - 1, up.last, down.last});
     }
-    shape_[static_cast<std::size_t>(y)] = {row.first, row.last, fill.first, fill.last};
-    up = row;
-    row = down;
+    return {row.first, row.last, fill.first, fill.last};
   }
+};
+
+// The geometry of a w × h box, in coordinates relative to its top-left corner.
+EllipseGeometry BoxOf(long long w, long long h) {
+  return {w / 2.0, h / 2.0, w / 2.0, 2.0 / static_cast<double>(h), 0, h};
+}
+
+}  // namespace
+
+// The shape of an ellipse depends only on the size of its box, so the spans of
+// the last size drawn are kept: every ball of a frame has the same size.
+const std::vector<EllipseRow>& Raster::ShapeOf(long long w, long long h) {
+  if (w == shapeWidth_ && h == shapeHeight_) return shape_;
+  const EllipseGeometry e = BoxOf(w, h);
+  shape_.resize(static_cast<std::size_t>(h));
+  for (long long y = 0; y < h; ++y) shape_[static_cast<std::size_t>(y)] = e.RowWithFill(y);
   shapeWidth_ = w;
   shapeHeight_ = h;
   return shape_;
@@ -134,19 +140,8 @@ void Raster::Ellipse(int x1, int y1, int x2, int y2) {
   }
 
   // A box taller than any picture: only its visible rows are worked out.
-  const EllipseGeometry e{w / 2.0, h / 2.0, w / 2.0, 2.0 / static_cast<double>(h), 0, h};
-  for (long long y = top; y < bottom; ++y) {
-    const long long local = y - y1;
-    const Span row = e.Row(local);
-    const Span up = e.Row(local - 1);
-    const Span down = e.Row(local + 1);
-    Span fill{};
-    if (!up.Empty() && !down.Empty()) {
-      fill.first = std::max({row.first + 1, up.first, down.first});
-      fill.last = std::min({row.last - 1, up.last, down.last});
-    }
-    paintRow(y, {row.first, row.last, fill.first, fill.last});
-  }
+  const EllipseGeometry e = BoxOf(w, h);
+  for (long long y = top; y < bottom; ++y) paintRow(y, e.RowWithFill(y - y1));
 }
 
 }  // namespace korvando

@@ -15,6 +15,12 @@ constexpr Pixel Rgb(int r, int g, int b) {
          static_cast<Pixel>(b & 0xFF);
 }
 
+// One row of an ellipse, in columns relative to its box's left edge: the span
+// inside it and the filled part of that span (each empty when first > last).
+struct EllipseRow {
+  long long first, last, fillFirst, fillLast;
+};
+
 class Raster {
  public:
   Raster() = default;
@@ -38,11 +44,6 @@ class Raster {
   void Ellipse(int x1, int y1, int x2, int y2);
 
  private:
-  // One row of an ellipse, in columns relative to its box's left edge: the
-  // span inside it and the filled part of that span (empty when first > last).
-  struct EllipseRow {
-    long long first, last, fillFirst, fillLast;
-  };
   static constexpr long long MaxShapeRows = 4096;
   const std::vector<EllipseRow>& ShapeOf(long long w, long long h);
 
