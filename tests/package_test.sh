@@ -16,16 +16,21 @@ for f in usr/bin/korvando usr/share/applications/korvando.desktop \
   [ -e "$scratch/install/$f" ] || fail "missing $f after cmake --install"
 done
 desktop-file-validate "$scratch/install/usr/share/applications/korvando.desktop" || fail "desktop entry invalid"
-file "$scratch/install/usr/share/icons/hicolor/32x32/apps/korvando.png" | grep -q '32 x 32' || fail "icon is not 32 x 32"
+icon=$(file "$scratch/install/usr/share/icons/hicolor/32x32/apps/korvando.png")
+grep -q '32 x 32' <<<"$icon" || fail "icon is not 32 x 32"
 
 (cd "$build" && cpack -G DEB -B "$scratch/package" > "$scratch/cpack.log" 2>&1) || { cat "$scratch/cpack.log"; fail "cpack failed"; }
 deb=$(ls "$scratch"/package/*.deb)
 info=$(dpkg-deb --info "$deb")
-echo "$info" | grep -q '^ Depends:.*libqt6widgets6' || fail "no Qt dependency found from the binary: $info"
-echo "$info" | grep -q "^ Depends:.*qt6-qpa-plugins" || fail "no platform plugin dependency"
-echo "$info" | grep -q '^ Maintainer:' || fail "no maintainer"
-echo "$info" | grep -q '^ Description:' || fail "no description"
-dpkg-deb --contents "$deb" | grep -q './usr/share/applications/korvando.desktop' || fail "desktop entry not packaged"
+# Searched from here-strings: a reader that stops at the first match must not
+# break a writer's pipe (pipefail would count that as a failure).
+grep -q '^ Depends:.*libqt6widgets6' <<<"$info" || fail "no Qt dependency found from the binary: $info"
+grep -q '^ Depends:.*qt6-qpa-plugins' <<<"$info" || fail "no platform plugin dependency"
+grep -q '^ Maintainer:' <<<"$info" || fail "no maintainer"
+grep -q '^ Description:' <<<"$info" || fail "no description"
+contents=$(dpkg-deb --contents "$deb")
+grep -q '\./usr/share/applications/korvando.desktop' <<<"$contents" || fail "desktop entry not packaged"
+grep -q '\./usr/bin/korvando' <<<"$contents" || fail "program not packaged"
 
 dpkg-deb -x "$deb" "$scratch/unpacked"
 KORVANDO_BINARY="$scratch/unpacked/usr/bin/korvando" "$e2e" \
