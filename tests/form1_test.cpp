@@ -252,7 +252,7 @@ TEST_F(FormTest, FirstActivationZeroesTheChainAndDrawsBeneathTheInfoPanelOnce) {
   EXPECT_EQ(FrameBitmap.At(0, 0), Rgb(1, 2, 3));
 }
 
-TEST_F(FormTest, BackgroundAssetIsTheSpecifiedPicturePixelForPixel) {
+TEST_F(FormTest, BackgroundAssetIsGreyWithTheRestLinePixelForPixel) {
   const QImage background(QStringLiteral(":/background.png"));
   ASSERT_EQ(background.size(), QSize(1000, 400));
   EXPECT_GE(background.depth(), 24);

@@ -12,7 +12,7 @@ namespace {
 
 // The background as the window's picture holds it: grey with the rest line
 // in columns 1..999 of row 200.
-Raster SpecifiedBackground() {
+Raster RestLineBackground() {
   Raster r(FrameWidth, FrameHeight, BackgroundGrey);
   for (int x = 1; x < FrameWidth; ++x) r.Set(x, RestRow, RestLineGrey);
   return r;
@@ -51,7 +51,7 @@ class FrameTest : public ::testing::Test {
            FrameBitmap.At(cx, cy + 4) == BallPen;
   }
 
-  Raster background_ = SpecifiedBackground();
+  Raster background_ = RestLineBackground();
   CountingSink sink_;
 };
 
