@@ -53,18 +53,22 @@ long long Ceil(double v) {
   return t + (static_cast<double>(t) < v);
 }
 
-struct EllipseGeometry {
-  double cx, cy, rx, invRy;
-  long long y1, y2;  // the box's rows, [y1, y2)
+// An ellipse inscribed in a w × h box, in coordinates relative to the box's
+// top-left corner: its centre is (rx, ry).
+struct EllipseBox {
+  EllipseBox(long long w, long long h) : rx(w / 2.0), ry(h / 2.0), invRy(2.0 / static_cast<double>(h)), rows(h) {}
+
+  double rx, ry, invRy;
+  long long rows;
 
   Span Row(long long y) const {
-    if (y < y1 || y >= y2) return {};
-    const double dy = (static_cast<double>(y) + 0.5 - cy) * invRy;
+    if (y < 0 || y >= rows) return {};
+    const double dy = (static_cast<double>(y) + 0.5 - ry) * invRy;
     const double half = rx * std::sqrt(std::max(0.0, 1.0 - dy * dy));
-    const Span span{Ceil(cx - half - 0.5), Floor(cx + half - 0.5)};
+    const Span span{Ceil(rx - half - 0.5), Floor(rx + half - 0.5)};
     // Every row of the box keeps at least its middle pixels, so that narrow
     // ellipses stay closed and reach the top and bottom of their box.
-    if (span.Empty()) return {Ceil(cx - 1.0), Floor(cx)};
+    if (span.Empty()) return {Ceil(rx - 1.0), Floor(rx)};
     return span;
   }
 
@@ -84,18 +88,13 @@ struct EllipseGeometry {
   }
 };
 
-// The geometry of a w × h box, in coordinates relative to its top-left corner.
-EllipseGeometry BoxOf(long long w, long long h) {
-  return {w / 2.0, h / 2.0, w / 2.0, 2.0 / static_cast<double>(h), 0, h};
-}
-
 }  // namespace
 
 // The shape of an ellipse depends only on the size of its box, so the spans of
 // the last size drawn are kept: every ball of a frame has the same size.
 const std::vector<EllipseRow>& Raster::ShapeOf(long long w, long long h) {
   if (w == shapeWidth_ && h == shapeHeight_) return shape_;
-  const EllipseGeometry e = BoxOf(w, h);
+  const EllipseBox e(w, h);
   shape_.resize(static_cast<std::size_t>(h));
   for (long long y = 0; y < h; ++y) shape_[static_cast<std::size_t>(y)] = e.RowWithFill(y);
   shapeWidth_ = w;
@@ -140,7 +139,7 @@ void Raster::Ellipse(int x1, int y1, int x2, int y2) {
   }
 
   // A box taller than any picture: only its visible rows are worked out.
-  const EllipseGeometry e = BoxOf(w, h);
+  const EllipseBox e(w, h);
   for (long long y = top; y < bottom; ++y) paintRow(y, e.RowWithFill(y - y1));
 }
 

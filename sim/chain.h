@@ -69,7 +69,8 @@ void ResetChain();
 // boundary mode, in that order.
 void SampleParameters(const std::array<int, 4>& positions, const std::array<bool, 3>& checked);
 
-// Puts every value above back to its start value (program start, and tests).
+// Puts every value above back to its zero-initialised start, as a fresh
+// program has it (tests and benchmarks start from here).
 void ResetAllState();
 
 }  // namespace korvando

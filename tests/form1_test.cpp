@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QScrollArea>
+#include <QTextDocument>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <functional>
@@ -229,7 +230,10 @@ TEST_F(FormTest, AtStartTheInfoPanelCoversTheWorkingAreaOnTheWindowColour) {
 }
 
 TEST_F(FormTest, InfoPageTextFitsThePicture) {
-  const QImage page = RenderInfoPicture();
+  QTextDocument text;
+  LoadInfoPage(text);
+  ASSERT_FALSE(text.isEmpty());
+  const QImage page = RenderInfoPicture(text);
   EXPECT_EQ(page.size(), QSize(761, 581));
   // Nothing runs off the bottom: the last rows and columns stay blank.
   for (int x = 0; x < page.width(); ++x)

@@ -36,6 +36,7 @@ struct HandlerCase {
   const char* name;
   std::function<void(TForm1&)> arrange;
   std::function<void(TForm1&)> press;
+  Pairs pairs;  // afterwards
   std::function<void(TForm1&)> check;
 };
 void PrintTo(const HandlerCase& c, std::ostream* os) { *os << c.name; }
@@ -43,15 +44,19 @@ void PrintTo(const HandlerCase& c, std::ostream* os) { *os << c.name; }
 class HandlerEffect : public FormTest, public ::testing::WithParamInterface<HandlerCase> {};
 
 TEST_P(HandlerEffect, ChangesFlagsDriveMemoryAndButtonPairs) {
-  // A run in progress, paused, with the drive memory filled in.
+  const HandlerCase& c = GetParam();
+  // A run in progress, with the drive memory filled in.
   SimTime = 2.5;
   Chain[1].X = -0.375L;
   ReleaseX = 0.1;
   ReleaseTime = 0.5;
   PulseStartTime = 0.25;
-  GetParam().arrange(*form);
-  GetParam().press(*form);
-  GetParam().check(*form);
+  c.arrange(*form);
+  c.press(*form);
+  const Pairs p = PairsOf(*form);
+  EXPECT_EQ(p.stopp, c.pairs.stopp) << "Stopp shown";
+  EXPECT_EQ(p.an, c.pairs.an) << "AN shown";
+  c.check(*form);
 }
 
 void Nothing(TForm1&) {}
@@ -61,46 +66,37 @@ void PausedAndDriven(TForm1& f) {
   f.Button3->click();  // Stopp
 }
 
+constexpr Pairs StoppAn{true, true};
+constexpr Pairs StoppAus{true, false};
+constexpr Pairs WeiterAn{false, true};
+constexpr Pairs WeiterAus{false, false};
+
 INSTANTIATE_TEST_SUITE_P(
     Handlers, HandlerEffect,
     ::testing::Values(
-        HandlerCase{"StoppPauses", Nothing, [](TForm1& f) { f.Button3->click(); },
-                    [](TForm1& f) {
-                      EXPECT_TRUE(Paused);
-                      const Pairs p = PairsOf(f);
-                      EXPECT_FALSE(p.stopp);
-                      EXPECT_TRUE(p.an);
-                    }},
+        HandlerCase{"StoppPauses", Nothing, [](TForm1& f) { f.Button3->click(); }, WeiterAn,
+                    [](TForm1&) { EXPECT_TRUE(Paused); }},
         HandlerCase{"WeiterResumes", [](TForm1& f) { f.Button3->click(); }, [](TForm1& f) { f.Button4->click(); },
-                    [](TForm1& f) {
-                      EXPECT_FALSE(Paused);
-                      EXPECT_TRUE(PairsOf(f).stopp);
-                    }},
+                    StoppAn, [](TForm1&) { EXPECT_FALSE(Paused); }},
         HandlerCase{"AnStartsTheHarmonicDriveAtTimeZero",
                     [](TForm1& f) { f.Button3->click(); QuitRequested = true; PulseOn = true; },
-                    [](TForm1& f) { f.Button6->click(); },
-                    [](TForm1& f) {
+                    [](TForm1& f) { f.Button6->click(); }, StoppAus,
+                    [](TForm1&) {
                       EXPECT_TRUE(HarmonicOn);
                       EXPECT_FALSE(PulseOn || Paused || QuitRequested);
                       EXPECT_EQ(SimTime, 0);
-                      const Pairs p = PairsOf(f);
-                      EXPECT_TRUE(p.stopp);
-                      EXPECT_FALSE(p.an);
                     }},
         HandlerCase{"AusRecordsTheReleaseAndKeepsThePause", PausedAndDriven,
-                    [](TForm1& f) { f.Button7->click(); },
-                    [](TForm1& f) {
+                    [](TForm1& f) { f.Button7->click(); }, StoppAn,
+                    [](TForm1&) {
                       EXPECT_FALSE(HarmonicOn);
                       EXPECT_TRUE(Paused);  // "Stopp" shows, yet the run stays paused
                       EXPECT_EQ(ReleaseX, -0.375);
                       EXPECT_EQ(ReleaseTime, 2.5);
-                      const Pairs p = PairsOf(f);
-                      EXPECT_TRUE(p.stopp);
-                      EXPECT_TRUE(p.an);
                     }},
         HandlerCase{"PulseMovesTwoSlidersAndStartsNow",
                     [](TForm1& f) { PausedAndDriven(f); QuitRequested = true; },
-                    [](TForm1& f) { f.Button11->click(); },
+                    [](TForm1& f) { f.Button11->click(); }, StoppAus,
                     [](TForm1& f) {
                       EXPECT_EQ(f.ScrollBar3->value(), 1700);
                       EXPECT_EQ(f.ScrollBar2->value(), 15);
@@ -108,12 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_TRUE(HarmonicOn);  // left as it was
                       EXPECT_FALSE(Paused || QuitRequested);
                       EXPECT_EQ(PulseStartTime, 2.5);
-                      const Pairs p = PairsOf(f);
-                      EXPECT_TRUE(p.stopp);
-                      EXPECT_FALSE(p.an);
                     }},
         HandlerCase{"InfoZeroesSwitchesOffAndRecordsARestingRelease", PausedAndDriven,
-                    [](TForm1& f) { f.Button1->click(); },
+                    [](TForm1& f) { f.Button1->click(); }, StoppAn,
                     [](TForm1& f) {
                       EXPECT_FALSE(f.Panel7->isHidden());
                       EXPECT_FALSE(HarmonicOn || PulseOn);
@@ -121,27 +114,23 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(Chain[1].X, 0);
                       EXPECT_EQ(ReleaseX, 0);
                       EXPECT_EQ(ReleaseTime, 2.5);
-                      const Pairs p = PairsOf(f);
-                      EXPECT_TRUE(p.stopp);
-                      EXPECT_TRUE(p.an);
                     }},
         HandlerCase{"NullZeroesAndDrawsButKeepsDrivesAndTime", PausedAndDriven,
-                    [](TForm1& f) { f.Button5->click(); },
-                    [](TForm1& f) {
+                    [](TForm1& f) { f.Button5->click(); }, WeiterAus,
+                    [](TForm1&) {
                       EXPECT_EQ(Chain[1].X, 0);
                       EXPECT_TRUE(HarmonicOn && Paused);
                       EXPECT_EQ(SimTime, 2.5);
                       EXPECT_EQ(FrameBitmap.At(15, 200), BallBrush);
-                      EXPECT_FALSE(PairsOf(f).stopp);
                     }},
         HandlerCase{"EndeRequestsTheQuitAndClearsThePause", PausedAndDriven,
-                    [](TForm1& f) { f.Button2->click(); },
+                    [](TForm1& f) { f.Button2->click(); }, WeiterAus,
                     [](TForm1& f) {
                       EXPECT_TRUE(QuitRequested);
                       EXPECT_FALSE(Paused);
                       EXPECT_TRUE(f.isVisible());  // stays on screen until the program ends
                     }},
-        HandlerCase{"CloseRequestDoesTheSame", PausedAndDriven, [](TForm1& f) { f.close(); },
+        HandlerCase{"CloseRequestDoesTheSame", PausedAndDriven, [](TForm1& f) { f.close(); }, WeiterAus,
                     [](TForm1&) {
                       EXPECT_TRUE(QuitRequested);
                       EXPECT_FALSE(Paused);

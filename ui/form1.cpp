@@ -120,9 +120,9 @@ void PaintBox::ShowFrameBitmap(const Raster& frame) {
   repaint();
 }
 
+// Also every repaint by the window system: the last frame handed over.
 void PaintBox::paintEvent(QPaintEvent*) {
-  if (FrameBitmap.Bits() == nullptr) return;
-  Wrap(FrameBitmap);
+  if (image_.isNull()) return;  // beneath the info panel until the first frame
   QPainter painter(this);
   painter.drawImage(0, 0, image_);
 }
@@ -288,15 +288,11 @@ void TForm1::CreateControls() {
 
   Panel7 = MakePanel(w, 8, 8, 1002, 681, PanelGrey);
   Image2 = new QLabel(Panel7);
-  const QImage info = RenderInfoPicture();
-  Image2->setPixmap(QPixmap::fromImage(info));
+  QTextDocument infoPage;
+  LoadInfoPage(infoPage);
+  Image2->setPixmap(QPixmap::fromImage(RenderInfoPicture(infoPage)));
   Image2->setAccessibleName(QStringLiteral("Korvando"));
-  {
-    QTextDocument text;
-    QFile source(QStringLiteral(":/info.html"));
-    if (source.open(QIODevice::ReadOnly)) text.setHtml(QString::fromUtf8(source.readAll()));
-    Image2->setAccessibleDescription(text.toPlainText().simplified());
-  }
+  Image2->setAccessibleDescription(infoPage.toPlainText().simplified());
   Place(Image2, 128, 16, InfoPictureSize.width(), InfoPictureSize.height());
   Label7 = MakeLabel(Panel7, 848, 656, 145, 16, QStringLiteral("Korvando-Projekt, 2026"));
   Button8 = MakeButton(Panel7, 424, 624, 169, 33, QStringLiteral("Simulation"));
@@ -388,15 +384,16 @@ void TForm1::WaitForMessages() { QCoreApplication::processEvents(QEventLoop::All
 
 void TForm1::SetRunLoopHost(RunLoopHost* host) { loopHost_ = host != nullptr ? host : this; }
 
-QImage RenderInfoPicture() {
+void LoadInfoPage(QTextDocument& document) {
+  QFile source(QStringLiteral(":/info.html"));
+  if (source.open(QIODevice::ReadOnly)) document.setHtml(QString::fromUtf8(source.readAll()));
+}
+
+QImage RenderInfoPicture(QTextDocument& document) {
   QImage picture(InfoPictureSize, QImage::Format_RGB32);
   picture.fill(Qt::white);
-  QFile source(QStringLiteral(":/info.html"));
-  if (!source.open(QIODevice::ReadOnly)) return picture;
-  QTextDocument document;
   document.setDocumentMargin(22);
   document.setDefaultFont(QFont(QStringLiteral("Liberation Sans")));
-  document.setHtml(QString::fromUtf8(source.readAll()));
   document.setTextWidth(InfoPictureSize.width());
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);

@@ -15,6 +15,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
+class QTextDocument;
 
 namespace korvando {
 
@@ -162,8 +163,10 @@ class TForm1 final : public QWidget, public RunLoopHost {
   bool activationQueued_ = false;
 };
 
-// The info page, rendered from its rich-text source into a 761 × 581 picture.
-QImage RenderInfoPicture();
+// The info page: its rich text from the built-in source, and that text laid
+// out into the 761 × 581 picture.
+void LoadInfoPage(QTextDocument& document);
+QImage RenderInfoPicture(QTextDocument& document);
 
 // Converts a picture into the raster layer's pixel format.
 Raster RasterFromImage(const QImage& image);
