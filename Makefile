@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 # Compiler and build tools, test and benchmark libraries, Qt 6 Widgets, the
 # fallback font, and the X server and tools the end-to-end tests drive.
 PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
-            qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins fonts-liberation2 \
+            qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n fonts-liberation2 \
             xvfb xauth xdotool x11-utils imagemagick openbox wmctrl \
             desktop-file-utils dpkg-dev file
 

@@ -17,7 +17,8 @@ constexpr int LineWidth = 2;        // pixels
 constexpr int AreaLeft = 8;         // first window column of the animation area
 constexpr int ShutterEnd = 1000;    // the right shutter ends before this column
 
-// A width of 0 or less shows nothing.
+// A width of 0 or less shows nothing. A wide shutter moved to the right may
+// reach past the layout, over the window's own colour.
 void SetMarker(QWidget* panel, int left, int width) {
   panel->setGeometry(left, MarkerTop, std::max(width, 0), MarkerHeight);
 }
@@ -50,10 +51,13 @@ void TForm1::RadioButton4Click() {
 
 // "Blenden aus": both back to 2-pixel lines at the slider positions.
 void TForm1::RadioButton5Click() {
-  SetMarker(Panel1, ScrollBar5->value(), LineWidth);
-  SetMarker(Panel2, ScrollBar6->value(), LineWidth);
-  LoopHost().PumpMessages();
-  ShowFrame();
+  RunSerially(
+      shuttersOffCalls_,
+      [this] {
+        SetMarker(Panel1, ScrollBar5->value(), LineWidth);
+        SetMarker(Panel2, ScrollBar6->value(), LineWidth);
+      },
+      [] { ShowFrame(); });
 }
 
 }  // namespace korvando

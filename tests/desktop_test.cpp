@@ -52,7 +52,7 @@ TEST_F(FormTest, WholeWindowScalesAsOneAndTheBallsStayRound) {
   form->Panel7->hide();
   korvando::RenderFrame();
   QApplication::processEvents();
-  const QImage shot = form->ClientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage shot = Grab();
   ASSERT_EQ(shot.size(), TForm1::ClientSize * scale);  // nothing clipped
   // Each frame pixel becomes a scale × scale block of its colour, so every ball
   // is the 1 : 1 ball enlarged: still round, with crisp edges.

@@ -5,9 +5,12 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QScrollArea>
-#include <QTextDocument>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QTextDocument>
+#include <algorithm>
 #include <functional>
 
 #include "form_fixture.h"
@@ -88,6 +91,8 @@ QString CaptionOf(QWidget* w, Kind kind) {
   return {};
 }
 
+bool TakesFocus(Kind kind) { return kind == Kind::Button || kind == Kind::Slider || kind == Kind::Radio; }
+
 TEST_F(FormTest, EveryControlHasItsKindParentGeometryCaptionVisibilityAndFocus) {
   for (const ControlRow& row : Controls()) {
     SCOPED_TRACE(row.name);
@@ -109,8 +114,7 @@ TEST_F(FormTest, EveryControlHasItsKindParentGeometryCaptionVisibilityAndFocus) 
     if (!row.caption.isEmpty() || row.kind == Kind::Button) {
       EXPECT_EQ(CaptionOf(w, row.kind), row.caption);
     }
-    const bool takesFocus = row.kind == Kind::Button || row.kind == Kind::Slider || row.kind == Kind::Radio;
-    EXPECT_EQ(w->focusPolicy() != Qt::NoFocus, takesFocus);
+    EXPECT_EQ(w->focusPolicy() != Qt::NoFocus, TakesFocus(row.kind));
     if (row.kind == Kind::Button) {
       auto* b = static_cast<QPushButton*>(w);
       EXPECT_FALSE(b->autoDefault());
@@ -136,6 +140,82 @@ TEST_F(FormTest, CreationOrderStacksLaterControlsAboveAndOrdersTheTabChain) {
     do w = w->nextInFocusChain(); while (!(w->focusPolicy() & Qt::TabFocus));
   }
   EXPECT_EQ(chain, expected);
+}
+
+// Tab from the focused control `times` times; the controls that had the focus.
+std::vector<QWidget*> TabWalk(std::size_t times) {
+  std::vector<QWidget*> visited;
+  for (std::size_t i = 0; i < times; ++i) {
+    visited.push_back(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  return visited;
+}
+
+// Every shown button, slider and radio button is one Tab stop, in creation
+// order, whichever radio button is checked; the focus starts at the first.
+TEST_F(FormTest, TabStopsAtEveryShownControlOnceInCreationOrderFromTheFirst) {
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  std::vector<QWidget*> expected;
+  for (const ControlRow& row : Controls())
+    if (TakesFocus(row.kind) && row.visible) expected.push_back(row.get(*form));
+  ASSERT_EQ(QApplication::focusWidget(), expected.front());
+  EXPECT_EQ(TabWalk(expected.size()), expected);
+  EXPECT_EQ(QApplication::focusWidget(), expected.front()) << "the chain closes";
+
+  // A radio button clicked with the mouse takes the focus; its group's other
+  // buttons stay Tab stops.
+  QTest::mouseClick(form->RadioButton2, Qt::LeftButton, {}, QPoint(5, 8));
+  ASSERT_TRUE(form->RadioButton2->isChecked());
+  ASSERT_EQ(QApplication::focusWidget(), form->RadioButton2);
+  std::rotate(expected.begin(), std::find(expected.begin(), expected.end(), form->RadioButton2), expected.end());
+  EXPECT_EQ(TabWalk(expected.size()), expected);
+}
+
+// The scroll area around the layout is no Tab stop: at start the keys reach
+// the first slider, not the view.
+TEST_F(FormTest, PageDownAtStartMovesTheFirstSliderNotTheView) {
+  form->resize(600, 400);
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  auto* area = form->findChild<QScrollArea*>();
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(area->focusPolicy(), Qt::NoFocus);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+  EXPECT_EQ(form->ScrollBar5->value(), 9);
+  EXPECT_EQ(area->verticalScrollBar()->value(), 0);
+}
+
+// The thumb of the focused slider carries a mark that no other slider shows.
+TEST_F(FormTest, AFocusedSliderMarksItsThumbAndOnlyThere) {
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  QScrollBar* s = form->ScrollBar1;
+  const QImage unfocused = s->grab().toImage();
+  s->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  const QImage focused = s->grab().toImage();
+  QStyleOptionSlider option;
+  option.initFrom(s);
+  option.orientation = Qt::Horizontal;
+  option.minimum = s->minimum();
+  option.maximum = s->maximum();
+  option.sliderPosition = option.sliderValue = s->value();
+  option.pageStep = s->pageStep();
+  option.singleStep = s->singleStep();
+  const QRect thumb = s->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, s);
+  int changed = 0;
+  for (int y = 0; y < focused.height(); ++y)
+    for (int x = 0; x < focused.width(); ++x)
+      if (focused.pixel(x, y) != unfocused.pixel(x, y)) {
+        ++changed;
+        EXPECT_TRUE(thumb.contains(x, y)) << x << "," << y;
+      }
+  EXPECT_GT(changed, 10);
+  form->ScrollBar2->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(s->grab().toImage(), unfocused);
 }
 
 TEST_F(FormTest, StartStateMatchesTheWindowDescription) {

@@ -1,9 +1,11 @@
 // Stands between the run loop and a real window: at event pass N it runs a
-// scripted action (usually a button click), then lets Qt process events. The
+// scripted action (usually a button click), then lets Qt process every
+// pending event. The
 // pause wait never blocks, so a paused script still advances pass by pass.
 #pragma once
 
 #include <QApplication>
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -23,6 +25,8 @@ class FormScript : public RunLoopHost {
   long passLimit = 200'000;
   long passes = 0;
   long frames = 0;
+  int depth = 0;     // event passes currently running inside one another
+  int maxDepth = 0;
 
   ControlPositions ReadControls() override { return form_.ReadControls(); }
   void RenderFrame() override {
@@ -35,8 +39,14 @@ class FormScript : public RunLoopHost {
  private:
   void Pass() {
     const long pass = ++passes;
+    maxDepth = std::max(maxDepth, ++depth);
     if (auto it = script.find(pass); it != script.end()) it->second();
+    // Posted events too, even when this pass runs inside the handler of one
+    // (the event dispatcher alone would hold them back there), as a window
+    // system delivers its input to every event pass.
+    QCoreApplication::sendPostedEvents();
     QApplication::processEvents();
+    --depth;
     if (pass >= passLimit) {
       ADD_FAILURE() << "run did not end within " << passLimit << " event passes";
       Paused = false;

@@ -2,6 +2,10 @@
 // running loop, and the end of the program.
 #include <gtest/gtest.h>
 
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 #include <cmath>
 #include <ctime>
@@ -86,11 +90,11 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_FALSE(PulseOn || Paused || QuitRequested);
                       EXPECT_EQ(SimTime, 0);
                     }},
-        HandlerCase{"AusRecordsTheReleaseAndKeepsThePause", PausedAndDriven,
+        HandlerCase{"AusRecordsTheReleaseAndResumesAsStoppShows", PausedAndDriven,
                     [](TForm1& f) { f.Button7->click(); }, StoppAn,
                     [](TForm1&) {
                       EXPECT_FALSE(HarmonicOn);
-                      EXPECT_TRUE(Paused);  // "Stopp" shows, yet the run stays paused
+                      EXPECT_FALSE(Paused);
                       EXPECT_EQ(ReleaseX, -0.375);
                       EXPECT_EQ(ReleaseTime, 2.5);
                     }},
@@ -110,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](TForm1& f) {
                       EXPECT_FALSE(f.Panel7->isHidden());
                       EXPECT_FALSE(HarmonicOn || PulseOn);
-                      EXPECT_TRUE(Paused);
+                      EXPECT_FALSE(Paused);  // "Stopp" shows
                       EXPECT_EQ(Chain[1].X, 0);
                       EXPECT_EQ(ReleaseX, 0);
                       EXPECT_EQ(ReleaseTime, 2.5);
@@ -136,6 +140,53 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_FALSE(Paused);
                     }}),
     [](const ::testing::TestParamInfo<HandlerCase>& info) { return std::string(info.param.name); });
+
+// A button of a pair that hides itself hands the keyboard focus to its
+// partner, so a second Space works the partner.
+struct FocusCase {
+  const char* name;
+  std::function<void(TForm1&)> arrange;
+  QPushButton* TForm1::*pressed;
+  QPushButton* TForm1::*partner;
+};
+void PrintTo(const FocusCase& c, std::ostream* os) { *os << c.name; }
+
+class FocusHandover : public FormTest, public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(FocusHandover, GoesToThePartnerShownInPlace) {
+  const FocusCase& c = GetParam();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  c.arrange(*form);
+  QPushButton* pressed = (*form).*c.pressed;
+  QPushButton* partner = (*form).*c.partner;
+  pressed->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(pressed, Qt::Key_Space);
+  EXPECT_TRUE(pressed->isHidden());
+  EXPECT_EQ(QApplication::focusWidget(), partner);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(QApplication::focusWidget(), pressed) << "Space toggled back";
+  EXPECT_FALSE(QuitRequested);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, FocusHandover,
+    ::testing::Values(FocusCase{"Stopp", Nothing, &TForm1::Button3, &TForm1::Button4},
+                      FocusCase{"Weiter", [](TForm1& f) { f.Button3->click(); }, &TForm1::Button4, &TForm1::Button3},
+                      FocusCase{"AN", Nothing, &TForm1::Button6, &TForm1::Button7},
+                      FocusCase{"AUS", [](TForm1& f) { f.Button6->click(); }, &TForm1::Button7, &TForm1::Button6}),
+    [](const ::testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.name); });
+
+// Mouse clicks posted to a control, as a window system delivers a burst of them.
+void PostClicks(QWidget* w, int count) {
+  const QPointF at(w->width() / 2.0, w->height() / 2.0);
+  for (int i = 0; i < count; ++i) {
+    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
+                                                   Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
+                                                   Qt::NoButton, Qt::NoModifier));
+  }
+}
 
 class RunningForm : public FormTest {
  protected:
@@ -235,6 +286,138 @@ TEST_F(RunningForm, DrivePressedUnderTheInfoPanelThenRestartNeverGrowsPendulumOn
     ASSERT_TRUE(std::isfinite(Chain[i].X)) << i;
     ASSERT_LT(std::fabs(Chain[i].X), 2.0L) << i;
   }
+}
+
+// A burst of clicks on a handler that processes events itself: every click
+// takes effect once, in order, and no handler runs nested in its own events.
+struct FloodCase {
+  const char* name;
+  bool paused;
+  std::function<void(TForm1&)> flood;
+  std::function<void(TForm1&, int framesShownByHandlers)> check;
+};
+void PrintTo(const FloodCase& c, std::ostream* os) { *os << c.name; }
+
+class ClickFlood : public RunningForm, public ::testing::WithParamInterface<FloodCase> {};
+
+TEST_P(ClickFlood, TakesEveryClickOnceWithoutNesting) {
+  const FloodCase& c = GetParam();
+  FormScript script(*form);
+  testing::CountingSink sink(form->PaintBox1);
+  long loopFrames = 0;
+  int shown = 0;
+  script.script[3] = [&] { form->Button6->click(); };
+  if (c.paused) script.script[50] = [&] { form->Button3->click(); };
+  script.script[100] = [&] {
+    loopFrames = script.frames;
+    shown = sink.shown;
+    c.flood(*form);
+  };
+  // Each held-back click runs after its predecessor, one event pass each.
+  script.script[3500] = [&] {
+    c.check(*form, sink.shown - shown - static_cast<int>(script.frames - loopFrames));
+    EXPECT_EQ(Paused, c.paused);
+    form->Button2->click();
+  };
+  Run();
+  EXPECT_LE(script.maxDepth, 4) << "event passes nested inside one another";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, ClickFlood,
+    ::testing::Values(
+        FloodCase{"NullWhileRunning", false, [](TForm1& f) { PostClicks(f.Button5, 3000); },
+                  [](TForm1&, int shownByHandlers) { EXPECT_EQ(shownByHandlers, 3000); }},
+        FloodCase{"NullWhilePaused", true, [](TForm1& f) { PostClicks(f.Button5, 3000); },
+                  [](TForm1&, int shownByHandlers) { EXPECT_EQ(shownByHandlers, 3000); }},
+        FloodCase{"ShuttersOnAndOffWhileRunning", false,
+                  [](TForm1& f) {
+                    f.ScrollBar5->setValue(300);
+                    for (int i = 0; i < 500; ++i) {
+                      PostClicks(f.RadioButton4, 1);
+                      PostClicks(f.RadioButton5, 1);
+                    }
+                  },
+                  [](TForm1& f, int shownByHandlers) {
+                    EXPECT_EQ(shownByHandlers, 1 + 1000);  // the slider moved first, then each click
+                    EXPECT_TRUE(f.RadioButton5->isChecked());
+                    EXPECT_EQ(f.Panel1->geometry(), QRect(300, 16, 2, 384));
+                  }},
+        FloodCase{"SimulationWhilePaused", true,
+                  [](TForm1& f) {
+                    f.Button1->click();  // Info, then "Simulation" on its panel again and again
+                    f.Button3->click();
+                    PostClicks(f.Button8, 3000);
+                  },
+                  [](TForm1& f, int) {
+                    EXPECT_TRUE(f.Panel7->isHidden());
+                    EXPECT_TRUE(LoopActive);
+                  }}),
+    [](const ::testing::TestParamInfo<FloodCase>& info) { return std::string(info.param.name); });
+
+// Wherever "Stopp" shows the run goes on: after Stopp, Info and Simulation the
+// chain moves again at the first press of AN.
+TEST_F(RunningForm, StoppThenInfoThenSimulationRunsWithStoppShowing) {
+  FormScript script(*form);
+  long framesAtRestart = 0;
+  script.script[3] = [&] { form->Button6->click(); };
+  script.script[50] = [&] { form->Button3->click(); };
+  script.script[60] = [&] { form->Button1->click(); };
+  script.script[70] = [&] { form->Button8->click(); };
+  script.script[72] = [&] {
+    framesAtRestart = script.frames;
+    form->Button6->click();
+  };
+  script.script[300] = [&] {
+    EXPECT_FALSE(form->Button3->isHidden());
+    EXPECT_FALSE(Paused);
+    EXPECT_GT(script.frames, framesAtRestart + 200);
+    EXPECT_NE(Chain[2].X, 0);
+    form->Button2->click();
+  };
+  Run();
+}
+
+// A slider's right-click menu speaks German and leaves the run going while it
+// is open; its entries act on the slider.
+TEST_F(RunningForm, SliderMenuIsGermanAndDoesNotHoldTheRun) {
+  FormScript script(*form);
+  // A modal menu would hold the run; close it after a while so the test fails
+  // instead of hanging.
+  QTimer::singleShot(5000, form.get(), [] {
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  });
+  auto* slider = static_cast<Slider*>(form->ScrollBar1);
+  long framesAtOpen = 0;
+  script.script[3] = [&] { form->Button6->click(); };
+  script.script[10] = [&] {
+    const QPoint at(100, 6);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, slider->mapToGlobal(at));
+    QApplication::sendEvent(slider, &event);
+    framesAtOpen = script.frames;
+  };
+  script.script[200] = [&] {
+    EXPECT_GT(script.frames, framesAtOpen + 150);
+    QMenu* menu = slider->OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    QStringList texts;
+    QAction* leftEdge = nullptr;
+    for (QAction* a : menu->actions()) {
+      if (a->isSeparator()) continue;
+      texts << a->text();
+      if (a->text() == QCoreApplication::translate("QScrollBar", "Left edge")) leftEdge = a;
+    }
+    EXPECT_EQ(texts.size(), 7);
+    EXPECT_FALSE(texts.contains("Scroll here")) << texts.join(", ").toStdString();
+    EXPECT_FALSE(texts.contains("Left edge"));
+    ASSERT_NE(leftEdge, nullptr);
+    leftEdge->trigger();
+    EXPECT_EQ(slider->value(), slider->minimum());
+    menu->close();
+  };
+  script.script[300] = [&] { form->Button2->click(); };
+  Run();
 }
 
 // The real event processing: timers stand in for the user, the pause wait

@@ -14,20 +14,9 @@
 namespace korvando {
 namespace {
 
+using testing::CountingSink;
 using testing::FormTest;
 using testing::RgbOf;
-
-// Counts ShowFrame calls on the way to the real animation area.
-struct CountingSink : FrameSink {
-  explicit CountingSink(FrameSink* next) : next(next) { SetFrameSink(this); }
-  ~CountingSink() override { SetFrameSink(next); }
-  void ShowFrameBitmap(const Raster& frame) override {
-    ++shown;
-    next->ShowFrameBitmap(frame);
-  }
-  FrameSink* next;
-  int shown = 0;
-};
 
 struct MarkerCase {
   const char* name;
@@ -78,6 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
         MarkerCase{"MovingASliderSlidesTheShutterWithoutResizing",
                    [](TForm1& f) { f.ScrollBar5->setValue(100); ShuttersOn(f); },
                    [](TForm1& f) { f.ScrollBar5->setValue(300); }, {300, 16, 93, 384}, {1008, 16, 0, 384}, 1},
+        MarkerCase{"WideLeftShutterMovedRightKeepsItsWidthPastTheLayout",
+                   [](TForm1& f) { f.ScrollBar5->setValue(1000); ShuttersOn(f); },
+                   [](TForm1& f) { f.ScrollBar5->setValue(500); }, {500, 16, 993, 384}, {1008, 16, 0, 384}, 1},
+        MarkerCase{"RightShutterResetSlidesItTo1008KeepingItsWidth",
+                   [](TForm1& f) { f.ScrollBar6->setValue(700); ShuttersOn(f); },
+                   [](TForm1& f) { f.Button10->click(); }, {8, 16, 1, 384}, {1008, 16, 300, 384}, 1},
         MarkerCase{"ShuttersOffMakeLinesAtTheSliders",
                    [](TForm1& f) { f.ScrollBar5->setValue(100); ShuttersOn(f); f.ScrollBar6->setValue(950); },
                    [](TForm1& f) { f.RadioButton5->click(); }, {100, 16, 2, 384}, {950, 16, 2, 384}, 1},
@@ -174,6 +169,30 @@ TEST_F(FormTest, LinesAndShuttersLeaveTheTopAndBottomEightRowsUncovered) {
   EXPECT_EQ(shot.pixel(1003, 300), RgbOf(128, 128, 128));
   EXPECT_EQ(shot.pixel(501, 300), RgbOf(128, 128, 128));
   EXPECT_EQ(shot.pixel(599, 300), RgbOf(128, 128, 128));
+}
+
+// In a window wider than the layout (as a maximized one is) a shutter moved
+// right keeps its width and covers the window's colour beyond column 1009.
+TEST_F(FormTest, AShutterMovedRightReachesPastTheLayoutButNotIntoTheTopAndBottomRows) {
+  form->resize(1600, 1000);
+  form->Panel7->hide();
+  form->ScrollBar5->setValue(1000);
+  form->RadioButton4->click();
+  form->ScrollBar5->setValue(500);
+  QApplication::processEvents();
+  const QImage shot = GrabClient(QRect(0, 0, 1600, 700));
+  for (int x : {500, 1009, 1010, 1300, 1492}) {
+    EXPECT_NE(shot.pixel(x, 200), RgbOf(65, 65, 65)) << x;
+    EXPECT_NE(shot.pixel(x, 16), RgbOf(65, 65, 65)) << x;
+    EXPECT_NE(shot.pixel(x, 399), RgbOf(65, 65, 65)) << x;
+  }
+  EXPECT_EQ(shot.pixel(1200, 200), RgbOf(97, 97, 97));  // the shutter's fill
+  for (int x : {1010, 1300, 1492}) {
+    EXPECT_EQ(shot.pixel(x, 15), RgbOf(65, 65, 65)) << x;
+    EXPECT_EQ(shot.pixel(x, 400), RgbOf(65, 65, 65)) << x;
+  }
+  EXPECT_EQ(shot.pixel(1493, 200), RgbOf(65, 65, 65));
+  EXPECT_EQ(shot.pixel(600, 12), RgbOf(128, 128, 128));  // the animation's top rows stay in view
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,7 +16,10 @@
 #include <QScrollBar>
 #include <QSessionManager>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionSlider>
 #include <QTextDocument>
+#include <QWindow>
 
 #include "sim/chain.h"
 
@@ -36,6 +41,9 @@ const QColor EdgeHighlight(255, 255, 255);
 const QColor EdgeLight(227, 227, 227);
 
 constexpr QSize InfoPictureSize{761, 581};
+
+// The window's outer bounds, frame included, once it is no longer maximized.
+constexpr QRect RestoredBounds{69, 112, 1094, 920};
 
 QFont WindowFont(int pixelSize, bool bold) {
   QFont font;
@@ -93,7 +101,7 @@ QScrollBar* MakeSlider(QWidget* parent, int left, int top, int width, int height
 }
 
 QRadioButton* MakeRadio(QWidget* parent, int left, int top, int width, int height, const QString& caption) {
-  auto* radio = new QRadioButton(caption, parent);
+  auto* radio = new RadioButton(caption, parent);
   Place(radio, left, top, width, height);
   return radio;
 }
@@ -146,6 +154,59 @@ void Slider::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
+// A focused slider draws a dotted mark inside its thumb.
+void Slider::paintEvent(QPaintEvent* event) {
+  QScrollBar::paintEvent(event);
+  if (!hasFocus()) return;
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+  QPainter painter(this);
+  QPen pen(palette().color(QPalette::ButtonText), 1, Qt::DotLine);
+  painter.setPen(pen);
+  painter.drawRect(thumb.adjusted(2, 2, -3, -3));
+}
+
+// The slider value whose thumb is centred on column x.
+int Slider::ValueAt(int x) const {
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  const QRect groove = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, this);
+  const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+  const int span = groove.width() - thumb.width();
+  return QStyle::sliderValueFromPosition(minimum(), maximum(), x - groove.x() - thumb.width() / 2, span);
+}
+
+// The usual scroll-bar menu, in Qt's own (translated) words. It is shown with
+// popup(), not exec(): a modal menu would hold the run loop while it is open.
+void Slider::contextMenuEvent(QContextMenuEvent* event) {
+  if (menu_) menu_->close();
+  auto* menu = new QMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  const auto text = [](const char* source) { return QCoreApplication::translate("QScrollBar", source); };
+  const auto add = [&](const char* source, auto act) { connect(menu->addAction(text(source)), &QAction::triggered, this, act); };
+  const int here = ValueAt(event->pos().x());
+  add("Scroll here", [this, here] { setValue(here); });
+  menu->addSeparator();
+  add("Left edge", [this] { triggerAction(SliderToMinimum); });
+  add("Right edge", [this] { triggerAction(SliderToMaximum); });
+  menu->addSeparator();
+  add("Page left", [this] { triggerAction(SliderPageStepSub); });
+  add("Page right", [this] { triggerAction(SliderPageStepAdd); });
+  menu->addSeparator();
+  add("Scroll left", [this] { triggerAction(SliderSingleStepSub); });
+  add("Scroll right", [this] { triggerAction(SliderSingleStepAdd); });
+  menu_ = menu;
+  menu->popup(event->globalPos());
+  event->accept();
+}
+
+// --- RadioButton -------------------------------------------------------------
+
+// Qt's exclusive buttons take the Tab stop away from their siblings when one
+// of them gets the focus; skipping that keeps one stop per button.
+void RadioButton::focusInEvent(QFocusEvent* event) { QWidget::focusInEvent(event); }
+
 // --- MarkerPanel -------------------------------------------------------------
 
 MarkerPanel::MarkerPanel(QWidget* parent) : QWidget(parent) {
@@ -187,15 +248,19 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(true);
   setFont(WindowFont(13, false));
 
+  // The layout keeps its size; a larger window gives the client more room on
+  // the right and below (where a wide shutter may reach), a smaller one
+  // scroll bars. The scroll area itself takes no focus.
   scrollArea_ = new QScrollArea(this);
   scrollArea_->setFrameShape(QFrame::NoFrame);
-  scrollArea_->setWidgetResizable(false);
+  scrollArea_->setFocusPolicy(Qt::NoFocus);
+  scrollArea_->setWidgetResizable(true);
   scrollArea_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   scrollArea_->viewport()->setAutoFillBackground(true);
   scrollArea_->viewport()->setPalette(palette);
 
   client_ = new QWidget;
-  client_->setFixedSize(ClientSize);
+  client_->setMinimumSize(ClientSize);
   client_->setAutoFillBackground(true);
   client_->setPalette(palette);
   CreateControls();
@@ -206,10 +271,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   layout->addWidget(scrollArea_);
 
   ConnectHandlers();
+  FocusFirstControl();
 
-  // Restored bounds; the program shows the window maximized.
-  move(69, 112);
-  resize(1094, 920);
+  // Restored bounds; the program shows the window maximized. Until the window
+  // manager tells its frame sizes, they are taken as the client's.
+  move(RestoredBounds.topLeft());
+  resize(RestoredBounds.size());
 
   FormCreate();
   SetFrameSink(PaintBox1);
@@ -340,6 +407,37 @@ void TForm1::FormCreate() {
   CreateFrameBitmap(background_);
 }
 
+// As a desktop dialog does: the first control of the tab chain that can take
+// the focus has it when the window is first activated.
+void TForm1::FocusFirstControl() {
+  for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled()) {
+      w->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+}
+
+// The first time the window leaves the maximized state, its outer frame is
+// placed at the restored bounds; later restores are the window manager's.
+void TForm1::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() != QEvent::WindowStateChange || !restoredBoundsPending_) return;
+  const auto* change = static_cast<QWindowStateChangeEvent*>(e);
+  const Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+  if ((change->oldState() & Qt::WindowMaximized) && !(windowState() & enlarged)) {
+    restoredBoundsPending_ = false;
+    QMetaObject::invokeMethod(this, &TForm1::ApplyRestoredBounds, Qt::QueuedConnection);
+  }
+}
+
+void TForm1::ApplyRestoredBounds() {
+  const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+  if (frame.isNull()) return;  // no frame sizes known: the client keeps the bounds' size
+  resize(RestoredBounds.width() - frame.left() - frame.right(), RestoredBounds.height() - frame.top() - frame.bottom());
+  move(RestoredBounds.topLeft());
+}
+
 bool TForm1::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) RequestFirstActivation();
   return QWidget::event(e);
@@ -357,7 +455,7 @@ void TForm1::RequestFirstActivation() {
 void TForm1::FormActivate() {
   if (activated_) return;
   activated_ = true;
-  LoopHost().PumpMessages();
+  PumpNested();
   ResetChain();
   korvando::RenderFrame();
 }

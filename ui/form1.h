@@ -4,8 +4,13 @@
 
 #include <QFrame>
 #include <QImage>
+#include <QMenu>
+#include <QPointer>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QWidget>
+
+#include <functional>
 
 #include "display/frame.h"
 #include "display/raster.h"
@@ -13,7 +18,6 @@
 
 class QLabel;
 class QPushButton;
-class QRadioButton;
 class QScrollArea;
 class QTextDocument;
 
@@ -48,13 +52,33 @@ class MarkerPanel final : public QWidget {
 
 // A horizontal slider whose keys move it as a desktop scroll bar's do: Right,
 // Down and Page Down towards the maximum, Left, Up and Page Up towards the
-// minimum, Home and End to the ends.
+// minimum, Home and End to the ends. A focused slider marks its thumb, and its
+// right-click menu opens without stopping the run loop.
 class Slider final : public QScrollBar {
  public:
   explicit Slider(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
 
+  // The open right-click menu, or nullptr.
+  QMenu* OpenMenu() const { return menu_; }
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  int ValueAt(int x) const;
+  QPointer<QMenu> menu_;
+};
+
+// A radio button that is a Tab stop of its own, whether it is checked or not
+// (Qt's exclusive buttons otherwise share one stop per group).
+class RadioButton final : public QRadioButton {
+ public:
+  RadioButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {}
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
 };
 
 class TForm1 final : public QWidget, public RunLoopHost {
@@ -148,12 +172,37 @@ class TForm1 final : public QWidget, public RunLoopHost {
 
  protected:
   bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // A handler that processes events itself runs one call at a time: a call
+  // that arrives while that handler's own events are being processed is
+  // counted and runs after it, so a flood of clicks never nests handlers
+  // without bound. `level` is the event-processing level its events run at
+  // (0: not processing).
+  struct SerialHandler {
+    int level = 0;
+    int pending = 0;
+  };
+  // Runs `before`, processes events, runs `after`, then once more for every
+  // call that arrived meanwhile. False when this call was only counted.
+  bool RunSerially(SerialHandler& handler, const std::function<void()>& before,
+                   const std::function<void()>& after);
+  // Processes events from inside a handler, one level deeper.
+  void PumpNested();
+
+  // Exactly one button of each pair shows; the keyboard focus goes with it.
+  void ShowStopp();
+  void ShowWeiter();
+  void ShowAN();
+  void ShowAUS();
+
   void CreateControls();
   void ConnectHandlers();
   void RequestFirstActivation();
+  void FocusFirstControl();
+  void ApplyRestoredBounds();
 
   QScrollArea* scrollArea_ = nullptr;
   QWidget* client_ = nullptr;
@@ -161,6 +210,11 @@ class TForm1 final : public QWidget, public RunLoopHost {
   RunLoopHost* loopHost_ = this;
   bool activated_ = false;
   bool activationQueued_ = false;
+  bool restoredBoundsPending_ = true;  // the first restore places the window's frame
+  int pumpLevel_ = 0;
+  SerialHandler simulationCalls_;
+  SerialHandler nullCalls_;
+  SerialHandler shuttersOffCalls_;
 };
 
 // The info page: its rich text from the built-in source, and that text laid

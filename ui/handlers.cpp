@@ -11,54 +11,54 @@
 
 namespace korvando {
 
-// "Simulation": starts the run, or restarts the active one in place.
+// "Simulation": starts the run, or restarts the active one in place. A
+// second press while this one processes events hides the panel again and
+// starts (or restarts) once; two restarts in one pass are one restart.
 void TForm1::Button8Click() {
-  Panel7->hide();
-  LoopHost().PumpMessages();
+  if (!RunSerially(simulationCalls_, [this] { Panel7->hide(); }, [] {})) return;
+  ++pumpLevel_;  // the run loop's events run a level deeper than this handler
   RunSimulation(LoopHost());
+  --pumpLevel_;
 }
 
 // "Info": zeroes the chain, brings back the info panel and switches both
-// drives off; the hidden "AUS" is clicked to record the release.
+// drives off; the hidden "AUS" is clicked to record the release. "Stopp"
+// shows, so the run behind the panel is not paused.
 void TForm1::Button1Click() {
   ResetChain();
   Panel7->show();
-  Button7->hide();
-  Button6->show();
-  Button4->hide();
-  Button3->show();
+  ShowAN();
+  ShowStopp();
   PulseOn = false;
   HarmonicOn = false;
+  Paused = false;
   Button7->click();
 }
 
 // "Stopp"
 void TForm1::Button3Click() {
-  Button3->hide();
-  Button4->show();
+  ShowWeiter();
   Paused = true;
 }
 
 // "Weiter"
 void TForm1::Button4Click() {
-  Button4->hide();
-  Button3->show();
+  ShowStopp();
   Paused = false;
 }
 
 // "NULL": the zeroed chain is shown at once, even while paused.
 void TForm1::Button5Click() {
-  LoopHost().PumpMessages();
-  ResetChain();
-  korvando::RenderFrame();
+  RunSerially(nullCalls_, [] {}, [] {
+    ResetChain();
+    korvando::RenderFrame();
+  });
 }
 
 // "AN": the harmonic drive starts at SimTime 0, so at zero displacement.
 void TForm1::Button6Click() {
-  Button6->hide();
-  Button7->show();
-  Button4->hide();
-  Button3->show();
+  ShowAUS();
+  ShowStopp();
   PulseOn = false;
   Paused = false;
   QuitRequested = false;
@@ -66,12 +66,12 @@ void TForm1::Button6Click() {
   SimTime = 0;
 }
 
-// "AUS": pendulum 1 relaxes from where it is now.
+// "AUS": pendulum 1 relaxes from where it is now. "Stopp" shows, so the run
+// goes on.
 void TForm1::Button7Click() {
-  Button7->hide();
-  Button6->show();
-  Button4->hide();
-  Button3->show();
+  ShowAN();
+  ShowStopp();
+  Paused = false;
   ReleaseX = static_cast<double>(Chain[1].X);
   ReleaseTime = SimTime;
   HarmonicOn = false;
@@ -82,8 +82,7 @@ void TForm1::Button7Click() {
 void TForm1::Button11Click() {
   ScrollBar3->setValue(1700);
   ScrollBar2->setValue(15);
-  Button4->hide();
-  Button3->show();
+  ShowStopp();
   Paused = false;
   QuitRequested = false;
   PulseOn = true;
@@ -95,6 +94,50 @@ void TForm1::Button2Click() {
   Paused = false;
   QuitRequested = true;
   close();
+}
+
+// A button that hides itself hands the keyboard focus to its partner, so the
+// next Space works the partner rather than whatever follows in the tab chain.
+namespace {
+void ShowInPlaceOf(QPushButton* shown, QPushButton* hidden) {
+  const bool hadFocus = hidden->window()->focusWidget() == hidden;
+  shown->show();
+  if (hadFocus) shown->setFocus(Qt::OtherFocusReason);
+  hidden->hide();
+}
+}  // namespace
+
+void TForm1::ShowStopp() { ShowInPlaceOf(Button3, Button4); }
+void TForm1::ShowWeiter() { ShowInPlaceOf(Button4, Button3); }
+void TForm1::ShowAN() { ShowInPlaceOf(Button6, Button7); }
+void TForm1::ShowAUS() { ShowInPlaceOf(Button7, Button6); }
+
+bool TForm1::RunSerially(SerialHandler& handler, const std::function<void()>& before,
+                         const std::function<void()>& after) {
+  if (handler.level != 0 && handler.level == pumpLevel_) {
+    ++handler.pending;
+    return false;
+  }
+  // A call from deeper down (the run loop started inside this handler's
+  // events) runs on its own; the outer call's count is kept for it.
+  const SerialHandler outer = handler;
+  handler.pending = 1;
+  while (handler.pending > 0) {
+    --handler.pending;
+    before();
+    handler.level = pumpLevel_ + 1;
+    PumpNested();
+    handler.level = 0;
+    after();
+  }
+  handler = outer;
+  return true;
+}
+
+void TForm1::PumpNested() {
+  ++pumpLevel_;
+  LoopHost().PumpMessages();
+  --pumpLevel_;
 }
 
 // Every close request: the loop ends after the current event pass.

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "ui/form1.h"
+#include "ui/translations.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -9,6 +10,7 @@ int main(int argc, char* argv[]) {
   QApplication::setDesktopFileName(QStringLiteral("korvando"));
   // Closing is decided by the window itself (it stays on screen until the end).
   QApplication::setQuitOnLastWindowClosed(false);
+  korvando::InstallQtTranslation(application);
 
   korvando::TForm1 Form1;
   Form1.showMaximized();
