@@ -44,6 +44,7 @@ constexpr QSize InfoPictureSize{761, 581};
 
 // The window's outer bounds, frame included, once it is no longer maximized.
 constexpr QRect RestoredBounds{69, 112, 1094, 920};
+constexpr qint64 RestoreSettleMs = 2000;  // how long the window manager may take to tell its frame
 
 QFont WindowFont(int pixelSize, bool bold) {
   QFont font;
@@ -419,7 +420,9 @@ void TForm1::FocusFirstControl() {
 }
 
 // The first time the window leaves the maximized state, its outer frame is
-// placed at the restored bounds; later restores are the window manager's.
+// placed at the restored bounds; later restores are the window manager's. The
+// window manager may tell the restored frame's sizes only after the restore,
+// so for a short while every move or resize checks them again.
 void TForm1::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
   if (e->type() != QEvent::WindowStateChange || !restoredBoundsPending_) return;
@@ -427,19 +430,25 @@ void TForm1::changeEvent(QEvent* e) {
   const Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
   if ((change->oldState() & Qt::WindowMaximized) && !(windowState() & enlarged)) {
     restoredBoundsPending_ = false;
+    sinceRestore_.start();
     QMetaObject::invokeMethod(this, &TForm1::ApplyRestoredBounds, Qt::QueuedConnection);
   }
 }
 
 void TForm1::ApplyRestoredBounds() {
   const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-  if (frame.isNull()) return;  // no frame sizes known: the client keeps the bounds' size
+  if (frame.isNull() || frame == restoredFrame_) return;  // none known, or already applied
+  restoredFrame_ = frame;
   resize(RestoredBounds.width() - frame.left() - frame.right(), RestoredBounds.height() - frame.top() - frame.bottom());
   move(RestoredBounds.topLeft());
 }
 
 bool TForm1::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) RequestFirstActivation();
+  if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && sinceRestore_.isValid() &&
+      !sinceRestore_.hasExpired(RestoreSettleMs) && !isMaximized()) {
+    QMetaObject::invokeMethod(this, &TForm1::ApplyRestoredBounds, Qt::QueuedConnection);
+  }
   return QWidget::event(e);
 }
 

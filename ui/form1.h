@@ -2,6 +2,7 @@
 // start-up, the seams to the run loop and the renderer, and the handlers.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QImage>
 #include <QMenu>
@@ -211,6 +212,8 @@ class TForm1 final : public QWidget, public RunLoopHost {
   bool activated_ = false;
   bool activationQueued_ = false;
   bool restoredBoundsPending_ = true;  // the first restore places the window's frame
+  QElapsedTimer sinceRestore_;
+  QMargins restoredFrame_;             // the frame sizes the restored bounds were fitted to
   int pumpLevel_ = 0;
   SerialHandler simulationCalls_;
   SerialHandler nullCalls_;

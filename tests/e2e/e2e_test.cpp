@@ -258,6 +258,70 @@ TEST_F(EndToEnd, WindowManagerCloseRequestEndsWithCodeZeroWhilePaused) {
   EXPECT_EQ(*code, 0);
 }
 
+// Three thousand clicks as fast as the X server takes them, on "NULL" while
+// running and while paused: the program survives, and ends normally after.
+TEST_F(EndToEnd, AFloodOfClicksOnNullLeavesTheProgramRunningAndItEndsWithCodeZero) {
+  StartRun();
+  x.Click(An.x, An.y);
+  for (bool paused : {false, true}) {
+    SCOPED_TRACE(paused ? "paused" : "running");
+    if (paused) x.Click(Stopp.x, Stopp.y);
+    x.Run(QStringLiteral("xdotool"),
+          {QStringLiteral("mousemove"), QStringLiteral("--window"), x.WindowId(), QString::number(Null.x),
+           QString::number(Null.y), QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("3000"),
+           QStringLiteral("--delay"), QStringLiteral("0"), QStringLiteral("1")},
+          60000);
+    QThread::msleep(500);
+    ASSERT_TRUE(x.ProgramRunning());
+  }
+  EXPECT_TRUE(Eventually([](const QImage& s) { return AllAtRest(s); }, 5000));
+  x.Click(Ende.x, Ende.y);
+  const auto code = x.WaitForExit(3000);
+  ASSERT_TRUE(code.has_value());
+  EXPECT_EQ(*code, 0);
+}
+
+// "Stopp" clicked, then Space: the focus went to "Weiter", so the run goes on
+// instead of the program ending.
+TEST_F(EndToEnd, SpaceAfterStoppResumesTheRun) {
+  StartRun();
+  x.Click(An.x, An.y);
+  x.Click(Stopp.x, Stopp.y);
+  const QImage paused = Area(Shot());
+  x.Key(QStringLiteral("space"));
+  QThread::msleep(300);
+  ASSERT_TRUE(x.ProgramRunning());
+  EXPECT_NE(Area(Shot()), paused);
+}
+
+// Out of the maximized state the window's outer frame, not its client area,
+// has the restored bounds.
+TEST_F(EndToEnd, RestoredWindowHasItsFrameAtTheRestoredBounds) {
+  x.Run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), x.WindowId(), QStringLiteral("-b"),
+                                   QStringLiteral("remove,maximized_vert,maximized_horz")});
+  QRect client, frame;
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 5000) {
+    QThread::msleep(200);
+    const QString info = x.Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), x.WindowId()});
+    const QStringList extents = x.Run(QStringLiteral("xprop"), {QStringLiteral("-id"), x.WindowId(),
+                                                                QStringLiteral("_NET_FRAME_EXTENTS")})
+                                    .section('=', 1)
+                                    .split(',');
+    auto field = [&](const char* name) {
+      return info.section(QString::fromLatin1(name), 1).section('\n', 0, 0).trimmed().toInt();
+    };
+    client = QRect(field("Absolute upper-left X:"), field("Absolute upper-left Y:"), field("Width:"), field("Height:"));
+    if (extents.size() != 4) continue;
+    const int left = extents[0].toInt(), right = extents[1].toInt(), top = extents[2].toInt(), bottom = extents[3].toInt();
+    frame = client.adjusted(-left, -top, right, bottom);
+    if (frame == QRect(69, 112, 1094, 920)) break;
+  }
+  EXPECT_EQ(frame, QRect(69, 112, 1094, 920)) << "client " << client.x() << "," << client.y() << " " << client.width()
+                                              << "x" << client.height();
+}
+
 TEST_F(EndToEnd, CloseRequestBeforeTheFirstRunEndsWithCodeZero) {
   x.Run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), x.WindowId()});
   const auto code = x.WaitForExit(1000);
