@@ -1,8 +1,13 @@
 # Korvando — top-level commands. Every target installs the Debian packages it
 # needs first, so a fresh Debian 12 machine needs nothing but this checkout.
 
-BUILD_DIR ?= build
-BUILD_TYPE ?= Release
+# CMake presets (CMakePresets.json): release builds into build/; PRESET=ci
+# builds the same with warnings as errors, as CI does.
+PRESET ?= release
+CI_PREFIX := $(if $(filter ci,$(PRESET)),ci-,)
+SANITIZE_PRESET := $(CI_PREFIX)sanitize
+CLANG_PRESET := $(CI_PREFIX)clang-core
+BUILD_DIR := build
 JOBS ?= $(shell nproc)
 
 # Compiler and build tools, test and benchmark libraries, Qt 6 Widgets, the
@@ -10,7 +15,7 @@ JOBS ?= $(shell nproc)
 PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n fonts-liberation2 \
             xvfb xauth xdotool x11-utils imagemagick openbox wmctrl \
-            desktop-file-utils dpkg-dev file
+            desktop-file-utils dpkg-dev file clang
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
@@ -27,13 +32,17 @@ deps:
 	fi
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake --preset $(PRESET)
 
 build: configure
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+	cmake --build --preset $(PRESET) -j $(JOBS)
 
+# Every test of the GCC build, then the core and its golden run built by Clang.
 test: build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	ctest --preset $(PRESET)
+	cmake --preset $(CLANG_PRESET)
+	cmake --build --preset $(CLANG_PRESET) -j $(JOBS)
+	ctest --preset $(CLANG_PRESET)
 
 run: build
 	./$(BUILD_DIR)/korvando
@@ -50,10 +59,9 @@ package: build
 # The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
 # Leak reports are off: Qt and fontconfig keep caches until exit by design.
 sanitize: deps
-	cmake -S . -B $(BUILD_DIR)-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANDO_SANITIZE=ON
-	cmake --build $(BUILD_DIR)-sanitize -j $(JOBS)
-	cd $(BUILD_DIR)-sanitize && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
-	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+	cmake --preset $(SANITIZE_PRESET)
+	cmake --build --preset $(SANITIZE_PRESET) -j $(JOBS)
+	ctest --preset $(SANITIZE_PRESET)
 
 clean:
-	rm -rf $(BUILD_DIR) $(BUILD_DIR)-sanitize
+	rm -rf build build-sanitize build-clang

@@ -15,6 +15,7 @@
 
 #include "display/frame.h"
 #include "sim/chain.h"
+#include "sim/commands.h"
 #include "sim/run_loop.h"
 #include "ui/form1.h"
 
@@ -63,10 +64,9 @@ double CycleRate(TForm1& form, int ms) {
   QTimer::singleShot(ms, &form, [&] {
     seconds = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
     simTime = SimTime;
-    QuitRequested = true;
+    CommandEnde();
   });
-  QuitRequested = false;
-  HarmonicOn = true;
+  CommandAN();
   clock.start();
   RunSimulation(form);
   return simTime / TimeStep / seconds;
@@ -91,7 +91,7 @@ double PausedCpuShare(TForm1& form, int ms) {
   double cpuStart = 0, cpuEnd = 0, wallStart = 0, wallEnd = 0;
   QElapsedTimer clock;
   clock.start();
-  QTimer::singleShot(100, &form, [] { Paused = true; });
+  QTimer::singleShot(100, &form, CommandStopp);
   QTimer::singleShot(300, &form, [&] {
     cpuStart = CpuSeconds();
     wallStart = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
@@ -99,11 +99,9 @@ double PausedCpuShare(TForm1& form, int ms) {
   QTimer::singleShot(300 + ms, &form, [&] {
     cpuEnd = CpuSeconds();
     wallEnd = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
-    Paused = false;
-    QuitRequested = true;
+    CommandEnde();
   });
-  QuitRequested = false;
-  HarmonicOn = true;
+  CommandAN();
   RunSimulation(form);
   return (cpuEnd - cpuStart) / (wallEnd - wallStart);
 }

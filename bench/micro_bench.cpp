@@ -4,6 +4,7 @@
 
 #include "display/frame.h"
 #include "sim/chain.h"
+#include "sim/commands.h"
 #include "sim/step.h"
 
 namespace korvando {
@@ -13,7 +14,7 @@ namespace {
 void WarmChain() {
   ResetAllState();
   SampleParameters({106, 8, 600, 50}, {true, false, false});
-  HarmonicOn = true;
+  CommandAN();
   for (int i = 0; i < 5000; ++i) {
     SimulationStep();
     SimTime += TimeStep;

@@ -50,7 +50,7 @@ void RunSimulation(RunLoopHost& host) {
     const ControlPositions controls = host.ReadControls();
     SampleParameters(controls.positions, controls.checked);
     SimulationStep();
-    host.RenderFrame();
+    host.DrawFrame();
     AdvanceSimTime();
 
     host.PumpMessages();

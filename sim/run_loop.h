@@ -13,8 +13,8 @@ class RunLoopHost {
   virtual ~RunLoopHost() = default;
   // Current positions of ScrollBar1..4 and checked state of RadioButton1..3.
   virtual ControlPositions ReadControls() = 0;
-  // Composes the chain into the frame and shows it.
-  virtual void RenderFrame() = 0;
+  // Composes the chain into the frame and shows it (RenderFrame, in the window).
+  virtual void DrawFrame() = 0;
   // Runs every pending event's handler, then returns.
   virtual void PumpMessages() = 0;
   // Blocks until at least one event arrives, then runs like PumpMessages.

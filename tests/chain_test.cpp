@@ -70,7 +70,7 @@ TEST_F(ChainStateTest, ScaledParametersAreTheNearestDoublesAcrossEverySliderRang
 }
 
 TEST_F(ChainStateTest, StartAndEndPositionsGiveTheStatedValues) {
-  SampleParameters({106, 8, 600, 50}, {true, false, false});
+  SampleParameters(testing::StartControls().positions, {true, false, false});
   EXPECT_EQ(Omega, 10.6);
   EXPECT_EQ(Amplitude, 0.8);
   EXPECT_EQ(Coupling, 600);
@@ -102,7 +102,7 @@ TEST_P(BoundaryModeSampling, SetsFixedEndAndPendulumCount) {
   // Start from the opposite of the expected mode so that every field must change.
   FixedEnd = !m.fixedEnd;
   PendulumCount = m.count == 130 ? 66 : 130;
-  SampleParameters({106, 8, 600, 50}, m.checked);
+  SampleParameters(testing::StartControls().positions, m.checked);
   EXPECT_EQ(FixedEnd, m.fixedEnd);
   EXPECT_EQ(PendulumCount, m.count);
 }

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "form_fixture.h"
+#include "sim_fixture.h"
 #include "sim/chain.h"
 
 namespace korvando {
@@ -103,14 +104,16 @@ TEST_F(FormTest, EveryControlHasItsKindParentGeometryCaptionVisibilityAndFocus) 
     EXPECT_EQ(w->geometry(), row.geometry);
     EXPECT_EQ(!w->isHidden(), row.visible);
     switch (row.kind) {
-      case Kind::Button: EXPECT_TRUE(w->inherits("QPushButton")); break;
-      case Kind::Slider: EXPECT_TRUE(w->inherits("QScrollBar")); break;
-      case Kind::Radio: EXPECT_TRUE(w->inherits("QRadioButton")); break;
+      case Kind::Button: EXPECT_NE(qobject_cast<QPushButton*>(w), nullptr); break;
+      case Kind::Slider: EXPECT_NE(qobject_cast<Slider*>(w), nullptr); break;
+      case Kind::Radio: EXPECT_NE(qobject_cast<RadioButton*>(w), nullptr); break;
       case Kind::Label:
-      case Kind::Image: EXPECT_TRUE(w->inherits("QLabel")); break;
-      case Kind::Panel: EXPECT_TRUE(w->inherits("QFrame") || dynamic_cast<MarkerPanel*>(w) != nullptr); break;
-      case Kind::PaintArea: EXPECT_NE(dynamic_cast<PaintBox*>(w), nullptr); break;
+      case Kind::Image: EXPECT_NE(qobject_cast<QLabel*>(w), nullptr); break;
+      case Kind::Panel: EXPECT_TRUE(qobject_cast<QFrame*>(w) != nullptr || qobject_cast<MarkerPanel*>(w) != nullptr); break;
+      case Kind::PaintArea: EXPECT_NE(qobject_cast<PaintBox*>(w), nullptr); break;
     }
+    EXPECT_EQ(w->objectName(), QString::fromLatin1(row.name));
+    EXPECT_EQ(form->findChild<QWidget*>(QString::fromLatin1(row.name)), w);
     if (!row.caption.isEmpty() || row.kind == Kind::Button) {
       EXPECT_EQ(CaptionOf(w, row.kind), row.caption);
     }
@@ -238,7 +241,7 @@ TEST_F(FormTest, StartStateMatchesTheWindowDescription) {
   EXPECT_EQ(PendulumCount, 130);
   EXPECT_FALSE(Paused || QuitRequested || HarmonicOn || PulseOn);
   const ControlPositions c = form->ReadControls();
-  EXPECT_EQ(c.positions, (std::array<int, 4>{106, 8, 600, 50}));
+  EXPECT_EQ(c.positions, testing::StartControls().positions);
   EXPECT_EQ(c.checked, (std::array<bool, 3>{true, false, false}));
 }
 

@@ -387,7 +387,7 @@ TEST_F(RunningForm, SliderMenuIsGermanAndDoesNotHoldTheRun) {
   QTimer::singleShot(5000, form.get(), [] {
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   });
-  auto* slider = static_cast<Slider*>(form->ScrollBar1);
+  Slider* slider = form->ScrollBar1;
   long framesAtOpen = 0;
   script.script[3] = [&] { form->Button6->click(); };
   script.script[10] = [&] {

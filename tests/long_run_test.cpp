@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "sim/chain.h"
+#include "sim/commands.h"
 #include "sim/run_loop.h"
 #include "sim/step.h"
 #include "sim_fixture.h"
@@ -36,14 +37,10 @@ TEST_F(SimTest, TenMillionCyclesAtTheLargestStepAndCouplingStayFiniteAndBounded)
   for (long cycle = 0; cycle < 10'000'000; ++cycle) {
     SampleParameters({30 + static_cast<int>(cycle / 1'000'000) * 17, 20, 2000, 100}, modes[(cycle / 2'500'000) % 3]);
     switch (cycle % 400'000) {
-      case 0: HarmonicOn = true; SimTime = 0; break;                       // "AN"
-      case 150'000:                                                        // "AUS"
-        ReleaseX = static_cast<double>(Chain[1].X);
-        ReleaseTime = SimTime;
-        HarmonicOn = false;
-        break;
-      case 250'000: PulseOn = true; PulseStartTime = SimTime; break;       // pulse
-      case 330'000: SimTime = 0; break;                                    // a restart
+      case 0: CommandAN(); break;
+      case 150'000: CommandAUS(); break;
+      case 250'000: CommandPulse(); break;
+      case 330'000: SimTime = 0; break;  // a restart in place
       default: break;
     }
     SimulationStep();

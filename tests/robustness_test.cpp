@@ -39,7 +39,7 @@ class RandomUser : public RunLoopHost {
   std::string failure;   // the first broken invariant
 
   ControlPositions ReadControls() override { return form_.ReadControls(); }
-  void RenderFrame() override {
+  void DrawFrame() override {
     ++cycles;
     if (commandSinceFrame_ || cycles % 64 == 0) korvando::RenderFrame();
     commandSinceFrame_ = false;

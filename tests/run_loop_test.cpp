@@ -1,6 +1,7 @@
 // The run loop driven by a script: cycles, pause, quit and restart in place.
 #include <gtest/gtest.h>
 
+#include "sim/commands.h"
 #include "sim/run_loop.h"
 #include "sim/step.h"
 #include "scripted_host.h"
@@ -21,7 +22,7 @@ class RunLoopTest : public SimTest {
 };
 
 TEST_F(RunLoopTest, OneStepOneFrameAndOneEventPassPerCycleUntilQuit) {
-  host.script[100] = [] { QuitRequested = true; };
+  host.script[100] = CommandEnde;
   SimTime = 42;
   RestoringConst = 3;
   Run();
@@ -40,7 +41,7 @@ TEST_F(RunLoopTest, LoopIsActiveFromEntryToReturnAndASecondCallOnlyRequestsARest
     RunSimulation(host);  // "Simulation" pressed while running
     EXPECT_TRUE(RestartRequested);
   };
-  host.script[10] = [] { QuitRequested = true; };
+  host.script[10] = CommandEnde;
   Run();
   EXPECT_TRUE(activeInside);
   EXPECT_EQ(host.maxDepth, 1);
@@ -50,10 +51,10 @@ TEST_F(RunLoopTest, LoopIsActiveFromEntryToReturnAndASecondCallOnlyRequestsARest
 }
 
 TEST_F(RunLoopTest, PauseHoldsAfterTheCycleDrawnAndNothingStepsWhilePaused) {
-  host.script[5] = [] { Paused = true; };                       // "Stopp"
+  host.script[5] = CommandStopp;
   host.script[7] = [&] { host.controls.positions[3] = 100; };   // slider moved while paused
-  host.script[20] = [] { Paused = false; };                     // "Weiter"
-  host.script[25] = [] { QuitRequested = true; };
+  host.script[20] = CommandWeiter;
+  host.script[25] = CommandEnde;
   Run();
   EXPECT_EQ(host.framesAtPass[5], 5);   // the cycle of "Stopp" was drawn
   EXPECT_EQ(host.framesAtPass[20], 5);  // nothing drawn during the pause
@@ -67,15 +68,15 @@ TEST_F(RunLoopTest, PauseHoldsAfterTheCycleDrawnAndNothingStepsWhilePaused) {
 TEST_F(RunLoopTest, TimeStepMovedMidRunIsUsedByTheNextStepAndAdvancesSimTime) {
   HarmonicOn = true;
   host.script[4] = [&] { host.controls.positions[3] = 3; };
-  host.script[5] = [] { QuitRequested = true; };
+  host.script[5] = CommandEnde;
   Run();
   EXPECT_EQ(TimeStep, 0.00003);
   EXPECT_DOUBLE_EQ(SimTime, 4 * 0.0005 + 0.00003);
 }
 
 TEST_F(RunLoopTest, StoppThenEndeTakesNoFurtherStep) {
-  host.script[3] = [] { Paused = true; };
-  host.script[6] = [] { Paused = false; QuitRequested = true; };
+  host.script[3] = CommandStopp;
+  host.script[6] = CommandEnde;
   Run();
   EXPECT_EQ(host.frames, 3);
   EXPECT_EQ(host.passes, 6);
@@ -83,12 +84,10 @@ TEST_F(RunLoopTest, StoppThenEndeTakesNoFurtherStep) {
 
 TEST_F(RunLoopTest, QuitFollowedByADriveCommandInTheSamePassKeepsRunning) {
   host.script[3] = [] {
-    QuitRequested = true;   // close request
-    QuitRequested = false;  // "AN" in the same pass
-    HarmonicOn = true;
-    SimTime = 0;
+    CommandEnde();  // a close request
+    CommandAN();    // "AN" in the same pass
   };
-  host.script[50] = [] { QuitRequested = true; };
+  host.script[50] = CommandEnde;
   Run();
   EXPECT_EQ(host.frames, 50);
 }
@@ -98,7 +97,7 @@ TEST_F(RunLoopTest, InfoAndSimulationAlternatedManyTimesKeepOneLoopAndRestartAtZ
   for (long pass = 10; pass < 10 + 2 * 500; pass += 2) {
     host.script[pass] = [this] { RunSimulation(host); };
   }
-  host.script[2000] = [] { QuitRequested = true; };
+  host.script[2000] = CommandEnde;
   Run();
   EXPECT_EQ(host.maxDepth, 1);
   EXPECT_EQ(host.frames, 2000);
@@ -107,9 +106,9 @@ TEST_F(RunLoopTest, InfoAndSimulationAlternatedManyTimesKeepOneLoopAndRestartAtZ
 }
 
 TEST_F(RunLoopTest, RestartWhilePausedDrawsOneFullCycleBeforeThePauseHoldsAgain) {
-  host.script[3] = [] { Paused = true; };
+  host.script[3] = CommandStopp;
   host.script[8] = [this] { RunSimulation(host); };  // "Simulation" during the pause
-  host.script[15] = [] { Paused = false; QuitRequested = true; };
+  host.script[15] = CommandEnde;
   Run();
   EXPECT_EQ(host.framesAtPass[8], 3);
   EXPECT_EQ(host.framesAtPass[9], 4);   // one cycle, drawn at SimTime 0

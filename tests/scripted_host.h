@@ -1,31 +1,64 @@
-// A scripted stand-in for the window: "at event pass N do X". Every call of
+// Scripted stand-ins for the window: "at event pass N do X". Every call of
 // PumpMessages or WaitForMessages is one event pass, counted from 1.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <vector>
 
+#include "sim/chain.h"
 #include "sim/run_loop.h"
 #include "sim_fixture.h"
 
 namespace korvando::testing {
 
-class ScriptedHost : public RunLoopHost {
+// The pass counting both stand-ins share: the scripted action of each pass,
+// how deep passes run inside one another, and an end to a run that would
+// never stop.
+class ScriptedPasses {
  public:
-  ControlPositions controls = StartControls();
   std::map<long, std::function<void()>> script;  // pass number → action
-  long passLimit = 1'000'000;                     // ends a run that would never stop
-
+  long passLimit;
   long passes = 0;
+  int depth = 0;  // event passes currently running inside one another
+  int maxDepth = 0;
+
+ protected:
+  explicit ScriptedPasses(long limit) : passLimit(limit) {}
+
+  // One pass: `before` sees the pass number, then the scripted action runs,
+  // then `events` processes whatever else the pass has to do.
+  template <typename Before, typename Events>
+  void Pass(Before before, Events events) {
+    const long pass = ++passes;
+    maxDepth = std::max(maxDepth, ++depth);
+    before(pass);
+    if (auto it = script.find(pass); it != script.end()) it->second();
+    events();
+    if (pass >= passLimit) {
+      ADD_FAILURE() << "run did not end within " << passLimit << " event passes";
+      Paused = false;
+      QuitRequested = true;
+      RestartRequested = false;
+    }
+    --depth;
+  }
+};
+
+// Stands in for the whole window: the controls are plain values.
+class ScriptedHost : public RunLoopHost, public ScriptedPasses {
+ public:
+  ScriptedHost() : ScriptedPasses(1'000'000) {}
+
+  ControlPositions controls = StartControls();
   long frames = 0;
   long waits = 0;
-  int depth = 0;     // event passes currently running inside one another
-  int maxDepth = 0;
   std::vector<double> simTimeAtFrame;
+  std::map<long, long> framesAtPass;  // frames drawn by the time pass N runs
 
   ControlPositions ReadControls() override { return controls; }
-  void RenderFrame() override {
+  void DrawFrame() override {
     ++frames;
     simTimeAtFrame.push_back(SimTime);
   }
@@ -35,23 +68,9 @@ class ScriptedHost : public RunLoopHost {
     Pass();
   }
 
-  // Frames drawn by the time pass `pass` runs.
-  std::map<long, long> framesAtPass;
-
  private:
   void Pass() {
-    ++passes;
-    ++depth;
-    maxDepth = std::max(maxDepth, depth);
-    framesAtPass[passes] = frames;
-    if (auto it = script.find(passes); it != script.end()) it->second();
-    if (passes >= passLimit) {
-      ADD_FAILURE() << "run did not end within " << passLimit << " event passes";
-      Paused = false;
-      QuitRequested = true;
-      RestartRequested = false;
-    }
-    --depth;
+    ScriptedPasses::Pass([this](long pass) { framesAtPass[pass] = frames; }, [] {});
   }
 };
 

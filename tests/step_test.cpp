@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "sim/chain.h"
+#include "sim/commands.h"
 #include "sim/run_loop.h"
 #include "sim/step.h"
 #include "sim_fixture.h"
@@ -186,7 +187,7 @@ class BoundaryMode : public SimTest, public ::testing::WithParamInterface<Bounda
 
 TEST_P(BoundaryMode, IntegratesUpToTheLastPendulumWithTheIndexDampingRamp) {
   const BoundaryCase& b = GetParam();
-  SampleParameters({106, 8, 600, 50}, b.checked);
+  SampleParameters(testing::StartControls().positions, b.checked);
   ASSERT_EQ(PendulumCount, b.last);
 
   for (const auto& [i, c] : b.damping) EXPECT_NEAR(DampingOf(i), c, 1e-9) << "pendulum " << i;
@@ -214,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BoundaryCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SimTest, FixedEndRestsPendulum66BeforeTheUpdateThenMovesItByThePullOf65) {
-  SampleParameters({106, 8, 600, 50}, {false, true, false});
+  SampleParameters(testing::StartControls().positions, {false, true, false});
   Chain[65].X = 0.25L;
   Chain[66].X = 0.75L;
   Chain[66].V = -2;
@@ -271,10 +272,10 @@ ChainArray ScriptedRun() {
   const std::array<std::array<bool, 3>, 3> modes{{{true, false, false}, {false, true, false}, {false, false, true}}};
   for (int step = 0; step < 30000; ++step) {
     SampleParameters({106 + step / 5000, 8, 600 + step / 100, 50 + step / 3000}, modes[(step / 7000) % 3]);
-    if (step == 10) { HarmonicOn = true; SimTime = 0; }
-    if (step == 9000) { ReleaseX = static_cast<double>(Chain[1].X); ReleaseTime = SimTime; HarmonicOn = false; }
-    if (step == 15000) { PulseOn = true; PulseStartTime = SimTime; }
-    if (step == 22000) ResetChain();
+    if (step == 10) CommandAN();
+    if (step == 9000) CommandAUS();
+    if (step == 15000) CommandPulse();
+    if (step == 22000) CommandNULL();
     SimulationStep();
     AdvanceSimTime();
   }

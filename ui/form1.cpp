@@ -1,14 +1,11 @@
-// TForm1's layout and start-up, and the two small widgets it is built from.
+// TForm1's layout and start-up.
 #include "ui/form1.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QContextMenuEvent>
 #include <QFile>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,10 +13,9 @@
 #include <QScrollBar>
 #include <QSessionManager>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
-#include <QStyleOptionSlider>
 #include <QTextDocument>
 #include <QWindow>
+#include <cstring>
 
 #include "sim/chain.h"
 
@@ -30,15 +26,7 @@ namespace {
 const QColor WindowColor(65, 65, 65);
 const QColor PanelGrey(75, 75, 75);
 const QColor SubPanelGrey(91, 91, 91);
-const QColor MarkerColor(97, 97, 97);
 const QColor TextColor(255, 255, 255);
-
-// The usual desktop 3D shading of sunken edges and raised bevels. The shadow
-// is lighter than the animation's grey so that a 2-pixel line shows on it.
-const QColor EdgeShadow(160, 160, 160);
-const QColor EdgeDarkShadow(105, 105, 105);
-const QColor EdgeHighlight(255, 255, 255);
-const QColor EdgeLight(227, 227, 227);
 
 constexpr QSize InfoPictureSize{761, 581};
 
@@ -54,11 +42,13 @@ QFont WindowFont(int pixelSize, bool bold) {
   return font;
 }
 
-void Place(QWidget* w, int left, int top, int width, int height) {
+// Every control is named after its member, so Qt's tools and tests find it.
+void Place(QWidget* w, const char* name, int left, int top, int width, int height) {
+  w->setObjectName(QLatin1String(name));
   w->setGeometry(left, top, width, height);
 }
 
-QFrame* MakePanel(QWidget* parent, int left, int top, int width, int height, const QColor& color) {
+QFrame* MakePanel(QWidget* parent, const char* name, int left, int top, int width, int height, const QColor& color) {
   auto* panel = new QFrame(parent);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel->setLineWidth(1);
@@ -66,180 +56,53 @@ QFrame* MakePanel(QWidget* parent, int left, int top, int width, int height, con
   palette.setColor(QPalette::Window, color);
   panel->setPalette(palette);
   panel->setAutoFillBackground(true);
-  Place(panel, left, top, width, height);
+  Place(panel, name, left, top, width, height);
   return panel;
 }
 
-QLabel* MakeLabel(QWidget* parent, int left, int top, int width, int height, const QString& caption) {
+QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width, int height, const QString& caption) {
   auto* label = new QLabel(caption, parent);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Place(label, left, top, width, height);
+  Place(label, name, left, top, width, height);
   return label;
 }
 
-QPushButton* MakeButton(QWidget* parent, int left, int top, int width, int height, const QString& caption) {
+QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, int width, int height, const QString& caption) {
   auto* button = new QPushButton(caption, parent);
   // The system's button colours: dark text on the light face.
   button->setPalette(QApplication::style()->standardPalette());
   button->setAutoDefault(false);
   button->setDefault(false);
-  Place(button, left, top, width, height);
+  Place(button, name, left, top, width, height);
   return button;
 }
 
-QScrollBar* MakeSlider(QWidget* parent, int left, int top, int width, int height, int minimum, int maximum,
-                       int start, const QString& name) {
+Slider* MakeSlider(QWidget* parent, const char* name, int left, int top, int width, int height, int minimum,
+                   int maximum, int start, const QString& accessibleName) {
   auto* slider = new Slider(parent);
   slider->setRange(minimum, maximum);
   slider->setValue(start);
   slider->setSingleStep(1);
   slider->setPageStep(1);
   slider->setFocusPolicy(Qt::StrongFocus);
-  slider->setAccessibleName(name);
-  Place(slider, left, top, width, height);
+  slider->setAccessibleName(accessibleName);
+  Place(slider, name, left, top, width, height);
   return slider;
 }
 
-QRadioButton* MakeRadio(QWidget* parent, int left, int top, int width, int height, const QString& caption) {
+RadioButton* MakeRadio(QWidget* parent, const char* name, int left, int top, int width, int height, const QString& caption) {
   auto* radio = new RadioButton(caption, parent);
-  Place(radio, left, top, width, height);
+  Place(radio, name, left, top, width, height);
   return radio;
 }
 
 }  // namespace
 
-// --- PaintBox ---------------------------------------------------------------
-
-PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
-  // Every pixel is painted from the frame, so nothing need be cleared first.
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  setAttribute(Qt::WA_NoSystemBackground);
-}
-
-void PaintBox::Wrap(const Raster& frame) {
-  if (wrapped_ == frame.Bits() && image_.width() == frame.Width()) return;
-  wrapped_ = frame.Bits();
-  image_ = QImage(reinterpret_cast<const uchar*>(frame.Bits()), frame.Width(), frame.Height(),
-                  frame.Width() * static_cast<qsizetype>(sizeof(Pixel)), QImage::Format_RGB32);
-}
-
-void PaintBox::ShowFrameBitmap(const Raster& frame) {
-  Wrap(frame);
-  repaint();
-}
-
-// Also every repaint by the window system: the last frame handed over.
-void PaintBox::paintEvent(QPaintEvent*) {
-  if (image_.isNull()) return;  // beneath the info panel until the first frame
-  QPainter painter(this);
-  painter.drawImage(0, 0, image_);
-}
-
-// --- Slider ------------------------------------------------------------------
-
-void Slider::keyPressEvent(QKeyEvent* event) {
-  SliderAction action = SliderNoAction;
-  switch (event->key()) {
-    case Qt::Key_Right:
-    case Qt::Key_Down: action = SliderSingleStepAdd; break;
-    case Qt::Key_Left:
-    case Qt::Key_Up: action = SliderSingleStepSub; break;
-    case Qt::Key_PageDown: action = SliderPageStepAdd; break;
-    case Qt::Key_PageUp: action = SliderPageStepSub; break;
-    case Qt::Key_Home: action = SliderToMinimum; break;
-    case Qt::Key_End: action = SliderToMaximum; break;
-    default: QScrollBar::keyPressEvent(event); return;
-  }
-  triggerAction(action);
-  event->accept();
-}
-
-// A focused slider draws a dotted mark inside its thumb.
-void Slider::paintEvent(QPaintEvent* event) {
-  QScrollBar::paintEvent(event);
-  if (!hasFocus()) return;
-  QStyleOptionSlider option;
-  initStyleOption(&option);
-  const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
-  QPainter painter(this);
-  QPen pen(palette().color(QPalette::ButtonText), 1, Qt::DotLine);
-  painter.setPen(pen);
-  painter.drawRect(thumb.adjusted(2, 2, -3, -3));
-}
-
-// The slider value whose thumb is centred on column x.
-int Slider::ValueAt(int x) const {
-  QStyleOptionSlider option;
-  initStyleOption(&option);
-  const QRect groove = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, this);
-  const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
-  const int span = groove.width() - thumb.width();
-  return QStyle::sliderValueFromPosition(minimum(), maximum(), x - groove.x() - thumb.width() / 2, span);
-}
-
-// The usual scroll-bar menu, in Qt's own (translated) words. It is shown with
-// popup(), not exec(): a modal menu would hold the run loop while it is open.
-void Slider::contextMenuEvent(QContextMenuEvent* event) {
-  if (menu_) menu_->close();
-  auto* menu = new QMenu(this);
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  const auto text = [](const char* source) { return QCoreApplication::translate("QScrollBar", source); };
-  const auto add = [&](const char* source, auto act) { connect(menu->addAction(text(source)), &QAction::triggered, this, act); };
-  const int here = ValueAt(event->pos().x());
-  add("Scroll here", [this, here] { setValue(here); });
-  menu->addSeparator();
-  add("Left edge", [this] { triggerAction(SliderToMinimum); });
-  add("Right edge", [this] { triggerAction(SliderToMaximum); });
-  menu->addSeparator();
-  add("Page left", [this] { triggerAction(SliderPageStepSub); });
-  add("Page right", [this] { triggerAction(SliderPageStepAdd); });
-  menu->addSeparator();
-  add("Scroll left", [this] { triggerAction(SliderSingleStepSub); });
-  add("Scroll right", [this] { triggerAction(SliderSingleStepAdd); });
-  menu_ = menu;
-  menu->popup(event->globalPos());
-  event->accept();
-}
-
-// --- RadioButton -------------------------------------------------------------
-
-// Qt's exclusive buttons take the Tab stop away from their siblings when one
-// of them gets the focus; skipping that keeps one stop per button.
-void RadioButton::focusInEvent(QFocusEvent* event) { QWidget::focusInEvent(event); }
-
-// --- MarkerPanel -------------------------------------------------------------
-
-MarkerPanel::MarkerPanel(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void MarkerPanel::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  const int w = width();
-  const int h = height();
-  painter.fillRect(rect(), MarkerColor);
-  // Draws one ring `inset` pixels in: top and left in one colour, bottom and
-  // right in the other. Drawn outside in reverse, so the outer ring wins where
-  // a narrow panel has no room for the inner ones.
-  auto ring = [&](int inset, const QColor& topLeft, const QColor& bottomRight) {
-    const int right = w - 1 - inset;
-    const int bottom = h - 1 - inset;
-    if (right < inset || bottom < inset) return;
-    painter.fillRect(QRect(QPoint(inset, inset), QPoint(right, inset)), topLeft);
-    painter.fillRect(QRect(QPoint(inset, inset), QPoint(inset, bottom)), topLeft);
-    painter.fillRect(QRect(QPoint(inset, bottom), QPoint(right, bottom)), bottomRight);
-    painter.fillRect(QRect(QPoint(right, inset), QPoint(right, bottom)), bottomRight);
-  };
-  ring(2, EdgeHighlight, EdgeShadow);      // raised bevel
-  ring(1, EdgeDarkShadow, EdgeLight);      // sunken edge, inner ring
-  ring(0, EdgeShadow, EdgeHighlight);      // sunken edge, outer ring
-}
-
 // --- TForm1 ------------------------------------------------------------------
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
-  setWindowTitle(QStringLiteral("Korvando"));
+  setWindowTitle(tr("Korvando"));
   setWindowIcon(QIcon(QStringLiteral(":/icon-32.png")));
 
   QPalette palette = this->palette();
@@ -292,78 +155,78 @@ void TForm1::CreateControls() {
   background_ = RasterFromImage(background);
   Image1 = new QLabel(w);
   Image1->setPixmap(QPixmap::fromImage(background));
-  Place(Image1, 8, 8, 1000, 400);
+  Place(Image1, "Image1", 8, 8, 1000, 400);
   Image1->hide();  // only the source of every frame's background
 
   PaintBox1 = new PaintBox(w);
-  Place(PaintBox1, 8, 8, 1000, 400);
+  Place(PaintBox1, "PaintBox1", 8, 8, 1000, 400);
 
   Panel1 = new MarkerPanel(w);
-  Place(Panel1, 8, 16, 2, 384);
+  Place(Panel1, "Panel1", 8, 16, 2, 384);
   Panel2 = new MarkerPanel(w);
-  Place(Panel2, 1008, 16, 2, 384);
+  Place(Panel2, "Panel2", 1008, 16, 2, 384);
 
-  Panel3 = MakePanel(w, 8, 616, 1001, 73, PanelGrey);
-  Label5 = MakeLabel(Panel3, 88, 28, 123, 16, QStringLiteral("Markierungslinien"));
+  Panel3 = MakePanel(w, "Panel3", 8, 616, 1001, 73, PanelGrey);
+  Label5 = MakeLabel(Panel3, "Label5", 88, 28, 123, 16, tr("Markierungslinien"));
   Label5->setFont(WindowFont(13, true));
-  ScrollBar5 = MakeSlider(Panel3, 240, 13, 441, 12, 8, 1000, 8, QStringLiteral("Markierungslinien links"));
-  ScrollBar6 = MakeSlider(Panel3, 240, 45, 441, 12, 8, 1008, 1008, QStringLiteral("Markierungslinien rechts"));
-  RadioButton4 = MakeRadio(Panel3, 808, 40, 113, 17, QStringLiteral("Blenden an"));
-  RadioButton5 = MakeRadio(Panel3, 808, 16, 113, 17, QStringLiteral("Blenden aus"));
+  ScrollBar5 = MakeSlider(Panel3, "ScrollBar5", 240, 13, 441, 12, 8, 1000, 8, tr("Markierungslinien links"));
+  ScrollBar6 = MakeSlider(Panel3, "ScrollBar6", 240, 45, 441, 12, 8, 1008, 1008, tr("Markierungslinien rechts"));
+  RadioButton4 = MakeRadio(Panel3, "RadioButton4", 808, 40, 113, 17, tr("Blenden an"));
+  RadioButton5 = MakeRadio(Panel3, "RadioButton5", 808, 16, 113, 17, tr("Blenden aus"));
   RadioButton5->setChecked(true);
-  Button9 = MakeButton(Panel3, 696, 12, 41, 16, QStringLiteral("Reset"));
+  Button9 = MakeButton(Panel3, "Button9", 696, 12, 41, 16, tr("Reset"));
   Button9->setFont(WindowFont(11, false));
-  Button9->setAccessibleName(QStringLiteral("Reset links"));
-  Button10 = MakeButton(Panel3, 696, 44, 41, 16, QStringLiteral("Reset"));
+  Button9->setAccessibleName(tr("Reset links"));
+  Button10 = MakeButton(Panel3, "Button10", 696, 44, 41, 16, tr("Reset"));
   Button10->setFont(WindowFont(11, false));
-  Button10->setAccessibleName(QStringLiteral("Reset rechts"));
+  Button10->setAccessibleName(tr("Reset rechts"));
 
-  Panel4 = MakePanel(w, 8, 416, 681, 193, PanelGrey);
+  Panel4 = MakePanel(w, "Panel4", 8, 416, 681, 193, PanelGrey);
   Panel4->setFont(WindowFont(13, true));
-  Label3 = MakeLabel(Panel4, 240, 147, 192, 16, QStringLiteral("Simulationsgeschwindigkeit"));
-  Label2 = MakeLabel(Panel4, 360, 67, 70, 16, QStringLiteral("Amplitude"));
-  Label1 = MakeLabel(Panel4, 360, 27, 65, 16, QStringLiteral("Frequenz"));
-  Label4 = MakeLabel(Panel4, 360, 107, 66, 16, QStringLiteral("Kopplung"));
-  ScrollBar3 = MakeSlider(Panel4, 32, 109, 321, 12, 200, 2000, 600, QStringLiteral("Kopplung"));
-  ScrollBar2 = MakeSlider(Panel4, 32, 69, 321, 12, 2, 20, 8, QStringLiteral("Amplitude"));
-  ScrollBar1 = MakeSlider(Panel4, 32, 29, 321, 12, 30, 200, 106, QStringLiteral("Frequenz"));
-  ScrollBar4 = MakeSlider(Panel4, 32, 149, 201, 12, 3, 100, 50, QStringLiteral("Simulationsgeschwindigkeit"));
-  RadioButton1 = MakeRadio(Panel4, 512, 40, 145, 17, QStringLiteral("fortlauende Welle"));
+  Label3 = MakeLabel(Panel4, "Label3", 240, 147, 192, 16, tr("Simulationsgeschwindigkeit"));
+  Label2 = MakeLabel(Panel4, "Label2", 360, 67, 70, 16, tr("Amplitude"));
+  Label1 = MakeLabel(Panel4, "Label1", 360, 27, 65, 16, tr("Frequenz"));
+  Label4 = MakeLabel(Panel4, "Label4", 360, 107, 66, 16, tr("Kopplung"));
+  ScrollBar3 = MakeSlider(Panel4, "ScrollBar3", 32, 109, 321, 12, 200, 2000, 600, tr("Kopplung"));
+  ScrollBar2 = MakeSlider(Panel4, "ScrollBar2", 32, 69, 321, 12, 2, 20, 8, tr("Amplitude"));
+  ScrollBar1 = MakeSlider(Panel4, "ScrollBar1", 32, 29, 321, 12, 30, 200, 106, tr("Frequenz"));
+  ScrollBar4 = MakeSlider(Panel4, "ScrollBar4", 32, 149, 201, 12, 3, 100, 50, tr("Simulationsgeschwindigkeit"));
+  RadioButton1 = MakeRadio(Panel4, "RadioButton1", 512, 40, 145, 17, tr("fortlauende Welle"));
   RadioButton1->setChecked(true);
-  RadioButton2 = MakeRadio(Panel4, 512, 80, 113, 17, QStringLiteral("festes Ende"));
-  RadioButton3 = MakeRadio(Panel4, 512, 120, 113, 17, QStringLiteral("loses Ende"));
+  RadioButton2 = MakeRadio(Panel4, "RadioButton2", 512, 80, 113, 17, tr("festes Ende"));
+  RadioButton3 = MakeRadio(Panel4, "RadioButton3", 512, 120, 113, 17, tr("loses Ende"));
 
-  Panel5 = MakePanel(w, 696, 416, 313, 193, PanelGrey);
+  Panel5 = MakePanel(w, "Panel5", 696, 416, 313, 193, PanelGrey);
   Panel5->setFont(WindowFont(13, true));
-  Button5 = MakeButton(Panel5, 16, 112, 75, 25, QStringLiteral("NULL"));
-  Button3 = MakeButton(Panel5, 120, 112, 75, 25, QStringLiteral("Stopp"));
-  Button4 = MakeButton(Panel5, 120, 112, 75, 25, QStringLiteral("Weiter"));
+  Button5 = MakeButton(Panel5, "Button5", 16, 112, 75, 25, tr("NULL"));
+  Button3 = MakeButton(Panel5, "Button3", 120, 112, 75, 25, tr("Stopp"));
+  Button4 = MakeButton(Panel5, "Button4", 120, 112, 75, 25, tr("Weiter"));
   Button4->hide();
-  Button2 = MakeButton(Panel5, 120, 152, 75, 25, QStringLiteral("Ende "));
-  Button1 = MakeButton(Panel5, 224, 112, 73, 25, QStringLiteral("Info"));
-  Panel6 = MakePanel(Panel5, 16, 16, 177, 73, SubPanelGrey);
-  Label6 = MakeLabel(Panel6, 8, 4, 159, 32, QStringLiteral("harmonische Anregung    des ersten Pendels"));
+  Button2 = MakeButton(Panel5, "Button2", 120, 152, 75, 25, tr("Ende "));
+  Button1 = MakeButton(Panel5, "Button1", 224, 112, 73, 25, tr("Info"));
+  Panel6 = MakePanel(Panel5, "Panel6", 16, 16, 177, 73, SubPanelGrey);
+  Label6 = MakeLabel(Panel6, "Label6", 8, 4, 159, 32, tr("harmonische Anregung    des ersten Pendels"));
   Label6->setWordWrap(true);
-  Button6 = MakeButton(Panel6, 70, 42, 59, 25, QStringLiteral("AN"));
-  Button6->setAccessibleDescription(QStringLiteral("harmonische Anregung des ersten Pendels an"));
-  Button7 = MakeButton(Panel6, 70, 42, 59, 25, QStringLiteral("AUS"));
-  Button7->setAccessibleDescription(QStringLiteral("harmonische Anregung des ersten Pendels aus"));
+  Button6 = MakeButton(Panel6, "Button6", 70, 42, 59, 25, tr("AN"));
+  Button6->setAccessibleDescription(tr("harmonische Anregung des ersten Pendels an"));
+  Button7 = MakeButton(Panel6, "Button7", 70, 42, 59, 25, tr("AUS"));
+  Button7->setAccessibleDescription(tr("harmonische Anregung des ersten Pendels aus"));
   Button7->hide();
-  Panel8 = MakePanel(Panel5, 208, 16, 89, 73, SubPanelGrey);
-  Label8 = MakeLabel(Panel8, 16, 8, 54, 16, QStringLiteral("Störung"));
-  Button11 = MakeButton(Panel8, 14, 40, 59, 25, QStringLiteral("An"));
-  Button11->setAccessibleDescription(QStringLiteral("Störung an: ein einzelner Puls"));
+  Panel8 = MakePanel(Panel5, "Panel8", 208, 16, 89, 73, SubPanelGrey);
+  Label8 = MakeLabel(Panel8, "Label8", 16, 8, 54, 16, tr("Störung"));
+  Button11 = MakeButton(Panel8, "Button11", 14, 40, 59, 25, tr("An"));
+  Button11->setAccessibleDescription(tr("Störung an: ein einzelner Puls"));
 
-  Panel7 = MakePanel(w, 8, 8, 1002, 681, PanelGrey);
+  Panel7 = MakePanel(w, "Panel7", 8, 8, 1002, 681, PanelGrey);
   Image2 = new QLabel(Panel7);
   QTextDocument infoPage;
   LoadInfoPage(infoPage);
   Image2->setPixmap(QPixmap::fromImage(RenderInfoPicture(infoPage)));
-  Image2->setAccessibleName(QStringLiteral("Korvando"));
+  Image2->setAccessibleName(tr("Korvando"));
   Image2->setAccessibleDescription(infoPage.toPlainText().simplified());
-  Place(Image2, 128, 16, InfoPictureSize.width(), InfoPictureSize.height());
-  Label7 = MakeLabel(Panel7, 848, 656, 145, 16, QStringLiteral("Korvando-Projekt, 2026"));
-  Button8 = MakeButton(Panel7, 424, 624, 169, 33, QStringLiteral("Simulation"));
+  Place(Image2, "Image2", 128, 16, InfoPictureSize.width(), InfoPictureSize.height());
+  Label7 = MakeLabel(Panel7, "Label7", 848, 656, 145, 16, tr("Korvando-Projekt, 2026"));
+  Button8 = MakeButton(Panel7, "Button8", 424, 624, 169, 33, tr("Simulation"));
   Button8->setFont(WindowFont(13, true));
 }
 
@@ -466,7 +329,7 @@ void TForm1::FormActivate() {
   activated_ = true;
   PumpNested();
   ResetChain();
-  korvando::RenderFrame();
+  RenderFrame();
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {
@@ -483,7 +346,7 @@ ControlPositions TForm1::ReadControls() {
           {RadioButton1->isChecked(), RadioButton2->isChecked(), RadioButton3->isChecked()}};
 }
 
-void TForm1::RenderFrame() { korvando::RenderFrame(); }
+void TForm1::DrawFrame() { RenderFrame(); }
 
 void TForm1::PumpMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
@@ -510,11 +373,12 @@ QImage RenderInfoPicture(QTextDocument& document) {
 }
 
 Raster RasterFromImage(const QImage& image) {
+  // RGB32 rows are the raster's pixel format already (0xFFRRGGBB).
   const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
   Raster raster(rgb.width(), rgb.height());
+  const std::size_t rowBytes = static_cast<std::size_t>(rgb.width()) * sizeof(Pixel);
   for (int y = 0; y < rgb.height(); ++y) {
-    const auto* line = reinterpret_cast<const Pixel*>(rgb.constScanLine(y));
-    for (int x = 0; x < rgb.width(); ++x) raster.Set(x, y, line[x] | 0xFF000000u);
+    std::memcpy(raster.Bits() + static_cast<std::size_t>(y) * rgb.width(), rgb.constScanLine(y), rowBytes);
   }
   return raster;
 }

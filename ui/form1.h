@@ -5,84 +5,26 @@
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QImage>
-#include <QMenu>
-#include <QPointer>
-#include <QRadioButton>
-#include <QScrollBar>
+#include <QMargins>
 #include <QWidget>
-
 #include <functional>
 
-#include "display/frame.h"
 #include "display/raster.h"
 #include "sim/run_loop.h"
+#include "ui/controls.h"
+#include "ui/paint_box.h"
 
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class QScrollBar;
 class QTextDocument;
 
 namespace korvando {
 
-// The animation area: shows FrameBitmap, at once through ShowFrame and again
-// whenever the window system repaints it, so it never shows anything but the
-// last composed frame.
-class PaintBox final : public QWidget, public FrameSink {
- public:
-  explicit PaintBox(QWidget* parent);
-  void ShowFrameBitmap(const Raster& frame) override;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  void Wrap(const Raster& frame);
-  QImage image_;  // wraps FrameBitmap's pixels without a copy
-  const Pixel* wrapped_ = nullptr;
-};
-
-// A marker line or shutter: a sunken 2-pixel edge, a raised 1-pixel bevel and
-// the fill. At a width of 2 only the edge's shading shows.
-class MarkerPanel final : public QWidget {
- public:
-  explicit MarkerPanel(QWidget* parent);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-};
-
-// A horizontal slider whose keys move it as a desktop scroll bar's do: Right,
-// Down and Page Down towards the maximum, Left, Up and Page Up towards the
-// minimum, Home and End to the ends. A focused slider marks its thumb, and its
-// right-click menu opens without stopping the run loop.
-class Slider final : public QScrollBar {
- public:
-  explicit Slider(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
-
-  // The open right-click menu, or nullptr.
-  QMenu* OpenMenu() const { return menu_; }
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
-  void contextMenuEvent(QContextMenuEvent* event) override;
-
- private:
-  int ValueAt(int x) const;
-  QPointer<QMenu> menu_;
-};
-
-// A radio button that is a Tab stop of its own, whether it is checked or not
-// (Qt's exclusive buttons otherwise share one stop per group).
-class RadioButton final : public QRadioButton {
- public:
-  RadioButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {}
-
- protected:
-  void focusInEvent(QFocusEvent* event) override;
-};
-
 class TForm1 final : public QWidget, public RunLoopHost {
+  Q_OBJECT
+
  public:
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
@@ -92,7 +34,7 @@ class TForm1 final : public QWidget, public RunLoopHost {
 
   // RunLoopHost: what the run loop reads and calls.
   ControlPositions ReadControls() override;
-  void RenderFrame() override;
+  void DrawFrame() override;
   void PumpMessages() override;
   void WaitForMessages() override;
 
@@ -104,48 +46,60 @@ class TForm1 final : public QWidget, public RunLoopHost {
   bool FormActivated() const { return activated_; }
   QWidget* ClientArea() const { return client_; }
 
-  // Controls, named by kind and number, in creation order.
-  QLabel* Image1 = nullptr;
-  PaintBox* PaintBox1 = nullptr;
-  MarkerPanel* Panel1 = nullptr;
-  MarkerPanel* Panel2 = nullptr;
+  // The controls, in creation order (a later one lies above an earlier one),
+  // each with its caption; every control's objectName is its member name.
+
+  // On the window: the animation area and the two marker lines over it.
+  QLabel* Image1 = nullptr;         // the background picture, hidden: the source of every frame
+  PaintBox* PaintBox1 = nullptr;    // the animation area, 1000 × 400 at (8, 8)
+  MarkerPanel* Panel1 = nullptr;    // left marker line or shutter
+  MarkerPanel* Panel2 = nullptr;    // right marker line or shutter
+
+  // Panel3, the marker strip below the parameter panels.
   QFrame* Panel3 = nullptr;
-  QLabel* Label5 = nullptr;
-  QScrollBar* ScrollBar5 = nullptr;
-  QScrollBar* ScrollBar6 = nullptr;
-  QRadioButton* RadioButton4 = nullptr;
-  QRadioButton* RadioButton5 = nullptr;
-  QPushButton* Button9 = nullptr;
-  QPushButton* Button10 = nullptr;
+  QLabel* Label5 = nullptr;              // "Markierungslinien"
+  Slider* ScrollBar5 = nullptr;          // left marker line, 8..1000
+  Slider* ScrollBar6 = nullptr;          // right marker line, 8..1008
+  RadioButton* RadioButton4 = nullptr;   // "Blenden an"
+  RadioButton* RadioButton5 = nullptr;   // "Blenden aus"
+  QPushButton* Button9 = nullptr;        // "Reset" of the left line
+  QPushButton* Button10 = nullptr;       // "Reset" of the right line
+
+  // Panel4, the parameters: four sliders read by the run loop every cycle and
+  // the boundary mode.
   QFrame* Panel4 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label4 = nullptr;
-  QScrollBar* ScrollBar3 = nullptr;
-  QScrollBar* ScrollBar2 = nullptr;
-  QScrollBar* ScrollBar1 = nullptr;
-  QScrollBar* ScrollBar4 = nullptr;
-  QRadioButton* RadioButton1 = nullptr;
-  QRadioButton* RadioButton2 = nullptr;
-  QRadioButton* RadioButton3 = nullptr;
+  QLabel* Label3 = nullptr;              // "Simulationsgeschwindigkeit"
+  QLabel* Label2 = nullptr;              // "Amplitude"
+  QLabel* Label1 = nullptr;              // "Frequenz"
+  QLabel* Label4 = nullptr;              // "Kopplung"
+  Slider* ScrollBar3 = nullptr;          // coupling, 200..2000
+  Slider* ScrollBar2 = nullptr;          // amplitude, 2..20 (tenths of a display unit)
+  Slider* ScrollBar1 = nullptr;          // frequency, 30..200
+  Slider* ScrollBar4 = nullptr;          // simulation speed (time step), 3..100
+  RadioButton* RadioButton1 = nullptr;   // "fortlauende Welle"
+  RadioButton* RadioButton2 = nullptr;   // "festes Ende"
+  RadioButton* RadioButton3 = nullptr;   // "loses Ende"
+
+  // Panel5, the commands.
   QFrame* Panel5 = nullptr;
-  QPushButton* Button5 = nullptr;
-  QPushButton* Button3 = nullptr;
-  QPushButton* Button4 = nullptr;
-  QPushButton* Button2 = nullptr;
-  QPushButton* Button1 = nullptr;
-  QFrame* Panel6 = nullptr;
-  QLabel* Label6 = nullptr;
-  QPushButton* Button6 = nullptr;
-  QPushButton* Button7 = nullptr;
-  QFrame* Panel8 = nullptr;
-  QLabel* Label8 = nullptr;
-  QPushButton* Button11 = nullptr;
+  QPushButton* Button5 = nullptr;        // "NULL"
+  QPushButton* Button3 = nullptr;        // "Stopp", in the place of "Weiter"
+  QPushButton* Button4 = nullptr;        // "Weiter", in the place of "Stopp"
+  QPushButton* Button2 = nullptr;        // "Ende "
+  QPushButton* Button1 = nullptr;        // "Info"
+  QFrame* Panel6 = nullptr;              // the harmonic drive box
+  QLabel* Label6 = nullptr;              // "harmonische Anregung    des ersten Pendels"
+  QPushButton* Button6 = nullptr;        // "AN", in the place of "AUS"
+  QPushButton* Button7 = nullptr;        // "AUS", in the place of "AN"
+  QFrame* Panel8 = nullptr;              // the pulse box
+  QLabel* Label8 = nullptr;              // "Störung"
+  QPushButton* Button11 = nullptr;       // "An": the single pulse
+
+  // Panel7, the info panel over everything else at start.
   QFrame* Panel7 = nullptr;
-  QLabel* Image2 = nullptr;
-  QLabel* Label7 = nullptr;
-  QPushButton* Button8 = nullptr;
+  QLabel* Image2 = nullptr;              // the info picture
+  QLabel* Label7 = nullptr;              // the credit line
+  QPushButton* Button8 = nullptr;        // "Simulation"
 
   // Window handlers.
   void FormCreate();
@@ -153,23 +107,23 @@ class TForm1 final : public QWidget, public RunLoopHost {
   void FormCloseQuery(bool& canClose);
 
   // Command handlers.
-  void Button8Click();
-  void Button1Click();
-  void Button3Click();
-  void Button4Click();
-  void Button5Click();
-  void Button6Click();
-  void Button7Click();
-  void Button11Click();
-  void Button2Click();
+  void Button8Click();   // "Simulation"
+  void Button1Click();   // "Info"
+  void Button3Click();   // "Stopp"
+  void Button4Click();   // "Weiter"
+  void Button5Click();   // "NULL"
+  void Button6Click();   // "AN"
+  void Button7Click();   // "AUS"
+  void Button11Click();  // "An" (pulse)
+  void Button2Click();   // "Ende "
 
   // Marker handlers.
   void ScrollBar5Change();
   void ScrollBar6Change();
-  void Button9Click();
-  void Button10Click();
-  void RadioButton4Click();
-  void RadioButton5Click();
+  void Button9Click();        // left "Reset"
+  void Button10Click();       // right "Reset"
+  void RadioButton4Click();   // "Blenden an"
+  void RadioButton5Click();   // "Blenden aus"
 
  protected:
   bool event(QEvent* event) override;

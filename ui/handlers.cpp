@@ -1,11 +1,13 @@
 // The command buttons: start and restart, pause and resume, zero, the drives of
-// pendulum 1, and the end of the program. Between two cycles of the run loop
-// they change only the shared state; the loop acts on it at its next cycle.
+// pendulum 1, and the end of the program. What a command does to the
+// simulation is a function of sim/commands.h; a handler adds only which button
+// of a pair shows. Between two cycles of the run loop they change only the
+// shared state; the loop acts on it at its next cycle.
 #include <QPushButton>
 #include <QScrollBar>
 
 #include "display/frame.h"
-#include "sim/chain.h"
+#include "sim/commands.h"
 #include "sim/run_loop.h"
 #include "ui/form1.h"
 
@@ -15,102 +17,96 @@ namespace korvando {
 // second press while this one processes events hides the panel again and
 // starts (or restarts) once; two restarts in one pass are one restart.
 void TForm1::Button8Click() {
-  if (!RunSerially(simulationCalls_, [this] { Panel7->hide(); }, [] {})) return;
+  if (!RunSerially(
+          simulationCalls_, [this] { Panel7->hide(); }, [] {}))
+    return;
   ++pumpLevel_;  // the run loop's events run a level deeper than this handler
   RunSimulation(LoopHost());
   --pumpLevel_;
 }
 
-// "Info": zeroes the chain, brings back the info panel and switches both
-// drives off; the hidden "AUS" is clicked to record the release. "Stopp"
-// shows, so the run behind the panel is not paused.
+// "Info": brings back the info panel over a chain at rest, both drives off.
+// "Stopp" shows, so the run behind the panel is not paused.
 void TForm1::Button1Click() {
-  ResetChain();
   Panel7->show();
   ShowAN();
   ShowStopp();
-  PulseOn = false;
-  HarmonicOn = false;
-  Paused = false;
-  Button7->click();
+  CommandInfo();
 }
 
-// "Stopp"
-void TForm1::Button3Click() {
+void TForm1::Button3Click() {  // "Stopp"
   ShowWeiter();
-  Paused = true;
+  CommandStopp();
 }
 
-// "Weiter"
-void TForm1::Button4Click() {
+void TForm1::Button4Click() {  // "Weiter"
   ShowStopp();
-  Paused = false;
+  CommandWeiter();
 }
 
-// "NULL": the zeroed chain is shown at once, even while paused.
+// "NULL": the chain at rest is shown at once, even while paused.
 void TForm1::Button5Click() {
-  RunSerially(nullCalls_, [] {}, [] {
-    ResetChain();
-    korvando::RenderFrame();
-  });
+  RunSerially(
+      nullCalls_, [] {},
+      [] {
+        CommandNULL();
+        RenderFrame();
+      });
 }
 
-// "AN": the harmonic drive starts at SimTime 0, so at zero displacement.
-void TForm1::Button6Click() {
+void TForm1::Button6Click() {  // "AN"
   ShowAUS();
   ShowStopp();
-  PulseOn = false;
-  Paused = false;
-  QuitRequested = false;
-  HarmonicOn = true;
-  SimTime = 0;
+  CommandAN();
 }
 
-// "AUS": pendulum 1 relaxes from where it is now. "Stopp" shows, so the run
-// goes on.
-void TForm1::Button7Click() {
+void TForm1::Button7Click() {  // "AUS"
   ShowAN();
   ShowStopp();
-  Paused = false;
-  ReleaseX = static_cast<double>(Chain[1].X);
-  ReleaseTime = SimTime;
-  HarmonicOn = false;
+  CommandAUS();
 }
 
-// "An" under "Störung": one partial sine swing from now, with a strong
-// coupling and a large amplitude.
+// "An" under "Störung": the pulse, with a strong coupling and a large
+// amplitude that the sliders show.
 void TForm1::Button11Click() {
-  ScrollBar3->setValue(1700);
-  ScrollBar2->setValue(15);
+  ScrollBar3->setValue(PulseCouplingPosition);
+  ScrollBar2->setValue(PulseAmplitudePosition);
   ShowStopp();
-  Paused = false;
-  QuitRequested = false;
-  PulseOn = true;
-  PulseStartTime = SimTime;
+  CommandPulse();
 }
 
-// "Ende "
-void TForm1::Button2Click() {
-  Paused = false;
-  QuitRequested = true;
+void TForm1::Button2Click() {  // "Ende "
+  CommandEnde();
   close();
 }
 
+// Every close request: the loop ends after the current event pass.
+void TForm1::FormCloseQuery(bool& canClose) {
+  CommandEnde();
+  canClose = true;
+}
+
+// --- Button pairs --------------------------------------------------------------
+
+namespace {
+
 // A button that hides itself hands the keyboard focus to its partner, so the
 // next Space works the partner rather than whatever follows in the tab chain.
-namespace {
 void ShowInPlaceOf(QPushButton* shown, QPushButton* hidden) {
   const bool hadFocus = hidden->window()->focusWidget() == hidden;
   shown->show();
   if (hadFocus) shown->setFocus(Qt::OtherFocusReason);
   hidden->hide();
 }
+
 }  // namespace
 
 void TForm1::ShowStopp() { ShowInPlaceOf(Button3, Button4); }
 void TForm1::ShowWeiter() { ShowInPlaceOf(Button4, Button3); }
 void TForm1::ShowAN() { ShowInPlaceOf(Button6, Button7); }
 void TForm1::ShowAUS() { ShowInPlaceOf(Button7, Button6); }
+
+// --- Handlers that process events ------------------------------------------------
 
 bool TForm1::RunSerially(SerialHandler& handler, const std::function<void()>& before,
                          const std::function<void()>& after) {
@@ -138,13 +134,6 @@ void TForm1::PumpNested() {
   ++pumpLevel_;
   LoopHost().PumpMessages();
   --pumpLevel_;
-}
-
-// Every close request: the loop ends after the current event pass.
-void TForm1::FormCloseQuery(bool& canClose) {
-  Paused = false;
-  QuitRequested = true;
-  canClose = true;
 }
 
 }  // namespace korvando

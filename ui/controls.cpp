@@ -1,0 +1,126 @@
+// Marker panels, sliders and radio buttons.
+#include "ui/controls.h"
+
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionSlider>
+
+namespace korvando {
+
+namespace {
+
+const QColor MarkerColor(97, 97, 97);
+
+// The usual desktop 3D shading of sunken edges and raised bevels. The shadow
+// is lighter than the animation's grey so that a 2-pixel line shows on it.
+const QColor EdgeShadow(160, 160, 160);
+const QColor EdgeDarkShadow(105, 105, 105);
+const QColor EdgeHighlight(255, 255, 255);
+const QColor EdgeLight(227, 227, 227);
+
+}  // namespace
+
+// --- Slider ------------------------------------------------------------------
+
+void Slider::keyPressEvent(QKeyEvent* event) {
+  SliderAction action = SliderNoAction;
+  switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down: action = SliderSingleStepAdd; break;
+    case Qt::Key_Left:
+    case Qt::Key_Up: action = SliderSingleStepSub; break;
+    case Qt::Key_PageDown: action = SliderPageStepAdd; break;
+    case Qt::Key_PageUp: action = SliderPageStepSub; break;
+    case Qt::Key_Home: action = SliderToMinimum; break;
+    case Qt::Key_End: action = SliderToMaximum; break;
+    default: QScrollBar::keyPressEvent(event); return;
+  }
+  triggerAction(action);
+  event->accept();
+}
+
+// A focused slider draws a dotted mark inside its thumb.
+void Slider::paintEvent(QPaintEvent* event) {
+  QScrollBar::paintEvent(event);
+  if (!hasFocus()) return;
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+  QPainter painter(this);
+  QPen pen(palette().color(QPalette::ButtonText), 1, Qt::DotLine);
+  painter.setPen(pen);
+  painter.drawRect(thumb.adjusted(2, 2, -3, -3));
+}
+
+// The slider value whose thumb is centred on column x.
+int Slider::ValueAt(int x) const {
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  const QRect groove = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, this);
+  const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+  const int span = groove.width() - thumb.width();
+  return QStyle::sliderValueFromPosition(minimum(), maximum(), x - groove.x() - thumb.width() / 2, span);
+}
+
+// The usual scroll-bar menu, in Qt's own (translated) words. It is shown with
+// popup(), not exec(): a modal menu would hold the run loop while it is open.
+void Slider::contextMenuEvent(QContextMenuEvent* event) {
+  if (menu_) menu_->close();
+  auto* menu = new QMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  const auto text = [](const char* source) { return QCoreApplication::translate("QScrollBar", source); };
+  const auto add = [&](const char* source, auto act) { connect(menu->addAction(text(source)), &QAction::triggered, this, act); };
+  const int here = ValueAt(event->pos().x());
+  add("Scroll here", [this, here] { setValue(here); });
+  menu->addSeparator();
+  add("Left edge", [this] { triggerAction(SliderToMinimum); });
+  add("Right edge", [this] { triggerAction(SliderToMaximum); });
+  menu->addSeparator();
+  add("Page left", [this] { triggerAction(SliderPageStepSub); });
+  add("Page right", [this] { triggerAction(SliderPageStepAdd); });
+  menu->addSeparator();
+  add("Scroll left", [this] { triggerAction(SliderSingleStepSub); });
+  add("Scroll right", [this] { triggerAction(SliderSingleStepAdd); });
+  menu_ = menu;
+  menu->popup(event->globalPos());
+  event->accept();
+}
+
+// --- RadioButton -------------------------------------------------------------
+
+// Qt's exclusive buttons take the Tab stop away from their siblings when one
+// of them gets the focus; skipping that keeps one stop per button.
+void RadioButton::focusInEvent(QFocusEvent* event) { QWidget::focusInEvent(event); }
+
+// --- MarkerPanel -------------------------------------------------------------
+
+MarkerPanel::MarkerPanel(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void MarkerPanel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const int w = width();
+  const int h = height();
+  painter.fillRect(rect(), MarkerColor);
+  // Draws one ring `inset` pixels in: top and left in one colour, bottom and
+  // right in the other. Drawn outside in reverse, so the outer ring wins where
+  // a narrow panel has no room for the inner ones.
+  auto ring = [&](int inset, const QColor& topLeft, const QColor& bottomRight) {
+    const int right = w - 1 - inset;
+    const int bottom = h - 1 - inset;
+    if (right < inset || bottom < inset) return;
+    painter.fillRect(QRect(QPoint(inset, inset), QPoint(right, inset)), topLeft);
+    painter.fillRect(QRect(QPoint(inset, inset), QPoint(inset, bottom)), topLeft);
+    painter.fillRect(QRect(QPoint(inset, bottom), QPoint(right, bottom)), bottomRight);
+    painter.fillRect(QRect(QPoint(right, inset), QPoint(right, bottom)), bottomRight);
+  };
+  ring(2, EdgeHighlight, EdgeShadow);      // raised bevel
+  ring(1, EdgeDarkShadow, EdgeLight);      // sunken edge, inner ring
+  ring(0, EdgeShadow, EdgeHighlight);      // sunken edge, outer ring
+}
+
+}  // namespace korvando

@@ -1,0 +1,60 @@
+// The window's own kinds of control: marker panels, sliders and radio buttons
+// that behave as the desktop's classic controls do.
+#pragma once
+
+#include <QMenu>
+#include <QPointer>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QWidget>
+
+namespace korvando {
+
+// A marker line or shutter: a sunken 2-pixel edge, a raised 1-pixel bevel and
+// the fill. At a width of 2 only the edge's shading shows.
+class MarkerPanel final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit MarkerPanel(QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A horizontal slider whose keys move it as a desktop scroll bar's do: Right,
+// Down and Page Down towards the maximum, Left, Up and Page Up towards the
+// minimum, Home and End to the ends. A focused slider marks its thumb, and its
+// right-click menu opens without stopping the run loop.
+class Slider final : public QScrollBar {
+  Q_OBJECT
+
+ public:
+  explicit Slider(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
+
+  // The open right-click menu, or nullptr.
+  QMenu* OpenMenu() const { return menu_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  int ValueAt(int x) const;
+  QPointer<QMenu> menu_;
+};
+
+// A radio button that is a Tab stop of its own, whether it is checked or not
+// (Qt's exclusive buttons otherwise share one stop per group).
+class RadioButton final : public QRadioButton {
+  Q_OBJECT
+
+ public:
+  RadioButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {}
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+};
+
+}  // namespace korvando

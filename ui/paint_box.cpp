@@ -1,0 +1,33 @@
+// The animation area: paints the frame it was last handed.
+#include "ui/paint_box.h"
+
+#include <QPainter>
+
+namespace korvando {
+
+PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
+  // Every pixel is painted from the frame, so nothing need be cleared first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void PaintBox::Wrap(const Raster& frame) {
+  if (wrapped_ == frame.Bits() && image_.width() == frame.Width()) return;
+  wrapped_ = frame.Bits();
+  image_ = QImage(reinterpret_cast<const uchar*>(frame.Bits()), frame.Width(), frame.Height(),
+                  frame.Width() * static_cast<qsizetype>(sizeof(Pixel)), QImage::Format_RGB32);
+}
+
+void PaintBox::ShowFrameBitmap(const Raster& frame) {
+  Wrap(frame);
+  repaint();
+}
+
+// Also every repaint by the window system: the last frame handed over.
+void PaintBox::paintEvent(QPaintEvent*) {
+  if (image_.isNull()) return;  // beneath the info panel until the first frame
+  QPainter painter(this);
+  painter.drawImage(0, 0, image_);
+}
+
+}  // namespace korvando

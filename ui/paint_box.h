@@ -1,0 +1,29 @@
+// The animation area: where finished frames reach the screen.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include "display/frame.h"
+
+namespace korvando {
+
+// Shows FrameBitmap, at once through ShowFrame and again whenever the window
+// system repaints it, so it never shows anything but the last composed frame.
+class PaintBox final : public QWidget, public FrameSink {
+  Q_OBJECT
+
+ public:
+  explicit PaintBox(QWidget* parent);
+  void ShowFrameBitmap(const Raster& frame) override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void Wrap(const Raster& frame);
+  QImage image_;  // wraps FrameBitmap's pixels without a copy
+  const Pixel* wrapped_ = nullptr;
+};
+
+}  // namespace korvando
