@@ -22,7 +22,6 @@ namespace {
 
 using testing::FormScript;
 using testing::FormTest;
-using Real = long double;
 
 // Which button of each pair shows.
 struct Pairs {
@@ -194,7 +193,8 @@ class RunningForm : public FormTest {
     form->Button8->click();
     EXPECT_FALSE(LoopActive);
   }
-  Real Drive(double t) const { return std::sin(Real{Omega} * Real{t}) * -Real{Amplitude}; }
+  // Pendulum 1 on the harmonic drive at time t (the golden run pins its bits).
+  static double Drive(double t) { return -Amplitude * std::sin(Omega * t); }
 };
 
 TEST_F(RunningForm, SimulationHidesTheInfoPanelAndRunsUntilEnde) {
@@ -248,7 +248,7 @@ TEST_F(RunningForm, NullWithTheDriveOnResumesTheSineFromTheUnchangedTime) {
   script.script[502] = [&] {
     // The next step put pendulum 1 back on the sine at the unchanged time
     // (the snapshot holds it before the coupling pull).
-    EXPECT_EQ(ChainPrev[1].X, Drive(timeAtNull));
+    EXPECT_NEAR(static_cast<double>(ChainPrev[1].X), Drive(timeAtNull), 1e-12);
     EXPECT_NE(ChainPrev[1].X, 0);
     form->Button2->click();
   };

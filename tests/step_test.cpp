@@ -18,16 +18,11 @@ using testing::SameValue;
 using testing::SimTest;
 using Real = long double;
 
-// Evaluated at run time like the step's own calls: a constant folded by the
-// compiler is rounded differently from the library's results.
-Real Exp(Real x) {
-  volatile Real v = x;
-  return std::exp(static_cast<Real>(v));
-}
-Real Sin(Real x) {
-  volatile Real v = x;
-  return std::sin(static_cast<Real>(v));
-}
+// The drives' values as a physicist writes them, in doubles. The golden run
+// pins the step's exact bits; these rows check what the drive does: its sign,
+// its size and its course in time.
+double X1() { return static_cast<double>(Chain[1].X); }
+constexpr double Near = 1e-15;
 
 // --- Drive regimes ----------------------------------------------------------
 
@@ -71,37 +66,40 @@ INSTANTIATE_TEST_SUITE_P(
                   [] { HarmonicOn = true; SimTime = 0.05; },  // Omega·t = 0.53 < π/2
                   [] {
                     EXPECT_LT(Chain[1].X, 0);
-                    EXPECT_EQ(Chain[1].X, Sin(Real{10.6} * Real{0.05}) * -Real{0.8});
+                    EXPECT_NEAR(X1(), -0.8 * std::sin(10.6 * 0.05), Near);
                   }},
         DriveCase{"ReleaseRelaxesFromReleaseX",
                   [] { ReleaseX = 0.4; ReleaseTime = 1.0; SimTime = 1.25; },
-                  [] { EXPECT_EQ(Chain[1].X, Exp((Real{1.25} - 1) * -Real{10.6}) * Real{0.4}); }},
+                  [] {
+                    EXPECT_GT(Chain[1].X, 0);
+                    EXPECT_LT(Chain[1].X, 0.4L);
+                    EXPECT_NEAR(X1(), 0.4 * std::exp(-0.25 * 10.6), Near);
+                  }},
         DriveCase{"ReleaseNeverSwitchedOnHoldsAtRest", [] { SimTime = 7.0; },
                   [] { EXPECT_TRUE(SameValue(Chain[1].X, 0)); }},
         DriveCase{"PulseBelowEndPhaseFollowsTheSampleRoundedToDouble",
                   [] { PulseOn = true; PulseStartTime = 0.5; SimTime = 0.6; },
                   [] {
-                    const Real sample = Sin((Real{0.6} - Real{0.5}) * Real{10.6}) * -Real{0.8};
-                    EXPECT_EQ(HoldX, static_cast<double>(sample));
+                    EXPECT_NEAR(HoldX, -0.8 * std::sin(0.1 * 10.6), Near);
                     EXPECT_EQ(HoldTime, 0.6);
-                    EXPECT_EQ(Chain[1].X, Real{static_cast<double>(sample)});
+                    EXPECT_EQ(Chain[1].X, Real{HoldX});  // the held sample is the one shown
                   }},
         DriveCase{"PulseAtExactlyEndPhaseTakesNoSampleAndDecays", ArrangeExactPulseEnd,
                   [] {
                     EXPECT_EQ(HoldX, -0.5);
                     EXPECT_EQ(HoldTime, static_cast<double>(PulseEndPhase) - 0.25);
-                    EXPECT_EQ(Chain[1].X, Exp(Real{0.25} * -Real{1.0}) * Real{-0.5});
+                    EXPECT_NEAR(X1(), -0.5 * std::exp(-0.25), Near);
                   }},
         DriveCase{"PulseAfterEndPhaseDecaysFromTheLastSample",
                   [] { PulseOn = true; PulseStartTime = 0; SimTime = 1.0; HoldX = -0.6; HoldTime = 0.2; },
                   [] {
                     EXPECT_EQ(HoldTime, 0.2);
-                    EXPECT_EQ(Chain[1].X, Exp((Real{1.0} - Real{0.2}) * -Real{10.6}) * Real{-0.6});
+                    EXPECT_NEAR(X1(), -0.6 * std::exp(-0.8 * 10.6), Near);
                   }},
         DriveCase{"BothFlagsDriveHarmonicallyOnly",
                   [] { HarmonicOn = true; PulseOn = true; SimTime = 0.1; HoldX = 0.3; HoldTime = 0.05; },
                   [] {
-                    EXPECT_EQ(Chain[1].X, Sin(Real{10.6} * Real{0.1}) * -Real{0.8});
+                    EXPECT_NEAR(X1(), -0.8 * std::sin(10.6 * 0.1), Near);
                     EXPECT_EQ(HoldX, 0.3);
                     EXPECT_EQ(HoldTime, 0.05);
                   }}),
