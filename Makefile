@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Korvando — top-level commands. Every target installs the Debian packages it
 # needs first, so a fresh Debian 12 machine needs nothing but this checkout.
 
@@ -10,12 +11,14 @@ CLANG_PRESET := $(CI_PREFIX)clang-core
 BUILD_DIR := build
 JOBS ?= $(shell nproc)
 
-# Compiler and build tools, test and benchmark libraries, Qt 6 Widgets, the
-# fallback font, and the X server and tools the end-to-end tests drive.
+# Compiler and build tools (GCC, and Clang for the core's second build), test
+# and benchmark libraries, Qt 6 Widgets and Qt's translations, the fallback
+# font, the icon renderer, the X server and tools the end-to-end tests drive,
+# and what the package test checks with (lintian, AppStream, man).
 PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n fonts-liberation2 \
             xvfb xauth xdotool x11-utils imagemagick openbox wmctrl \
-            desktop-file-utils dpkg-dev file clang
+            desktop-file-utils dpkg-dev file clang librsvg2-bin lintian appstream man-db
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-cycle figures of the real window: start-up time and memory, the cycle
 // rate of the running simulation beside the platform's floor (one background
 // copy, one ShowFrame and one event pass per cycle), and the processor time a

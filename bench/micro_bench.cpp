@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Microbenchmarks of the hot parts of a cycle: one integration step, composing
 // one frame, and the bare background copy that bounds the composing from below.
 #include <benchmark/benchmark.h>

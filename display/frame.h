@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame renderer: one ball per pendulum on the background picture, composed
 // off screen in FrameBitmap and handed whole to the animation area.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture copies and ellipses on the raster.
 #include "display/raster.h"
 

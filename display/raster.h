@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small raster layer: a 32-bit pixel buffer with picture copies and
 // pen-outlined, brush-filled ellipses. Pixels are 0xFFRRGGBB, rows top to
 // bottom without padding, the layout a QImage of format RGB32 wraps as is.

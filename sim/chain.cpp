@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Storage of the simulation state and the two operations every caller shares.
 #include "sim/chain.h"
 

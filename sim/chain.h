@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulation's whole state: the pendulum chain, the run parameters, the
 // boundary mode, the drive memory and the control flags. One instance for the
 // program's lifetime, read and written directly by the run loop and the window's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's commands on the simulation state.
 #include "sim/commands.h"
 

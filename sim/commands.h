@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's commands, as they act on the simulation state: one function per
 // command button. The window's handlers call these and show or hide buttons;
 // tests, the long run and the benchmarks call the same functions.

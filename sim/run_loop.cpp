@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run loop and its restart in place.
 #include "sim/run_loop.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run loop: sample the controls, step, draw, advance time, process events,
 // back to back on the UI thread until a quit request.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drives of pendulum 1 and the integration step. Every operation runs in
 // long double; doubles are widened on loading and rounded on storing.
 #include "sim/step.h"

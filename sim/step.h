@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One integration step of the chain: drive pendulum 1, hold the fixed end,
 // snapshot, then a semi-implicit Euler update of pendulums 1..PendulumCount.
 #pragma once

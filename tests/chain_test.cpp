@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zeroing the chain and turning control values into run parameters.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a desktop expects of the window beyond its layout: names a screen
 // reader can announce, and a whole-window scaling on high-density screens.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls, start state and first activation.
 #include <gtest/gtest.h>
 

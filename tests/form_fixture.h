@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh main window on a fresh simulation state, shown and activated.
 #pragma once
 

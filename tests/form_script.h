@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stands between the run loop and a real window: at event pass N it runs a
 // scripted action (usually a button click), then lets Qt process every
 // pending event. The pause wait never blocks, so a paused script still

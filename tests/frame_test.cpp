@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Composing frames: where the balls land, which are visible, and the seam.
 #include <gtest/gtest.h>
 

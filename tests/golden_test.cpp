@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The golden run: one scripted run through every drive and boundary mode, its
 // final chain hashed bit for bit and compared with the stored value. It pins
 // the arithmetic itself, so a lost -ffp-contract=off, a reordered sum or a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command buttons on the real window: their effects, alone and inside the
 // running loop, and the end of the program.
 #include <gtest/gtest.h>
@@ -354,6 +355,22 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_TRUE(LoopActive);
                   }}),
     [](const ::testing::TestParamInfo<FloodCase>& info) { return std::string(info.param.name); });
+
+// "Ende " behind a burst of clicks: the program ends at once, not after
+// working off every click held back before it.
+TEST_F(RunningForm, EndeBehindAFloodOfNullEndsWithoutWorkingOffTheRest) {
+  FormScript script(*form);
+  testing::CountingSink sink(form->PaintBox1);
+  script.script[3] = [&] { form->Button6->click(); };
+  script.script[10] = [&] {
+    PostClicks(form->Button5, 3000);
+    PostClicks(form->Button2, 1);
+  };
+  Run();
+  EXPECT_TRUE(QuitRequested);
+  EXPECT_LT(sink.shown, 100);
+  EXPECT_LT(script.passes, 100);
+}
 
 // Wherever "Stopp" shows the run goes on: after Stopp, Info and Simulation the
 // chain moves again at the first press of AN.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ten million cycles at the largest time step and coupling, with the drives
 // switched now and then, and the time handling near the ends of a double.
 #include <gtest/gtest.h>

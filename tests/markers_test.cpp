@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The marker lines and shutters: geometry after each handler, what counts as a
 // change, and what the animation area shows where a line has just been.
 #include <gtest/gtest.h>

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Installs the build into a scratch tree, builds the Debian package, unpacks it
-# and starts the packaged program under its own X server.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the build into a scratch tree and checks what a desktop and a
+# packager look at (icons, desktop entry, AppStream, manual pages), builds the
+# Debian package, has lintian check it, unpacks it and starts the packaged
+# program under its own X server.
 # Usage: package_test.sh BUILD_DIR E2E_TEST_BINARY
 set -euo pipefail
 build=$1
@@ -10,14 +13,27 @@ trap 'rm -rf "$scratch"' EXIT
 
 fail() { echo "package test: $*" >&2; exit 1; }
 
+id=de.korvando.Korvando
 DESTDIR="$scratch/install" cmake --install "$build" --prefix /usr > /dev/null
-for f in usr/bin/korvando usr/share/applications/korvando.desktop \
-         usr/share/icons/hicolor/32x32/apps/korvando.png usr/share/icons/hicolor/128x128/apps/korvando.png; do
-  [ -e "$scratch/install/$f" ] || fail "missing $f after cmake --install"
+root="$scratch/install/usr"
+for f in bin/korvando share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+         share/icons/hicolor/scalable/apps/korvando.svg share/man/man1/korvando.1.gz \
+         share/man/de/man1/korvando.1.gz share/doc/korvando/copyright share/doc/korvando/changelog.gz; do
+  [ -e "$root/$f" ] || fail "missing $f after cmake --install"
 done
-desktop-file-validate "$scratch/install/usr/share/applications/korvando.desktop" || fail "desktop entry invalid"
-icon=$(file "$scratch/install/usr/share/icons/hicolor/32x32/apps/korvando.png")
-grep -q '32 x 32' <<<"$icon" || fail "icon is not 32 x 32"
+for size in 16 22 24 32 48 64 128 256; do
+  icon=$(file "$root/share/icons/hicolor/${size}x${size}/apps/korvando.png") || fail "no ${size}x${size} icon"
+  grep -q "PNG image data, $size x $size" <<<"$icon" || fail "icon of size $size is: $icon"
+done
+desktop-file-validate "$root/share/applications/$id.desktop" || fail "desktop entry invalid"
+appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" || fail "AppStream metadata invalid"
+grep -q 'version="1.1.0"' "$root/share/metainfo/$id.metainfo.xml" || fail "AppStream release is not the build's version"
+# The manual pages render, each in its language, without a warning.
+for page in man/man1 man/de/man1; do
+  rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/share/$page/korvando.1.gz" 2>"$scratch/man.err")
+  [ ! -s "$scratch/man.err" ] || { cat "$scratch/man.err"; fail "$page/korvando.1 renders with warnings"; }
+  grep -q -- '--version' <<<"$rendered" || fail "$page/korvando.1 names no --version"
+done
 
 (cd "$build" && cpack -G DEB -B "$scratch/package" > "$scratch/cpack.log" 2>&1) || { cat "$scratch/cpack.log"; fail "cpack failed"; }
 deb=$(ls "$scratch"/package/*.deb)
@@ -28,8 +44,11 @@ grep -q '^ Depends:.*libqt6widgets6' <<<"$info" || fail "no Qt dependency found 
 grep -q '^ Depends:.*qt6-qpa-plugins' <<<"$info" || fail "no platform plugin dependency"
 grep -q '^ Maintainer:' <<<"$info" || fail "no maintainer"
 grep -q '^ Description:' <<<"$info" || fail "no description"
+# What packagers check: not one error or warning.
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" || fail "lintian finds fault with $(basename "$deb")"
 contents=$(dpkg-deb --contents "$deb")
-grep -q '\./usr/share/applications/korvando.desktop' <<<"$contents" || fail "desktop entry not packaged"
+grep -q "\./usr/share/applications/$id.desktop" <<<"$contents" || fail "desktop entry not packaged"
+grep -q "\./usr/share/metainfo/$id.metainfo.xml" <<<"$contents" || fail "AppStream metadata not packaged"
 grep -q '\./usr/bin/korvando' <<<"$contents" || fail "program not packaged"
 
 dpkg-deb -x "$deb" "$scratch/unpacked"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The raster layer: picture copies and the shape of ellipses.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any order, speed and combination of user actions: seeded random command
 // sequences on the real window with invariants after every cycle, and a clean
 // end of the program from every state.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run loop driven by a script: cycles, pause, quit and restart in place.
 #include <gtest/gtest.h>
 

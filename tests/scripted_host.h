@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scripted stand-ins for the window: "at event pass N do X". Every call of
 // PumpMessages or WaitForMessages is one event pass, counted from 1.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh simulation state at the controls' start positions, for every test.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drives of pendulum 1, the boundary modes and the arithmetic of the step.
 #include <gtest/gtest.h>
 

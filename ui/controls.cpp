@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Marker panels, sliders and radio buttons.
 #include "ui/controls.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own kinds of control: marker panels, sliders and radio buttons
 // that behave as the desktop's classic controls do.
 #pragma once

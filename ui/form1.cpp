@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1's layout and start-up.
 #include "ui/form1.h"
 
@@ -103,7 +104,10 @@ RadioButton* MakeRadio(QWidget* parent, const char* name, int left, int top, int
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setWindowTitle(tr("Korvando"));
-  setWindowIcon(QIcon(QStringLiteral(":/icon-32.png")));
+  QIcon icon;
+  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/icons/%1x%1/korvando.png").arg(size), QSize(size, size));
+  setWindowIcon(QIcon::fromTheme(QStringLiteral("korvando"), icon));
 
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, WindowColor);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1, the program's one window: its controls at their fixed positions,
 // start-up, the seams to the run loop and the renderer, and the handlers.
 #pragma once
@@ -141,7 +142,8 @@ class TForm1 final : public QWidget, public RunLoopHost {
     int pending = 0;
   };
   // Runs `before`, processes events, runs `after`, then once more for every
-  // call that arrived meanwhile. False when this call was only counted.
+  // call that arrived meanwhile, unless the program is told to end. False
+  // when this call was only counted.
   bool RunSerially(SerialHandler& handler, const std::function<void()>& before,
                    const std::function<void()>& after);
   // Processes events from inside a handler, one level deeper.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command buttons: start and restart, pause and resume, zero, the drives of
 // pendulum 1, and the end of the program. What a command does to the
 // simulation is a function of sim/commands.h; a handler adds only which button
@@ -17,9 +18,8 @@ namespace korvando {
 // second press while this one processes events hides the panel again and
 // starts (or restarts) once; two restarts in one pass are one restart.
 void TForm1::Button8Click() {
-  if (!RunSerially(
-          simulationCalls_, [this] { Panel7->hide(); }, [] {}))
-    return;
+  const bool ranHere = RunSerially(simulationCalls_, [this] { Panel7->hide(); }, [] {});
+  if (!ranHere) return;
   ++pumpLevel_;  // the run loop's events run a level deeper than this handler
   RunSimulation(LoopHost());
   --pumpLevel_;
@@ -118,14 +118,15 @@ bool TForm1::RunSerially(SerialHandler& handler, const std::function<void()>& be
   // events) runs on its own; the outer call's count is kept for it.
   const SerialHandler outer = handler;
   handler.pending = 1;
-  while (handler.pending > 0) {
+  do {
     --handler.pending;
     before();
     handler.level = pumpLevel_ + 1;
     PumpNested();
     handler.level = 0;
     after();
-  }
+    // Once the program is ending, what is still held back would never be seen.
+  } while (handler.pending > 0 && !QuitRequested);
   handler = outer;
   return true;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The marker lines and shutters over the animation area. They move and resize
 // two panels and show the last frame again; the simulation is never touched.
 #include <QRadioButton>

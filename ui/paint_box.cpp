@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The animation area: paints the frame it was last handed.
 #include "ui/paint_box.h"
 

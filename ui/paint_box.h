@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The animation area: where finished frames reach the screen.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts in the window's language, from the translations Qt ships.
 #include "ui/translations.h"
 

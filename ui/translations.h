@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts (the sliders' menu, standard dialogs) in the window's language.
 #pragma once
 

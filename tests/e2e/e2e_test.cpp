@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program in a real X server, driven as a user would: clicks and keys
 // at the window's coordinates, screenshots checked at the pixels that matter.
 #include <gtest/gtest.h>

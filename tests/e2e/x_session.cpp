@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting and ending the X session, and the tools that drive it.
 #include "x_session.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An X session of its own for one end-to-end test: an Xvfb display, a window
 // manager, the real program, and the X tools that click, type and look at it.
 // Everything started here is ended when the session goes, whatever happened.

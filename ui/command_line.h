@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The command line, read before any window or display connection exists, and
+// a clear end when no display can be reached.
+#pragma once
+
+#include <QStringList>
+#include <optional>
+
+namespace korvando {
+
+// Exit status of a command line that asks the program to end at once.
+constexpr int ExitOk = 0;
+constexpr int ExitNoDisplay = 1;
+constexpr int ExitBadCommandLine = 2;
+
+// Answers --help and --version and rejects what it does not know, printing to
+// standard output or one line to standard error. The program's arguments, with
+// the program's name first. An exit status when the program should end now;
+// nothing when the window should open. Needs a QCoreApplication.
+std::optional<int> HandleCommandLine(const QStringList& arguments);
+
+// Whether a display can be tried at all: a platform chosen (QT_QPA_PLATFORM or
+// -platform) or an X or Wayland display named. Otherwise prints one line and
+// gives ExitNoDisplay.
+std::optional<int> CheckDisplayNamed(const QStringList& arguments);
+
+// While the window system is being connected: a refused connection, which Qt
+// reports as a fatal error, prints one line and ends with ExitNoDisplay
+// instead of aborting.
+void ExpectDisplayConnection(bool expecting);
+
+}  // namespace korvando
