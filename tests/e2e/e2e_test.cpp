@@ -76,6 +76,12 @@ class EndToEnd : public ::testing::Test {
     return front;
   }
   static QImage Area(const QImage& shot) { return shot.copy(8, 8, 1000, 400); }
+  // The program ends by itself within `ms`, with exit code 0.
+  void ExpectEndsWithCodeZero(int ms) {
+    const auto code = x.WaitForExit(ms);
+    ASSERT_TRUE(code.has_value()) << "still running after " << ms << " ms";
+    EXPECT_EQ(*code, 0);
+  }
 
   XSession x;
   QImage last;
@@ -254,9 +260,7 @@ TEST_F(EndToEnd, WindowManagerCloseRequestEndsWithCodeZeroWhilePaused) {
   StartRun();
   x.Click(Stopp.x, Stopp.y);
   x.Run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), x.WindowId()});
-  const auto code = x.WaitForExit(1000);
-  ASSERT_TRUE(code.has_value());
-  EXPECT_EQ(*code, 0);
+  ExpectEndsWithCodeZero(1000);
 }
 
 // Three thousand clicks as fast as the X server takes them, on "NULL" while
@@ -277,9 +281,7 @@ TEST_F(EndToEnd, AFloodOfClicksOnNullLeavesTheProgramRunningAndItEndsWithCodeZer
   }
   EXPECT_TRUE(Eventually([](const QImage& s) { return AllAtRest(s); }, 5000));
   x.Click(Ende.x, Ende.y);
-  const auto code = x.WaitForExit(3000);
-  ASSERT_TRUE(code.has_value());
-  EXPECT_EQ(*code, 0);
+  ExpectEndsWithCodeZero(3000);
 }
 
 // "Stopp" clicked, then Space: the focus went to "Weiter", so the run goes on
@@ -325,9 +327,7 @@ TEST_F(EndToEnd, RestoredWindowHasItsFrameAtTheRestoredBounds) {
 
 TEST_F(EndToEnd, CloseRequestBeforeTheFirstRunEndsWithCodeZero) {
   x.Run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), x.WindowId()});
-  const auto code = x.WaitForExit(1000);
-  ASSERT_TRUE(code.has_value());
-  EXPECT_EQ(*code, 0);
+  ExpectEndsWithCodeZero(1000);
 }
 
 }  // namespace
