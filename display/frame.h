@@ -33,6 +33,19 @@ extern Raster FrameBitmap;
 // stays the window's and must outlive every later frame.
 void CreateFrameBitmap(const Raster& background);
 
+// The device scale frames are composed at (the window's zoom times the
+// screen's pixel ratio). At 1 the frame is the 1000 × 400 picture above; at s
+// it is round(1000 s) × round(400 s) pixels, drawn at that resolution: the
+// grey field, the rest line round(s) rows thick, balls round(10 s) across with
+// an outline round(s) wide, each centred at its 1 : 1 place times s. Setting
+// it creates FrameBitmap anew and draws the background into it.
+void SetFrameScale(double scale);
+double FrameScale();
+
+// The background at scale s, as SetFrameScale draws it; at 1 it is the
+// 1000 × 400 picture pixel for pixel.
+Raster ScaledBackground(double scale);
+
 // Sets where ShowFrame hands frames; nullptr shows nothing.
 void SetFrameSink(FrameSink* sink);
 

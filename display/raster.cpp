@@ -73,18 +73,25 @@ struct EllipseBox {
     return span;
   }
 
-  // A row's span and the part of it that is filled: a pixel is filled when it
-  // and its four neighbours are all inside; the rest of the span is outline,
-  // which keeps the outline closed.
-  EllipseRow RowWithFill(long long y) const {
+  // A row's span and the part of it that is filled: a pixel is filled when
+  // it and every pixel within `pen` steps across and along are inside; the
+  // rest of the span is outline, which keeps the outline closed. With a pen of
+  // 1 these are the four neighbours.
+  EllipseRow RowWithFill(long long y, int pen) const {
     const Span row = Row(y);
-    const Span up = Row(y - 1);
-    const Span down = Row(y + 1);
-    Span fill{};
-    if (!up.Empty() && !down.Empty()) {
-      fill.first = std::max({row.first + 1, up.first, down.first});
-      fill.last = std::min({row.last - 1, up.last, down.last});
+    Span fill{row.first + pen, row.last - pen};
+    for (int dy = 1; dy <= pen && !fill.Empty(); ++dy) {
+      const long long inset = pen - dy;
+      for (const Span other : {Row(y - dy), Row(y + dy)}) {
+        if (other.Empty()) {
+          fill = {};
+          break;
+        }
+        fill.first = std::max(fill.first, other.first + inset);
+        fill.last = std::min(fill.last, other.last - inset);
+      }
     }
+    if (fill.Empty()) fill = {};
     return {row.first, row.last, fill.first, fill.last};
   }
 };
@@ -93,17 +100,19 @@ struct EllipseBox {
 
 // The shape of an ellipse depends only on the size of its box, so the spans of
 // the last size drawn are kept: every ball of a frame has the same size.
-const std::vector<EllipseRow>& Raster::ShapeOf(long long w, long long h) {
-  if (w == shapeWidth_ && h == shapeHeight_) return shape_;
+const std::vector<EllipseRow>& Raster::ShapeOf(long long w, long long h, int penWidth) {
+  if (w == shapeWidth_ && h == shapeHeight_ && penWidth == shapePen_) return shape_;
   const EllipseBox e(w, h);
   shape_.resize(static_cast<std::size_t>(h));
-  for (long long y = 0; y < h; ++y) shape_[static_cast<std::size_t>(y)] = e.RowWithFill(y);
+  for (long long y = 0; y < h; ++y) shape_[static_cast<std::size_t>(y)] = e.RowWithFill(y, penWidth);
   shapeWidth_ = w;
   shapeHeight_ = h;
+  shapePen_ = penWidth;
   return shape_;
 }
 
-void Raster::Ellipse(int x1, int y1, int x2, int y2) {
+void Raster::Ellipse(int x1, int y1, int x2, int y2, int penWidth) {
+  penWidth = std::max(penWidth, 1);
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
   if (x1 == x2 || y1 == y2) return;
@@ -134,14 +143,14 @@ void Raster::Ellipse(int x1, int y1, int x2, int y2) {
   };
 
   if (h <= MaxShapeRows) {
-    const std::vector<EllipseRow>& shape = ShapeOf(w, h);
+    const std::vector<EllipseRow>& shape = ShapeOf(w, h, penWidth);
     for (long long y = top; y < bottom; ++y) paintRow(y, shape[static_cast<std::size_t>(y - y1)]);
     return;
   }
 
   // A box taller than any picture: only its visible rows are worked out.
   const EllipseBox e(w, h);
-  for (long long y = top; y < bottom; ++y) paintRow(y, e.RowWithFill(y - y1));
+  for (long long y = top; y < bottom; ++y) paintRow(y, e.RowWithFill(y - y1, penWidth));
 }
 
 }  // namespace korvando

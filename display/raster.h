@@ -40,17 +40,20 @@ class Raster {
   Pixel PenColor = Rgb(0, 0, 0);
   Pixel BrushColor = Rgb(255, 255, 255);
 
-  // The ellipse inscribed in [x1, x2) × [y1, y2): a 1-pixel outline in the pen
-  // colour around a brush fill, clipped; any integer corners are safe.
-  void Ellipse(int x1, int y1, int x2, int y2);
+  // The ellipse inscribed in [x1, x2) × [y1, y2): an outline in the pen colour
+  // around a brush fill, clipped; any integer corners are safe. The outline is
+  // closed and `penWidth` pixels wide (at least 1): a pixel is filled when
+  // every pixel within that many steps left, right, up and down is inside.
+  void Ellipse(int x1, int y1, int x2, int y2, int penWidth = 1);
 
  private:
   static constexpr long long MaxShapeRows = 4096;
-  const std::vector<EllipseRow>& ShapeOf(long long w, long long h);
+  const std::vector<EllipseRow>& ShapeOf(long long w, long long h, int penWidth);
 
   std::vector<EllipseRow> shape_;
   long long shapeWidth_ = -1;
   long long shapeHeight_ = -1;
+  int shapePen_ = 0;
 
   int width_ = 0;
   int height_ = 0;

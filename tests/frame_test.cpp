@@ -134,5 +134,100 @@ TEST_F(FrameTest, CreationDrawsTheBackgroundIn) {
   EXPECT_TRUE(std::equal(background_.Bits(), background_.Bits() + FrameWidth * FrameHeight, FrameBitmap.Bits()));
 }
 
+// --- Frames at a device scale ----------------------------------------------------
+
+class ScaledFrame : public FrameTest, public ::testing::WithParamInterface<double> {
+ protected:
+  void TearDown() override {
+    CreateFrameBitmap(background_);
+    FrameTest::TearDown();
+  }
+  static int Round(double v) { return static_cast<int>(std::lround(v)); }
+};
+
+// The frame is composed at the screen's resolution: its size, the rest line,
+// and every ball a round disc of the scaled size with a closed outline of the
+// scaled width, centred where the 1 : 1 ball is times the scale.
+TEST_P(ScaledFrame, DrawsTheFieldTheRestLineAndRoundClosedBallsAtThatResolution) {
+  const double s = GetParam();
+  SetFrameScale(s);
+  EXPECT_EQ(FrameScale(), s);
+  Chain[10].X = 0.5L;  // row 250 at 1 : 1
+  RenderFrame();
+  ASSERT_EQ(FrameBitmap.Width(), Round(1000 * s));
+  ASSERT_EQ(FrameBitmap.Height(), Round(400 * s));
+  const int line = Round(200 * s), thickness = std::max(1, Round(s));
+  for (int y = 0; y < FrameBitmap.Height(); ++y) {
+    const bool onLine = y >= line && y < line + thickness;
+    EXPECT_EQ(FrameBitmap.At(FrameBitmap.Width() - 1, y), onLine ? RestLineGrey : BackgroundGrey) << y;
+  }
+  EXPECT_EQ(FrameBitmap.At(0, line), BackgroundGrey);  // the line starts at column 1 times s
+
+  const int d = Round(10 * s), pen = std::max(1, Round(s));
+  for (const auto& [i, row] : {std::pair{10, 250}, std::pair{20, 200}, std::pair{66, 200}}) {
+    SCOPED_TRACE(i);
+    const int x1 = Round(15 * i * s - d / 2.0), y1 = Round(row * s - d / 2.0);
+    int inside = 0;
+    for (int y = y1 - 2; y < y1 + d + 2; ++y) {
+      for (int x = x1 - 2; x < x1 + d + 2; ++x) {
+        const Pixel p = FrameBitmap.At(x, y);
+        const bool ball = p == BallPen || p == BallBrush;
+        const bool inBox = x >= x1 && x < x1 + d && y >= y1 && y < y1 + d;
+        if (!inBox) {
+          EXPECT_FALSE(ball) << x << "," << y;
+        }
+        inside += ball;
+        // Symmetric in both axes within the box.
+        if (inBox) {
+          const Pixel mx = FrameBitmap.At(2 * x1 + d - 1 - x, y), my = FrameBitmap.At(x, 2 * y1 + d - 1 - y);
+          EXPECT_EQ(ball, mx == BallPen || mx == BallBrush) << x << "," << y;
+          EXPECT_EQ(ball, my == BallPen || my == BallBrush) << x << "," << y;
+        }
+        // Closed: a fill pixel has ball pixels for `pen` steps in each direction.
+        if (p == BallBrush) {
+          for (int k = 1; k <= pen; ++k) {
+            for (const auto& [dx, dy] : {std::pair{k, 0}, std::pair{-k, 0}, std::pair{0, k}, std::pair{0, -k}}) {
+              const Pixel q = FrameBitmap.At(x + dx, y + dy);
+              EXPECT_TRUE(q == BallPen || q == BallBrush) << x << "," << y;
+            }
+          }
+        }
+      }
+    }
+    // The middle row is d wide; the outline across it is `pen` pixels on each side.
+    const int mid = y1 + d / 2;
+    int pens = 0, width = 0;
+    for (int x = x1; x < x1 + d; ++x) {
+      width += FrameBitmap.At(x, mid) == BallPen || FrameBitmap.At(x, mid) == BallBrush;
+      pens += FrameBitmap.At(x, mid) == BallPen;
+    }
+    EXPECT_EQ(width, d);
+    EXPECT_EQ(pens, 2 * pen);
+    EXPECT_GT(inside, d * d / 2);  // a disc, not a ring or a dot
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledFrame, ::testing::Values(1.0, 1.25, 1.5, 2.0, 3.0),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                           return "Scale" + std::to_string(static_cast<int>(info.param * 100));
+                         });
+
+// At scale 1 nothing changes: the picture is the window's, the frame the 1 : 1 one.
+TEST_F(FrameTest, ScaleOneIsTheOneToOneFramePixelForPixel) {
+  Chain[7].X = -0.33L;
+  RenderFrame();
+  const Raster before = FrameBitmap;
+  SetFrameScale(2.0);
+  RenderFrame();
+  SetFrameScale(1.0);
+  RenderFrame();
+  ASSERT_EQ(FrameBitmap.Width(), before.Width());
+  for (int y = 0; y < FrameHeight; ++y)
+    for (int x = 0; x < FrameWidth; ++x) ASSERT_EQ(FrameBitmap.At(x, y), before.At(x, y)) << x << "," << y;
+  const Raster drawn = ScaledBackground(1.0);
+  for (int y = 0; y < FrameHeight; ++y)
+    for (int x = 0; x < FrameWidth; ++x) ASSERT_EQ(drawn.At(x, y), background_.At(x, y)) << x << "," << y;
+}
+
 }  // namespace
 }  // namespace korvando
