@@ -47,24 +47,25 @@ TEST_F(FormTest, EveryControlCarriesAnAccessibleName) {
 }
 
 // Run by CTest once at the screen's own scale and once more with QT_SCALE_FACTOR=2.
-TEST_F(FormTest, WholeWindowScalesAsOneAndTheBallsStayRound) {
+TEST_F(FormTest, WholeWindowScalesAsOneAndTheFrameIsDrawnAtTheScreensResolution) {
   const int scale = qEnvironmentVariableIntValue("QT_SCALE_FACTOR") == 2 ? 2 : 1;
   ASSERT_EQ(form->devicePixelRatio(), scale);
   form->Panel7->hide();
-  korvando::RenderFrame();
+  Chain[20].X = 0.4L;
+  RenderFrame();
   QApplication::processEvents();
+  ASSERT_EQ(FrameBitmap.Width(), 1000 * scale);
+  ASSERT_EQ(FrameBitmap.Height(), 400 * scale);
   const QImage shot = Grab();
   ASSERT_EQ(shot.size(), TForm1::ClientSize * scale);  // nothing clipped
-  // Each frame pixel becomes a scale × scale block of its colour, so every ball
-  // is the 1 : 1 ball enlarged: still round, with crisp edges.
-  for (int y = 0; y < 400; ++y) {
-    for (int x = 0; x < 1000; ++x) {
-      if (x < 4 && y >= 8 && y < 392) continue;  // the left marker line lies over the frame here
+  // One frame pixel to one device pixel: composed at that resolution, not
+  // enlarged afterwards.
+  for (int y = 0; y < FrameBitmap.Height(); ++y) {
+    for (int x = 0; x < FrameBitmap.Width(); ++x) {
+      if (x < 4 * scale && y >= 8 * scale && y < 392 * scale) continue;  // the left marker line lies over it
       const Pixel p = FrameBitmap.At(x, y);
-      const QRgb want = qRgb((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-      const int dx = scale * (8 + x), dy = scale * (8 + y);
-      ASSERT_EQ(shot.pixel(dx, dy), want) << x << "," << y;
-      ASSERT_EQ(shot.pixel(dx + scale - 1, dy + scale - 1), want) << x << "," << y;
+      ASSERT_EQ(shot.pixel(8 * scale + x, 8 * scale + y), qRgb((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF))
+          << x << "," << y;
     }
   }
   // The controls scale with it: the panel grey fills the parameter panel.

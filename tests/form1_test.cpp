@@ -16,6 +16,7 @@
 
 #include "form_fixture.h"
 #include "sim_fixture.h"
+#include "display/frame.h"
 #include "sim/chain.h"
 
 namespace korvando {
@@ -220,6 +221,60 @@ TEST_F(FormTest, AFocusedSliderMarksItsThumbAndOnlyThere) {
   form->ScrollBar2->setFocus(Qt::TabFocusReason);
   QApplication::processEvents();
   EXPECT_EQ(s->grab().toImage(), unfocused);
+}
+
+// --- Zoom --------------------------------------------------------------------
+
+class Zoomed : public FormTest, public ::testing::WithParamInterface<double> {};
+
+QRect Times(const QRect& r, double z) {
+  return QRect(qRound(r.x() * z), qRound(r.y() * z), qRound(r.width() * z), qRound(r.height() * z));
+}
+
+// Every control at its 1 : 1 place and size times the zoom, the fonts with
+// them, the frame composed at the zoom, and the marker lines where their
+// sliders put them, scaled.
+TEST_P(Zoomed, EveryControlFontFrameAndMarkerScalesByTheZoom) {
+  const double z = GetParam();
+  form->SetZoom(z);
+  EXPECT_EQ(form->Zoom(), z);
+  for (const ControlRow& row : Controls()) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(row.get(*form)->geometry(), Times(row.geometry, z));
+  }
+  EXPECT_EQ(form->font().pixelSize(), qRound(13 * z));
+  EXPECT_EQ(form->Button9->font().pixelSize(), qRound(11 * z));
+  EXPECT_TRUE(form->Label1->font().bold());
+  EXPECT_EQ(form->ClientArea()->minimumSize(), QSize(qRound(1010 * z), qRound(689 * z)));
+  EXPECT_EQ(FrameBitmap.Width(), qRound(1000 * z * form->devicePixelRatioF()));
+  EXPECT_EQ(FrameBitmap.Height(), qRound(400 * z * form->devicePixelRatioF()));
+  form->ScrollBar5->setValue(300);
+  form->RadioButton4->click();  // the left shutter 8..300
+  EXPECT_EQ(form->Panel1->geometry(), Times(QRect(8, 16, 293, 384), z));
+  form->ScrollBar5->setValue(500);
+  EXPECT_EQ(form->Panel1->geometry(), Times(QRect(500, 16, 293, 384), z));
+  EXPECT_EQ(form->LayoutRect(form->Panel1), QRect(500, 16, 293, 384));
+  // Back at 1 : 1 everything is where it was.
+  form->SetZoom(1.0);
+  for (const ControlRow& row : Controls()) {
+    if (row.get(*form) == form->Panel1 || row.get(*form) == form->Panel2) continue;  // moved above
+    EXPECT_EQ(row.get(*form)->geometry(), row.geometry) << row.name;
+  }
+  EXPECT_EQ(form->font().pixelSize(), 13);
+  EXPECT_EQ(FrameBitmap.Width(), qRound(1000 * form->devicePixelRatioF()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Zoom, Zoomed, ::testing::Values(1.0, 1.25, 1.5, 2.0, 3.0),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                           return "Zoom" + std::to_string(static_cast<int>(info.param * 100));
+                         });
+
+TEST_F(FormTest, ZoomStaysBetweenOneAndFour) {
+  form->SetZoom(0.5);
+  EXPECT_EQ(form->Zoom(), 1.0);
+  form->SetZoom(9);
+  EXPECT_EQ(form->Zoom(), 4.0);
+  form->SetZoom(1);
 }
 
 TEST_F(FormTest, StartStateMatchesTheWindowDescription) {

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <algorithm>
 
 namespace korvando {
 
@@ -119,9 +120,15 @@ void MarkerPanel::paintEvent(QPaintEvent*) {
     painter.fillRect(QRect(QPoint(inset, bottom), QPoint(right, bottom)), bottomRight);
     painter.fillRect(QRect(QPoint(right, inset), QPoint(right, bottom)), bottomRight);
   };
-  ring(2, EdgeHighlight, EdgeShadow);      // raised bevel
-  ring(1, EdgeDarkShadow, EdgeLight);      // sunken edge, inner ring
-  ring(0, EdgeShadow, EdgeHighlight);      // sunken edge, outer ring
+  // Each ring is `edge_` pixels thick (the zoom's width of one pixel).
+  for (int j = edge_ - 1; j >= 0; --j) ring(2 * edge_ + j, EdgeHighlight, EdgeShadow);  // raised bevel
+  for (int j = edge_ - 1; j >= 0; --j) ring(edge_ + j, EdgeDarkShadow, EdgeLight);      // sunken edge, inner ring
+  for (int j = edge_ - 1; j >= 0; --j) ring(j, EdgeShadow, EdgeHighlight);              // sunken edge, outer ring
+}
+
+void MarkerPanel::SetEdge(int pixels) {
+  edge_ = std::max(pixels, 1);
+  update();
 }
 
 }  // namespace korvando

@@ -18,9 +18,14 @@ class MarkerPanel final : public QWidget {
 
  public:
   explicit MarkerPanel(QWidget* parent);
+  // The width of each ring of the edge and bevel, in pixels (1 at 1 : 1).
+  void SetEdge(int pixels);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int edge_ = 1;
 };
 
 // A horizontal slider whose keys move it as a desktop scroll bar's do: Right,

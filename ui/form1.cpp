@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QTextDocument>
 #include <QWindow>
+#include <algorithm>
 #include <cstring>
 
 #include "sim/chain.h"
@@ -133,6 +134,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   client_->setPalette(palette);
   CreateControls();
   scrollArea_->setWidget(client_);
+  RecordLayout();
 
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -223,15 +225,86 @@ void TForm1::CreateControls() {
 
   Panel7 = MakePanel(w, "Panel7", 8, 8, 1002, 681, PanelGrey);
   Image2 = new QLabel(Panel7);
-  QTextDocument infoPage;
-  LoadInfoPage(infoPage);
-  Image2->setPixmap(QPixmap::fromImage(RenderInfoPicture(infoPage)));
+  RenderInfoPage();
   Image2->setAccessibleName(tr("Korvando"));
-  Image2->setAccessibleDescription(infoPage.toPlainText().simplified());
   Place(Image2, "Image2", 128, 16, InfoPictureSize.width(), InfoPictureSize.height());
   Label7 = MakeLabel(Panel7, "Label7", 848, 656, 145, 16, tr("Korvando-Projekt, 2026"));
   Button8 = MakeButton(Panel7, "Button8", 424, 624, 169, 33, tr("Simulation"));
   Button8->setFont(WindowFont(13, true));
+}
+
+// The info page typeset at the window's device scale, its text also the
+// picture's description for a screen reader.
+void TForm1::RenderInfoPage() {
+  QTextDocument infoPage;
+  LoadInfoPage(infoPage);
+  const double dpr = devicePixelRatioF();
+  QImage picture = RenderInfoPicture(infoPage, zoom_ * dpr);
+  picture.setDevicePixelRatio(dpr);
+  Image2->setPixmap(QPixmap::fromImage(picture));
+  Image2->setAccessibleDescription(infoPage.toPlainText().simplified());
+}
+
+// --- Zoom --------------------------------------------------------------------
+
+namespace {
+
+int Times(int length, double zoom) { return qRound(length * zoom); }
+
+QRect Times(const QRect& r, double zoom) {
+  return QRect(Times(r.x(), zoom), Times(r.y(), zoom), Times(r.width(), zoom), Times(r.height(), zoom));
+}
+
+}  // namespace
+
+void TForm1::RecordLayout() {
+  for (QWidget* w : client_->findChildren<QWidget*>()) {
+    if (w->objectName().isEmpty()) continue;
+    Placement& p = layout_[w];
+    p.rect = w->geometry();
+    if (w->testAttribute(Qt::WA_SetFont)) {
+      p.fontPixels = w->font().pixelSize();
+      p.bold = w->font().bold();
+    }
+  }
+}
+
+QRect TForm1::LayoutRect(const QWidget* control) const {
+  const auto it = layout_.find(control);
+  return it != layout_.end() ? it->second.rect : QRect();
+}
+
+void TForm1::PlaceAt(QWidget* control, const QRect& rect) {
+  layout_[control].rect = rect;
+  control->setGeometry(Times(rect, zoom_));
+}
+
+void TForm1::SetZoom(double zoom) {
+  zoom = std::clamp(zoom, MinZoom, MaxZoom);
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  ApplyZoom();
+}
+
+// Every place, size, font and edge from the 1 : 1 layout times the zoom; the
+// frame and the info page composed anew at the device scale.
+void TForm1::ApplyZoom() {
+  setFont(WindowFont(Times(13, zoom_), false));
+  client_->setMinimumSize(Times(ClientSize.width(), zoom_), Times(ClientSize.height(), zoom_));
+  const int edge = std::max(1, Times(1, zoom_));
+  for (const auto& [control, placement] : layout_) {
+    auto* w = const_cast<QWidget*>(control);
+    w->setGeometry(Times(placement.rect, zoom_));
+    if (placement.fontPixels > 0) w->setFont(WindowFont(Times(placement.fontPixels, zoom_), placement.bold));
+    if (auto* frame = qobject_cast<QFrame*>(w); frame != nullptr && qobject_cast<QLabel*>(w) == nullptr) {
+      frame->setLineWidth(edge);
+    }
+  }
+  Panel1->SetEdge(edge);
+  Panel2->SetEdge(edge);
+  SetFrameScale(zoom_ * devicePixelRatioF());
+  RenderFrame();
+  RenderInfoPage();
 }
 
 void TForm1::ConnectHandlers() {
@@ -273,6 +346,9 @@ void TForm1::FormCreate() {
   Damping = 0;
   PendulumCount = RunningWaveCount;
   CreateFrameBitmap(background_);
+  // On a screen of a higher pixel density the frame is composed at its
+  // resolution from the start.
+  if (devicePixelRatioF() != 1.0) ApplyZoom();
 }
 
 // As a desktop dialog does: the first control of the tab chain that can take
@@ -311,6 +387,11 @@ void TForm1::ApplyRestoredBounds() {
 }
 
 bool TForm1::event(QEvent* e) {
+  // Moved to a screen of another pixel density: compose at its resolution.
+  if (e->type() == QEvent::Show && windowHandle() != nullptr && !screenWatched_) {
+    screenWatched_ = true;
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] { ApplyZoom(); });
+  }
   if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) RequestFirstActivation();
   if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && sinceRestore_.isValid() &&
       !sinceRestore_.hasExpired(RestoreSettleMs) && !isMaximized()) {
@@ -363,8 +444,9 @@ void LoadInfoPage(QTextDocument& document) {
   if (source.open(QIODevice::ReadOnly)) document.setHtml(QString::fromUtf8(source.readAll()));
 }
 
-QImage RenderInfoPicture(QTextDocument& document) {
-  QImage picture(InfoPictureSize, QImage::Format_RGB32);
+QImage RenderInfoPicture(QTextDocument& document, double scale) {
+  QImage picture(qRound(InfoPictureSize.width() * scale), qRound(InfoPictureSize.height() * scale),
+                 QImage::Format_RGB32);
   picture.fill(Qt::white);
   document.setDocumentMargin(22);
   document.setDefaultFont(QFont(QStringLiteral("Liberation Sans")));
@@ -372,6 +454,7 @@ QImage RenderInfoPicture(QTextDocument& document) {
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.scale(scale, scale);
   document.drawContents(&painter, QRectF(QPointF(0, 0), QSizeF(InfoPictureSize)));
   return picture;
 }

@@ -9,6 +9,7 @@
 #include <QMargins>
 #include <QWidget>
 #include <functional>
+#include <map>
 
 #include "display/raster.h"
 #include "sim/run_loop.h"
@@ -46,6 +47,16 @@ class TForm1 final : public QWidget, public RunLoopHost {
 
   bool FormActivated() const { return activated_; }
   QWidget* ClientArea() const { return client_; }
+
+  // The zoom of the whole client area, 1 to 4, on top of the screen's own
+  // pixel ratio: every control's place and size, the fonts, the panel edges,
+  // the marker lines and the animation scale by it. 1 is the 1 : 1 layout.
+  static constexpr double MinZoom = 1.0;
+  static constexpr double MaxZoom = 4.0;
+  double Zoom() const { return zoom_; }
+  void SetZoom(double zoom);
+  // A control's place in the 1 : 1 layout (markers: where their handlers put them).
+  QRect LayoutRect(const QWidget* control) const;
 
   // The controls, in creation order (a later one lies above an earlier one),
   // each with its caption; every control's objectName is its member name.
@@ -156,6 +167,11 @@ class TForm1 final : public QWidget, public RunLoopHost {
   void ShowAUS();
 
   void CreateControls();
+  void RecordLayout();
+  void ApplyZoom();
+  void RenderInfoPage();
+  // Places a control at `rect` of the 1 : 1 layout, scaled by the zoom.
+  void PlaceAt(QWidget* control, const QRect& rect);
   void ConnectHandlers();
   void RequestFirstActivation();
   void FocusFirstControl();
@@ -170,6 +186,16 @@ class TForm1 final : public QWidget, public RunLoopHost {
   bool restoredBoundsPending_ = true;  // the first restore places the window's frame
   QElapsedTimer sinceRestore_;
   QMargins restoredFrame_;             // the frame sizes the restored bounds were fitted to
+  // Every control's 1 : 1 place and, where it has a font of its own, that
+  // font's pixel size and weight (0: the parent's font).
+  struct Placement {
+    QRect rect;
+    int fontPixels = 0;
+    bool bold = false;
+  };
+  std::map<const QWidget*, Placement> layout_;
+  double zoom_ = 1.0;
+  bool screenWatched_ = false;
   int pumpLevel_ = 0;
   SerialHandler simulationCalls_;
   SerialHandler nullCalls_;
@@ -179,7 +205,9 @@ class TForm1 final : public QWidget, public RunLoopHost {
 // The info page: its rich text from the built-in source, and that text laid
 // out into the 761 × 581 picture.
 void LoadInfoPage(QTextDocument& document);
-QImage RenderInfoPicture(QTextDocument& document);
+// At a device scale s the picture is round(761 s) × round(581 s) pixels, the
+// text typeset at that resolution.
+QImage RenderInfoPicture(QTextDocument& document, double scale = 1.0);
 
 // Converts a picture into the raster layer's pixel format.
 Raster RasterFromImage(const QImage& image);

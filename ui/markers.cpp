@@ -20,19 +20,17 @@ constexpr int ShutterEnd = 1000;    // the right shutter ends before this column
 
 // A width of 0 or less shows nothing. A wide shutter moved to the right may
 // reach past the layout, over the window's own colour.
-void SetMarker(QWidget* panel, int left, int width) {
-  panel->setGeometry(left, MarkerTop, std::max(width, 0), MarkerHeight);
-}
+QRect MarkerRect(int left, int width) { return QRect(left, MarkerTop, std::max(width, 0), MarkerHeight); }
 
 }  // namespace
 
 void TForm1::ScrollBar5Change() {
-  Panel1->move(ScrollBar5->value(), MarkerTop);
+  PlaceAt(Panel1, MarkerRect(ScrollBar5->value(), LayoutRect(Panel1).width()));
   ShowFrame();
 }
 
 void TForm1::ScrollBar6Change() {
-  Panel2->move(ScrollBar6->value(), MarkerTop);
+  PlaceAt(Panel2, MarkerRect(ScrollBar6->value(), LayoutRect(Panel2).width()));
   ShowFrame();
 }
 
@@ -45,8 +43,8 @@ void TForm1::Button10Click() { ScrollBar6->setValue(1008); }
 // "Blenden an": the left shutter covers columns 8..left position, the right
 // one right position..999.
 void TForm1::RadioButton4Click() {
-  SetMarker(Panel1, AreaLeft, ScrollBar5->value() - (AreaLeft - 1));
-  SetMarker(Panel2, ScrollBar6->value(), ShutterEnd - ScrollBar6->value());
+  PlaceAt(Panel1, MarkerRect(AreaLeft, ScrollBar5->value() - (AreaLeft - 1)));
+  PlaceAt(Panel2, MarkerRect(ScrollBar6->value(), ShutterEnd - ScrollBar6->value()));
   ShowFrame();
 }
 
@@ -55,8 +53,8 @@ void TForm1::RadioButton5Click() {
   RunSerially(
       shuttersOffCalls_,
       [this] {
-        SetMarker(Panel1, ScrollBar5->value(), LineWidth);
-        SetMarker(Panel2, ScrollBar6->value(), LineWidth);
+        PlaceAt(Panel1, MarkerRect(ScrollBar5->value(), LineWidth));
+        PlaceAt(Panel2, MarkerRect(ScrollBar6->value(), LineWidth));
       },
       [] { ShowFrame(); });
 }

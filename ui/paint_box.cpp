@@ -12,11 +12,18 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_NoSystemBackground);
 }
 
+// The frame is composed at the screen's resolution, so it is drawn one frame
+// pixel to one device pixel.
 void PaintBox::Wrap(const Raster& frame) {
-  if (wrapped_ == frame.Bits() && image_.width() == frame.Width()) return;
+  const double dpr = devicePixelRatioF();
+  if (wrapped_ == frame.Bits() && image_.width() == frame.Width() && image_.height() == frame.Height() &&
+      image_.devicePixelRatio() == dpr) {
+    return;
+  }
   wrapped_ = frame.Bits();
   image_ = QImage(reinterpret_cast<const uchar*>(frame.Bits()), frame.Width(), frame.Height(),
                   frame.Width() * static_cast<qsizetype>(sizeof(Pixel)), QImage::Format_RGB32);
+  image_.setDevicePixelRatio(dpr);
 }
 
 void PaintBox::ShowFrameBitmap(const Raster& frame) {
