@@ -62,15 +62,22 @@ void DisplayMessages(QtMsgType type, const QMessageLogContext& context, const QS
 
 }  // namespace
 
-std::optional<int> HandleCommandLine(const QStringList& arguments) {
+std::optional<int> HandleCommandLine(const QStringList& arguments, ViewOptions& view) {
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.setApplicationDescription(Tr("Korvando – interaktive Simulation einer mechanischen Wellenmaschine."));
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, Tr("Zeigt diese Hilfe an und endet."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                    Tr("Zeigt die Version an und endet."));
+  const QCommandLineOption zoom(QStringLiteral("zoom"), Tr("Startet mit dem Zoomfaktor F (1 bis 4)."),
+                                QStringLiteral("F"));
+  const QCommandLineOption fit(QStringLiteral("fit"), Tr("Startet an das Fenster angepasst."));
+  const QCommandLineOption fullScreen(QStringLiteral("fullscreen"), Tr("Startet im Vollbild."));
   parser.addOption(help);
   parser.addOption(version);
+  parser.addOption(zoom);
+  parser.addOption(fit);
+  parser.addOption(fullScreen);
   for (const char* name : QtValueOptions) {
     QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
     option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -94,6 +101,17 @@ std::optional<int> HandleCommandLine(const QStringList& arguments) {
     PrintLine(stdout, QStringLiteral("korvando %1").arg(QLatin1String(ProgramVersion)));
     return ExitOk;
   }
+  if (parser.isSet(zoom)) {
+    bool number = false;
+    const double z = parser.value(zoom).toDouble(&number);
+    if (!number || !(z >= 1.0 && z <= 4.0)) {
+      PrintLine(stderr, Tr("korvando: --zoom erwartet eine Zahl von 1 bis 4, nicht „%1“.").arg(parser.value(zoom)));
+      return ExitBadCommandLine;
+    }
+    view.zoom = z;
+  }
+  view.fit = parser.isSet(fit);
+  view.fullScreen = parser.isSet(fullScreen);
   if (!parser.positionalArguments().isEmpty()) {
     PrintLine(stderr, Tr("korvando: Unerwartetes Argument „%1“. „korvando --help“ zeigt die Optionen.")
                           .arg(parser.positionalArguments().first()));

@@ -13,11 +13,19 @@ constexpr int ExitOk = 0;
 constexpr int ExitNoDisplay = 1;
 constexpr int ExitBadCommandLine = 2;
 
+// How the window is to start, as the command line asks.
+struct ViewOptions {
+  std::optional<double> zoom;  // --zoom F, 1 to 4
+  bool fit = false;            // --fit
+  bool fullScreen = false;     // --fullscreen
+};
+
 // Answers --help and --version and rejects what it does not know, printing to
 // standard output or one line to standard error. The program's arguments, with
 // the program's name first. An exit status when the program should end now;
-// nothing when the window should open. Needs a QCoreApplication.
-std::optional<int> HandleCommandLine(const QStringList& arguments);
+// nothing when the window should open, with `view` filled in. Needs a
+// QCoreApplication.
+std::optional<int> HandleCommandLine(const QStringList& arguments, ViewOptions& view);
 
 // Whether a display can be tried at all: a platform chosen (QT_QPA_PLATFORM or
 // -platform) or an X or Wayland display named. Otherwise prints one line and

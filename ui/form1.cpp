@@ -141,6 +141,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   layout->addWidget(scrollArea_);
 
   ConnectHandlers();
+  CreateViewActions();
   FocusFirstControl();
 
   // Restored bounds; the program shows the window maximized. Until the window
@@ -368,6 +369,10 @@ void TForm1::FocusFirstControl() {
 // so for a short while every move or resize checks them again.
 void TForm1::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
+  if (e->type() == QEvent::WindowStateChange && fullScreenAction_ != nullptr) {
+    fullScreenAction_->setChecked(isFullScreen());
+    leaveFullScreenAction_->setEnabled(isFullScreen());
+  }
   if (e->type() != QEvent::WindowStateChange || !restoredBoundsPending_) return;
   const auto* change = static_cast<QWindowStateChangeEvent*>(e);
   const Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
@@ -415,6 +420,21 @@ void TForm1::FormActivate() {
   PumpNested();
   ResetChain();
   RenderFrame();
+}
+
+// While fitted, the zoom follows the window's size (from the event loop, not
+// inside the resize).
+void TForm1::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (!fit_ || fitQueued_) return;
+  fitQueued_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        fitQueued_ = false;
+        ApplyFit();
+      },
+      Qt::QueuedConnection);
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {

@@ -16,6 +16,7 @@
 #include "ui/controls.h"
 #include "ui/paint_box.h"
 
+class QAction;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -58,6 +59,22 @@ class TForm1 final : public QWidget, public RunLoopHost {
   // A control's place in the 1 : 1 layout (markers: where their handlers put them).
   QRect LayoutRect(const QWidget* control) const;
 
+  // The classroom view: fit the zoom to the window (and keep it fitted while
+  // it is on), full screen, the frame to the clipboard or a PNG file.
+  bool Fit() const;
+  void SetFit(bool on);
+  double FitZoom() const;
+  void SetFullScreen(bool on);
+  void CopyFrame();
+  // False, with a message to the user, when the file cannot be written.
+  bool SaveFrame(const QString& path);
+  QMenu* ViewMenu() const { return viewMenu_; }
+
+ signals:
+  // The user changed the zoom or the fit choice (to be remembered).
+  void ViewChanged();
+
+ public:
   // The controls, in creation order (a later one lies above an earlier one),
   // each with its caption; every control's objectName is its member name.
 
@@ -140,6 +157,8 @@ class TForm1 final : public QWidget, public RunLoopHost {
  protected:
   bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -167,6 +186,11 @@ class TForm1 final : public QWidget, public RunLoopHost {
   void ShowAUS();
 
   void CreateControls();
+  void CreateViewActions();
+  void StepZoom(int direction);
+  void ApplyFit();
+  void AskWhereToSave();
+  void ShowAbout();
   void RecordLayout();
   void ApplyZoom();
   void RenderInfoPage();
@@ -195,7 +219,20 @@ class TForm1 final : public QWidget, public RunLoopHost {
   };
   std::map<const QWidget*, Placement> layout_;
   double zoom_ = 1.0;
+  bool fit_ = false;
+  bool fitQueued_ = false;
+  Qt::WindowStates stateBeforeFullScreen_ = Qt::WindowMaximized;
   bool screenWatched_ = false;
+  QMenu* viewMenu_ = nullptr;
+  QAction* zoomInAction_ = nullptr;
+  QAction* zoomOutAction_ = nullptr;
+  QAction* zoomResetAction_ = nullptr;
+  QAction* fitAction_ = nullptr;
+  QAction* fullScreenAction_ = nullptr;
+  QAction* leaveFullScreenAction_ = nullptr;
+  QAction* copyAction_ = nullptr;
+  QAction* saveAction_ = nullptr;
+  QAction* aboutAction_ = nullptr;
   int pumpLevel_ = 0;
   SerialHandler simulationCalls_;
   SerialHandler nullCalls_;

@@ -3,36 +3,67 @@
 // until it is told to end.
 #include <QApplication>
 #include <QCoreApplication>
-#include <memory>
+#include <QSettings>
 
 #include "ui/command_line.h"
 #include "ui/form1.h"
 #include "ui/translations.h"
 #include "ui/version.h"
 
+namespace {
+
+// The view remembered from the last run; anything missing or nonsensical is 1 : 1.
+void RestoreView(korvando::TForm1& form, const korvando::ViewOptions& asked) {
+  QSettings settings;
+  bool number = false;
+  double zoom = settings.value(QStringLiteral("view/zoom")).toDouble(&number);
+  if (!number || !(zoom >= korvando::TForm1::MinZoom && zoom <= korvando::TForm1::MaxZoom)) zoom = 1.0;
+  bool fit = settings.value(QStringLiteral("view/fit")).toString() == QLatin1String("true");
+  if (asked.zoom) {
+    zoom = *asked.zoom;
+    fit = false;
+  }
+  if (asked.fit) fit = true;
+  form.SetZoom(zoom);
+  form.SetFit(fit);
+  QObject::connect(&form, &korvando::TForm1::ViewChanged, &form, [&form] {
+    QSettings remembered;
+    remembered.setValue(QStringLiteral("view/zoom"), form.Zoom());
+    remembered.setValue(QStringLiteral("view/fit"), form.Fit());
+  });
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  QCoreApplication::setOrganizationName(QStringLiteral("Korvando"));
   QCoreApplication::setApplicationName(QStringLiteral("korvando"));
   QCoreApplication::setApplicationVersion(QLatin1String(korvando::ProgramVersion));
+  korvando::ViewOptions view;
   {
     // The command line is answered without a display: a core application only.
     int coreArgc = argc;
     QCoreApplication core(coreArgc, argv);
     korvando::InstallQtTranslation(core);
     const QStringList arguments = QCoreApplication::arguments();
-    if (const auto status = korvando::HandleCommandLine(arguments)) return *status;
+    if (const auto status = korvando::HandleCommandLine(arguments, view)) return *status;
     if (const auto status = korvando::CheckDisplayNamed(arguments)) return *status;
   }
 
   korvando::ExpectDisplayConnection(true);
   QApplication application(argc, argv);
   korvando::ExpectDisplayConnection(false);
-  QApplication::setApplicationName(QStringLiteral("Korvando"));
   QApplication::setDesktopFileName(QLatin1String(korvando::DesktopId));
   // Closing is decided by the window itself (it stays on screen until the end).
   QApplication::setQuitOnLastWindowClosed(false);
   korvando::InstallQtTranslation(application);
 
   korvando::TForm1 Form1;
-  Form1.showMaximized();
+  RestoreView(Form1, view);
+  if (view.fullScreen) {
+    Form1.showFullScreen();
+  } else {
+    Form1.showMaximized();
+  }
   return QApplication::exec();
 }

@@ -24,11 +24,12 @@ void Stop(QProcess& p) {
 
 }  // namespace
 
-XSession::XSession() {
+XSession::XSession(QSize screen) {
   // Xvfb picks a free display itself and writes its number to the pipe.
   xvfb_.setProgram(QStringLiteral("Xvfb"));
   xvfb_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                      QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                      QStringLiteral("0"),
+                      QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()), QStringLiteral("-nolisten"),
                       QStringLiteral("tcp")});
   xvfb_.start();
   if (xvfb_.waitForReadyRead(10000)) {
@@ -37,6 +38,7 @@ XSession::XSession() {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("DISPLAY"), display_);
   env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), config_.path());
   windowManager_.setProcessEnvironment(env);
   windowManager_.setProgram(QStringLiteral("openbox"));
   windowManager_.setArguments({QStringLiteral("--sm-disable")});
@@ -58,13 +60,14 @@ XSession::~XSession() {
   Stop(xvfb_);
 }
 
-bool XSession::StartProgram() {
+bool XSession::StartProgram(const QStringList& arguments) {
   if (display_.isEmpty()) return false;
   QString binary = qEnvironmentVariable("KORVANDO_BINARY");
   if (binary.isEmpty()) binary = QStringLiteral(KORVANDO_BINARY_DEFAULT);
   QProcessEnvironment env = windowManager_.processEnvironment();
   program_.setProcessEnvironment(env);
   program_.setProgram(binary);
+  program_.setArguments(arguments);
   program_.start();
   if (!program_.waitForStarted(5000)) return false;
   QElapsedTimer t;

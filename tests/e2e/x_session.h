@@ -6,6 +6,8 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QSize>
+#include <QTemporaryDir>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -14,14 +16,17 @@ namespace korvando::e2e {
 
 class XSession {
  public:
-  XSession();
+  // An X screen of the given size; the program's settings live in a folder
+  // of this session's own, so nothing one test changes is seen by the next.
+  explicit XSession(QSize screen = QSize(1280, 1024));
   ~XSession();
   XSession(const XSession&) = delete;
   XSession& operator=(const XSession&) = delete;
 
   // Starts the program (build/korvando unless KORVANDO_BINARY says otherwise)
   // and waits for its window; false when it does not appear.
-  bool StartProgram();
+  bool StartProgram(const QStringList& arguments = {});
+  QString ConfigDir() const { return config_.path(); }
 
   bool ProgramRunning() const;
   // Waits up to `ms` for the program to end; its exit code, or none.
@@ -43,6 +48,7 @@ class XSession {
   QString Run(const QString& program, const QStringList& arguments, int timeoutMs = 10000);
 
  private:
+  QTemporaryDir config_;
   QProcess xvfb_;
   QProcess windowManager_;
   QProcess program_;

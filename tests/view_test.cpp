@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The classroom view on the real window: the zoom keys wherever the focus is,
+// the fit to the window, the context menu during a run, and the frame to the
+// clipboard and to a file.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <QTimer>
+#include <functional>
+
+#include "display/frame.h"
+#include "form_fixture.h"
+#include "form_script.h"
+
+namespace korvando {
+namespace {
+
+using testing::FormScript;
+using testing::FormTest;
+
+struct KeyCase {
+  const char* name;
+  std::function<void(TForm1&)> arrange;
+  QKeySequence key;
+  double zoom;  // afterwards
+  bool fit;
+};
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
+class ViewKeys : public FormTest, public ::testing::WithParamInterface<KeyCase> {};
+
+// The keys act wherever the focus is, and the focused slider keeps its value.
+TEST_P(ViewKeys, SetTheZoomAndLeaveTheFocusedControlAlone) {
+  const KeyCase& c = GetParam();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  c.arrange(*form);
+  form->ScrollBar1->setFocus();
+  const int value = form->ScrollBar1->value();
+  QTest::keySequence(QApplication::focusWidget(), c.key);
+  EXPECT_DOUBLE_EQ(form->Zoom(), c.zoom);
+  EXPECT_EQ(form->Fit(), c.fit);
+  EXPECT_EQ(form->ScrollBar1->value(), value);
+}
+
+void Nothing(TForm1&) {}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ViewKeys,
+    ::testing::Values(
+        KeyCase{"CtrlPlusZoomsInAQuarter", Nothing, QKeySequence(Qt::CTRL | Qt::Key_Plus), 1.25, false},
+        KeyCase{"CtrlEqualsZoomsInToo", Nothing, QKeySequence(Qt::CTRL | Qt::Key_Equal), 1.25, false},
+        KeyCase{"CtrlMinusStaysAtOne", Nothing, QKeySequence(Qt::CTRL | Qt::Key_Minus), 1.0, false},
+        KeyCase{"CtrlMinusFromTwo", [](TForm1& f) { f.SetZoom(2.0); }, QKeySequence(Qt::CTRL | Qt::Key_Minus), 1.75,
+                false},
+        KeyCase{"CtrlPlusStopsAtFour", [](TForm1& f) { f.SetZoom(4.0); }, QKeySequence(Qt::CTRL | Qt::Key_Plus), 4.0,
+                false},
+        KeyCase{"CtrlZeroGoesBackToOneToOne", [](TForm1& f) { f.SetZoom(3.0); }, QKeySequence(Qt::CTRL | Qt::Key_0),
+                1.0, false},
+        // 1600 × 1000: 1600 / 1010 = 1.58, 1000 / 689 = 1.45, so 1.45.
+        KeyCase{"CtrlFFitsTheWindow", [](TForm1& f) { f.resize(1600, 1000); }, QKeySequence(Qt::CTRL | Qt::Key_F),
+                1.45, true},
+        KeyCase{"AZoomKeyEndsTheFit",
+                [](TForm1& f) {
+                  f.resize(1600, 1000);
+                  f.SetFit(true);
+                },
+                QKeySequence(Qt::CTRL | Qt::Key_Plus), 1.5, false},
+        KeyCase{"EscapeOutsideFullScreenDoesNothing", [](TForm1& f) { f.SetZoom(2.0); },
+                QKeySequence(Qt::Key_Escape), 2.0, false}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+// While fitted the zoom follows the window, and the layout fits it without
+// scroll bars.
+TEST_F(FormTest, FitFollowsTheWindowAndNeedsNoScrollBars) {
+  auto* area = form->findChild<QScrollArea*>();
+  ASSERT_NE(area, nullptr);
+  form->SetFit(true);
+  for (const QSize size : {QSize(2100, 1500), QSize(1300, 800), QSize(900, 600)}) {
+    SCOPED_TRACE(size.width());
+    form->resize(size);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    const double want = std::clamp(
+        std::floor(std::min(size.width() / 1010.0, size.height() / 689.0) / 0.05 + 1e-9) * 0.05, 1.0, 4.0);
+    EXPECT_DOUBLE_EQ(form->Zoom(), want);
+    if (want > 1.0) {
+      EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+      EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    }
+  }
+  form->SetFit(false);
+  form->resize(1600, 1200);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  EXPECT_DOUBLE_EQ(form->Zoom(), 1.0) << "no longer follows";
+}
+
+// The info page is typeset at the device scale: its picture has the zoomed
+// number of pixels, not an enlargement of the 1 : 1 page.
+TEST_F(FormTest, InfoPageIsTypesetAtTheZoom) {
+  form->SetZoom(2.0);
+  const QPixmap page = form->Image2->pixmap();
+  const double dpr = form->devicePixelRatioF();
+  EXPECT_EQ(page.size(), QSize(qRound(761 * 2 * dpr), qRound(581 * 2 * dpr)));
+  EXPECT_EQ(form->Image2->geometry(), QRect(256, 32, 1522, 1162));
+  QTextDocument text;
+  LoadInfoPage(text);
+  EXPECT_NE(RenderInfoPicture(text, 2.0), RenderInfoPicture(text, 1.0).scaled(1522, 1162));
+}
+
+// The context menu speaks German and leaves the run going while it is open.
+TEST_F(FormTest, ViewMenuIsGermanAndDoesNotHoldTheRun) {
+  FormScript script(*form);
+  QTimer::singleShot(5000, form.get(), [] {
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  });
+  long framesAtOpen = 0;
+  script.script[3] = [&] { form->Button6->click(); };
+  script.script[10] = [&] {
+    const QPoint at(300, 200);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, form->PaintBox1->mapToGlobal(at));
+    QApplication::sendEvent(form->PaintBox1, &event);
+    framesAtOpen = script.frames;
+  };
+  script.script[200] = [&] {
+    EXPECT_GT(script.frames, framesAtOpen + 150);
+    QMenu* menu = form->ViewMenu();
+    EXPECT_TRUE(menu->isVisible());
+    QStringList texts;
+    for (QAction* a : menu->actions())
+      if (!a->isSeparator()) texts << a->text();
+    EXPECT_EQ(texts, QStringList({"Vergrößern", "Verkleinern", "Originalgröße", "An Fenster anpassen", "Vollbild",
+                                  "Bild kopieren", "Bild speichern …", "Über Korvando"}));
+    menu->close();
+  };
+  script.script[300] = [&] { form->Button2->click(); };
+  form->Button8->click();
+}
+
+// The current frame, at the device resolution, to the clipboard and to a PNG;
+// a path that cannot be written says so and changes nothing else.
+TEST_F(FormTest, FrameGoesToTheClipboardAndToAFileOrSaysWhyNot) {
+  form->SetZoom(1.5);
+  Chain[5].X = 0.3L;
+  RenderFrame();
+  const QSize frame(FrameBitmap.Width(), FrameBitmap.Height());
+  form->CopyFrame();
+  const QImage copied = QGuiApplication::clipboard()->image();
+  EXPECT_EQ(copied.size(), frame);
+  EXPECT_EQ(copied.pixel(15 * 5 * 3 / 2, qRound(230 * 1.5)), qRgb(255, 255, 170));
+
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("frame.png"));
+  EXPECT_TRUE(form->SaveFrame(path));
+  const QImage saved(path);
+  EXPECT_EQ(saved.size(), frame);
+  EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), copied.convertToFormat(QImage::Format_RGB32));
+
+  EXPECT_FALSE(form->SaveFrame(dir.filePath(QStringLiteral("no/such/folder/frame.png"))));
+  auto* message = form->findChild<QMessageBox*>(QStringLiteral("SaveFailed"));
+  ASSERT_NE(message, nullptr);
+  EXPECT_TRUE(message->isVisible());
+  EXPECT_TRUE(message->text().contains(QStringLiteral("konnte nicht")));
+  EXPECT_EQ(form->Zoom(), 1.5);
+  EXPECT_EQ(Chain[5].X, 0.3L);
+  message->close();
+}
+
+}  // namespace
+}  // namespace korvando
