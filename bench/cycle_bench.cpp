@@ -134,10 +134,26 @@ int main(int argc, char* argv[]) {
   }
   const double paused = PausedCpuShare(form, 3000);
 
+  // The same at zoom 2, in a window large enough to show the whole frame;
+  // the floor copies the background at that scale.
+  constexpr double Zoom = 2.0;
+  form.resize(2100, 1500);
+  form.SetZoom(Zoom);
+  form.PumpMessages();
+  const Raster zoomedBackground = ScaledBackground(Zoom * form.devicePixelRatioF());
+  std::vector<double> zoomCycle, zoomFloor, zoomRatio;
+  for (int run = 0; run < Runs; ++run) {
+    zoomCycle.push_back(CycleRate(form, RunMs));
+    zoomFloor.push_back(FloorRate(form, zoomedBackground, RunMs));
+    zoomRatio.push_back(zoomCycle.back() / zoomFloor.back());
+  }
+
   std::printf("[%s] start-up: window with its first frame after %.0f ms, resident memory %.1f MiB\n",
               platform.c_str(), startup * 1000, resident);
   std::printf("[%s] cycle rate: %.0f cycles/s, limit: %.0f cycles/s, ratio: %.2f  (medians of %d runs of %d ms)\n",
               platform.c_str(), Median(cycle), Median(floor), Median(ratio), Runs, RunMs);
+  std::printf("[%s] cycle rate at zoom %.0f: %.0f cycles/s, limit: %.0f cycles/s, ratio: %.2f  (medians of %d runs of %d ms)\n",
+              platform.c_str(), Zoom, Median(zoomCycle), Median(zoomFloor), Median(zoomRatio), Runs, RunMs);
   std::printf("[%s] paused CPU: %.2f %% of a core over 3 s\n", platform.c_str(), paused * 100);
   return 0;
 }

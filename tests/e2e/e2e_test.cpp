@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QThread>
 #include <cmath>
@@ -328,6 +330,136 @@ TEST_F(EndToEnd, RestoredWindowHasItsFrameAtTheRestoredBounds) {
 TEST_F(EndToEnd, CloseRequestBeforeTheFirstRunEndsWithCodeZero) {
   x.Run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), x.WindowId()});
   ExpectEndsWithCodeZero(1000);
+}
+
+// --- The classroom view, on a 1920 × 1080 screen ----------------------------------
+
+class ClassroomView : public ::testing::Test {
+ protected:
+  ClassroomView() : x(QSize(1920, 1080)) {}
+  void TearDown() override {
+    if (HasFailure() && !last.isNull()) {
+      const QString name = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
+      std::cerr << "screenshot kept: " << x.Keep(last, name).toStdString() << "\n";
+    }
+  }
+  QImage Shot() { return last = x.Shot(); }
+  // The animation area's height on screen (400 times the zoom), from its grey
+  // in column 300: no marker line reaches its top or bottom rows.
+  static int AreaHeight(const QImage& shot) {
+    int first = -1, lastRow = -1;
+    for (int r = 0; r < shot.height(); ++r) {
+      if (shot.pixel(300, r) == qRgb(128, 128, 128)) {
+        if (first < 0) first = r;
+        lastRow = r;
+      }
+    }
+    return first < 0 ? 0 : lastRow - first + 1;
+  }
+  // Waits until the area is shown at `zoom`.
+  bool AreaAtZoom(double zoom, int ms = 5000) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+      if (AreaHeight(Shot()) == qRound(400 * zoom)) return true;
+      QThread::msleep(100);
+    }
+    return false;
+  }
+  XSession x;
+  QImage last;
+};
+
+// Ctrl+F: the whole layout fills the window without scroll bars; Ctrl+Plus,
+// Ctrl+Minus and Ctrl+0 step the zoom; F11 and Escape switch full screen.
+TEST_F(ClassroomView, KeysFitZoomAndSwitchFullScreen) {
+  ASSERT_TRUE(x.StartProgram());
+  x.Click(Simulation.x, Simulation.y);
+  ASSERT_TRUE(AreaAtZoom(1.0)) << AreaHeight(last);
+  x.Key(QStringLiteral("ctrl+f"));
+  // The window's client is 1920 × (1080 − title bar); the fit is 1.5 here.
+  ASSERT_TRUE(AreaAtZoom(1.5)) << AreaHeight(last);
+  const QImage fitted = last;
+  EXPECT_GE(qRound(689 * 1.5) / static_cast<double>(fitted.height()), 0.95);
+  // No scroll bar: the bottom rows are the window's colour, as is the right edge.
+  EXPECT_EQ(fitted.pixel(fitted.width() - 3, fitted.height() - 3), qRgb(65, 65, 65));
+  x.Key(QStringLiteral("ctrl+minus"));
+  EXPECT_TRUE(AreaAtZoom(1.25)) << AreaHeight(last);
+  x.Key(QStringLiteral("ctrl+plus"));
+  EXPECT_TRUE(AreaAtZoom(1.5)) << AreaHeight(last);
+  x.Key(QStringLiteral("ctrl+0"));
+  EXPECT_TRUE(AreaAtZoom(1.0)) << AreaHeight(last);
+
+  x.Key(QStringLiteral("F11"));
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 5000 && !x.Run(QStringLiteral("xprop"), {QStringLiteral("-id"), x.WindowId(),
+                                                               QStringLiteral("_NET_WM_STATE")})
+                                   .contains(QStringLiteral("FULLSCREEN"))) {
+    QThread::msleep(100);
+  }
+  EXPECT_TRUE(t.elapsed() < 5000) << "not full screen";
+  x.Key(QStringLiteral("Escape"));
+  t.restart();
+  while (t.elapsed() < 5000 && x.Run(QStringLiteral("xprop"), {QStringLiteral("-id"), x.WindowId(),
+                                                              QStringLiteral("_NET_WM_STATE")})
+                                  .contains(QStringLiteral("FULLSCREEN"))) {
+    QThread::msleep(100);
+  }
+  EXPECT_TRUE(t.elapsed() < 5000) << "still full screen";
+  EXPECT_TRUE(x.ProgramRunning());
+}
+
+// At zoom 1.5 clicks land where the user sees the controls: "Simulation",
+// "AN", and a slider that the keyboard then moves.
+TEST_F(ClassroomView, ClicksActWhereTheControlsAreShownAtZoomOneAndAHalf) {
+  ASSERT_TRUE(x.StartProgram({QStringLiteral("--zoom"), QStringLiteral("1.5")}));
+  auto at = [](Point p) { return Point{qRound(p.x * 1.5), qRound(p.y * 1.5)}; };
+  x.Click(at(Simulation).x, at(Simulation).y);
+  ASSERT_TRUE(AreaAtZoom(1.5)) << "the info panel did not go";
+  x.Click(at(An).x, at(An).y);
+  // The wave leaves pendulum 1: a ball off the rest line near the left.
+  QElapsedTimer t;
+  t.start();
+  bool moved = false;
+  while (!moved && t.elapsed() < 10000) {
+    const QImage shot = Shot();
+    for (int row = 24; row < 600 && !moved; ++row)
+      if (row < 300 || row > 330) moved = shot.pixel(qRound(8 * 1.5 + 15 * 3 * 1.5), row) == qRgb(255, 255, 170);
+    QThread::msleep(100);
+  }
+  EXPECT_TRUE(moved) << "AN did not start the drive";
+  // The left marker slider: clicked, then End moves the line to column 1000.
+  x.Click(at(LeftMarkerArrow).x - 200, at(LeftMarkerArrow).y);
+  x.Key(QStringLiteral("End"));
+  QThread::msleep(300);
+  const QImage shot = Shot();
+  const int lineColumn = qRound(1000 * 1.5);
+  EXPECT_NE(shot.pixel(lineColumn, qRound(200 * 1.5)), qRgb(128, 128, 128)) << "no line at column 1000";
+  EXPECT_TRUE(x.ProgramRunning());
+}
+
+// "Bild kopieren" puts the frame, at its own size, on the clipboard.
+TEST_F(ClassroomView, CopyPutsTheFrameOnTheClipboard) {
+  ASSERT_TRUE(x.StartProgram({QStringLiteral("--zoom"), QStringLiteral("2")}));
+  x.Key(QStringLiteral("ctrl+c"));
+  QThread::msleep(300);
+  const QString png = x.Run(QStringLiteral("sh"), {QStringLiteral("-c"),
+                                                   QStringLiteral("xclip -selection clipboard -t image/png -o | "
+                                                                  "file -")});
+  EXPECT_TRUE(png.contains(QStringLiteral("PNG image data, 2000 x 800"))) << png.toStdString();
+}
+
+// A garbage zoom in the settings file starts at 1 : 1.
+TEST_F(ClassroomView, AGarbageSettingStartsAtOneToOne) {
+  QDir().mkpath(x.ConfigDir() + QStringLiteral("/Korvando"));
+  QFile file(x.ConfigDir() + QStringLiteral("/Korvando/korvando.conf"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("[view]\nzoom=banana\nfit=perhaps\n");
+  file.close();
+  ASSERT_TRUE(x.StartProgram());
+  x.Click(Simulation.x, Simulation.y);
+  EXPECT_TRUE(AreaAtZoom(1.0)) << AreaHeight(last);
 }
 
 }  // namespace
