@@ -48,14 +48,26 @@ void RunSimulation(RunLoopHost& host) {
   EnterRun();
 
   for (;;) {
-    const ControlPositions controls = host.ReadControls();
-    SampleParameters(controls.positions, controls.checked);
-    SimulationStep();
-    host.DrawFrame();
-    AdvanceSimTime();
-
-    host.PumpMessages();
-    AfterPump after = CheckRestart();
+    AfterPump after;
+    if (host.CycleRate() > 0) {
+      // Steady speed: the cycles due, one frame, then events until the next.
+      for (long due = host.CyclesDue(); due > 0; --due) {
+        const ControlPositions controls = host.ReadControls();
+        SampleParameters(controls.positions, controls.checked);
+        SimulationStep();
+        AdvanceSimTime();
+      }
+      host.DrawFrame();
+      host.WaitForNextFrame();
+    } else {
+      const ControlPositions controls = host.ReadControls();
+      SampleParameters(controls.positions, controls.checked);
+      SimulationStep();
+      host.DrawFrame();
+      AdvanceSimTime();
+      host.PumpMessages();
+    }
+    after = CheckRestart();
     while (after == AfterPump::Continue && Paused) {
       host.WaitForMessages();
       after = CheckRestart();

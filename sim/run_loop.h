@@ -20,10 +20,22 @@ class RunLoopHost {
   virtual void PumpMessages() = 0;
   // Blocks until at least one event arrives, then runs like PumpMessages.
   virtual void WaitForMessages() = 0;
+
+  // Steady speed. CycleRate: cycles per second of wall time, or 0 for the
+  // plain loop (one cycle per event pass, as fast as the machine allows).
+  // CyclesDue: how many cycles the wall clock asks for now, never more than a
+  // tenth of a second's worth. WaitForNextFrame: handles events as they come
+  // until the next frame is due (or a restart or quit request ends the wait).
+  virtual long CycleRate() { return 0; }
+  virtual long CyclesDue() { return 1; }
+  virtual void WaitForNextFrame() { PumpMessages(); }
 };
 
 // Enters the loop, or, when it is already active, asks it to restart in place
 // and returns at once. Returns when QuitRequested is found after an event pass.
+// With a steady speed each pass runs the cycles due by the clock (each the
+// same read, step and time advance) and draws one frame; otherwise every pass
+// is one cycle with its frame.
 void RunSimulation(RunLoopHost& host);
 
 // Time handling of one cycle: SimTime advances by TimeStep and starts over at 0

@@ -463,6 +463,41 @@ TEST_F(RunningForm, RealEventLoopRunsPausesWithoutCpuAndEndsWithCodeZeroOnClose)
   EXPECT_LT(static_cast<double>(cpuPaused) / CLOCKS_PER_SEC, 0.05);
 }
 
+// Steady speed with the real event loop: a second of wall time is 2000 cycles
+// (one unit of simulated time at the start settings), the processor mostly
+// sleeps, a pause holds the time without a jump afterwards, and the close
+// request still ends the program's event loop with code 0.
+TEST_F(RunningForm, SteadySpeedRunsTwoThousandCyclesASecondAndSleepsBetweenFrames) {
+  form->SetCycleRate(2000);
+  double timeAt300 = -1, timeAt1300 = -1, timeAtPause = -1, timeAfterResume = -1;
+  std::clock_t cpuAt300 = 0, cpuAt1300 = 0;
+  QTimer::singleShot(0, form.get(), [&] { form->Button8->click(); });
+  QTimer::singleShot(50, form.get(), [&] { form->Button6->click(); });
+  QTimer::singleShot(300, form.get(), [&] {
+    timeAt300 = SimTime;
+    cpuAt300 = std::clock();
+  });
+  QTimer::singleShot(1300, form.get(), [&] {
+    timeAt1300 = SimTime;
+    cpuAt1300 = std::clock();
+    form->Button3->click();  // Stopp
+  });
+  QTimer::singleShot(1400, form.get(), [&] { timeAtPause = SimTime; });
+  QTimer::singleShot(1900, form.get(), [&] {
+    EXPECT_EQ(SimTime, timeAtPause) << "time stands still while paused";
+    form->Button4->click();  // Weiter
+  });
+  QTimer::singleShot(1950, form.get(), [&] { timeAfterResume = SimTime; });
+  QTimer::singleShot(2000, form.get(), [&] { form->close(); });
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(LoopActive);
+  EXPECT_NEAR(timeAt1300 - timeAt300, 1.0, 0.05) << "simulated time per second of wall time";
+  EXPECT_LT(static_cast<double>(cpuAt1300 - cpuAt300) / CLOCKS_PER_SEC, 0.5);
+  // 50 ms after the pause 0.05 units at most: no catch-up of the paused half second.
+  EXPECT_LT(timeAfterResume - timeAtPause, 0.08);
+  form->SetCycleRate(0);
+}
+
 TEST_F(RunningForm, CloseBeforeTheFirstRunEndsTheEventLoopDirectly) {
   QTimer::singleShot(20, form.get(), [&] { form->close(); });
   EXPECT_EQ(QApplication::exec(), 0);

@@ -164,9 +164,10 @@ enum class State { NotStarted, Running, Paused, InfoDuringRun, RestartJustReques
 enum class Way { CloseRequest, Ende };
 
 struct EndCase {
-  const char* name;
+  std::string name;
   State state;
   Way way;
+  long cycleRate = 0;  // 0: the plain loop; otherwise the steady speed
 };
 void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
@@ -174,6 +175,7 @@ class CleanEnd : public FormTest, public ::testing::WithParamInterface<EndCase> 
 
 TEST_P(CleanEnd, EndsTheEventLoopWithCodeZeroWithinASecond) {
   const EndCase& c = GetParam();
+  form->SetCycleRate(c.cycleRate);
   if (c.state != State::NotStarted) {
     QTimer::singleShot(0, form.get(), [&] { form->Button8->click(); });
     QTimer::singleShot(50, form.get(), [&] { form->Button6->click(); });
@@ -200,19 +202,30 @@ TEST_P(CleanEnd, EndsTheEventLoopWithCodeZeroWithinASecond) {
   EXPECT_FALSE(LoopActive);
 }
 
+// Every state and way, with the plain loop and with the steady speed.
+std::vector<EndCase> EndCases() {
+  const std::vector<EndCase> plain = {{"NotStartedClose", State::NotStarted, Way::CloseRequest},
+                                      {"NotStartedEnde", State::NotStarted, Way::Ende},
+                                      {"RunningClose", State::Running, Way::CloseRequest},
+                                      {"RunningEnde", State::Running, Way::Ende},
+                                      {"PausedClose", State::Paused, Way::CloseRequest},
+                                      {"PausedEnde", State::Paused, Way::Ende},
+                                      {"InfoDuringRunClose", State::InfoDuringRun, Way::CloseRequest},
+                                      {"InfoDuringRunEnde", State::InfoDuringRun, Way::Ende},
+                                      {"RestartJustRequestedClose", State::RestartJustRequested, Way::CloseRequest},
+                                      {"RestartJustRequestedEnde", State::RestartJustRequested, Way::Ende}};
+  std::vector<EndCase> all = plain;
+  for (EndCase c : plain) {
+    c.name += "Steady";
+    c.cycleRate = 2000;
+    all.push_back(c);
+  }
+  return all;
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    States, CleanEnd,
-    ::testing::Values(EndCase{"NotStartedClose", State::NotStarted, Way::CloseRequest},
-                      EndCase{"NotStartedEnde", State::NotStarted, Way::Ende},
-                      EndCase{"RunningClose", State::Running, Way::CloseRequest},
-                      EndCase{"RunningEnde", State::Running, Way::Ende},
-                      EndCase{"PausedClose", State::Paused, Way::CloseRequest},
-                      EndCase{"PausedEnde", State::Paused, Way::Ende},
-                      EndCase{"InfoDuringRunClose", State::InfoDuringRun, Way::CloseRequest},
-                      EndCase{"InfoDuringRunEnde", State::InfoDuringRun, Way::Ende},
-                      EndCase{"RestartJustRequestedClose", State::RestartJustRequested, Way::CloseRequest},
-                      EndCase{"RestartJustRequestedEnde", State::RestartJustRequested, Way::Ende}),
-    [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+    States, CleanEnd, ::testing::ValuesIn(EndCases()),
+    [](const ::testing::TestParamInfo<EndCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace korvando

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "sim/steady_clock.h"
 #include "ui/version.h"
 
 namespace korvando {
@@ -73,9 +74,14 @@ std::optional<int> HandleCommandLine(const QStringList& arguments, ViewOptions& 
                                 QStringLiteral("F"));
   const QCommandLineOption fit(QStringLiteral("fit"), Tr("Startet an das Fenster angepasst."));
   const QCommandLineOption fullScreen(QStringLiteral("fullscreen"), Tr("Startet im Vollbild."));
+  const QCommandLineOption cycleRate(
+      QStringLiteral("cycle-rate"),
+      Tr("Gleichmäßige Geschwindigkeit: N Zyklen je Sekunde (100 bis 20000; 0: so schnell wie möglich)."),
+      QStringLiteral("N"));
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(zoom);
+  parser.addOption(cycleRate);
   parser.addOption(fit);
   parser.addOption(fullScreen);
   for (const char* name : QtValueOptions) {
@@ -109,6 +115,16 @@ std::optional<int> HandleCommandLine(const QStringList& arguments, ViewOptions& 
       return ExitBadCommandLine;
     }
     view.zoom = z;
+  }
+  if (parser.isSet(cycleRate)) {
+    bool number = false;
+    const long n = parser.value(cycleRate).toLong(&number);
+    if (!number || !(n == 0 || (n >= MinCycleRate && n <= MaxCycleRate))) {
+      PrintLine(stderr, Tr("korvando: --cycle-rate erwartet 0 oder eine ganze Zahl von 100 bis 20000, nicht „%1“.")
+                            .arg(parser.value(cycleRate)));
+      return ExitBadCommandLine;
+    }
+    view.cycleRate = n;
   }
   view.fit = parser.isSet(fit);
   view.fullScreen = parser.isSet(fullScreen);

@@ -18,6 +18,7 @@ struct ViewOptions {
   std::optional<double> zoom;  // --zoom F, 1 to 4
   bool fit = false;            // --fit
   bool fullScreen = false;     // --fullscreen
+  std::optional<long> cycleRate;  // --cycle-rate N: 0, or 100 to 20000 cycles per second
 };
 
 // Answers --help and --version and rejects what it does not know, printing to

@@ -15,6 +15,7 @@
 #include <QSessionManager>
 #include <QStyle>
 #include <QTextDocument>
+#include <QScreen>
 #include <QWindow>
 #include <algorithm>
 #include <cstring>
@@ -141,6 +142,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   layout->addWidget(scrollArea_);
 
   ConnectHandlers();
+  wallClock_.start();
+  frameTimer_ = new QTimer(this);
+  frameTimer_->setSingleShot(true);
+  frameTimer_->setTimerType(Qt::PreciseTimer);
   CreateViewActions();
   FocusFirstControl();
 
@@ -455,7 +460,46 @@ void TForm1::DrawFrame() { RenderFrame(); }
 
 void TForm1::PumpMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
-void TForm1::WaitForMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents); }
+void TForm1::WaitForMessages() {
+  steadyClockStale_ = true;  // paused time is not owed to the steady speed
+  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+// --- Steady speed ----------------------------------------------------------------
+
+void TForm1::SetCycleRate(long rate) {
+  cycleRate_ = rate <= 0 ? 0 : std::clamp(rate, MinCycleRate, MaxCycleRate);
+  steadyClockStale_ = true;
+  if (steadyAction_ != nullptr) steadyAction_->setChecked(cycleRate_ > 0);
+}
+
+long TForm1::CyclesDue() {
+  const qint64 now = wallClock_.nsecsElapsed();
+  if (steadyClockStale_) {
+    steadyClockStale_ = false;
+    steadyClock_.Reset(now);
+    nextFrameNs_ = now;
+    return 0;
+  }
+  return steadyClock_.Due(now, cycleRate_);
+}
+
+// One frame per refresh of the screen (60 Hz where it tells none); in between
+// the program sleeps in the event loop, woken by the frame timer or by input.
+void TForm1::WaitForNextFrame() {
+  const QScreen* shown = screen();
+  const double refresh = shown != nullptr && shown->refreshRate() >= 1 ? shown->refreshRate() : 60.0;
+  const auto frameNs = static_cast<qint64>(1e9 / refresh);
+  qint64 now = wallClock_.nsecsElapsed();
+  nextFrameNs_ = std::max(nextFrameNs_ + frameNs, now);
+  PumpMessages();
+  while (cycleRate_ > 0 && !Paused && !QuitRequested && !RestartRequested &&
+         (now = wallClock_.nsecsElapsed()) < nextFrameNs_) {
+    frameTimer_->start(static_cast<int>((nextFrameNs_ - now + 999'999) / 1'000'000));
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
+  frameTimer_->stop();
+}
 
 void TForm1::SetRunLoopHost(RunLoopHost* host) { loopHost_ = host != nullptr ? host : this; }
 

@@ -7,12 +7,14 @@
 #include <QFrame>
 #include <QImage>
 #include <QMargins>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <map>
 
 #include "display/raster.h"
 #include "sim/run_loop.h"
+#include "sim/steady_clock.h"
 #include "ui/controls.h"
 #include "ui/paint_box.h"
 
@@ -40,6 +42,14 @@ class TForm1 final : public QWidget, public RunLoopHost {
   void DrawFrame() override;
   void PumpMessages() override;
   void WaitForMessages() override;
+  long CycleRate() override { return cycleRate_; }
+  long CyclesDue() override;
+  void WaitForNextFrame() override;
+
+  // Steady speed: N cycles per second of wall time (100 to 20000), or 0 for
+  // one cycle per event pass as fast as the machine allows. Takes effect at
+  // once, also while the run goes on.
+  void SetCycleRate(long rate);
 
   // Lets a test stand between the run loop and the window; nullptr restores
   // the window itself.
@@ -219,6 +229,12 @@ class TForm1 final : public QWidget, public RunLoopHost {
   };
   std::map<const QWidget*, Placement> layout_;
   double zoom_ = 1.0;
+  long cycleRate_ = 0;
+  SteadyClock steadyClock_;
+  QElapsedTimer wallClock_;
+  bool steadyClockStale_ = true;  // the next count starts afresh (after a pause, a switch, at start)
+  qint64 nextFrameNs_ = 0;
+  QTimer* frameTimer_ = nullptr;  // wakes the wait for the next frame
   bool fit_ = false;
   bool fitQueued_ = false;
   Qt::WindowStates stateBeforeFullScreen_ = Qt::WindowMaximized;
@@ -228,6 +244,7 @@ class TForm1 final : public QWidget, public RunLoopHost {
   QAction* zoomOutAction_ = nullptr;
   QAction* zoomResetAction_ = nullptr;
   QAction* fitAction_ = nullptr;
+  QAction* steadyAction_ = nullptr;
   QAction* fullScreenAction_ = nullptr;
   QAction* leaveFullScreenAction_ = nullptr;
   QAction* copyAction_ = nullptr;

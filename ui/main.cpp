@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QSettings>
 
+#include "sim/steady_clock.h"
 #include "ui/command_line.h"
 #include "ui/form1.h"
 #include "ui/translations.h"
@@ -12,7 +13,8 @@
 
 namespace {
 
-// The view remembered from the last run; anything missing or nonsensical is 1 : 1.
+// The view and speed remembered from the last run; anything missing or
+// nonsensical is 1 : 1 and the plain loop.
 void RestoreView(korvando::TForm1& form, const korvando::ViewOptions& asked) {
   QSettings settings;
   bool number = false;
@@ -24,12 +26,17 @@ void RestoreView(korvando::TForm1& form, const korvando::ViewOptions& asked) {
     fit = false;
   }
   if (asked.fit) fit = true;
+  long rate = settings.value(QStringLiteral("run/cycleRate")).toString().toLong(&number);
+  if (!number || !(rate == 0 || (rate >= korvando::MinCycleRate && rate <= korvando::MaxCycleRate))) rate = 0;
+  if (asked.cycleRate) rate = *asked.cycleRate;
   form.SetZoom(zoom);
   form.SetFit(fit);
+  form.SetCycleRate(rate);
   QObject::connect(&form, &korvando::TForm1::ViewChanged, &form, [&form] {
     QSettings remembered;
     remembered.setValue(QStringLiteral("view/zoom"), form.Zoom());
     remembered.setValue(QStringLiteral("view/fit"), form.Fit());
+    remembered.setValue(QStringLiteral("run/cycleRate"), static_cast<qlonglong>(form.CycleRate()));
   });
 }
 

@@ -55,6 +55,11 @@ void TForm1::CreateViewActions() {
     emit ViewChanged();
   });
   fitAction_->setCheckable(true);
+  steadyAction_ = make(tr("Gleichmäßige Geschwindigkeit"), {}, [this](bool on) {
+    SetCycleRate(on ? MenuCycleRate : 0);
+    emit ViewChanged();
+  });
+  steadyAction_->setCheckable(true);
   fullScreenAction_ = make(tr("Vollbild"), {QKeySequence(Qt::Key_F11)}, [this](bool on) { SetFullScreen(on); });
   fullScreenAction_->setCheckable(true);
   leaveFullScreenAction_ = make(QString(), {QKeySequence(Qt::Key_Escape)}, [this] { SetFullScreen(false); });
@@ -66,6 +71,8 @@ void TForm1::CreateViewActions() {
   viewMenu_ = new QMenu(this);
   viewMenu_->setObjectName(QStringLiteral("ViewMenu"));
   viewMenu_->addActions({zoomInAction_, zoomOutAction_, zoomResetAction_, fitAction_, fullScreenAction_});
+  viewMenu_->addSeparator();
+  viewMenu_->addAction(steadyAction_);
   viewMenu_->addSeparator();
   viewMenu_->addActions({copyAction_, saveAction_});
   viewMenu_->addSeparator();
