@@ -5,6 +5,8 @@
 // paused run takes. Run under Xvfb and on the offscreen platform by make bench.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -12,6 +14,7 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <memory>
 #include <vector>
 
 #include "display/frame.h"
@@ -107,6 +110,57 @@ double PausedCpuShare(TForm1& form, int ms) {
   return (cpuEnd - cpuStart) / (wallEnd - wallStart);
 }
 
+// Steady speed at `rate` cycles per second for `ms` of wall time, harmonic
+// drive on: simulated time per wall second against TimeStep × rate, and the
+// processor time as a share of one core.
+struct SteadyFigures {
+  double speedRatio;
+  double cpuShare;
+};
+SteadyFigures SteadySpeed(TForm1& form, long rate, int ms) {
+  form.SetCycleRate(rate);
+  double simStart = 0, simEnd = 0, cpuStart = 0, cpuEnd = 0, wallStart = 0, wallEnd = 0;
+  QElapsedTimer clock;
+  clock.start();
+  QTimer::singleShot(500, &form, [&] {  // after the start has settled
+    simStart = SimTime;
+    cpuStart = CpuSeconds();
+    wallStart = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
+  });
+  QTimer::singleShot(500 + ms, &form, [&] {
+    simEnd = SimTime;
+    cpuEnd = CpuSeconds();
+    wallEnd = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
+    CommandEnde();
+  });
+  CommandAN();
+  RunSimulation(form);
+  form.SetCycleRate(0);
+  const double wall = wallEnd - wallStart;
+  return {(simEnd - simStart) / wall / (TimeStep * static_cast<double>(rate)), (cpuEnd - cpuStart) / wall};
+}
+
+// One busy process per core, for as long as it lives.
+class CpuHog {
+ public:
+  explicit CpuHog(int processes) {
+    for (int i = 0; i < processes; ++i) {
+      auto& p = hogs_.emplace_back(std::make_unique<QProcess>());
+      p->start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+      p->waitForStarted();
+    }
+  }
+  ~CpuHog() {
+    for (auto& p : hogs_) {
+      p->kill();
+      p->waitForFinished();
+    }
+  }
+
+ private:
+  std::vector<std::unique_ptr<QProcess>> hogs_;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -134,6 +188,17 @@ int main(int argc, char* argv[]) {
   }
   const double paused = PausedCpuShare(form, 3000);
 
+  // Steady speed at 2000 cycles per second, 10 s each: alone, beside one busy
+  // process per core, and (below) at zoom 2.
+  constexpr long Rate = 2000;
+  constexpr int SteadyMs = 10000;
+  const SteadyFigures steady = SteadySpeed(form, Rate, SteadyMs);
+  SteadyFigures loaded{};
+  {
+    const CpuHog hog(QThread::idealThreadCount());
+    loaded = SteadySpeed(form, Rate, SteadyMs);
+  }
+
   // The same at zoom 2, in a window large enough to show the whole frame;
   // the floor copies the background at that scale.
   constexpr double Zoom = 2.0;
@@ -147,6 +212,7 @@ int main(int argc, char* argv[]) {
     zoomFloor.push_back(FloorRate(form, zoomedBackground, RunMs));
     zoomRatio.push_back(zoomCycle.back() / zoomFloor.back());
   }
+  const SteadyFigures zoomedSteady = SteadySpeed(form, Rate, SteadyMs);
 
   std::printf("[%s] start-up: window with its first frame after %.0f ms, resident memory %.1f MiB\n",
               platform.c_str(), startup * 1000, resident);
@@ -155,5 +221,13 @@ int main(int argc, char* argv[]) {
   std::printf("[%s] cycle rate at zoom %.0f: %.0f cycles/s, limit: %.0f cycles/s, ratio: %.2f  (medians of %d runs of %d ms)\n",
               platform.c_str(), Zoom, Median(zoomCycle), Median(zoomFloor), Median(zoomRatio), Runs, RunMs);
   std::printf("[%s] paused CPU: %.2f %% of a core over 3 s\n", platform.c_str(), paused * 100);
+  const auto printSteady = [&](const char* what, const SteadyFigures& f) {
+    std::printf("[%s] steady speed %ld cycles/s%s: simulated time %.3f of TimeStep x N per wall second, CPU %.1f %% "
+                "of a core (%d s)\n",
+                platform.c_str(), Rate, what, f.speedRatio, f.cpuShare * 100, SteadyMs / 1000);
+  };
+  printSteady("", steady);
+  printSteady(", one busy process per core beside it", loaded);
+  printSteady(", zoom 2", zoomedSteady);
   return 0;
 }

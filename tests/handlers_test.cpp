@@ -467,7 +467,11 @@ TEST_F(RunningForm, RealEventLoopRunsPausesWithoutCpuAndEndsWithCodeZeroOnClose)
 // (one unit of simulated time at the start settings), the processor mostly
 // sleeps, a pause holds the time without a jump afterwards, and the close
 // request still ends the program's event loop with code 0.
-TEST_F(RunningForm, SteadySpeedRunsTwoThousandCyclesASecondAndSleepsBetweenFrames) {
+class SteadyAtZoom : public RunningForm, public ::testing::WithParamInterface<double> {};
+
+TEST_P(SteadyAtZoom, RunsTwoThousandCyclesASecondAndSleepsBetweenFrames) {
+  form->resize(2100, 1500);
+  form->SetZoom(GetParam());
   form->SetCycleRate(2000);
   double timeAt300 = -1, timeAt1300 = -1, timeAtPause = -1, timeAfterResume = -1;
   std::clock_t cpuAt300 = 0, cpuAt1300 = 0;
@@ -491,12 +495,17 @@ TEST_F(RunningForm, SteadySpeedRunsTwoThousandCyclesASecondAndSleepsBetweenFrame
   QTimer::singleShot(2000, form.get(), [&] { form->close(); });
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_FALSE(LoopActive);
-  EXPECT_NEAR(timeAt1300 - timeAt300, 1.0, 0.05) << "simulated time per second of wall time";
+  EXPECT_NEAR(timeAt1300 - timeAt300, 1.0, 0.03) << "simulated time per second of wall time";
   EXPECT_LT(static_cast<double>(cpuAt1300 - cpuAt300) / CLOCKS_PER_SEC, 0.5);
   // 50 ms after the pause 0.05 units at most: no catch-up of the paused half second.
   EXPECT_LT(timeAfterResume - timeAtPause, 0.08);
   form->SetCycleRate(0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Steady, SteadyAtZoom, ::testing::Values(1.0, 2.0),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                           return "Zoom" + std::to_string(static_cast<int>(info.param));
+                         });
 
 TEST_F(RunningForm, CloseBeforeTheFirstRunEndsTheEventLoopDirectly) {
   QTimer::singleShot(20, form.get(), [&] { form->close(); });

@@ -455,7 +455,7 @@ TEST_F(ClassroomView, AGarbageSettingStartsAtOneToOne) {
   QDir().mkpath(x.ConfigDir() + QStringLiteral("/Korvando"));
   QFile file(x.ConfigDir() + QStringLiteral("/Korvando/korvando.conf"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("[view]\nzoom=banana\nfit=perhaps\n");
+  file.write("[view]\nzoom=banana\nfit=perhaps\n[run]\ncycleRate=-7\n");
   file.close();
   ASSERT_TRUE(x.StartProgram());
   x.Click(Simulation.x, Simulation.y);
