@@ -18,7 +18,7 @@ JOBS ?= $(shell nproc)
 PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n fonts-liberation2 \
             xvfb xauth xdotool x11-utils imagemagick openbox wmctrl \
-            desktop-file-utils dpkg-dev file clang librsvg2-bin lintian appstream man-db xclip
+            desktop-file-utils dpkg-dev file clang librsvg2-bin lintian appstream man-db xclip x11-apps
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <cmath>
+#include <iostream>
 #include <functional>
 
 #include "x_session.h"
@@ -336,7 +337,7 @@ TEST_F(EndToEnd, CloseRequestBeforeTheFirstRunEndsWithCodeZero) {
 
 class ClassroomView : public ::testing::Test {
  protected:
-  ClassroomView() : x(QSize(1920, 1080)) {}
+  explicit ClassroomView(QSize screen = QSize(1920, 1080)) : x(screen) {}
   void TearDown() override {
     if (HasFailure() && !last.isNull()) {
       const QString name = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -448,6 +449,62 @@ TEST_F(ClassroomView, CopyPutsTheFrameOnTheClipboard) {
                                                    QStringLiteral("xclip -selection clipboard -t image/png -o | "
                                                                   "file -")});
   EXPECT_TRUE(png.contains(QStringLiteral("PNG image data, 2000 x 800"))) << png.toStdString();
+}
+
+// Steady speed at 2000 cycles per second: on screen pendulum 1 swings as
+// −0.8 · sin(10.6 · r · t) display units, where r is the simulated time per
+// wall second; r must be 1 within 3 %. r is fitted to quick pictures taken
+// over seven seconds, each at a moment known to a few milliseconds.
+void ExpectOneUnitOfSimulatedTimePerSecond(XSession& x, double zoom, QImage& last) {
+  ASSERT_TRUE(x.StartProgram({QStringLiteral("--cycle-rate"), QStringLiteral("2000"), QStringLiteral("--zoom"),
+                              QString::number(zoom)}));
+  x.Click(qRound(Simulation.x * zoom), qRound(Simulation.y * zoom));
+  x.Click(qRound(An.x * zoom), qRound(An.y * zoom));
+  const double rest = RestRow * zoom, amplitude = 80 * zoom;  // pixels
+  std::vector<std::pair<double, double>> samples;            // wall seconds, row of pendulum 1
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < 7000) {
+    const double before = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
+    last = x.QuickShot();
+    const double t = (before + static_cast<double>(clock.nsecsElapsed()) * 1e-9) / 2;
+    if (const auto row = BallRow(last, 1, zoom)) samples.emplace_back(t, *row);
+  }
+  ASSERT_GE(samples.size(), 30u) << "too few pictures of pendulum 1";
+  double best = 1e300, bestRate = 0;
+  for (double r = 0.85; r <= 1.15; r += 0.0005) {
+    for (double phase = 0; phase < 2 * M_PI; phase += 0.02) {
+      double sum = 0;
+      for (const auto& [t, row] : samples) {
+        const double d = row - (rest + amplitude * std::sin(10.6 * r * t + phase));
+        sum += d * d;
+      }
+      if (sum < best) {
+        best = sum;
+        bestRate = r;
+      }
+    }
+  }
+  const double rms = std::sqrt(best / static_cast<double>(samples.size()));
+  std::cout << "zoom " << zoom << ": " << samples.size() << " pictures, simulated time per wall second " << bestRate
+            << ", rms " << rms << " px\n";
+  EXPECT_LT(rms, 0.3 * amplitude) << "the swing does not fit a sine";
+  EXPECT_NEAR(bestRate, 1.0, 0.03) << "simulated time per wall second at zoom " << zoom << " (" << samples.size()
+                                   << " pictures, rms " << rms << " px)";
+}
+
+TEST_F(ClassroomView, SteadySpeedShowsOneUnitOfSimulatedTimePerSecondAtZoomOne) {
+  ExpectOneUnitOfSimulatedTimePerSecond(x, 1.0, last);
+}
+
+// At zoom 2 the whole layout needs a screen of 2560 × 1600.
+class LargeScreen : public ClassroomView {
+ protected:
+  LargeScreen() : ClassroomView(QSize(2560, 1600)) {}
+};
+
+TEST_F(LargeScreen, SteadySpeedShowsOneUnitOfSimulatedTimePerSecondAtZoomTwo) {
+  ExpectOneUnitOfSimulatedTimePerSecond(x, 2.0, last);
 }
 
 // A garbage zoom in the settings file starts at 1 : 1.

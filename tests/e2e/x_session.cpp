@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QThread>
+#include <cmath>
 
 namespace korvando::e2e {
 
@@ -137,6 +138,29 @@ QString XSession::Keep(const QImage& shot, const QString& name) const {
   return path;
 }
 
+// xwd writes the window's pixels raw: quick to take, with a header of 25
+// big-endian words. Only the 32-bit true-colour layout of an Xvfb screen of
+// depth 24 is read.
+QImage XSession::QuickShot() {
+  QProcess xwd;
+  xwd.setProcessEnvironment(windowManager_.processEnvironment());
+  xwd.start(QStringLiteral("xwd"), {QStringLiteral("-silent"), QStringLiteral("-id"), window_});
+  xwd.waitForFinished(10000);
+  const QByteArray data = xwd.readAllStandardOutput();
+  auto word = [&](int i) {
+    const auto* b = reinterpret_cast<const unsigned char*>(data.constData()) + 4 * i;
+    return (quint32(b[0]) << 24) | (quint32(b[1]) << 16) | (quint32(b[2]) << 8) | quint32(b[3]);
+  };
+  if (data.size() < 100) return {};
+  const quint32 headerSize = word(0), width = word(4), height = word(5), byteOrder = word(7),
+                bitsPerPixel = word(11), bytesPerLine = word(12), colours = word(19);
+  const qsizetype start = headerSize + 12 * colours;
+  if (bitsPerPixel != 32 || byteOrder != 0 || data.size() < start + qsizetype(bytesPerLine) * height) return {};
+  QImage image(reinterpret_cast<const uchar*>(data.constData() + start), int(width), int(height), int(bytesPerLine),
+               QImage::Format_RGB32);
+  return image.copy();
+}
+
 QString XSession::Run(const QString& program, const QStringList& arguments, int timeoutMs) {
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -150,12 +174,12 @@ QString XSession::Run(const QString& program, const QStringList& arguments, int 
   return QString::fromLocal8Bit(p.readAllStandardOutput());
 }
 
-std::optional<double> BallRow(const QImage& shot, int i) {
-  const int column = 8 + 15 * i;
+std::optional<double> BallRow(const QImage& shot, int i, double zoom) {
+  const int column = static_cast<int>(std::lround((8 + 15 * i) * zoom));
   if (column >= shot.width()) return std::nullopt;
   double sum = 0;
   int n = 0;
-  for (int y = 8; y < 408 && y < shot.height(); ++y) {
+  for (int y = static_cast<int>(8 * zoom); y < 408 * zoom && y < shot.height(); ++y) {
     if (shot.pixel(column, y) == BallBrush) {
       sum += y;
       ++n;

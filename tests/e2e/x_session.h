@@ -41,6 +41,8 @@ class XSession {
 
   // The window's picture now.
   QImage Shot();
+  // The same, taken in a few milliseconds (xwd), for timing what moves.
+  QImage QuickShot();
   // Keeps `shot` beside the build for a failed test and says where.
   QString Keep(const QImage& shot, const QString& name) const;
 
@@ -62,6 +64,6 @@ struct Point {
 };
 
 // Centre row of pendulum i's ball in a shot, or none when it is not visible.
-std::optional<double> BallRow(const QImage& shot, int i);
+std::optional<double> BallRow(const QImage& shot, int i, double zoom = 1.0);
 
 }  // namespace korvando::e2e
