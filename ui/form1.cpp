@@ -371,7 +371,7 @@ void TForm1::FocusFirstControl() {
 // The first time the window leaves the maximized state, its outer frame is
 // placed at the restored bounds; later restores are the window manager's. The
 // window manager may tell the restored frame's sizes only after the restore,
-// so for a short while every move or resize checks them again.
+// so for a short while they are checked again.
 void TForm1::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
   if (e->type() == QEvent::WindowStateChange && fullScreenAction_ != nullptr) {
@@ -385,10 +385,20 @@ void TForm1::changeEvent(QEvent* e) {
     restoredBoundsPending_ = false;
     sinceRestore_.start();
     QMetaObject::invokeMethod(this, &TForm1::ApplyRestoredBounds, Qt::QueuedConnection);
+    // Checked again every tenth of a second while the window manager may still
+    // change its frame.
+    auto* settle = new QTimer(this);
+    settle->setInterval(100);
+    connect(settle, &QTimer::timeout, this, [this, settle] {
+      ApplyRestoredBounds();
+      if (sinceRestore_.hasExpired(RestoreSettleMs)) settle->deleteLater();
+    });
+    settle->start();
   }
 }
 
 void TForm1::ApplyRestoredBounds() {
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
   const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
   if (frame.isNull() || frame == restoredFrame_) return;  // none known, or already applied
   restoredFrame_ = frame;
@@ -403,10 +413,6 @@ bool TForm1::event(QEvent* e) {
     connect(windowHandle(), &QWindow::screenChanged, this, [this] { ApplyZoom(); });
   }
   if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) RequestFirstActivation();
-  if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && sinceRestore_.isValid() &&
-      !sinceRestore_.hasExpired(RestoreSettleMs) && !isMaximized()) {
-    QMetaObject::invokeMethod(this, &TForm1::ApplyRestoredBounds, Qt::QueuedConnection);
-  }
   return QWidget::event(e);
 }
 

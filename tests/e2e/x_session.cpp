@@ -85,6 +85,15 @@ bool XSession::StartProgram(const QStringList& arguments) {
                                           .contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT"))) {
         QThread::msleep(50);
       }
+      // ... and has given it the screen's width (a loaded machine may take a while).
+      const QString screen = Run(QStringLiteral("xwininfo"), {QStringLiteral("-root")});
+      const QString width = screen.section(QStringLiteral("Width:"), 1).section('\n', 0, 0).trimmed();
+      while (t.elapsed() < 10000 && Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window_})
+                                            .section(QStringLiteral("Width:"), 1)
+                                            .section('\n', 0, 0)
+                                            .trimmed() != width) {
+        QThread::msleep(50);
+      }
       QThread::msleep(300);  // the first frames and the first painting
       return true;
     }
