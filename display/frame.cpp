@@ -71,35 +71,26 @@ std::optional<int> BallRow(long double x) {
   return static_cast<int>(row);
 }
 
+// A ball whose 1 : 1 centre is (cx, cy), drawn at the frame's scale: its box
+// round(10 s) across, its outline round(s) wide. At scale 1 the box is
+// [cx − 5, cx + 5) × [cy − 5, cy + 5). A ball wholly off the frame is not
+// drawn, which also keeps the corners in int range.
 void DrawBall(int cx, int cy) {
+  const int diameter = std::max(1, Scaled(2 * BallRadius, Scale));
+  const double top = std::round(cy * Scale - diameter / 2.0);
+  const double limit = FrameBitmap.Height() + diameter;
+  if (top < -limit || top > limit) return;
+  const int x1 = static_cast<int>(std::lround(cx * Scale - diameter / 2.0));
+  const int y1 = static_cast<int>(top);
   FrameBitmap.PenColor = BallPen;
   FrameBitmap.BrushColor = BallBrush;
-  FrameBitmap.Ellipse(cx - BallRadius, cy - BallRadius, cx + BallRadius, cy + BallRadius);
+  FrameBitmap.Ellipse(x1, y1, x1 + diameter, y1 + diameter, std::max(1, Scaled(1, Scale)));
 }
 
 void RenderFrame() {
   if (Background != nullptr) FrameBitmap.Draw(0, 0, *Background);
-  if (Scale == 1.0) {
-    for (int i = 1; i <= BallsDrawn; ++i) {
-      if (const auto row = BallRow(Chain[i].X)) DrawBall(BallColumn(i), *row);
-    }
-  } else {
-    // Each ball's 1 : 1 centre times the scale; a ball wholly off the frame
-    // is not drawn (which also keeps the corners in int range).
-    const int diameter = std::max(1, Scaled(2 * BallRadius, Scale));
-    const int pen = std::max(1, Scaled(1, Scale));
-    const double limit = FrameBitmap.Height() + diameter;
-    FrameBitmap.PenColor = BallPen;
-    FrameBitmap.BrushColor = BallBrush;
-    for (int i = 1; i <= BallsDrawn; ++i) {
-      const auto row = BallRow(Chain[i].X);
-      if (!row) continue;
-      const double top = std::round(*row * Scale - diameter / 2.0);
-      if (top < -limit || top > limit) continue;
-      const int x1 = static_cast<int>(std::lround(BallColumn(i) * Scale - diameter / 2.0));
-      const int y1 = static_cast<int>(top);
-      FrameBitmap.Ellipse(x1, y1, x1 + diameter, y1 + diameter, pen);
-    }
+  for (int i = 1; i <= BallsDrawn; ++i) {
+    if (const auto row = BallRow(Chain[i].X)) DrawBall(BallColumn(i), *row);
   }
   ShowFrame();
 }

@@ -58,6 +58,7 @@ constexpr int BallColumn(int i) { return BallSpacing * i; }
 std::optional<int> BallRow(long double x);
 
 void RenderFrame();
+// A ball centred at the 1 : 1 point (cx, cy), at the frame's scale.
 void DrawBall(int cx, int cy);
 void ShowFrame();
 

@@ -48,7 +48,6 @@ void RunSimulation(RunLoopHost& host) {
   EnterRun();
 
   for (;;) {
-    AfterPump after;
     if (host.CycleRate() > 0) {
       // Steady speed: the cycles due, one frame, then events until the next.
       for (long due = host.CyclesDue(); due > 0; --due) {
@@ -67,7 +66,7 @@ void RunSimulation(RunLoopHost& host) {
       AdvanceSimTime();
       host.PumpMessages();
     }
-    after = CheckRestart();
+    AfterPump after = CheckRestart();
     while (after == AfterPump::Continue && Paused) {
       host.WaitForMessages();
       after = CheckRestart();
