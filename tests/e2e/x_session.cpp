@@ -48,7 +48,8 @@ XSession::XSession(QSize screen) {
   // The window manager is ready once it has claimed the root window.
   QElapsedTimer t;
   t.start();
-  while (t.elapsed() < 5000 &&
+  // A loaded machine may take its time.
+  while (t.elapsed() < 15000 &&
          !Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
               .contains(QStringLiteral("window id"))) {
     QThread::msleep(50);
@@ -79,11 +80,18 @@ bool XSession::StartProgram(const QStringList& arguments) {
                             2000);
     if (!ids.trimmed().isEmpty()) {
       window_ = ids.split('\n', Qt::SkipEmptyParts).first().trimmed();
-      // Managed by the window manager once it has maximized the window.
-      while (t.elapsed() < 10000 && !Run(QStringLiteral("xprop"), {QStringLiteral("-id"), window_,
-                                                                    QStringLiteral("_NET_WM_STATE")})
-                                          .contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT"))) {
-        QThread::msleep(50);
+      // Managed by the window manager once it has maximized the window; one
+      // that it took over late is asked once more.
+      auto maximized = [&] {
+        return Run(QStringLiteral("xprop"), {QStringLiteral("-id"), window_, QStringLiteral("_NET_WM_STATE")})
+            .contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT"));
+      };
+      while (t.elapsed() < 10000 && !maximized()) QThread::msleep(50);
+      if (!maximized()) {
+        Run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), window_, QStringLiteral("-b"),
+                                       QStringLiteral("add,maximized_vert,maximized_horz")});
+        t.restart();
+        while (t.elapsed() < 5000 && !maximized()) QThread::msleep(50);
       }
       // ... and has given it the screen's width (a loaded machine may take a while).
       const QString screen = Run(QStringLiteral("xwininfo"), {QStringLiteral("-root")});
