@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
-  korvando::InstallQtTranslation(application);
+  korvando::InstallTranslations(application, korvando::Language::German);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

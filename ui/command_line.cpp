@@ -15,8 +15,6 @@ namespace korvando {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("CommandLine", text); }
-
 void PrintLine(std::FILE* stream, const QString& line) {
   std::fputs(line.toLocal8Bit().constData(), stream);
   std::fputc('\n', stream);
@@ -28,6 +26,51 @@ const char* const QtValueOptions[] = {"platform", "platformpluginpath", "platfor
                                       "qmljsdebugger", "qwindowgeometry", "qwindowicon", "qwindowtitle",
                                       "session", "display", "geometry", "style", "stylesheet"};
 const char* const QtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+// The command line's own texts, translated in the context "CommandLine".
+class CommandLine {
+  Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
+// The parser with every option the program takes, Qt's window-system options
+// hidden among them.
+struct Options {
+  QCommandLineParser parser;
+  QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, CommandLine::tr("Zeigt diese Hilfe an und endet.")};
+  QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                             CommandLine::tr("Zeigt die Version an und endet.")};
+  QCommandLineOption zoom{QStringLiteral("zoom"), CommandLine::tr("Startet mit dem Zoomfaktor F (1 bis 4)."),
+                          QStringLiteral("F")};
+  QCommandLineOption fit{QStringLiteral("fit"), CommandLine::tr("Startet an das Fenster angepasst.")};
+  QCommandLineOption fullScreen{QStringLiteral("fullscreen"), CommandLine::tr("Startet im Vollbild.")};
+  QCommandLineOption cycleRate{
+      QStringLiteral("cycle-rate"),
+      CommandLine::tr("Gleichmäßige Geschwindigkeit: N Zyklen je Sekunde (100 bis 20000; 0: so schnell wie möglich)."),
+      QStringLiteral("N")};
+  QCommandLineOption lang{QStringLiteral("lang"),
+                          CommandLine::tr("Sprache der Oberfläche: de (Deutsch) oder en (Englisch); ohne die Option "
+                                          "die Sprache der Arbeitsumgebung."),
+                          QStringLiteral("L")};
+
+  Options();
+};
+
+Options::Options() {
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.setApplicationDescription(
+      CommandLine::tr("Korvando – interaktive Simulation einer mechanischen Wellenmaschine."));
+  parser.addOptions({help, version, zoom, cycleRate, fit, fullScreen, lang});
+  for (const char* name : QtValueOptions) {
+    QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+  for (const char* name : QtFlagOptions) {
+    QCommandLineOption option(QString::fromLatin1(name));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+}
 
 bool PlatformChosen(const QStringList& arguments) {
   if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return true;
@@ -52,8 +95,8 @@ void DisplayMessages(QtMsgType type, const QMessageLogContext& context, const QS
   if (expectingDisplay) {
     if (type == QtFatalMsg) {
       const QString name = DisplayName();
-      PrintLine(stderr, name.isEmpty() ? Tr("korvando: Keine Anzeige ist erreichbar.")
-                                       : Tr("korvando: Die Anzeige „%1“ ist nicht erreichbar.").arg(name));
+      PrintLine(stderr, name.isEmpty() ? CommandLine::tr("korvando: Keine Anzeige ist erreichbar.")
+                                       : CommandLine::tr("korvando: Die Anzeige „%1“ ist nicht erreichbar.").arg(name));
       std::_Exit(ExitNoDisplay);
     }
     if (context.category != nullptr && qstrncmp(context.category, "qt.qpa", 6) == 0) return;
@@ -64,76 +107,62 @@ void DisplayMessages(QtMsgType type, const QMessageLogContext& context, const QS
 }  // namespace
 
 std::optional<int> HandleCommandLine(const QStringList& arguments, ViewOptions& view) {
-  QCommandLineParser parser;
-  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser.setApplicationDescription(Tr("Korvando – interaktive Simulation einer mechanischen Wellenmaschine."));
-  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, Tr("Zeigt diese Hilfe an und endet."));
-  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                   Tr("Zeigt die Version an und endet."));
-  const QCommandLineOption zoom(QStringLiteral("zoom"), Tr("Startet mit dem Zoomfaktor F (1 bis 4)."),
-                                QStringLiteral("F"));
-  const QCommandLineOption fit(QStringLiteral("fit"), Tr("Startet an das Fenster angepasst."));
-  const QCommandLineOption fullScreen(QStringLiteral("fullscreen"), Tr("Startet im Vollbild."));
-  const QCommandLineOption cycleRate(
-      QStringLiteral("cycle-rate"),
-      Tr("Gleichmäßige Geschwindigkeit: N Zyklen je Sekunde (100 bis 20000; 0: so schnell wie möglich)."),
-      QStringLiteral("N"));
-  parser.addOption(help);
-  parser.addOption(version);
-  parser.addOption(zoom);
-  parser.addOption(cycleRate);
-  parser.addOption(fit);
-  parser.addOption(fullScreen);
-  for (const char* name : QtValueOptions) {
-    QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
-    option.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(option);
-  }
-  for (const char* name : QtFlagOptions) {
-    QCommandLineOption option(QString::fromLatin1(name));
-    option.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(option);
-  }
-
+  Options options;
+  QCommandLineParser& parser = options.parser;
   if (!parser.parse(arguments)) {
-    PrintLine(stderr, Tr("korvando: %1 „korvando --help“ zeigt die Optionen.").arg(parser.errorText()));
+    PrintLine(stderr, CommandLine::tr("korvando: %1 „korvando --help“ zeigt die Optionen.").arg(parser.errorText()));
     return ExitBadCommandLine;
   }
-  if (parser.isSet(help)) {
+  if (parser.isSet(options.help)) {
     std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
     return ExitOk;
   }
-  if (parser.isSet(version)) {
+  if (parser.isSet(options.version)) {
     PrintLine(stdout, QStringLiteral("korvando %1").arg(QLatin1String(ProgramVersion)));
     return ExitOk;
   }
-  if (parser.isSet(zoom)) {
+  if (parser.isSet(options.zoom)) {
     bool number = false;
-    const double z = parser.value(zoom).toDouble(&number);
+    const double z = parser.value(options.zoom).toDouble(&number);
     if (!number || !(z >= 1.0 && z <= 4.0)) {
-      PrintLine(stderr, Tr("korvando: --zoom erwartet eine Zahl von 1 bis 4, nicht „%1“.").arg(parser.value(zoom)));
+      PrintLine(stderr, CommandLine::tr("korvando: --zoom erwartet eine Zahl von 1 bis 4, nicht „%1“.").arg(parser.value(options.zoom)));
       return ExitBadCommandLine;
     }
     view.zoom = z;
   }
-  if (parser.isSet(cycleRate)) {
+  if (parser.isSet(options.cycleRate)) {
     bool number = false;
-    const long n = parser.value(cycleRate).toLong(&number);
+    const long n = parser.value(options.cycleRate).toLong(&number);
     if (!number || !(n == 0 || (n >= MinCycleRate && n <= MaxCycleRate))) {
-      PrintLine(stderr, Tr("korvando: --cycle-rate erwartet 0 oder eine ganze Zahl von 100 bis 20000, nicht „%1“.")
-                            .arg(parser.value(cycleRate)));
+      PrintLine(stderr, CommandLine::tr("korvando: --cycle-rate erwartet 0 oder eine ganze Zahl von 100 bis 20000, nicht „%1“.")
+                            .arg(parser.value(options.cycleRate)));
       return ExitBadCommandLine;
     }
     view.cycleRate = n;
   }
-  view.fit = parser.isSet(fit);
-  view.fullScreen = parser.isSet(fullScreen);
+  if (parser.isSet(options.lang) && !LanguageNamed(parser.value(options.lang))) {
+    PrintLine(stderr, CommandLine::tr("korvando: --lang erwartet „de“ oder „en“, nicht „%1“.")
+                          .arg(parser.value(options.lang)));
+    return ExitBadCommandLine;
+  }
+  view.fit = parser.isSet(options.fit);
+  view.fullScreen = parser.isSet(options.fullScreen);
   if (!parser.positionalArguments().isEmpty()) {
-    PrintLine(stderr, Tr("korvando: Unerwartetes Argument „%1“. „korvando --help“ zeigt die Optionen.")
+    PrintLine(stderr, CommandLine::tr("korvando: Unerwartetes Argument „%1“. „korvando --help“ zeigt die Optionen.")
                           .arg(parser.positionalArguments().first()));
     return ExitBadCommandLine;
   }
   return std::nullopt;
+}
+
+std::optional<Language> RequestedLanguage(const QStringList& arguments) {
+  // Parsed as the whole command line is, so every spelling of the option
+  // counts; an error elsewhere on the line is reported later, in the language
+  // found here.
+  Options options;
+  options.parser.parse(arguments);
+  if (!options.parser.isSet(options.lang)) return std::nullopt;
+  return LanguageNamed(options.parser.value(options.lang));
 }
 
 std::optional<int> CheckDisplayNamed(const QStringList& arguments) {
@@ -141,7 +170,7 @@ std::optional<int> CheckDisplayNamed(const QStringList& arguments) {
       !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
     return std::nullopt;
   }
-  PrintLine(stderr, Tr("korvando: Keine Anzeige ist erreichbar: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt."));
+  PrintLine(stderr, CommandLine::tr("korvando: Keine Anzeige ist erreichbar: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt."));
   return ExitNoDisplay;
 }
 

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "ui/translations.h"
+
 namespace korvando {
 
 // Exit status of a command line that asks the program to end at once.
@@ -27,6 +29,10 @@ struct ViewOptions {
 // nothing when the window should open, with `view` filled in. Needs a
 // QCoreApplication.
 std::optional<int> HandleCommandLine(const QStringList& arguments, ViewOptions& view);
+
+// The language --lang names (de or en); nothing when the option is absent or
+// names neither (HandleCommandLine then rejects it). Needs a QCoreApplication.
+std::optional<Language> RequestedLanguage(const QStringList& arguments);
 
 // Whether a display can be tried at all: a platform chosen (QT_QPA_PLATFORM or
 // -platform) or an X or Wayland display named. Otherwise prints one line and

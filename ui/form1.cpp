@@ -156,6 +156,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
   FormCreate();
   SetFrameSink(PaintBox1);
+  UpdateAnimationDescription();
 }
 
 TForm1::~TForm1() { SetFrameSink(nullptr); }
@@ -172,6 +173,7 @@ void TForm1::CreateControls() {
 
   PaintBox1 = new PaintBox(w);
   Place(PaintBox1, "PaintBox1", 8, 8, 1000, 400);
+  PaintBox1->setAccessibleName(tr("Animation der Pendelkette"));
 
   Panel1 = new MarkerPanel(w);
   Place(Panel1, "Panel1", 8, 16, 2, 384);
@@ -199,10 +201,10 @@ void TForm1::CreateControls() {
   Label2 = MakeLabel(Panel4, "Label2", 360, 67, 70, 16, tr("Amplitude"));
   Label1 = MakeLabel(Panel4, "Label1", 360, 27, 65, 16, tr("Frequenz"));
   Label4 = MakeLabel(Panel4, "Label4", 360, 107, 66, 16, tr("Kopplung"));
-  ScrollBar3 = MakeSlider(Panel4, "ScrollBar3", 32, 109, 321, 12, 200, 2000, 600, tr("Kopplung"));
-  ScrollBar2 = MakeSlider(Panel4, "ScrollBar2", 32, 69, 321, 12, 2, 20, 8, tr("Amplitude"));
-  ScrollBar1 = MakeSlider(Panel4, "ScrollBar1", 32, 29, 321, 12, 30, 200, 106, tr("Frequenz"));
-  ScrollBar4 = MakeSlider(Panel4, "ScrollBar4", 32, 149, 201, 12, 3, 100, 50, tr("Simulationsgeschwindigkeit"));
+  ScrollBar3 = MakeSlider(Panel4, "ScrollBar3", 32, 109, 321, 12, 200, 2000, 600, tr("Kopplung", "slider"));
+  ScrollBar2 = MakeSlider(Panel4, "ScrollBar2", 32, 69, 321, 12, 2, 20, 8, tr("Amplitude", "slider"));
+  ScrollBar1 = MakeSlider(Panel4, "ScrollBar1", 32, 29, 321, 12, 30, 200, 106, tr("Frequenz", "slider"));
+  ScrollBar4 = MakeSlider(Panel4, "ScrollBar4", 32, 149, 201, 12, 3, 100, 50, tr("Simulationsgeschwindigkeit", "slider"));
   RadioButton1 = MakeRadio(Panel4, "RadioButton1", 512, 40, 145, 17, tr("fortlauende Welle"));
   RadioButton1->setChecked(true);
   RadioButton2 = MakeRadio(Panel4, "RadioButton2", 512, 80, 113, 17, tr("festes Ende"));
@@ -334,6 +336,14 @@ void TForm1::ConnectHandlers() {
   connect(RadioButton5, &QRadioButton::toggled, this, [this](bool checked) {
     if (checked) RadioButton5Click();
   });
+  // What the animation's description tells follows every command and marker
+  // change (connected after the handlers, so it sees what they did).
+  for (QPushButton* command : {Button1, Button3, Button4, Button5, Button6, Button7, Button11})
+    connect(command, &QPushButton::clicked, this, &TForm1::UpdateAnimationDescription);
+  for (QRadioButton* radio : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5})
+    connect(radio, &QRadioButton::toggled, this, &TForm1::UpdateAnimationDescription);
+  for (QScrollBar* marker : {ScrollBar5, ScrollBar6})
+    connect(marker, &QScrollBar::valueChanged, this, &TForm1::UpdateAnimationDescription);
   // The session manager's query before log-off asks the window like a close.
   connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
     bool canClose = true;
@@ -462,13 +472,18 @@ ControlPositions TForm1::ReadControls() {
           {RadioButton1->isChecked(), RadioButton2->isChecked(), RadioButton3->isChecked()}};
 }
 
-void TForm1::DrawFrame() { RenderFrame(); }
+void TForm1::DrawFrame() {
+  RenderFrame();
+  UpdateAnimationDescription();
+}
 
 void TForm1::PumpMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void TForm1::WaitForMessages() {
   steadyClockStale_ = true;  // paused time is not owed to the steady speed
+  UpdateAnimationDescription();  // paused now, or changed while paused
   QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  UpdateAnimationDescription();
 }
 
 // --- Steady speed ----------------------------------------------------------------
@@ -509,8 +524,8 @@ void TForm1::WaitForNextFrame() {
 
 void TForm1::SetRunLoopHost(RunLoopHost* host) { loopHost_ = host != nullptr ? host : this; }
 
-void LoadInfoPage(QTextDocument& document) {
-  QFile source(QStringLiteral(":/info.html"));
+void LoadInfoPage(QTextDocument& document, Language language) {
+  QFile source(language == Language::English ? QStringLiteral(":/info_en.html") : QStringLiteral(":/info.html"));
   if (source.open(QIODevice::ReadOnly)) document.setHtml(QString::fromUtf8(source.readAll()));
 }
 

@@ -17,6 +17,7 @@
 #include "sim/steady_clock.h"
 #include "ui/controls.h"
 #include "ui/paint_box.h"
+#include "ui/translations.h"
 
 class QAction;
 class QLabel;
@@ -26,6 +27,25 @@ class QScrollBar;
 class QTextDocument;
 
 namespace korvando {
+
+// What a screen reader is told about the animation: whether the run goes on,
+// what drives the first pendulum, the boundary mode and where the marker
+// lines stand (as the nearest pendulum shown).
+struct AnimationState {
+  enum class Run { NotStarted, Running, Paused } run = Run::NotStarted;
+  enum class Drive { Harmonic, Pulse, Decaying } drive = Drive::Decaying;
+  enum class Boundary { RunningWave, FixedEnd, LooseEnd } boundary = Boundary::RunningWave;
+  bool shutters = false;
+  int leftPendulum = 1;
+  int rightPendulum = 1;
+  bool operator==(const AnimationState&) const = default;
+};
+
+// The animation's description in the window's language.
+QString DescribeAnimation(const AnimationState& state);
+
+// The pendulum shown nearest to a marker line at window column `column`.
+int PendulumAtColumn(int column);
 
 class TForm1 final : public QWidget, public RunLoopHost {
   Q_OBJECT
@@ -79,6 +99,12 @@ class TForm1 final : public QWidget, public RunLoopHost {
   // False, with a message to the user, when the file cannot be written.
   bool SaveFrame(const QString& path);
   QMenu* ViewMenu() const { return viewMenu_; }
+
+  // The animation's state as the window shows it now, and its description
+  // brought up to date when that state has changed (cheap when it has not:
+  // called every cycle).
+  AnimationState CurrentAnimationState() const;
+  void UpdateAnimationDescription();
 
  signals:
   // The user changed the zoom or the fit choice (to be remembered).
@@ -239,6 +265,8 @@ class TForm1 final : public QWidget, public RunLoopHost {
   bool fitQueued_ = false;
   Qt::WindowStates stateBeforeFullScreen_ = Qt::WindowMaximized;
   bool screenWatched_ = false;
+  AnimationState described_;
+  bool describedOnce_ = false;
   QMenu* viewMenu_ = nullptr;
   QAction* zoomInAction_ = nullptr;
   QAction* zoomOutAction_ = nullptr;
@@ -256,9 +284,9 @@ class TForm1 final : public QWidget, public RunLoopHost {
   SerialHandler shuttersOffCalls_;
 };
 
-// The info page: its rich text from the built-in source, and that text laid
-// out into the 761 × 581 picture.
-void LoadInfoPage(QTextDocument& document);
+// The info page: its rich text from the built-in page of the language, and
+// that text laid out into the 761 × 581 picture.
+void LoadInfoPage(QTextDocument& document, Language language = CurrentLanguage());
 // At a device scale s the picture is round(761 s) × round(581 s) pixels, the
 // text typeset at that resolution.
 QImage RenderInfoPicture(QTextDocument& document, double scale = 1.0);

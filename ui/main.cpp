@@ -47,12 +47,14 @@ int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(QStringLiteral("korvando"));
   QCoreApplication::setApplicationVersion(QLatin1String(korvando::ProgramVersion));
   korvando::ViewOptions view;
+  korvando::Language language = korvando::Language::German;
   {
     // The command line is answered without a display: a core application only.
     int coreArgc = argc;
     QCoreApplication core(coreArgc, argv);
-    korvando::InstallQtTranslation(core);
     const QStringList arguments = QCoreApplication::arguments();
+    language = korvando::RequestedLanguage(arguments).value_or(korvando::SystemLanguage());
+    korvando::InstallTranslations(core, language);
     if (const auto status = korvando::HandleCommandLine(arguments, view)) return *status;
     if (const auto status = korvando::CheckDisplayNamed(arguments)) return *status;
   }
@@ -63,7 +65,7 @@ int main(int argc, char* argv[]) {
   QApplication::setDesktopFileName(QLatin1String(korvando::DesktopId));
   // Closing is decided by the window itself (it stays on screen until the end).
   QApplication::setQuitOnLastWindowClosed(false);
-  korvando::InstallQtTranslation(application);
+  korvando::InstallTranslations(application, language);
 
   korvando::TForm1 Form1;
   RestoreView(Form1, view);

@@ -2,11 +2,28 @@
 // The animation area: paints the frame it was last handed.
 #include "ui/paint_box.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 
 namespace korvando {
 
+namespace {
+
+// Assistive technology sees the area as an animation (not an empty pane),
+// with the name and description the window gives it.
+QAccessibleInterface* AnimationAccessible(const QString& className, QObject* object) {
+  if (className != QLatin1String(PaintBox::staticMetaObject.className()) || !object->isWidgetType()) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Animation);
+}
+
+}  // namespace
+
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(AnimationAccessible);
+    return true;
+  }();
+  (void)factoryInstalled;
   // Every pixel is painted from the frame, so nothing need be cleared first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);

@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window in German and in English: the captions each language gives,
+// every caption fitting its box, and the info page of each language.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextDocument>
+#include <memory>
+
+#include "sim/chain.h"
+#include "ui/form1.h"
+#include "ui/translations.h"
+
+namespace korvando::testing {
+namespace {
+
+const char* NameOf(Language language) { return language == Language::English ? "English" : "German"; }
+
+// A fresh window built in the language of the test; German again afterwards.
+class LanguageTest : public ::testing::TestWithParam<Language> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(InstallTranslations(*qApp, GetParam()));
+    ResetAllState();
+    form = std::make_unique<TForm1>();
+    form->show();
+    for (int i = 0; i < 20 && !form->FormActivated(); ++i) QApplication::processEvents();
+  }
+  void TearDown() override {
+    form.reset();
+    ResetAllState();
+    InstallTranslations(*qApp, Language::German);
+  }
+  QWidget* Control(const char* name) const { return form->findChild<QWidget*>(QLatin1String(name)); }
+
+  std::unique_ptr<TForm1> form;
+};
+
+QString CaptionOf(const QWidget* w) {
+  if (const auto* label = qobject_cast<const QLabel*>(w)) return label->text();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(w)) return button->text();
+  return {};
+}
+
+// Why a control's caption does not fit its box at the control's own font;
+// empty when it fits. Buttons and radio buttons have the text area their
+// style gives them; a label its contents, word-wrapped where it wraps.
+QString Misfit(const QWidget* w) {
+  const QString text = CaptionOf(w);
+  const QFontMetrics metrics = w->fontMetrics();
+  const auto width = [&](const QString& s) { return std::max(metrics.horizontalAdvance(s), metrics.boundingRect(s).width()); };
+  QRect area = w->contentsRect();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = text;
+    const bool radio = qobject_cast<const QRadioButton*>(w) != nullptr;
+    area = w->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, w);
+    area.setTop(0);
+    area.setBottom(w->height() - 1);
+  }
+  if (const auto* label = qobject_cast<const QLabel*>(w); label != nullptr && label->wordWrap()) {
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      if (width(word) > area.width()) return QStringLiteral("the word \"%1\" is %2 px wide, the box %3").arg(word).arg(width(word)).arg(area.width());
+    }
+    const QRect needed = metrics.boundingRect(QRect(0, 0, area.width(), 10000), Qt::TextWordWrap | Qt::AlignLeft, text);
+    if (needed.height() > area.height()) {
+      return QStringLiteral("wrapped, it is %1 px high, the box %2").arg(needed.height()).arg(area.height());
+    }
+    return {};
+  }
+  if (width(text) > area.width()) return QStringLiteral("%1 px wide, the box %2").arg(width(text)).arg(area.width());
+  if (metrics.height() > area.height()) return QStringLiteral("%1 px high, the box %2").arg(metrics.height()).arg(area.height());
+  return {};
+}
+
+// Every caption of the window, the info panel's too, in the window's font.
+TEST_P(LanguageTest, EveryCaptionFitsItsBox) {
+  int captions = 0;
+  for (const QWidget* w : form->ClientArea()->findChildren<QWidget*>()) {
+    if (CaptionOf(w).isEmpty()) continue;
+    ++captions;
+    const QString misfit = Misfit(w);
+    EXPECT_TRUE(misfit.isEmpty()) << w->objectName().toStdString() << " \"" << CaptionOf(w).toStdString()
+                                  << "\": " << misfit.toStdString();
+  }
+  EXPECT_EQ(captions, 24);  // 8 labels, 11 push buttons, 5 radio buttons
+}
+
+// A handful of captions and accessible names in each language.
+TEST_P(LanguageTest, CaptionsAreThoseOfTheLanguage) {
+  struct Row {
+    const char* control;
+    const char* german;
+    const char* english;
+  };
+  const Row rows[] = {
+      {"Button5", "NULL", "ZERO"},
+      {"Button3", "Stopp", "Pause"},
+      {"Button2", "Ende ", "Quit"},
+      {"Button6", "AN", "ON"},
+      {"Label1", "Frequenz", "Freq."},
+      {"Label6", "harmonische Anregung    des ersten Pendels", "harmonic drive of the first pendulum"},
+      {"RadioButton1", "fortlauende Welle", "running wave"},
+      {"RadioButton4", "Blenden an", "Shutters on"},
+      {"Label8", "Störung", "Pulse"},
+  };
+  for (const Row& row : rows) {
+    const QWidget* w = Control(row.control);
+    ASSERT_NE(w, nullptr) << row.control;
+    EXPECT_EQ(CaptionOf(w), QString::fromUtf8(GetParam() == Language::English ? row.english : row.german))
+        << row.control;
+  }
+  EXPECT_EQ(form->PaintBox1->accessibleName(),
+            GetParam() == Language::English ? QStringLiteral("Animation of the pendulum chain")
+                                            : QStringLiteral("Animation der Pendelkette"));
+  // A slider is named in full where its label is short.
+  EXPECT_EQ(form->ScrollBar1->accessibleName(),
+            GetParam() == Language::English ? QStringLiteral("Frequency") : QStringLiteral("Frequenz"));
+  EXPECT_EQ(form->Button9->accessibleName(),
+            GetParam() == Language::English ? QStringLiteral("Reset left") : QStringLiteral("Reset links"));
+  EXPECT_EQ(form->ViewMenu()->actions().first()->text(),
+            GetParam() == Language::English ? QStringLiteral("Zoom In") : QStringLiteral("Vergrößern"));
+}
+
+// Each language has its own info page, laid out in the same picture: the
+// English one must not run off it either, and says what the German one says.
+TEST_P(LanguageTest, InfoPageFitsThePictureInItsLanguage) {
+  QTextDocument text;
+  LoadInfoPage(text, GetParam());
+  const QString plain = text.toPlainText();
+  EXPECT_TRUE(plain.contains(GetParam() == Language::English ? QStringLiteral("Euler–Cauchy method")
+                                                             : QStringLiteral("Euler-Cauchy-Verfahren")));
+  const QImage page = RenderInfoPicture(text);
+  for (int x = 0; x < page.width(); ++x)
+    for (int y = page.height() - 12; y < page.height(); ++y) ASSERT_EQ(page.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = page.width() - 12; x < page.width(); ++x) ASSERT_EQ(page.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+  // The window shows the page of its language, and a screen reader reads it.
+  EXPECT_EQ(form->Image2->accessibleDescription(), plain.simplified());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest, ::testing::Values(Language::German, Language::English),
+                         [](const ::testing::TestParamInfo<Language>& info) { return NameOf(info.param); });
+
+// The user's UI languages, most wanted first, as Qt reports them.
+TEST(LanguageFor, EnglishOnlyWhenItComesBeforeGerman) {
+  struct Row {
+    QStringList uiLanguages;
+    Language expected;
+  };
+  const Row rows[] = {
+      {{}, Language::German},
+      {{"C"}, Language::German},
+      {{"de-DE", "de-Latn-DE", "de"}, Language::German},
+      {{"en-US", "en-Latn-US", "en"}, Language::English},
+      {{"en_GB.UTF-8"}, Language::English},
+      {{"fr-FR", "fr", "en-US", "en"}, Language::English},
+      {{"fr-FR", "fr"}, Language::German},
+      {{"de-AT", "en-US"}, Language::German},
+      {{"es", "de", "en"}, Language::German},
+      {{"english"}, Language::German},  // a language code, not a word
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(LanguageFor(row.uiLanguages), row.expected) << row.uiLanguages.join(u',').toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace korvando::testing

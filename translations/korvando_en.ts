@@ -1,0 +1,322 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de_DE">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Zeigt diese Hilfe an und endet.</source>
+        <translation>Displays this help and exits.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Version an und endet.</source>
+        <translation>Displays the version and exits.</translation>
+    </message>
+    <message>
+        <source>Startet mit dem Zoomfaktor F (1 bis 4).</source>
+        <translation>Starts with the zoom factor F (1 to 4).</translation>
+    </message>
+    <message>
+        <source>Startet an das Fenster angepasst.</source>
+        <translation>Starts fitted to the window.</translation>
+    </message>
+    <message>
+        <source>Startet im Vollbild.</source>
+        <translation>Starts in full screen.</translation>
+    </message>
+    <message>
+        <source>Gleichmäßige Geschwindigkeit: N Zyklen je Sekunde (100 bis 20000; 0: so schnell wie möglich).</source>
+        <translation>Steady speed: N cycles per second (100 to 20000; 0: as fast as possible).</translation>
+    </message>
+    <message>
+        <source>Sprache der Oberfläche: de (Deutsch) oder en (Englisch); ohne die Option die Sprache der Arbeitsumgebung.</source>
+        <translation>Language of the user interface: de (German) or en (English); without the option, the language of the desktop.</translation>
+    </message>
+    <message>
+        <source>Korvando – interaktive Simulation einer mechanischen Wellenmaschine.</source>
+        <translation>Korvando – interactive simulation of a mechanical wave machine.</translation>
+    </message>
+    <message>
+        <source>korvando: Keine Anzeige ist erreichbar.</source>
+        <translation>korvando: No display can be reached.</translation>
+    </message>
+    <message>
+        <source>korvando: Die Anzeige „%1“ ist nicht erreichbar.</source>
+        <translation>korvando: The display “%1” cannot be reached.</translation>
+    </message>
+    <message>
+        <source>korvando: %1 „korvando --help“ zeigt die Optionen.</source>
+        <translation>korvando: %1 “korvando --help” shows the options.</translation>
+    </message>
+    <message>
+        <source>korvando: --zoom erwartet eine Zahl von 1 bis 4, nicht „%1“.</source>
+        <translation>korvando: --zoom expects a number from 1 to 4, not “%1”.</translation>
+    </message>
+    <message>
+        <source>korvando: --cycle-rate erwartet 0 oder eine ganze Zahl von 100 bis 20000, nicht „%1“.</source>
+        <translation>korvando: --cycle-rate expects 0 or a whole number from 100 to 20000, not “%1”.</translation>
+    </message>
+    <message>
+        <source>korvando: --lang erwartet „de“ oder „en“, nicht „%1“.</source>
+        <translation>korvando: --lang expects “de” or “en”, not “%1”.</translation>
+    </message>
+    <message>
+        <source>korvando: Unerwartetes Argument „%1“. „korvando --help“ zeigt die Optionen.</source>
+        <translation>korvando: Unexpected argument “%1”. “korvando --help” shows the options.</translation>
+    </message>
+    <message>
+        <source>korvando: Keine Anzeige ist erreichbar: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.</source>
+        <translation>korvando: No display can be reached: neither DISPLAY nor WAYLAND_DISPLAY is set.</translation>
+    </message>
+</context>
+<context>
+    <name>korvando::TForm1</name>
+    <message>
+        <source>Die Simulation ist nicht gestartet.</source>
+        <translation>The simulation has not started.</translation>
+    </message>
+    <message>
+        <source>Die Simulation läuft.</source>
+        <translation>The simulation is running.</translation>
+    </message>
+    <message>
+        <source>Die Simulation ist angehalten.</source>
+        <translation>The simulation is paused.</translation>
+    </message>
+    <message>
+        <source>Das erste Pendel wird harmonisch angeregt.</source>
+        <translation>The first pendulum is driven harmonically.</translation>
+    </message>
+    <message>
+        <source>Das erste Pendel folgt einer Störung, einem einzelnen Puls.</source>
+        <translation>The first pendulum follows a disturbance, a single pulse.</translation>
+    </message>
+    <message>
+        <source>Das erste Pendel klingt ohne Anregung ab.</source>
+        <translation>The first pendulum dies away without a drive.</translation>
+    </message>
+    <message>
+        <source>Fortlaufende Welle.</source>
+        <translation>Running wave.</translation>
+    </message>
+    <message>
+        <source>Festes Ende.</source>
+        <translation>Fixed end.</translation>
+    </message>
+    <message>
+        <source>Loses Ende.</source>
+        <translation>Loose end.</translation>
+    </message>
+    <message>
+        <source>Blenden an: links bis Pendel %1, rechts ab Pendel %2.</source>
+        <translation>Shutters on: on the left up to pendulum %1, on the right from pendulum %2.</translation>
+    </message>
+    <message>
+        <source>Markierungslinien bei Pendel %1 und Pendel %2.</source>
+        <translation>Marker lines at pendulum %1 and pendulum %2.</translation>
+    </message>
+    <message>
+        <source>Korvando</source>
+        <translation>Korvando</translation>
+    </message>
+    <message>
+        <source>Animation der Pendelkette</source>
+        <translation>Animation of the pendulum chain</translation>
+    </message>
+    <message>
+        <source>Markierungslinien</source>
+        <translation>Marker lines</translation>
+    </message>
+    <message>
+        <source>Markierungslinien links</source>
+        <translation>Left marker line</translation>
+    </message>
+    <message>
+        <source>Markierungslinien rechts</source>
+        <translation>Right marker line</translation>
+    </message>
+    <message>
+        <source>Blenden an</source>
+        <translation>Shutters on</translation>
+    </message>
+    <message>
+        <source>Blenden aus</source>
+        <translation>Shutters off</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Reset links</source>
+        <translation>Reset left</translation>
+    </message>
+    <message>
+        <source>Reset rechts</source>
+        <translation>Reset right</translation>
+    </message>
+    <message>
+        <source>Simulationsgeschwindigkeit</source>
+        <translation>Simulation speed</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>Frequenz</source>
+        <translation>Freq.</translation>
+    </message>
+    <message>
+        <source>Kopplung</source>
+        <translation>Coupling</translation>
+    </message>
+    <message>
+        <source>fortlauende Welle</source>
+        <translation>running wave</translation>
+    </message>
+    <message>
+        <source>festes Ende</source>
+        <translation>fixed end</translation>
+    </message>
+    <message>
+        <source>loses Ende</source>
+        <translation>loose end</translation>
+    </message>
+    <message>
+        <source>NULL</source>
+        <translation>ZERO</translation>
+    </message>
+    <message>
+        <source>Stopp</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>Ende </source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>harmonische Anregung    des ersten Pendels</source>
+        <translation>harmonic drive of the first pendulum</translation>
+    </message>
+    <message>
+        <source>AN</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>harmonische Anregung des ersten Pendels an</source>
+        <translation>harmonic drive of the first pendulum on</translation>
+    </message>
+    <message>
+        <source>AUS</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>harmonische Anregung des ersten Pendels aus</source>
+        <translation>harmonic drive of the first pendulum off</translation>
+    </message>
+    <message>
+        <source>Störung</source>
+        <translation>Pulse</translation>
+    </message>
+    <message>
+        <source>An</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Störung an: ein einzelner Puls</source>
+        <translation>start a single pulse</translation>
+    </message>
+    <message>
+        <source>Korvando-Projekt, 2026</source>
+        <translation>Korvando Project, 2026</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Actual Size</translation>
+    </message>
+    <message>
+        <source>An Fenster anpassen</source>
+        <translation>Fit to Window</translation>
+    </message>
+    <message>
+        <source>Gleichmäßige Geschwindigkeit</source>
+        <translation>Steady Speed</translation>
+    </message>
+    <message>
+        <source>Vollbild</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>Bild kopieren</source>
+        <translation>Copy Picture</translation>
+    </message>
+    <message>
+        <source>Bild speichern …</source>
+        <translation>Save Picture …</translation>
+    </message>
+    <message>
+        <source>Über Korvando</source>
+        <translation>About Korvando</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save Picture</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht unter „%1“ gespeichert werden.</source>
+        <translation>The picture could not be saved as “%1”.</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>Korvando.png</source>
+        <translation>Korvando.png</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Korvando %1&lt;/b&gt;&lt;p&gt;Eine interaktive Simulation einer mechanischen Wellenmaschine: eine Kette gekoppelter Torsionspendel, dargestellt als Reihe von Kugeln.&lt;/p&gt;&lt;p&gt;Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later).&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Korvando %1&lt;/b&gt;&lt;p&gt;An interactive simulation of a mechanical wave machine: a chain of coupled torsion pendulums, shown as a row of balls.&lt;/p&gt;&lt;p&gt;Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Kopplung</source>
+        <comment>slider</comment>
+        <translation>Coupling</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <comment>slider</comment>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>Frequenz</source>
+        <comment>slider</comment>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Simulationsgeschwindigkeit</source>
+        <comment>slider</comment>
+        <translation>Simulation speed</translation>
+    </message>
+</context>
+</TS>

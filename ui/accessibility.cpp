@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader hears about the animation area: its name, and a
+// description of what the chain is doing, renewed whenever that changes.
+#include <QRadioButton>
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
+
+#include "display/frame.h"
+#include "sim/chain.h"
+#include "ui/form1.h"
+
+namespace korvando {
+
+namespace {
+
+constexpr int AreaLeft = 8;                                 // first window column of the animation area
+constexpr int LastPendulumShown = (FrameWidth - 1) / BallSpacing;  // the frame's last whole column of balls
+
+}  // namespace
+
+int PendulumAtColumn(int column) {
+  const int nearest = static_cast<int>(std::lround((column - AreaLeft) / static_cast<double>(BallSpacing)));
+  return std::clamp(nearest, 1, LastPendulumShown);
+}
+
+QString DescribeAnimation(const AnimationState& state) {
+  QString run;
+  switch (state.run) {
+    case AnimationState::Run::NotStarted: run = TForm1::tr("Die Simulation ist nicht gestartet."); break;
+    case AnimationState::Run::Running: run = TForm1::tr("Die Simulation läuft."); break;
+    case AnimationState::Run::Paused: run = TForm1::tr("Die Simulation ist angehalten."); break;
+  }
+  QString drive;
+  switch (state.drive) {
+    case AnimationState::Drive::Harmonic: drive = TForm1::tr("Das erste Pendel wird harmonisch angeregt."); break;
+    case AnimationState::Drive::Pulse: drive = TForm1::tr("Das erste Pendel folgt einer Störung, einem einzelnen Puls."); break;
+    case AnimationState::Drive::Decaying: drive = TForm1::tr("Das erste Pendel klingt ohne Anregung ab."); break;
+  }
+  QString boundary;
+  switch (state.boundary) {
+    case AnimationState::Boundary::RunningWave: boundary = TForm1::tr("Fortlaufende Welle."); break;
+    case AnimationState::Boundary::FixedEnd: boundary = TForm1::tr("Festes Ende."); break;
+    case AnimationState::Boundary::LooseEnd: boundary = TForm1::tr("Loses Ende."); break;
+  }
+  const QString markers =
+      state.shutters ? TForm1::tr("Blenden an: links bis Pendel %1, rechts ab Pendel %2.")
+                     : TForm1::tr("Markierungslinien bei Pendel %1 und Pendel %2.");
+  return QStringList{run, drive, boundary, markers.arg(state.leftPendulum).arg(state.rightPendulum)}.join(u' ');
+}
+
+AnimationState TForm1::CurrentAnimationState() const {
+  AnimationState state;
+  state.run = !LoopActive ? AnimationState::Run::NotStarted
+              : Paused    ? AnimationState::Run::Paused
+                          : AnimationState::Run::Running;
+  state.drive = HarmonicOn ? AnimationState::Drive::Harmonic
+                : PulseOn  ? AnimationState::Drive::Pulse
+                           : AnimationState::Drive::Decaying;
+  state.boundary = RadioButton2->isChecked()   ? AnimationState::Boundary::FixedEnd
+                   : RadioButton3->isChecked() ? AnimationState::Boundary::LooseEnd
+                                               : AnimationState::Boundary::RunningWave;
+  state.shutters = RadioButton4->isChecked();
+  state.leftPendulum = PendulumAtColumn(ScrollBar5->value());
+  state.rightPendulum = PendulumAtColumn(ScrollBar6->value());
+  return state;
+}
+
+void TForm1::UpdateAnimationDescription() {
+  const AnimationState state = CurrentAnimationState();
+  if (describedOnce_ && state == described_) return;
+  described_ = state;
+  describedOnce_ = true;
+  // Qt tells assistive technology of the change itself.
+  PaintBox1->setAccessibleDescription(DescribeAnimation(state));
+}
+
+}  // namespace korvando
