@@ -1,0 +1,258 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The program as a screen reader sees it, over AT-SPI.
+
+Runs the real program under its own Xvfb display and window manager, with
+the accessibility bus of this D-Bus session (start it with dbus-run-session),
+and reads its accessibility tree as an assistive-technology client does:
+every control is there with its name and a box on the screen, in German and
+in English; the animation area is a named animation whose description says
+what the run does, changes after "AN" and "Stopp" and stays quiet while
+nothing changes.
+
+Usage: atspi_test.py PROGRAM
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+import pyatspi
+from gi.repository import GLib
+
+PROGRAM = None
+TIMEOUT = 30.0  # seconds for anything the program or the session must do
+
+# Every control a user works with, by the name a screen reader reads out,
+# with its role; the hidden partner of a button pair is not among them.
+CONTROLS = {
+    "de": [
+        ("Animation der Pendelkette", "animation"),
+        ("Markierungslinien links", "scroll bar"),
+        ("Markierungslinien rechts", "scroll bar"),
+        ("Blenden an", "radio button"),
+        ("Blenden aus", "radio button"),
+        ("Reset links", "push button"),
+        ("Reset rechts", "push button"),
+        ("Frequenz", "scroll bar"),
+        ("Amplitude", "scroll bar"),
+        ("Kopplung", "scroll bar"),
+        ("Simulationsgeschwindigkeit", "scroll bar"),
+        ("fortlauende Welle", "radio button"),
+        ("festes Ende", "radio button"),
+        ("loses Ende", "radio button"),
+        ("NULL", "push button"),
+        ("Stopp", "push button"),
+        ("Ende", "push button"),
+        ("Info", "push button"),
+        ("AN", "push button"),
+        ("An", "push button"),
+    ],
+    "en": [
+        ("Animation of the pendulum chain", "animation"),
+        ("Left marker line", "scroll bar"),
+        ("Right marker line", "scroll bar"),
+        ("Shutters on", "radio button"),
+        ("Shutters off", "radio button"),
+        ("Reset left", "push button"),
+        ("Reset right", "push button"),
+        ("Frequency", "scroll bar"),
+        ("Amplitude", "scroll bar"),
+        ("Coupling", "scroll bar"),
+        ("Simulation speed", "scroll bar"),
+        ("running wave", "radio button"),
+        ("fixed end", "radio button"),
+        ("loose end", "radio button"),
+        ("ZERO", "push button"),
+        ("Pause", "push button"),
+        ("Quit", "push button"),
+        ("Info", "push button"),
+        ("ON", "push button"),
+        ("Start", "push button"),
+    ],
+}
+
+# What the description says at each step, in each language.
+SAYS = {
+    "de": {"name": "Animation der Pendelkette", "running": "Die Simulation läuft.",
+           "harmonic": "harmonisch angeregt", "paused": "Die Simulation ist angehalten.",
+           "Simulation": "Simulation", "AN": "AN", "Stopp": "Stopp", "Ende": "Ende"},
+    "en": {"name": "Animation of the pendulum chain", "running": "The simulation is running.",
+           "harmonic": "driven harmonically", "paused": "The simulation is paused.",
+           "Simulation": "Simulation", "AN": "ON", "Stopp": "Pause", "Ende": "Quit"},
+}
+
+
+def wait_for(what, condition, timeout=TIMEOUT):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        try:
+            value = condition()
+        except Exception:  # the tree may change under a query; ask again
+            value = None
+        if value:
+            return value
+        time.sleep(0.1)
+    raise AssertionError("timed out waiting for " + what)
+
+
+def walk(accessible):
+    yield accessible
+    for i in range(accessible.childCount):
+        child = accessible.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+class Session:
+    """Xvfb, openbox and the program, with the program's language set."""
+
+    def __init__(self, language):
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            pass_fds=[write_end], stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as display:
+            self.display = ":" + display.readline().strip()
+        self.config = tempfile.TemporaryDirectory()
+        self.runtime = tempfile.TemporaryDirectory()
+        env = dict(os.environ)
+        for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "QT_QPA_PLATFORM"):
+            env.pop(name, None)
+        env.update(DISPLAY=self.display, XDG_CONFIG_HOME=self.config.name, XDG_RUNTIME_DIR=self.runtime.name,
+                   LANG="C.UTF-8",
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.wm = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(0.5)
+        self.program = subprocess.Popen([PROGRAM, "--lang", language], env=env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.PIPE)
+
+    def app(self):
+        def find():
+            desktop = pyatspi.Registry.getDesktop(0)
+            for i in range(desktop.childCount):
+                candidate = desktop.getChildAtIndex(i)
+                if candidate is not None and candidate.name == "korvando" and \
+                        candidate.get_process_id() == self.program.pid:
+                    return candidate
+            return None
+        return wait_for("the program on the accessibility bus", find)
+
+    def close(self):
+        for process in (self.program, self.wm, self.xvfb):
+            if process.poll() is None:
+                process.kill()
+            process.wait()
+        self.program.stderr.close()
+        self.config.cleanup()
+        self.runtime.cleanup()
+
+
+def showing(accessible):
+    return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def controls(app):
+    """(name, role name) → accessible of every named element on screen."""
+    found = {}
+    for accessible in walk(app):
+        name = accessible.name.strip()
+        if name and showing(accessible):
+            found.setdefault((name, accessible.getRoleName()), accessible)
+    return found
+
+
+def press(app, name):
+    control = wait_for("a button named " + name, lambda: controls(app).get((name, "push button")))
+    action = control.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index("Press") if "Press" in names else 0)
+
+
+def description_changes(seconds, action=None):
+    """The animation's descriptions announced within `seconds`, with `action`
+    run a moment after listening starts."""
+    changes = []
+
+    def listener(event):
+        if event.source is not None and event.source.getRole() == pyatspi.ROLE_ANIMATION:
+            changes.append(event.source.description)
+
+    pyatspi.Registry.registerEventListener(listener, "object:property-change:accessible-description")
+    if action is not None:
+        GLib.timeout_add(300, lambda: action() or False)
+    GLib.timeout_add(int(seconds * 1000), lambda: pyatspi.Registry.stop() or False)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-description")
+    return changes
+
+
+class ScreenReader(unittest.TestCase):
+    def run_language(self, language):
+        session = Session(language)
+        try:
+            says = SAYS[language]
+            app = session.app()
+            # The info page: its picture tells the page's text, its button leads on.
+            page = wait_for("the info page", lambda: controls(app).get(("Korvando", "image")))
+            self.assertIn("Euler", page.description)
+            press(app, says["Simulation"])
+            animation = wait_for("the animation on screen",
+                                 lambda: controls(app).get((says["name"], "animation")))
+            wait_for("the run", lambda: says["running"] in animation.description)
+
+            # Every control, named, with its role and a box on the screen.
+            found = controls(app)
+            for name, role in CONTROLS[language]:
+                with self.subTest(language=language, control=name):
+                    self.assertIn((name, role), found)
+                    box = found[(name, role)].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                    self.assertGreater(box.width, 0)
+                    self.assertGreater(box.height, 0)
+                    self.assertTrue(0 <= box.x < 1280 and 0 <= box.y < 1024, (box.x, box.y))
+
+            # The run going on changes nothing a screen reader should hear;
+            # "AN" is announced, once.
+            self.assertEqual(description_changes(2.0), [])
+            before = animation.description
+            announced = description_changes(2.0, lambda: press(app, says["AN"]))
+            self.assertEqual(len(announced), 1, announced)
+            self.assertIn(says["harmonic"], announced[0])
+            after_an = animation.description
+            self.assertEqual(after_an, announced[0])
+            self.assertNotEqual(after_an, before)
+            press(app, says["Stopp"])
+            after_stopp = wait_for("the description after Stopp", lambda: says["paused"] in animation.description
+                                   and animation.description)
+            self.assertNotEqual(after_stopp, after_an)
+            self.assertIn(says["harmonic"], after_stopp)
+
+            press(app, says["Ende"])
+            self.assertEqual(session.program.wait(TIMEOUT), 0)
+            self.assertEqual(session.program.stderr.read().decode(), "")
+        finally:
+            session.close()
+
+    def test_german(self):
+        self.run_language("de")
+
+    def test_english(self):
+        self.run_language("en")
+
+
+def main():
+    global PROGRAM
+    PROGRAM = sys.argv.pop(1)
+    # The session's accessibility bus, started by D-Bus on the first request.
+    wait_for("the accessibility bus", lambda: subprocess.run(
+        ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+         "org.a11y.Bus.GetAddress"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0)
+    unittest.main(verbosity=2)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,27 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The English translation covers every text in the code, and its source is
+# what Qt's lupdate makes of the code now (cmake --build build --target
+# update_translations brings it up to date; then translate what is new).
+# Usage: translations_test.sh LUPDATE SOURCE_DIR
+set -eu
+lupdate=$1
+source_dir=$2
+ts=$source_dir/translations/korvando_en.ts
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$ts" "$work/korvando_en.ts"
+"$lupdate" -silent -locations none -no-obsolete -I "$source_dir" -source-language de_DE -target-language en \
+  "$source_dir/ui" -ts "$work/korvando_en.ts"
+status=0
+if grep -q 'type="unfinished"' "$work/korvando_en.ts"; then
+  echo "Texts without an English translation:"
+  grep -B3 'type="unfinished"' "$work/korvando_en.ts" | grep '<source>'
+  status=1
+fi
+if ! cmp -s "$ts" "$work/korvando_en.ts"; then
+  echo "translations/korvando_en.ts is not up to date with the code:"
+  diff -u "$ts" "$work/korvando_en.ts" || true
+  status=1
+fi
+exit $status
