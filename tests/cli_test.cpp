@@ -21,15 +21,23 @@ struct CommandLineCase {
 };
 void PrintTo(const CommandLineCase& c, std::ostream* os) { *os << c.name; }
 
+// The environment of a run: no display, and the language settings given
+// (each "NAME=value"), none inherited.
+QProcessEnvironment Environment(const QStringList& language) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+    env.remove(QString::fromLatin1(name));
+  for (const QString& setting : language) env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+  return env;
+}
+
 class CommandLine : public ::testing::TestWithParam<CommandLineCase> {};
 
 TEST_P(CommandLine, ExitsWithItsStatusAndSaysSoInOneClearLine) {
   const CommandLineCase& c = GetParam();
   QProcess program;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QString::fromLatin1(name));
+  QProcessEnvironment env = Environment({QStringLiteral("LANG=C.UTF-8")});
   if (!c.display.isEmpty()) env.insert(QStringLiteral("DISPLAY"), c.display);
-  env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
   program.setProcessEnvironment(env);
   program.start(QStringLiteral(KORVANDO_BINARY_DEFAULT), c.arguments);
   ASSERT_TRUE(program.waitForFinished(10000));
@@ -57,8 +65,59 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"UnknownOption", {"--bogus"}, {}, 2, "^korvando: .*bogus.*korvando --help", false, 1},
         CommandLineCase{"UnexpectedArgument", {"file.txt"}, {}, 2, "^korvando: .*file\\.txt", false, 1},
         CommandLineCase{"NoDisplayNamed", {}, {}, 1, "^korvando: Keine Anzeige .*DISPLAY", false, 1},
-        CommandLineCase{"DisplayRefusesTheConnection", {}, ":4711", 1, "^korvando: .*„:4711“", false, 1}),
+        CommandLineCase{"DisplayRefusesTheConnection", {}, ":4711", 1, "^korvando: .*„:4711“", false, 1},
+        CommandLineCase{"LanguageNotOffered", {"--lang", "fr"}, {}, 2, "^korvando: --lang .*„fr“", false, 1},
+        CommandLineCase{"LanguageMissing", {"--lang"}, {}, 2, "^korvando: .*lang.*korvando --help", false, 1}),
     [](const ::testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.name); });
+
+// The language the user's settings give, as the help shows it: Qt's own
+// words ("Aufruf:"/"Usage:") and the program's, from one choice.
+struct LocaleCase {
+  const char* name;
+  QStringList settings;
+  QStringList arguments;
+  bool english;
+};
+void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.name; }
+
+class Locale : public ::testing::TestWithParam<LocaleCase> {};
+
+TEST_P(Locale, HelpIsInTheLanguageTheSettingsAskFor) {
+  const LocaleCase& c = GetParam();
+  QProcess program;
+  program.setProcessEnvironment(Environment(c.settings));
+  program.start(QStringLiteral(KORVANDO_BINARY_DEFAULT), QStringList{QStringLiteral("--help")} + c.arguments);
+  ASSERT_TRUE(program.waitForFinished(10000));
+  EXPECT_EQ(program.exitCode(), 0);
+  const QStringList lines = QString::fromUtf8(program.readAllStandardOutput()).split(u'\n');
+  ASSERT_GE(lines.size(), 2);
+  if (c.english) {
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Usage: "))) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], QStringLiteral("Korvando – interactive simulation of a mechanical wave machine."));
+  } else {
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Aufruf: "))) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], QStringLiteral("Korvando – interaktive Simulation einer mechanischen Wellenmaschine."));
+  }
+  EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, Locale,
+    ::testing::Values(LocaleCase{"Unset", {}, {}, false},
+                      LocaleCase{"C", {"LANG=C"}, {}, false},
+                      LocaleCase{"POSIX", {"LC_ALL=POSIX"}, {}, false},
+                      LocaleCase{"German", {"LANG=de_DE.UTF-8"}, {}, false},
+                      LocaleCase{"English", {"LANG=en_US.UTF-8"}, {}, true},
+                      LocaleCase{"EnglishBeforeGerman", {"LANGUAGE=en:de"}, {}, true},
+                      LocaleCase{"FrenchThenEnglish", {"LANGUAGE=fr:en"}, {}, true},
+                      LocaleCase{"FrenchOnly", {"LANGUAGE=fr"}, {}, false},
+                      LocaleCase{"GermanBeforeEnglish", {"LANGUAGE=de:en", "LANG=en_US.UTF-8"}, {}, false},
+                      LocaleCase{"MessagesOverLang", {"LC_MESSAGES=en_GB.UTF-8", "LANG=de_DE.UTF-8"}, {}, true},
+                      LocaleCase{"AllOverMessages", {"LC_ALL=de_AT.UTF-8", "LC_MESSAGES=en_GB.UTF-8"}, {}, false},
+                      LocaleCase{"AskedForEnglish", {"LANG=de_DE.UTF-8"}, {"--lang", "en"}, true},
+                      LocaleCase{"AskedForGerman", {"LANG=en_US.UTF-8"}, {"--lang=de"}, false},
+                      LocaleCase{"AskedSingleDash", {"LANG=C"}, {"-lang", "en"}, true}),
+    [](const ::testing::TestParamInfo<LocaleCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace korvando

@@ -27,7 +27,9 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 desktop-file-validate "$root/share/applications/$id.desktop" || fail "desktop entry invalid"
 appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" || fail "AppStream metadata invalid"
-grep -q 'version="1.1.0"' "$root/share/metainfo/$id.metainfo.xml" || fail "AppStream release is not the build's version"
+version=$("$root/bin/korvando" --version | cut -d' ' -f2)
+grep -q "<release version=\"$version\"" "$root/share/metainfo/$id.metainfo.xml" ||
+  fail "AppStream's newest release is not the build's version $version"
 # The manual pages render, each in its language, without a warning.
 for page in man/man1 man/de/man1; do
   rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/share/$page/korvando.1.gz" 2>"$scratch/man.err")

@@ -40,6 +40,9 @@ XSession::XSession(QSize screen) {
   env.insert(QStringLiteral("DISPLAY"), display_);
   env.remove(QStringLiteral("QT_QPA_PLATFORM"));
   env.insert(QStringLiteral("XDG_CONFIG_HOME"), config_.path());
+  // The program's default language, whatever the machine's settings.
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) env.remove(QString::fromLatin1(name));
+  env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
   windowManager_.setProcessEnvironment(env);
   windowManager_.setProgram(QStringLiteral("openbox"));
   windowManager_.setArguments({QStringLiteral("--sm-disable")});
