@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>Bild speichern …</source>
-        <translation>Save Picture …</translation>
+        <translation>Save Picture…</translation>
     </message>
     <message>
         <source>Über Korvando</source>
