@@ -18,10 +18,13 @@
 #include "ui/form1.h"
 #include "ui/translations.h"
 
-namespace korvando::testing {
-namespace {
+namespace korvando {
 
 const char* NameOf(Language language) { return language == Language::English ? "English" : "German"; }
+void PrintTo(Language language, std::ostream* os) { *os << NameOf(language); }
+
+namespace testing {
+namespace {
 
 // A fresh window built in the language of the test; German again afterwards.
 class LanguageTest : public ::testing::TestWithParam<Language> {
@@ -174,4 +177,5 @@ TEST(LanguageFor, EnglishOnlyWhenItComesBeforeGerman) {
 }
 
 }  // namespace
-}  // namespace korvando::testing
+}  // namespace testing
+}  // namespace korvando

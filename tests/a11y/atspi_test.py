@@ -107,8 +107,13 @@ def walk(accessible):
             yield from walk(child)
 
 
+# The desktop's language settings of each run: the program finds its
+# language there, as it does on a teacher's desktop.
+DESKTOP = {"de": {"LANG": "C.UTF-8"}, "en": {"LANG": "en_US.UTF-8"}}
+
+
 class Session:
-    """Xvfb, openbox and the program, with the program's language set."""
+    """Xvfb, openbox and the program, on a desktop of the given language."""
 
     def __init__(self, language):
         read_end, write_end = os.pipe()
@@ -124,11 +129,10 @@ class Session:
         for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "QT_QPA_PLATFORM"):
             env.pop(name, None)
         env.update(DISPLAY=self.display, XDG_CONFIG_HOME=self.config.name, XDG_RUNTIME_DIR=self.runtime.name,
-                   LANG="C.UTF-8",
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **DESKTOP[language])
         self.wm = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(0.5)
-        self.program = subprocess.Popen([PROGRAM, "--lang", language], env=env, stdout=subprocess.DEVNULL,
+        self.program = subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.PIPE)
 
     def app(self):
