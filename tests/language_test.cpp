@@ -13,6 +13,7 @@
 #include <QStyleOptionButton>
 #include <QTextDocument>
 #include <memory>
+#include <tuple>
 
 #include "sim/chain.h"
 #include "ui/form1.h"
@@ -148,6 +149,54 @@ TEST_P(LanguageTest, InfoPageFitsThePictureInItsLanguage) {
     for (int x = page.width() - 12; x < page.width(); ++x) ASSERT_EQ(page.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
   // The window shows the page of its language, and a screen reader reads it.
   EXPECT_EQ(form->Image2->accessibleDescription(), plain.simplified());
+}
+
+// The English window is the German one but for the words: every pixel that
+// differs lies inside a control with a caption (or the info page's picture),
+// at start with the info panel and with the working area after it.
+TEST(LanguageLayout, EnglishDiffersFromGermanOnlyInsideCaptions) {
+  struct Shots {
+    QImage info, working;
+    QRegion words;  // where the captions and the info page are, in client coordinates
+  };
+  const auto shoot = [](Language language) {
+    EXPECT_TRUE(InstallTranslations(*qApp, language));
+    ResetAllState();
+    Shots shots;
+    {
+      TForm1 form;
+      form.show();
+      for (int i = 0; i < 20 && !form.FormActivated(); ++i) QApplication::processEvents();
+      const QRect client(QPoint(0, 0), TForm1::ClientSize);
+      shots.info = form.ClientArea()->grab(client).toImage();
+      form.Panel7->hide();
+      shots.working = form.ClientArea()->grab(client).toImage();
+      for (const QWidget* w : form.ClientArea()->findChildren<QWidget*>()) {
+        if (!CaptionOf(w).isEmpty() || w == form.Image2) {
+          shots.words += QRect(w->mapTo(form.ClientArea(), QPoint(0, 0)), w->size());
+        }
+      }
+    }
+    ResetAllState();
+    return shots;
+  };
+  const Shots german = shoot(Language::German);
+  const Shots english = shoot(Language::English);
+  InstallTranslations(*qApp, Language::German);
+  ASSERT_EQ(german.words, english.words);
+  for (const auto& [g, e, state] : {std::tuple{&german.info, &english.info, "info page"},
+                                    std::tuple{&german.working, &english.working, "working area"}}) {
+    ASSERT_EQ(g->size(), e->size());
+    int differing = 0;
+    for (int y = 0; y < g->height(); ++y) {
+      for (int x = 0; x < g->width(); ++x) {
+        if (g->pixel(x, y) == e->pixel(x, y)) continue;
+        ++differing;
+        ASSERT_TRUE(german.words.contains(QPoint(x, y))) << state << ": " << x << "," << y << " outside every caption";
+      }
+    }
+    EXPECT_GT(differing, 1000) << state << ": the words differ";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest, ::testing::Values(Language::German, Language::English),
