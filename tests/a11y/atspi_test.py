@@ -79,10 +79,12 @@ CONTROLS = {
 SAYS = {
     "de": {"name": "Animation der Pendelkette", "running": "Die Simulation läuft.",
            "harmonic": "harmonisch angeregt", "paused": "Die Simulation ist angehalten.",
-           "Simulation": "Simulation", "AN": "AN", "Stopp": "Stopp", "Ende": "Ende"},
+           "Simulation": "Simulation", "AN": "AN", "AUS": "AUS", "Stopp": "Stopp", "Weiter": "Weiter",
+           "Ende": "Ende"},
     "en": {"name": "Animation of the pendulum chain", "running": "The simulation is running.",
            "harmonic": "driven harmonically", "paused": "The simulation is paused.",
-           "Simulation": "Simulation", "AN": "ON", "Stopp": "Pause", "Ende": "Quit"},
+           "Simulation": "Simulation", "AN": "ON", "AUS": "OFF", "Stopp": "Pause", "Weiter": "Resume",
+           "Ende": "Quit"},
 }
 
 
@@ -234,6 +236,11 @@ class ScreenReader(unittest.TestCase):
                                    and animation.description)
             self.assertNotEqual(after_stopp, after_an)
             self.assertIn(says["harmonic"], after_stopp)
+            # Each button pair's partner took its place, named.
+            found = controls(app)
+            for shown, hidden in (("AUS", "AN"), ("Weiter", "Stopp")):
+                self.assertIn((says[shown], "push button"), found)
+                self.assertNotIn((says[hidden], "push button"), found)
 
             press(app, says["Ende"])
             self.assertEqual(session.program.wait(TIMEOUT), 0)
