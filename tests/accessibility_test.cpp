@@ -21,8 +21,8 @@ TEST(PendulumAtColumn, NearestPendulumShownToAMarkerLine) {
     int column;
     int pendulum;
   };
-  // Pendulum i is drawn at window column 8 + 15 i; 66 is the last one shown.
-  const Row rows[] = {{8, 1}, {0, 1}, {23, 1}, {30, 1}, {31, 2}, {38, 2}, {998, 66}, {1008, 66}, {5000, 66}};
+  // Pendulum i is drawn at column 15 i of the area; 66 is the last one shown.
+  const Row rows[] = {{0, 1}, {-8, 1}, {15, 1}, {22, 1}, {23, 2}, {30, 2}, {990, 66}, {1000, 66}, {5000, 66}};
   for (const Row& row : rows) EXPECT_EQ(PendulumAtColumn(row.column), row.pendulum) << row.column;
 }
 

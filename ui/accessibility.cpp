@@ -12,16 +12,10 @@
 
 namespace korvando {
 
-namespace {
-
-constexpr int AreaLeft = 8;                                 // first window column of the animation area
-constexpr int LastPendulumShown = (FrameWidth - 1) / BallSpacing;  // the frame's last whole column of balls
-
-}  // namespace
-
-int PendulumAtColumn(int column) {
-  const int nearest = static_cast<int>(std::lround((column - AreaLeft) / static_cast<double>(BallSpacing)));
-  return std::clamp(nearest, 1, LastPendulumShown);
+int PendulumAtColumn(int x) {
+  constexpr int lastShown = (FrameWidth - 1) / BallSpacing;
+  const int nearest = static_cast<int>(std::lround(x / static_cast<double>(BallSpacing)));
+  return std::clamp(nearest, 1, lastShown);
 }
 
 QString DescribeAnimation(const AnimationState& state) {
@@ -61,16 +55,17 @@ AnimationState TForm1::CurrentAnimationState() const {
                    : RadioButton3->isChecked() ? AnimationState::Boundary::LooseEnd
                                                : AnimationState::Boundary::RunningWave;
   state.shutters = RadioButton4->isChecked();
-  state.leftPendulum = PendulumAtColumn(ScrollBar5->value());
-  state.rightPendulum = PendulumAtColumn(ScrollBar6->value());
+  // The sliders give window columns; the animation area starts at its own.
+  const int areaLeft = LayoutRect(PaintBox1).left();
+  state.leftPendulum = PendulumAtColumn(ScrollBar5->value() - areaLeft);
+  state.rightPendulum = PendulumAtColumn(ScrollBar6->value() - areaLeft);
   return state;
 }
 
 void TForm1::UpdateAnimationDescription() {
   const AnimationState state = CurrentAnimationState();
-  if (describedOnce_ && state == described_) return;
+  if (state == described_) return;
   described_ = state;
-  describedOnce_ = true;
   // Qt tells assistive technology of the change itself.
   PaintBox1->setAccessibleDescription(DescribeAnimation(state));
 }

@@ -472,18 +472,13 @@ ControlPositions TForm1::ReadControls() {
           {RadioButton1->isChecked(), RadioButton2->isChecked(), RadioButton3->isChecked()}};
 }
 
-void TForm1::DrawFrame() {
-  RenderFrame();
-  UpdateAnimationDescription();
-}
+void TForm1::DrawFrame() { RenderFrame(); }
 
 void TForm1::PumpMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void TForm1::WaitForMessages() {
   steadyClockStale_ = true;  // paused time is not owed to the steady speed
-  UpdateAnimationDescription();  // paused now, or changed while paused
   QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-  UpdateAnimationDescription();
 }
 
 // --- Steady speed ----------------------------------------------------------------

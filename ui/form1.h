@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "display/raster.h"
 #include "sim/run_loop.h"
@@ -44,8 +45,9 @@ struct AnimationState {
 // The animation's description in the window's language.
 QString DescribeAnimation(const AnimationState& state);
 
-// The pendulum shown nearest to a marker line at window column `column`.
-int PendulumAtColumn(int column);
+// The pendulum shown nearest to a marker line at column `x` of the animation
+// area (pendulum i stands at 15 i; 1 to 66 are shown).
+int PendulumAtColumn(int x);
 
 class TForm1 final : public QWidget, public RunLoopHost {
   Q_OBJECT
@@ -101,8 +103,8 @@ class TForm1 final : public QWidget, public RunLoopHost {
   QMenu* ViewMenu() const { return viewMenu_; }
 
   // The animation's state as the window shows it now, and its description
-  // brought up to date when that state has changed (cheap when it has not:
-  // called every cycle).
+  // brought up to date when that state has changed: after every command,
+  // boundary and marker change, and when the run starts and ends.
   AnimationState CurrentAnimationState() const;
   void UpdateAnimationDescription();
 
@@ -265,8 +267,7 @@ class TForm1 final : public QWidget, public RunLoopHost {
   bool fitQueued_ = false;
   Qt::WindowStates stateBeforeFullScreen_ = Qt::WindowMaximized;
   bool screenWatched_ = false;
-  AnimationState described_;
-  bool describedOnce_ = false;
+  std::optional<AnimationState> described_;
   QMenu* viewMenu_ = nullptr;
   QAction* zoomInAction_ = nullptr;
   QAction* zoomOutAction_ = nullptr;

@@ -20,9 +20,12 @@ namespace korvando {
 void TForm1::Button8Click() {
   const bool ranHere = RunSerially(simulationCalls_, [this] { Panel7->hide(); }, [] {});
   if (!ranHere) return;
+  // The run's start is told from its first event pass, its end once it is over.
+  QMetaObject::invokeMethod(this, &TForm1::UpdateAnimationDescription, Qt::QueuedConnection);
   ++pumpLevel_;  // the run loop's events run a level deeper than this handler
   RunSimulation(LoopHost());
   --pumpLevel_;
+  UpdateAnimationDescription();
 }
 
 // "Info": brings back the info panel over a chain at rest, both drives off.

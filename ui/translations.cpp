@@ -14,15 +14,8 @@ namespace korvando {
 namespace {
 
 Language current = Language::German;
-// The translators installed last, so that a new choice replaces them.
-QPointer<QTranslator> programTranslator;
-QPointer<QTranslator> qtTranslator;
-
-void Remove(QPointer<QTranslator>& translator) {
-  if (translator.isNull()) return;
-  QCoreApplication::removeTranslator(translator);
-  delete translator.data();
-}
+// The translator installed last, so that a new choice replaces it.
+QPointer<QTranslator> installed;
 
 }  // namespace
 
@@ -48,28 +41,25 @@ std::optional<Language> LanguageNamed(QStringView name) {
 }
 
 bool InstallTranslations(QCoreApplication& application, Language language) {
-  Remove(programTranslator);
-  Remove(qtTranslator);
-  current = language;
-  if (language == Language::English) {
-    // Qt's own texts are English already; only the program's need a translation.
-    auto* translator = new QTranslator(&application);
-    if (!translator->load(QStringLiteral(":/i18n/korvando_en.qm"))) {
-      delete translator;
-      return false;
-    }
-    QCoreApplication::installTranslator(translator);
-    programTranslator = translator;
-    return true;
+  if (!installed.isNull()) {
+    QCoreApplication::removeTranslator(installed);
+    delete installed.data();
   }
+  current = language;
+  // One translator either way: English needs only the program's (Qt's texts
+  // are English already), German only Qt's (the program's are German already).
   auto* translator = new QTranslator(&application);
-  if (!translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+  const bool loaded =
+      language == Language::English
+          ? translator->load(QStringLiteral(":/i18n/korvando_en.qm"))
+          : translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  if (!loaded) {
     delete translator;
     return false;
   }
   QCoreApplication::installTranslator(translator);
-  qtTranslator = translator;
+  installed = translator;
   return true;
 }
 
