@@ -267,7 +267,8 @@ TEST_F(EndToEnd, WindowManagerCloseRequestEndsWithCodeZeroWhilePaused) {
 }
 
 // Three thousand clicks as fast as the X server takes them, on "NULL" while
-// running and while paused: the program survives, and ends normally after.
+// running and while paused: the program survives, works through them, and
+// ends normally after.
 TEST_F(EndToEnd, AFloodOfClicksOnNullLeavesTheProgramRunningAndItEndsWithCodeZero) {
   StartRun();
   x.Click(An.x, An.y);
@@ -282,7 +283,7 @@ TEST_F(EndToEnd, AFloodOfClicksOnNullLeavesTheProgramRunningAndItEndsWithCodeZer
     QThread::msleep(500);
     ASSERT_TRUE(x.ProgramRunning());
   }
-  EXPECT_TRUE(Eventually([](const QImage& s) { return AllAtRest(s); }, 5000));
+  EXPECT_TRUE(Eventually([](const QImage& s) { return AllAtRest(s); }));
   x.Click(Ende.x, Ende.y);
   ExpectEndsWithCodeZero(3000);
 }
@@ -454,7 +455,8 @@ TEST_F(ClassroomView, CopyPutsTheFrameOnTheClipboard) {
 // Steady speed at 2000 cycles per second: on screen pendulum 1 swings as
 // −0.8 · sin(10.6 · r · t) display units, where r is the simulated time per
 // wall second; r must be 1 within 3 %. r is fitted to quick pictures taken
-// over seven seconds, each at a moment known to a few milliseconds.
+// over at least seven seconds and until there are 30 of them, each at a
+// moment known to a few milliseconds.
 void ExpectOneUnitOfSimulatedTimePerSecond(XSession& x, double zoom, QImage& last) {
   ASSERT_TRUE(x.StartProgram({QStringLiteral("--cycle-rate"), QStringLiteral("2000"), QStringLiteral("--zoom"),
                               QString::number(zoom)}));
@@ -464,7 +466,7 @@ void ExpectOneUnitOfSimulatedTimePerSecond(XSession& x, double zoom, QImage& las
   std::vector<std::pair<double, double>> samples;            // wall seconds, row of pendulum 1
   QElapsedTimer clock;
   clock.start();
-  while (clock.elapsed() < 7000) {
+  while ((clock.elapsed() < 7000 || samples.size() < 30) && clock.elapsed() < 30000) {
     const double before = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
     last = x.QuickShot();
     const double t = (before + static_cast<double>(clock.nsecsElapsed()) * 1e-9) / 2;
