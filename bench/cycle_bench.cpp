@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "display/frame.h"
-#include "sim/chain.h"
-#include "sim/commands.h"
 #include "sim/run_loop.h"
+#include "ui/classroom_view.h"
 #include "ui/form1.h"
+#include "ui/info_page.h"
 
 namespace {
 
@@ -62,18 +62,19 @@ double CpuSeconds() {
 
 // The running simulation at the start settings with the harmonic drive on.
 double CycleRate(TForm1& form, int ms) {
+  WaveMachine& m = form.Machine();
   double seconds = 0;
   double simTime = 0;
   QElapsedTimer clock;
   QTimer::singleShot(ms, &form, [&] {
     seconds = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
-    simTime = SimTime;
-    CommandEnde();
+    simTime = m.SimTime;
+    m.CommandEnde();
   });
-  CommandAN();
+  m.CommandAN();
   clock.start();
-  RunSimulation(form);
-  return simTime / TimeStep / seconds;
+  RunSimulation(m, form);
+  return simTime / m.TimeStep / seconds;
 }
 
 // The floor: what every cycle must do to show a frame, and nothing else.
@@ -81,9 +82,10 @@ double FloorRate(TForm1& form, const Raster& background, int ms) {
   QElapsedTimer clock;
   clock.start();
   long cycles = 0;
+  FrameRenderer& renderer = form.Renderer();
   while (clock.elapsed() < ms) {
-    FrameBitmap.Draw(0, 0, background);
-    ShowFrame();
+    renderer.FrameBitmap.Draw(0, 0, background);
+    renderer.ShowFrame();
     form.PumpMessages();
     ++cycles;
   }
@@ -92,10 +94,11 @@ double FloorRate(TForm1& form, const Raster& background, int ms) {
 
 // Processor time of a paused run, as a share of one core.
 double PausedCpuShare(TForm1& form, int ms) {
+  WaveMachine& m = form.Machine();
   double cpuStart = 0, cpuEnd = 0, wallStart = 0, wallEnd = 0;
   QElapsedTimer clock;
   clock.start();
-  QTimer::singleShot(100, &form, CommandStopp);
+  QTimer::singleShot(100, &form, [&] { m.CommandStopp(); });
   QTimer::singleShot(300, &form, [&] {
     cpuStart = CpuSeconds();
     wallStart = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
@@ -103,10 +106,10 @@ double PausedCpuShare(TForm1& form, int ms) {
   QTimer::singleShot(300 + ms, &form, [&] {
     cpuEnd = CpuSeconds();
     wallEnd = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
-    CommandEnde();
+    m.CommandEnde();
   });
-  CommandAN();
-  RunSimulation(form);
+  m.CommandAN();
+  RunSimulation(m, form);
   return (cpuEnd - cpuStart) / (wallEnd - wallStart);
 }
 
@@ -117,27 +120,28 @@ struct SteadyFigures {
   double speedRatio;
   double cpuShare;
 };
-SteadyFigures SteadySpeed(TForm1& form, long rate, int ms) {
-  form.SetCycleRate(rate);
+SteadyFigures SteadySpeed(TForm1& form, ClassroomView& view, long rate, int ms) {
+  WaveMachine& m = form.Machine();
+  view.SetCycleRate(rate);
   double simStart = 0, simEnd = 0, cpuStart = 0, cpuEnd = 0, wallStart = 0, wallEnd = 0;
   QElapsedTimer clock;
   clock.start();
   QTimer::singleShot(500, &form, [&] {  // after the start has settled
-    simStart = SimTime;
+    simStart = m.SimTime;
     cpuStart = CpuSeconds();
     wallStart = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
   });
   QTimer::singleShot(500 + ms, &form, [&] {
-    simEnd = SimTime;
+    simEnd = m.SimTime;
     cpuEnd = CpuSeconds();
     wallEnd = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
-    CommandEnde();
+    m.CommandEnde();
   });
-  CommandAN();
-  RunSimulation(form);
-  form.SetCycleRate(0);
+  m.CommandAN();
+  RunSimulation(m, form);
+  view.SetCycleRate(0);
   const double wall = wallEnd - wallStart;
-  return {(simEnd - simStart) / wall / (TimeStep * static_cast<double>(rate)), (cpuEnd - cpuStart) / wall};
+  return {(simEnd - simStart) / wall / (m.TimeStep * static_cast<double>(rate)), (cpuEnd - cpuStart) / wall};
 }
 
 // One busy process per core, for as long as it lives.
@@ -169,6 +173,7 @@ int main(int argc, char* argv[]) {
   const std::string platform = QApplication::platformName().toStdString();
 
   TForm1 form;
+  auto* view = new ClassroomView(form);
   form.show();
   while (!form.FormActivated()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   const double startup = SecondsSinceProcessStart();
@@ -192,18 +197,18 @@ int main(int argc, char* argv[]) {
   // process per core, and (below) at zoom 2.
   constexpr long Rate = 2000;
   constexpr int SteadyMs = 10000;
-  const SteadyFigures steady = SteadySpeed(form, Rate, SteadyMs);
+  const SteadyFigures steady = SteadySpeed(form, *view, Rate, SteadyMs);
   SteadyFigures loaded{};
   {
     const CpuHog hog(QThread::idealThreadCount());
-    loaded = SteadySpeed(form, Rate, SteadyMs);
+    loaded = SteadySpeed(form, *view, Rate, SteadyMs);
   }
 
   // The same at zoom 2, in a window large enough to show the whole frame;
   // the floor copies the background at that scale.
   constexpr double Zoom = 2.0;
   form.resize(2100, 1500);
-  form.SetZoom(Zoom);
+  view->SetZoom(Zoom);
   form.PumpMessages();
   const Raster zoomedBackground = ScaledBackground(Zoom * form.devicePixelRatioF());
   std::vector<double> zoomCycle, zoomFloor, zoomRatio;
@@ -212,7 +217,7 @@ int main(int argc, char* argv[]) {
     zoomFloor.push_back(FloorRate(form, zoomedBackground, RunMs));
     zoomRatio.push_back(zoomCycle.back() / zoomFloor.back());
   }
-  const SteadyFigures zoomedSteady = SteadySpeed(form, Rate, SteadyMs);
+  const SteadyFigures zoomedSteady = SteadySpeed(form, *view, Rate, SteadyMs);
 
   std::printf("[%s] start-up: window with its first frame after %.0f ms, resident memory %.1f MiB\n",
               platform.c_str(), startup * 1000, resident);

@@ -4,21 +4,18 @@
 #include <benchmark/benchmark.h>
 
 #include "display/frame.h"
-#include "sim/chain.h"
-#include "sim/commands.h"
-#include "sim/step.h"
+#include "sim/wave_machine.h"
 
 namespace korvando {
 namespace {
 
 // The start settings with the harmonic drive on, a wave already running.
-void WarmChain() {
-  ResetAllState();
-  SampleParameters({106, 8, 600, 50}, {true, false, false});
-  CommandAN();
+void WarmChain(WaveMachine& m) {
+  m.SampleParameters(ControlPositions{});
+  m.CommandAN();
   for (int i = 0; i < 5000; ++i) {
-    SimulationStep();
-    SimTime += TimeStep;
+    m.SimulationStep();
+    m.SimTime += m.TimeStep;
   }
 }
 
@@ -29,23 +26,25 @@ Raster Background() {
 }
 
 void BM_SimulationStep(benchmark::State& state) {
-  WarmChain();
+  WaveMachine m;
+  WarmChain(m);
   for (auto _ : state) {
-    SimulationStep();
-    SimTime += TimeStep;
-    benchmark::DoNotOptimize(Chain[66].X);
+    m.SimulationStep();
+    m.SimTime += m.TimeStep;
+    benchmark::DoNotOptimize(m.Chain[66].X);
   }
 }
 BENCHMARK(BM_SimulationStep);
 
 void BM_ComposeFrame(benchmark::State& state) {
-  WarmChain();
+  WaveMachine m;
+  WarmChain(m);
   const Raster background = Background();
-  CreateFrameBitmap(background);
-  SetFrameSink(nullptr);  // compose only
+  FrameRenderer renderer(m);  // no sink: compose only
+  renderer.CreateFrameBitmap(background);
   for (auto _ : state) {
-    RenderFrame();
-    benchmark::DoNotOptimize(FrameBitmap.Bits());
+    renderer.RenderFrame();
+    benchmark::DoNotOptimize(renderer.FrameBitmap.Bits());
     benchmark::ClobberMemory();
   }
 }

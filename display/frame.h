@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The frame renderer: one ball per pendulum on the background picture, composed
-// off screen in FrameBitmap and handed whole to the animation area.
+// off screen in its FrameBitmap and handed whole to the animation area.
 #pragma once
 
 #include <optional>
 
 #include "display/raster.h"
+#include "sim/wave_machine.h"
 
 namespace korvando {
 
@@ -27,28 +28,6 @@ class FrameSink {
   virtual void ShowFrameBitmap(const Raster& frame) = 0;
 };
 
-extern Raster FrameBitmap;
-
-// Creates FrameBitmap (1000 × 400) and draws `background` into it; the picture
-// stays the window's and must outlive every later frame.
-void CreateFrameBitmap(const Raster& background);
-
-// The device scale frames are composed at (the window's zoom times the
-// screen's pixel ratio). At 1 the frame is the 1000 × 400 picture above; at s
-// it is round(1000 s) × round(400 s) pixels, drawn at that resolution: the
-// grey field, the rest line round(s) rows thick, balls round(10 s) across with
-// an outline round(s) wide, each centred at its 1 : 1 place times s. Setting
-// it creates FrameBitmap anew and draws the background into it.
-void SetFrameScale(double scale);
-double FrameScale();
-
-// The background at scale s, as SetFrameScale draws it; at 1 it is the
-// 1000 × 400 picture pixel for pixel.
-Raster ScaledBackground(double scale);
-
-// Sets where ShowFrame hands frames; nullptr shows nothing.
-void SetFrameSink(FrameSink* sink);
-
 // The one place model units become pixels. Pendulum i sits at column 15·i.
 constexpr int BallColumn(int i) { return BallSpacing * i; }
 
@@ -57,9 +36,54 @@ constexpr int BallColumn(int i) { return BallSpacing * i; }
 // far out are invisible anyway.
 std::optional<int> BallRow(long double x);
 
-void RenderFrame();
-// A ball centred at the 1 : 1 point (cx, cy), at the frame's scale.
-void DrawBall(int cx, int cy);
-void ShowFrame();
+// The background at scale s, as SetFrameScale draws it; at 1 it is the
+// 1000 × 400 picture pixel for pixel.
+Raster ScaledBackground(double scale);
+
+// Draws a machine's chain into its frame bitmap and hands finished frames to
+// a sink. The program's window holds one; tests make their own.
+class FrameRenderer {
+ public:
+  explicit FrameRenderer(const WaveMachine& machine) : machine_(machine) {}
+
+  // The frame: 1000 × 400 at scale 1, round(1000 s) × round(400 s) at s.
+  Raster FrameBitmap;
+
+  // Creates FrameBitmap (1000 × 400) and draws `background` into it; the
+  // picture stays the caller's and must outlive every later frame.
+  void CreateFrameBitmap(const Raster& background);
+
+  // The device scale frames are composed at (the window's zoom times the
+  // screen's pixel ratio). At s the frame is drawn at that resolution: the
+  // grey field, the rest line round(s) rows thick, balls round(10 s) across
+  // with an outline round(s) wide, each centred at its 1 : 1 place times s.
+  // Setting it creates FrameBitmap anew and draws the background into it.
+  void SetFrameScale(double scale);
+  double FrameScale() const { return scale_; }
+
+  // Sets where ShowFrame hands frames; nullptr shows nothing.
+  void SetFrameSink(FrameSink* sink) { sink_ = sink; }
+  FrameSink* Sink() const { return sink_; }
+
+  // Composing a frame: the background, one ball per pendulum at the chain's
+  // present displacements, then ShowFrame. Only this reads the chain.
+  void RenderFrame();
+  // Showing the frame again: FrameBitmap as it was last composed goes to the
+  // sink once more, whatever the chain has done since. The marker lines and
+  // shutters call this when they move, so they never advance the picture
+  // of a paused run.
+  void ShowFrame();
+
+  // A ball centred at the 1 : 1 point (cx, cy), at the frame's scale.
+  void DrawBall(int cx, int cy);
+
+ private:
+  const WaveMachine& machine_;
+  const Raster* background_ = nullptr;
+  const Raster* pictureBackground_ = nullptr;  // the caller's 1 : 1 picture
+  Raster scaledBackground_;                    // the background at a scale other than 1
+  double scale_ = 1.0;
+  FrameSink* sink_ = nullptr;
+};
 
 }  // namespace korvando

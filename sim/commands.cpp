@@ -1,50 +1,62 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The user's commands on the simulation state.
-#include "sim/commands.h"
-
-#include "sim/chain.h"
+// The user's commands on the machine: what each command button does to the
+// state. Every command tells the machine's listeners.
+#include "sim/wave_machine.h"
 
 namespace korvando {
 
-void CommandAN() {
+void WaveMachine::CommandAN() {
   PulseOn = false;
   Paused = false;
   QuitRequested = false;
   HarmonicOn = true;
   SimTime = 0;
+  NotifyStateChanged();
 }
 
-void CommandAUS() {
+void WaveMachine::CommandAUS() {
   Paused = false;
   ReleaseX = static_cast<double>(Chain[1].X);
   ReleaseTime = SimTime;
   HarmonicOn = false;
+  NotifyStateChanged();
 }
 
-void CommandPulse() {
+void WaveMachine::CommandPulse() {
   Paused = false;
   QuitRequested = false;
   PulseOn = true;
   PulseStartTime = SimTime;
+  NotifyStateChanged();
 }
 
-void CommandStopp() { Paused = true; }
+void WaveMachine::CommandStopp() {
+  Paused = true;
+  NotifyStateChanged();
+}
 
-void CommandWeiter() { Paused = false; }
+void WaveMachine::CommandWeiter() {
+  Paused = false;
+  NotifyStateChanged();
+}
 
-void CommandNULL() { ResetChain(); }
+void WaveMachine::CommandNULL() {
+  ResetChain();
+  NotifyStateChanged();
+}
 
-void CommandInfo() {
+void WaveMachine::CommandInfo() {
   ResetChain();
   PulseOn = false;
   HarmonicOn = false;
   Paused = false;
-  CommandAUS();
+  CommandAUS();  // tells the listeners
 }
 
-void CommandEnde() {
+void WaveMachine::CommandEnde() {
   Paused = false;
   QuitRequested = true;
+  NotifyStateChanged();
 }
 
 }  // namespace korvando

@@ -2,78 +2,80 @@
 // The run loop and its restart in place.
 #include "sim/run_loop.h"
 
-#include "sim/step.h"
-
 namespace korvando {
 
 namespace {
 
-void EnterRun() {
-  SimTime = 0;
-  RestoringConst = 0;
+void EnterRun(WaveMachine& m) {
+  m.SimTime = 0;
+  m.RestoringConst = 0;
 }
 
 enum class AfterPump { Continue, Restart, Quit };
 
 // Checked after every event pass, the pause wait's included.
-AfterPump CheckRestart() {
-  if (!RestartRequested) return AfterPump::Continue;
-  if (QuitRequested) return AfterPump::Quit;
-  RestartRequested = false;
-  EnterRun();
+AfterPump CheckRestart(WaveMachine& m) {
+  if (!m.RestartRequested) return AfterPump::Continue;
+  if (m.QuitRequested) return AfterPump::Quit;
+  m.RestartRequested = false;
+  EnterRun(m);
   return AfterPump::Restart;
 }
 
-// Sets LoopActive for exactly the lifetime of the loop, however it is left.
-struct ActiveScope {
-  ActiveScope() { LoopActive = true; }
-  ~ActiveScope() { LoopActive = false; }
+// Sets LoopActive for exactly the lifetime of the loop, however it is left,
+// and tells the machine's listeners of both changes.
+class ActiveScope {
+ public:
+  explicit ActiveScope(WaveMachine& m) : m_(m) {
+    m_.LoopActive = true;
+    m_.NotifyStateChanged();
+  }
+  ~ActiveScope() {
+    m_.LoopActive = false;
+    m_.NotifyStateChanged();
+  }
   ActiveScope(const ActiveScope&) = delete;
   ActiveScope& operator=(const ActiveScope&) = delete;
+
+ private:
+  WaveMachine& m_;
 };
 
 }  // namespace
 
-void AdvanceSimTime() {
-  SimTime = static_cast<double>(static_cast<long double>(SimTime) + static_cast<long double>(TimeStep));
-  if (!(SimTime <= 1e20)) SimTime = 0;
-}
-
-void RunSimulation(RunLoopHost& host) {
-  if (LoopActive) {
-    RestartRequested = true;
+void RunSimulation(WaveMachine& m, RunLoopHost& host) {
+  if (m.LoopActive) {
+    m.RestartRequested = true;
     return;
   }
-  ActiveScope active;
-  EnterRun();
+  ActiveScope active(m);
+  EnterRun(m);
 
   for (;;) {
     if (host.CycleRate() > 0) {
       // Steady speed: the cycles due, one frame, then events until the next.
       for (long due = host.CyclesDue(); due > 0; --due) {
-        const ControlPositions controls = host.ReadControls();
-        SampleParameters(controls.positions, controls.checked);
-        SimulationStep();
-        AdvanceSimTime();
+        m.SampleParameters(host.ReadControls());
+        m.SimulationStep();
+        m.AdvanceSimTime();
       }
       host.DrawFrame();
       host.WaitForNextFrame();
     } else {
-      const ControlPositions controls = host.ReadControls();
-      SampleParameters(controls.positions, controls.checked);
-      SimulationStep();
+      m.SampleParameters(host.ReadControls());
+      m.SimulationStep();
       host.DrawFrame();
-      AdvanceSimTime();
+      m.AdvanceSimTime();
       host.PumpMessages();
     }
-    AfterPump after = CheckRestart();
-    while (after == AfterPump::Continue && Paused) {
+    AfterPump after = CheckRestart(m);
+    while (after == AfterPump::Continue && m.Paused) {
       host.WaitForMessages();
-      after = CheckRestart();
+      after = CheckRestart(m);
     }
     if (after == AfterPump::Quit) break;
     if (after == AfterPump::Restart) continue;  // one full cycle even while paused
-    if (QuitRequested) break;
+    if (m.QuitRequested) break;
   }
 }
 

@@ -3,7 +3,7 @@
 // back to back on the UI thread until a quit request.
 #pragma once
 
-#include "sim/chain.h"
+#include "sim/wave_machine.h"
 
 namespace korvando {
 
@@ -31,15 +31,12 @@ class RunLoopHost {
   virtual void WaitForNextFrame() { PumpMessages(); }
 };
 
-// Enters the loop, or, when it is already active, asks it to restart in place
-// and returns at once. Returns when QuitRequested is found after an event pass.
-// With a steady speed each pass runs the cycles due by the clock (each the
-// same read, step and time advance) and draws one frame; otherwise every pass
-// is one cycle with its frame.
-void RunSimulation(RunLoopHost& host);
-
-// Time handling of one cycle: SimTime advances by TimeStep and starts over at 0
-// once it passes 1e20.
-void AdvanceSimTime();
+// Runs `machine`: enters the loop, or, when it is already active, asks it to
+// restart in place and returns at once. Returns when QuitRequested is found
+// after an event pass. With a steady speed each pass runs the cycles due by
+// the clock (each the same read, step and time advance) and draws one frame;
+// otherwise every pass is one cycle with its frame. The machine's listeners
+// are told when the loop starts and when it ends.
+void RunSimulation(WaveMachine& machine, RunLoopHost& host);
 
 }  // namespace korvando

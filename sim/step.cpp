@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drives of pendulum 1 and the integration step. Every operation runs in
 // long double; doubles are widened on loading and rounded on storing.
-#include "sim/step.h"
-
 #include <array>
 #include <cmath>
 
-#include "sim/chain.h"
+#include "sim/wave_machine.h"
 
 namespace korvando {
 
@@ -14,14 +12,15 @@ namespace {
 
 using Real = long double;
 
-// Pendulum 1 relaxing from `heldX`, held at `heldTime`, at the rate Omega.
-// A decay never grows: when SimTime lies before the reference time (after a
-// restart or "AN" set the clock back), the reference moves to now, so pendulum 1
-// relaxes from the held displacement from here on and the factor stays <= 1.
-Real Decay(double& heldTime, double heldX) {
-  if (SimTime < heldTime) heldTime = SimTime;
-  const Real t = SimTime;
-  return std::exp((t - Real{heldTime}) * (-Real{Omega})) * Real{heldX};
+// Pendulum 1 relaxing from `heldX`, held at `heldTime`, at the rate `omega`,
+// at the time `simTime`. A decay never grows: when the time lies before the
+// reference time (after a restart or "AN" set the clock back), the reference
+// moves to now, so pendulum 1 relaxes from the held displacement from here on
+// and the factor stays <= 1.
+Real Decay(double simTime, double omega, double& heldTime, double heldX) {
+  if (simTime < heldTime) heldTime = simTime;
+  const Real t = simTime;
+  return std::exp((t - Real{heldTime}) * (-Real{omega})) * Real{heldX};
 }
 
 using DampingTable = std::array<double, ChainCapacity + 1>;
@@ -39,7 +38,7 @@ DampingTable MakeDampingRamp() {
 
 }  // namespace
 
-void DrivePendulumOne() {
+void WaveMachine::DrivePendulumOne() {
   const Real t = SimTime;
   TPendulum& first = Chain[1];
 
@@ -47,7 +46,7 @@ void DrivePendulumOne() {
     first.X = std::sin(Real{Omega} * t) * (-Real{Amplitude});
     first.V = 0;
   } else if (!PulseOn) {
-    first.X = Decay(ReleaseTime, ReleaseX);
+    first.X = Decay(SimTime, Omega, ReleaseTime, ReleaseX);
     first.V = 0;
   } else {
     const Real phase = (t - Real{PulseStartTime}) * Real{Omega};
@@ -59,12 +58,12 @@ void DrivePendulumOne() {
     }
     // The sample is re-expressed through the decay with zero elapsed time, so
     // pendulum 1 follows the sample rounded to a double, then decays from it.
-    first.X = Decay(HoldTime, HoldX);
+    first.X = Decay(SimTime, Omega, HoldTime, HoldX);
     first.V = 0;
   }
 }
 
-void SimulationStep() {
+void WaveMachine::SimulationStep() {
   DrivePendulumOne();
 
   if (FixedEnd) {

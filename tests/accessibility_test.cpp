@@ -11,6 +11,7 @@
 #include <QScrollBar>
 
 #include "form_fixture.h"
+#include "ui/accessibility.h"
 #include "form_script.h"
 
 namespace korvando::testing {
@@ -63,7 +64,7 @@ TEST_F(FormTest, AnimationAreaIsANamedAnimation) {
   ASSERT_NE(area, nullptr);
   EXPECT_EQ(area->role(), QAccessible::Animation);
   EXPECT_EQ(area->text(QAccessible::Name), QStringLiteral("Animation der Pendelkette"));
-  EXPECT_EQ(area->text(QAccessible::Description), DescribeAnimation(form->CurrentAnimationState()));
+  EXPECT_EQ(area->text(QAccessible::Description), DescribeAnimation(form->Description().Current()));
   EXPECT_TRUE(area->text(QAccessible::Description).startsWith(QStringLiteral("Die Simulation ist nicht gestartet.")));
 }
 

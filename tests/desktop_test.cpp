@@ -51,19 +51,19 @@ TEST_F(FormTest, WholeWindowScalesAsOneAndTheFrameIsDrawnAtTheScreensResolution)
   const int scale = qEnvironmentVariableIntValue("QT_SCALE_FACTOR") == 2 ? 2 : 1;
   ASSERT_EQ(form->devicePixelRatio(), scale);
   form->Panel7->hide();
-  Chain[20].X = 0.4L;
-  RenderFrame();
+  Machine().Chain[20].X = 0.4L;
+  Renderer().RenderFrame();
   QApplication::processEvents();
-  ASSERT_EQ(FrameBitmap.Width(), 1000 * scale);
-  ASSERT_EQ(FrameBitmap.Height(), 400 * scale);
+  ASSERT_EQ(Renderer().FrameBitmap.Width(), 1000 * scale);
+  ASSERT_EQ(Renderer().FrameBitmap.Height(), 400 * scale);
   const QImage shot = Grab();
   ASSERT_EQ(shot.size(), TForm1::ClientSize * scale);  // nothing clipped
   // One frame pixel to one device pixel: composed at that resolution, not
   // enlarged afterwards.
-  for (int y = 0; y < FrameBitmap.Height(); ++y) {
-    for (int x = 0; x < FrameBitmap.Width(); ++x) {
+  for (int y = 0; y < Renderer().FrameBitmap.Height(); ++y) {
+    for (int x = 0; x < Renderer().FrameBitmap.Width(); ++x) {
       if (x < 4 * scale && y >= 8 * scale && y < 392 * scale) continue;  // the left marker line lies over it
-      const Pixel p = FrameBitmap.At(x, y);
+      const Pixel p = Renderer().FrameBitmap.At(x, y);
       ASSERT_EQ(shot.pixel(8 * scale + x, 8 * scale + y), qRgb((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF))
           << x << "," << y;
     }

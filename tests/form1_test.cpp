@@ -14,10 +14,9 @@
 #include <algorithm>
 #include <functional>
 
-#include "form_fixture.h"
-#include "sim_fixture.h"
 #include "display/frame.h"
-#include "sim/chain.h"
+#include "form_fixture.h"
+#include "ui/info_page.h"
 
 namespace korvando {
 namespace {
@@ -236,8 +235,8 @@ QRect Times(const QRect& r, double z) {
 // sliders put them, scaled.
 TEST_P(Zoomed, EveryControlFontFrameAndMarkerScalesByTheZoom) {
   const double z = GetParam();
-  form->SetZoom(z);
-  EXPECT_EQ(form->Zoom(), z);
+  view->SetZoom(z);
+  EXPECT_EQ(view->Zoom(), z);
   for (const ControlRow& row : Controls()) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(row.get(*form)->geometry(), Times(row.geometry, z));
@@ -246,8 +245,8 @@ TEST_P(Zoomed, EveryControlFontFrameAndMarkerScalesByTheZoom) {
   EXPECT_EQ(form->Button9->font().pixelSize(), qRound(11 * z));
   EXPECT_TRUE(form->Label1->font().bold());
   EXPECT_EQ(form->ClientArea()->minimumSize(), QSize(qRound(1010 * z), qRound(689 * z)));
-  EXPECT_EQ(FrameBitmap.Width(), qRound(1000 * z * form->devicePixelRatioF()));
-  EXPECT_EQ(FrameBitmap.Height(), qRound(400 * z * form->devicePixelRatioF()));
+  EXPECT_EQ(Renderer().FrameBitmap.Width(), qRound(1000 * z * form->devicePixelRatioF()));
+  EXPECT_EQ(Renderer().FrameBitmap.Height(), qRound(400 * z * form->devicePixelRatioF()));
   form->ScrollBar5->setValue(300);
   form->RadioButton4->click();  // the left shutter 8..300
   EXPECT_EQ(form->Panel1->geometry(), Times(QRect(8, 16, 293, 384), z));
@@ -255,13 +254,13 @@ TEST_P(Zoomed, EveryControlFontFrameAndMarkerScalesByTheZoom) {
   EXPECT_EQ(form->Panel1->geometry(), Times(QRect(500, 16, 293, 384), z));
   EXPECT_EQ(form->LayoutRect(form->Panel1), QRect(500, 16, 293, 384));
   // Back at 1 : 1 everything is where it was.
-  form->SetZoom(1.0);
+  view->SetZoom(1.0);
   for (const ControlRow& row : Controls()) {
     if (row.get(*form) == form->Panel1 || row.get(*form) == form->Panel2) continue;  // moved above
     EXPECT_EQ(row.get(*form)->geometry(), row.geometry) << row.name;
   }
   EXPECT_EQ(form->font().pixelSize(), 13);
-  EXPECT_EQ(FrameBitmap.Width(), qRound(1000 * form->devicePixelRatioF()));
+  EXPECT_EQ(Renderer().FrameBitmap.Width(), qRound(1000 * form->devicePixelRatioF()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Zoom, Zoomed, ::testing::Values(1.0, 1.25, 1.5, 2.0, 3.0),
@@ -270,11 +269,11 @@ INSTANTIATE_TEST_SUITE_P(Zoom, Zoomed, ::testing::Values(1.0, 1.25, 1.5, 2.0, 3.
                          });
 
 TEST_F(FormTest, ZoomStaysBetweenOneAndFour) {
-  form->SetZoom(0.5);
-  EXPECT_EQ(form->Zoom(), 1.0);
-  form->SetZoom(9);
-  EXPECT_EQ(form->Zoom(), 4.0);
-  form->SetZoom(1);
+  view->SetZoom(0.5);
+  EXPECT_EQ(view->Zoom(), 1.0);
+  view->SetZoom(9);
+  EXPECT_EQ(view->Zoom(), 4.0);
+  view->SetZoom(1);
 }
 
 TEST_F(FormTest, StartStateMatchesTheWindowDescription) {
@@ -294,11 +293,17 @@ TEST_F(FormTest, StartStateMatchesTheWindowDescription) {
     EXPECT_EQ(r.s->pageStep(), 1);
     EXPECT_EQ(r.s->orientation(), Qt::Horizontal);
   }
-  EXPECT_EQ(PendulumCount, 130);
-  EXPECT_FALSE(Paused || QuitRequested || HarmonicOn || PulseOn);
+  EXPECT_EQ(Machine().PendulumCount, 130);
+  EXPECT_FALSE(Machine().Paused || Machine().QuitRequested || Machine().HarmonicOn || Machine().PulseOn);
   const ControlPositions c = form->ReadControls();
-  EXPECT_EQ(c.positions, testing::StartControls().positions);
-  EXPECT_EQ(c.checked, (std::array<bool, 3>{true, false, false}));
+  EXPECT_EQ(c, (ControlPositions{.frequency = 106,
+                                 .amplitude = 8,
+                                 .coupling = 600,
+                                 .speed = 50,
+                                 .runningWave = true,
+                                 .fixedEnd = false,
+                                 .looseEnd = false}));
+  EXPECT_EQ(c, ControlPositions{}) << "a fresh ControlPositions is the window at its start";
 }
 
 TEST_F(FormTest, RestoredBoundsAndScrollBarsWhenTheWindowIsSmallerThanTheLayout) {
@@ -383,16 +388,16 @@ TEST_F(FormTest, InfoPageTextFitsThePicture) {
 
 TEST_F(FormTest, FirstActivationZeroesTheChainAndDrawsBeneathTheInfoPanelOnce) {
   // The zeroed chain is in the frame; a later activation changes neither.
-  EXPECT_EQ(FrameBitmap.At(15, 200), BallBrush);
-  Chain[1].X = 0.5L;
-  FrameBitmap.Set(0, 0, Rgb(1, 2, 3));
+  EXPECT_EQ(Renderer().FrameBitmap.At(15, 200), BallBrush);
+  Machine().Chain[1].X = 0.5L;
+  Renderer().FrameBitmap.Set(0, 0, Rgb(1, 2, 3));
   QEvent activate(QEvent::WindowActivate);
   QApplication::sendEvent(form.get(), &activate);
   form->hide();
   form->show();
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
-  EXPECT_EQ(Chain[1].X, 0.5L);
-  EXPECT_EQ(FrameBitmap.At(0, 0), Rgb(1, 2, 3));
+  EXPECT_EQ(Machine().Chain[1].X, 0.5L);
+  EXPECT_EQ(Renderer().FrameBitmap.At(0, 0), Rgb(1, 2, 3));
 }
 
 TEST_F(FormTest, BackgroundAssetIsGreyWithTheRestLinePixelForPixel) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A fresh main window on a fresh simulation state, shown and activated.
+// A fresh main window with its classroom view, shown and activated. The window
+// holds its own wave machine, so every test starts from a fresh program.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,25 +12,30 @@
 #include <memory>
 
 #include "display/frame.h"
-#include "sim/chain.h"
+#include "sim/wave_machine.h"
+#include "ui/classroom_view.h"
 #include "ui/form1.h"
 
 namespace korvando::testing {
 
+// The classroom view the program puts around `form`.
+inline ClassroomView& ViewOf(TForm1& form) { return *form.findChild<ClassroomView*>(); }
+
 class FormTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetAllState();
     form = std::make_unique<TForm1>();
+    view = new ClassroomView(*form);  // owned by the form
     form->show();
     // The first activation runs from the event loop once the window shows.
     for (int i = 0; i < 20 && !form->FormActivated(); ++i) QApplication::processEvents();
     ASSERT_TRUE(form->FormActivated());
   }
-  void TearDown() override {
-    form.reset();
-    ResetAllState();
-  }
+  void TearDown() override { form.reset(); }
+
+  WaveMachine& Machine() { return form->Machine(); }
+  FrameRenderer& Renderer() { return form->Renderer(); }
+
   // The client layout's pixels, as the window shows them now.
   QImage Grab() const { return GrabClient(QRect(QPoint(0, 0), TForm1::ClientSize)); }
   // Any part of the client area, which a window larger than the layout widens.
@@ -38,18 +44,22 @@ class FormTest : public ::testing::Test {
   }
 
   std::unique_ptr<TForm1> form;
+  ClassroomView* view = nullptr;
 };
 
-// Counts ShowFrame calls on the way to the real animation area.
+// Counts ShowFrame calls of `renderer` on the way to the real animation area.
 struct CountingSink : FrameSink {
-  explicit CountingSink(FrameSink* next) : next(next) { SetFrameSink(this); }
-  ~CountingSink() override { SetFrameSink(next); }
+  explicit CountingSink(FrameRenderer& renderer) : renderer(renderer), next(renderer.Sink()) {
+    renderer.SetFrameSink(this);
+  }
+  ~CountingSink() override { renderer.SetFrameSink(next); }
   CountingSink(const CountingSink&) = delete;
   CountingSink& operator=(const CountingSink&) = delete;
   void ShowFrameBitmap(const Raster& frame) override {
     ++shown;
     next->ShowFrameBitmap(frame);
   }
+  FrameRenderer& renderer;
   FrameSink* next;
   int shown = 0;
 };

@@ -14,7 +14,9 @@ namespace korvando::testing {
 
 class FormScript : public RunLoopHost, public ScriptedPasses {
  public:
-  explicit FormScript(TForm1& form) : ScriptedPasses(200'000), form_(form) { form_.SetRunLoopHost(this); }
+  explicit FormScript(TForm1& form) : ScriptedPasses(form.Machine(), 200'000), form_(form) {
+    form_.SetRunLoopHost(this);
+  }
   ~FormScript() override { form_.SetRunLoopHost(nullptr); }
   FormScript(const FormScript&) = delete;
   FormScript& operator=(const FormScript&) = delete;

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "display/frame.h"
-#include "sim/chain.h"
+#include "sim/wave_machine.h"
 
 namespace korvando {
 namespace {
@@ -31,49 +31,46 @@ struct CountingSink : FrameSink {
 class FrameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetAllState();
-    CreateFrameBitmap(background_);
-    SetFrameSink(&sink_);
-  }
-  void TearDown() override {
-    SetFrameSink(nullptr);
-    ResetAllState();
+    r.CreateFrameBitmap(background_);
+    r.SetFrameSink(&sink_);
   }
   // The frame's pixels that are not background.
   int BallPixelsInColumns(int from, int to) const {
     int n = 0;
     for (int y = 0; y < FrameHeight; ++y)
-      for (int x = from; x <= to; ++x) n += FrameBitmap.At(x, y) != background_.At(x, y);
+      for (int x = from; x <= to; ++x) n += r.FrameBitmap.At(x, y) != background_.At(x, y);
     return n;
   }
   bool BallCentredAt(int cx, int cy) const {
-    return FrameBitmap.At(cx, cy) == BallBrush && FrameBitmap.At(cx - 5, cy) == BallPen &&
-           FrameBitmap.At(cx + 4, cy) == BallPen && FrameBitmap.At(cx, cy - 5) == BallPen &&
-           FrameBitmap.At(cx, cy + 4) == BallPen;
+    return r.FrameBitmap.At(cx, cy) == BallBrush && r.FrameBitmap.At(cx - 5, cy) == BallPen &&
+           r.FrameBitmap.At(cx + 4, cy) == BallPen && r.FrameBitmap.At(cx, cy - 5) == BallPen &&
+           r.FrameBitmap.At(cx, cy + 4) == BallPen;
   }
 
   Raster background_ = RestLineBackground();
   CountingSink sink_;
+  WaveMachine m;
+  FrameRenderer r{m};  // draws m's chain
 };
 
 TEST_F(FrameTest, ZeroedChainShows66BallsOnTheRestLineAndShowsTheFrameOnce) {
-  RenderFrame();
+  r.RenderFrame();
   for (int i = 1; i <= 66; ++i) EXPECT_TRUE(BallCentredAt(BallColumn(i), RestRow)) << i;
   // Ten columns of ball per pendulum, nothing between them or of pendulum 67 on.
   EXPECT_EQ(BallPixelsInColumns(0, 999), 66 * 80);
   EXPECT_EQ(BallPixelsInColumns(996, 999), 0);
   EXPECT_EQ(sink_.shown, 1);
-  EXPECT_EQ(sink_.last, &FrameBitmap);
+  EXPECT_EQ(sink_.last, &r.FrameBitmap);
 }
 
 TEST_F(FrameTest, EachFrameStartsFromTheWholeBackground) {
-  Chain[3].X = 0.5L;
-  RenderFrame();
-  Chain[3].X = 0;
-  RenderFrame();
+  m.Chain[3].X = 0.5L;
+  r.RenderFrame();
+  m.Chain[3].X = 0;
+  r.RenderFrame();
   EXPECT_EQ(BallPixelsInColumns(40, 50), 80);
   EXPECT_TRUE(BallCentredAt(45, RestRow));
-  EXPECT_EQ(FrameBitmap.At(45, 250), BackgroundGrey);
+  EXPECT_EQ(r.FrameBitmap.At(45, 250), BackgroundGrey);
 }
 
 struct RowCase {
@@ -89,8 +86,8 @@ class BallRows : public FrameTest, public ::testing::WithParamInterface<RowCase>
 TEST_P(BallRows, PlacesOrDropsTheBallAndDrawsEveryOther) {
   const RowCase& c = GetParam();
   EXPECT_EQ(BallRow(c.x), c.row);
-  Chain[10].X = c.x;
-  RenderFrame();
+  m.Chain[10].X = c.x;
+  r.RenderFrame();
   EXPECT_EQ(BallPixelsInColumns(145, 154), c.visiblePixels);
   for (int i = 1; i <= 66; ++i)
     if (i != 10) {
@@ -119,29 +116,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FrameTest, ShowFrameRepeatsTheLastFrameWithoutComposing) {
-  Chain[5].X = 0.3L;
-  RenderFrame();
-  const std::vector<Pixel> before(FrameBitmap.Bits(), FrameBitmap.Bits() + FrameWidth * FrameHeight);
-  Chain[5].X = -0.3L;
-  ShowFrame();
+  m.Chain[5].X = 0.3L;
+  r.RenderFrame();
+  const std::vector<Pixel> before(r.FrameBitmap.Bits(), r.FrameBitmap.Bits() + FrameWidth * FrameHeight);
+  m.Chain[5].X = -0.3L;
+  r.ShowFrame();
   EXPECT_EQ(sink_.shown, 2);
-  EXPECT_TRUE(std::equal(before.begin(), before.end(), FrameBitmap.Bits()));
+  EXPECT_TRUE(std::equal(before.begin(), before.end(), r.FrameBitmap.Bits()));
 }
 
 TEST_F(FrameTest, CreationDrawsTheBackgroundIn) {
-  EXPECT_EQ(FrameBitmap.Width(), 1000);
-  EXPECT_EQ(FrameBitmap.Height(), 400);
-  EXPECT_TRUE(std::equal(background_.Bits(), background_.Bits() + FrameWidth * FrameHeight, FrameBitmap.Bits()));
+  EXPECT_EQ(r.FrameBitmap.Width(), 1000);
+  EXPECT_EQ(r.FrameBitmap.Height(), 400);
+  EXPECT_TRUE(std::equal(background_.Bits(), background_.Bits() + FrameWidth * FrameHeight, r.FrameBitmap.Bits()));
 }
 
 // --- Frames at a device scale ----------------------------------------------------
 
 class ScaledFrame : public FrameTest, public ::testing::WithParamInterface<double> {
  protected:
-  void TearDown() override {
-    CreateFrameBitmap(background_);
-    FrameTest::TearDown();
-  }
   static int Round(double v) { return static_cast<int>(std::lround(v)); }
 };
 
@@ -150,18 +143,18 @@ class ScaledFrame : public FrameTest, public ::testing::WithParamInterface<doubl
 // scaled width, centred where the 1 : 1 ball is times the scale.
 TEST_P(ScaledFrame, DrawsTheFieldTheRestLineAndRoundClosedBallsAtThatResolution) {
   const double s = GetParam();
-  SetFrameScale(s);
-  EXPECT_EQ(FrameScale(), s);
-  Chain[10].X = 0.5L;  // row 250 at 1 : 1
-  RenderFrame();
-  ASSERT_EQ(FrameBitmap.Width(), Round(1000 * s));
-  ASSERT_EQ(FrameBitmap.Height(), Round(400 * s));
+  r.SetFrameScale(s);
+  EXPECT_EQ(r.FrameScale(), s);
+  m.Chain[10].X = 0.5L;  // row 250 at 1 : 1
+  r.RenderFrame();
+  ASSERT_EQ(r.FrameBitmap.Width(), Round(1000 * s));
+  ASSERT_EQ(r.FrameBitmap.Height(), Round(400 * s));
   const int line = Round(200 * s), thickness = std::max(1, Round(s));
-  for (int y = 0; y < FrameBitmap.Height(); ++y) {
+  for (int y = 0; y < r.FrameBitmap.Height(); ++y) {
     const bool onLine = y >= line && y < line + thickness;
-    EXPECT_EQ(FrameBitmap.At(FrameBitmap.Width() - 1, y), onLine ? RestLineGrey : BackgroundGrey) << y;
+    EXPECT_EQ(r.FrameBitmap.At(r.FrameBitmap.Width() - 1, y), onLine ? RestLineGrey : BackgroundGrey) << y;
   }
-  EXPECT_EQ(FrameBitmap.At(0, line), BackgroundGrey);  // the line starts at column 1 times s
+  EXPECT_EQ(r.FrameBitmap.At(0, line), BackgroundGrey);  // the line starts at column 1 times s
 
   const int d = Round(10 * s), pen = std::max(1, Round(s));
   for (const auto& [i, row] : {std::pair{10, 250}, std::pair{20, 200}, std::pair{66, 200}}) {
@@ -170,7 +163,7 @@ TEST_P(ScaledFrame, DrawsTheFieldTheRestLineAndRoundClosedBallsAtThatResolution)
     int inside = 0;
     for (int y = y1 - 2; y < y1 + d + 2; ++y) {
       for (int x = x1 - 2; x < x1 + d + 2; ++x) {
-        const Pixel p = FrameBitmap.At(x, y);
+        const Pixel p = r.FrameBitmap.At(x, y);
         const bool ball = p == BallPen || p == BallBrush;
         const bool inBox = x >= x1 && x < x1 + d && y >= y1 && y < y1 + d;
         if (!inBox) {
@@ -179,7 +172,7 @@ TEST_P(ScaledFrame, DrawsTheFieldTheRestLineAndRoundClosedBallsAtThatResolution)
         inside += ball;
         // Symmetric in both axes within the box.
         if (inBox) {
-          const Pixel mx = FrameBitmap.At(2 * x1 + d - 1 - x, y), my = FrameBitmap.At(x, 2 * y1 + d - 1 - y);
+          const Pixel mx = r.FrameBitmap.At(2 * x1 + d - 1 - x, y), my = r.FrameBitmap.At(x, 2 * y1 + d - 1 - y);
           EXPECT_EQ(ball, mx == BallPen || mx == BallBrush) << x << "," << y;
           EXPECT_EQ(ball, my == BallPen || my == BallBrush) << x << "," << y;
         }
@@ -187,7 +180,7 @@ TEST_P(ScaledFrame, DrawsTheFieldTheRestLineAndRoundClosedBallsAtThatResolution)
         if (p == BallBrush) {
           for (int k = 1; k <= pen; ++k) {
             for (const auto& [dx, dy] : {std::pair{k, 0}, std::pair{-k, 0}, std::pair{0, k}, std::pair{0, -k}}) {
-              const Pixel q = FrameBitmap.At(x + dx, y + dy);
+              const Pixel q = r.FrameBitmap.At(x + dx, y + dy);
               EXPECT_TRUE(q == BallPen || q == BallBrush) << x << "," << y;
             }
           }
@@ -198,8 +191,8 @@ TEST_P(ScaledFrame, DrawsTheFieldTheRestLineAndRoundClosedBallsAtThatResolution)
     const int mid = y1 + d / 2;
     int pens = 0, width = 0;
     for (int x = x1; x < x1 + d; ++x) {
-      width += FrameBitmap.At(x, mid) == BallPen || FrameBitmap.At(x, mid) == BallBrush;
-      pens += FrameBitmap.At(x, mid) == BallPen;
+      width += r.FrameBitmap.At(x, mid) == BallPen || r.FrameBitmap.At(x, mid) == BallBrush;
+      pens += r.FrameBitmap.At(x, mid) == BallPen;
     }
     EXPECT_EQ(width, d);
     EXPECT_EQ(pens, 2 * pen);
@@ -214,16 +207,16 @@ INSTANTIATE_TEST_SUITE_P(Scales, ScaledFrame, ::testing::Values(1.0, 1.25, 1.5, 
 
 // At scale 1 nothing changes: the picture is the window's, the frame the 1 : 1 one.
 TEST_F(FrameTest, ScaleOneIsTheOneToOneFramePixelForPixel) {
-  Chain[7].X = -0.33L;
-  RenderFrame();
-  const Raster before = FrameBitmap;
-  SetFrameScale(2.0);
-  RenderFrame();
-  SetFrameScale(1.0);
-  RenderFrame();
-  ASSERT_EQ(FrameBitmap.Width(), before.Width());
+  m.Chain[7].X = -0.33L;
+  r.RenderFrame();
+  const Raster before = r.FrameBitmap;
+  r.SetFrameScale(2.0);
+  r.RenderFrame();
+  r.SetFrameScale(1.0);
+  r.RenderFrame();
+  ASSERT_EQ(r.FrameBitmap.Width(), before.Width());
   for (int y = 0; y < FrameHeight; ++y)
-    for (int x = 0; x < FrameWidth; ++x) ASSERT_EQ(FrameBitmap.At(x, y), before.At(x, y)) << x << "," << y;
+    for (int x = 0; x < FrameWidth; ++x) ASSERT_EQ(r.FrameBitmap.At(x, y), before.At(x, y)) << x << "," << y;
   const Raster drawn = ScaledBackground(1.0);
   for (int y = 0; y < FrameHeight; ++y)
     for (int x = 0; x < FrameWidth; ++x) ASSERT_EQ(drawn.At(x, y), background_.At(x, y)) << x << "," << y;

@@ -11,7 +11,6 @@
 #include <cstdio>
 
 #include "scripted_host.h"
-#include "sim/commands.h"
 
 namespace korvando {
 namespace {
@@ -34,66 +33,61 @@ class Fnv1a {
   std::uint64_t hash_ = 0xcbf29ce484222325ULL;
 };
 
-std::uint64_t HashOfState() {
+std::uint64_t HashOfState(const WaveMachine& m) {
   Fnv1a hash;
   for (int i = 1; i <= ChainCapacity; ++i) {
-    hash.Add(Chain[i].X);
-    hash.Add(Chain[i].V);
+    hash.Add(m.Chain[i].X);
+    hash.Add(m.Chain[i].V);
   }
-  hash.Add(SimTime);
-  hash.Add(ReleaseX);
-  hash.Add(HoldX);
+  hash.Add(m.SimTime);
+  hash.Add(m.ReleaseX);
+  hash.Add(m.HoldX);
   return hash.Value();
 }
-
-constexpr std::array<bool, 3> RunningWave{true, false, false};
-constexpr std::array<bool, 3> FixedEndMode{false, true, false};
-constexpr std::array<bool, 3> LooseEndMode{false, false, true};
 
 constexpr std::uint64_t GoldenHash = 0x8fed6022e6c67cf8ULL;
 
 TEST(GoldenRun, EveryDriveAndBoundaryModeGiveTheStoredChainBitForBit) {
-  ResetAllState();
-  ScriptedHost host;
+  WaveMachine m;
+  ScriptedHost host(m);
   auto& script = host.script;
   auto pulse = [&] {
-    host.controls.positions[2] = PulseCouplingPosition;
-    host.controls.positions[1] = PulseAmplitudePosition;
-    CommandPulse();
+    host.controls.coupling = PulseCouplingPosition;
+    host.controls.amplitude = PulseAmplitudePosition;
+    m.CommandPulse();
   };
-  script[1] = CommandAN;
+  script[1] = [&] { m.CommandAN(); };
   script[3000] = pulse;  // during the harmonic drive: not used until "AUS"
-  script[6000] = CommandAUS;
-  script[8000] = [&] { host.controls.checked = FixedEndMode; };
-  script[9000] = CommandAN;
-  script[12000] = CommandStopp;
-  script[12050] = CommandWeiter;
+  script[6000] = [&] { m.CommandAUS(); };
+  script[8000] = [&] { host.controls.Check(Boundary::FixedEnd); };
+  script[9000] = [&] { m.CommandAN(); };
+  script[12000] = [&] { m.CommandStopp(); };
+  script[12050] = [&] { m.CommandWeiter(); };
   script[13000] = [&] {
-    host.controls.checked = LooseEndMode;
-    host.controls.positions[3] = 100;  // the largest time step
+    host.controls.Check(Boundary::LooseEnd);
+    host.controls.speed = 100;  // the largest time step
   };
-  script[16000] = CommandAUS;
-  script[17000] = CommandNULL;
+  script[16000] = [&] { m.CommandAUS(); };
+  script[17000] = [&] { m.CommandNULL(); };
   script[17100] = pulse;
   script[20000] = [&] {
-    host.controls.checked = RunningWave;
-    host.controls.positions[0] = 200;  // the highest frequency
-    host.controls.positions[3] = 3;    // the smallest time step
+    host.controls.Check(Boundary::RunningWave);
+    host.controls.frequency = 200;  // the highest frequency
+    host.controls.speed = 3;    // the smallest time step
   };
-  script[21000] = CommandAN;
-  script[24000] = CommandInfo;
-  script[24001] = [&] { RunSimulation(host); };  // "Simulation" on the info page: restart in place
-  script[24100] = CommandAN;
+  script[21000] = [&] { m.CommandAN(); };
+  script[24000] = [&] { m.CommandInfo(); };
+  script[24001] = [&] { RunSimulation(m, host); };  // "Simulation" on the info page: restart in place
+  script[24100] = [&] { m.CommandAN(); };
   script[28000] = pulse;
-  script[29000] = CommandAUS;
-  script[32000] = CommandEnde;
-  RunSimulation(host);
+  script[29000] = [&] { m.CommandAUS(); };
+  script[32000] = [&] { m.CommandEnde(); };
+  RunSimulation(m, host);
   ASSERT_EQ(host.frames, 32000 - 50);  // one frame per pass but the 50 of the pause
-  const std::uint64_t hash = HashOfState();
+  const std::uint64_t hash = HashOfState(m);
   char printed[32];
   std::snprintf(printed, sizeof printed, "0x%016llx", static_cast<unsigned long long>(hash));
   EXPECT_EQ(hash, GoldenHash) << "final state hashes to " << printed;
-  ResetAllState();
 }
 
 }  // namespace

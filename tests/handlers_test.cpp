@@ -15,8 +15,6 @@
 #include "display/frame.h"
 #include "form_fixture.h"
 #include "form_script.h"
-#include "sim/chain.h"
-#include "sim/step.h"
 
 namespace korvando {
 namespace {
@@ -50,11 +48,11 @@ class HandlerEffect : public FormTest, public ::testing::WithParamInterface<Hand
 TEST_P(HandlerEffect, ChangesFlagsDriveMemoryAndButtonPairs) {
   const HandlerCase& c = GetParam();
   // A run in progress, with the drive memory filled in.
-  SimTime = 2.5;
-  Chain[1].X = -0.375L;
-  ReleaseX = 0.1;
-  ReleaseTime = 0.5;
-  PulseStartTime = 0.25;
+  Machine().SimTime = 2.5;
+  Machine().Chain[1].X = -0.375L;
+  Machine().ReleaseX = 0.1;
+  Machine().ReleaseTime = 0.5;
+  Machine().PulseStartTime = 0.25;
   c.arrange(*form);
   c.press(*form);
   const Pairs p = PairsOf(*form);
@@ -66,7 +64,7 @@ TEST_P(HandlerEffect, ChangesFlagsDriveMemoryAndButtonPairs) {
 void Nothing(TForm1&) {}
 void PausedAndDriven(TForm1& f) {
   f.Button6->click();  // AN: SimTime back to 0
-  SimTime = 2.5;
+  f.Machine().SimTime = 2.5;
   f.Button3->click();  // Stopp
 }
 
@@ -79,65 +77,65 @@ INSTANTIATE_TEST_SUITE_P(
     Handlers, HandlerEffect,
     ::testing::Values(
         HandlerCase{"StoppPauses", Nothing, [](TForm1& f) { f.Button3->click(); }, WeiterAn,
-                    [](TForm1&) { EXPECT_TRUE(Paused); }},
+                    [](TForm1& f) { EXPECT_TRUE(f.Machine().Paused); }},
         HandlerCase{"WeiterResumes", [](TForm1& f) { f.Button3->click(); }, [](TForm1& f) { f.Button4->click(); },
-                    StoppAn, [](TForm1&) { EXPECT_FALSE(Paused); }},
+                    StoppAn, [](TForm1& f) { EXPECT_FALSE(f.Machine().Paused); }},
         HandlerCase{"AnStartsTheHarmonicDriveAtTimeZero",
-                    [](TForm1& f) { f.Button3->click(); QuitRequested = true; PulseOn = true; },
+                    [](TForm1& f) { f.Button3->click(); f.Machine().QuitRequested = true; f.Machine().PulseOn = true; },
                     [](TForm1& f) { f.Button6->click(); }, StoppAus,
-                    [](TForm1&) {
-                      EXPECT_TRUE(HarmonicOn);
-                      EXPECT_FALSE(PulseOn || Paused || QuitRequested);
-                      EXPECT_EQ(SimTime, 0);
+                    [](TForm1& f) {
+                      EXPECT_TRUE(f.Machine().HarmonicOn);
+                      EXPECT_FALSE(f.Machine().PulseOn || f.Machine().Paused || f.Machine().QuitRequested);
+                      EXPECT_EQ(f.Machine().SimTime, 0);
                     }},
         HandlerCase{"AusRecordsTheReleaseAndResumesAsStoppShows", PausedAndDriven,
                     [](TForm1& f) { f.Button7->click(); }, StoppAn,
-                    [](TForm1&) {
-                      EXPECT_FALSE(HarmonicOn);
-                      EXPECT_FALSE(Paused);
-                      EXPECT_EQ(ReleaseX, -0.375);
-                      EXPECT_EQ(ReleaseTime, 2.5);
+                    [](TForm1& f) {
+                      EXPECT_FALSE(f.Machine().HarmonicOn);
+                      EXPECT_FALSE(f.Machine().Paused);
+                      EXPECT_EQ(f.Machine().ReleaseX, -0.375);
+                      EXPECT_EQ(f.Machine().ReleaseTime, 2.5);
                     }},
         HandlerCase{"PulseMovesTwoSlidersAndStartsNow",
-                    [](TForm1& f) { PausedAndDriven(f); QuitRequested = true; },
+                    [](TForm1& f) { PausedAndDriven(f); f.Machine().QuitRequested = true; },
                     [](TForm1& f) { f.Button11->click(); }, StoppAus,
                     [](TForm1& f) {
                       EXPECT_EQ(f.ScrollBar3->value(), 1700);
                       EXPECT_EQ(f.ScrollBar2->value(), 15);
-                      EXPECT_TRUE(PulseOn);
-                      EXPECT_TRUE(HarmonicOn);  // left as it was
-                      EXPECT_FALSE(Paused || QuitRequested);
-                      EXPECT_EQ(PulseStartTime, 2.5);
+                      EXPECT_TRUE(f.Machine().PulseOn);
+                      EXPECT_TRUE(f.Machine().HarmonicOn);  // left as it was
+                      EXPECT_FALSE(f.Machine().Paused || f.Machine().QuitRequested);
+                      EXPECT_EQ(f.Machine().PulseStartTime, 2.5);
                     }},
         HandlerCase{"InfoZeroesSwitchesOffAndRecordsARestingRelease", PausedAndDriven,
                     [](TForm1& f) { f.Button1->click(); }, StoppAn,
                     [](TForm1& f) {
                       EXPECT_FALSE(f.Panel7->isHidden());
-                      EXPECT_FALSE(HarmonicOn || PulseOn);
-                      EXPECT_FALSE(Paused);  // "Stopp" shows
-                      EXPECT_EQ(Chain[1].X, 0);
-                      EXPECT_EQ(ReleaseX, 0);
-                      EXPECT_EQ(ReleaseTime, 2.5);
+                      EXPECT_FALSE(f.Machine().HarmonicOn || f.Machine().PulseOn);
+                      EXPECT_FALSE(f.Machine().Paused);  // "Stopp" shows
+                      EXPECT_EQ(f.Machine().Chain[1].X, 0);
+                      EXPECT_EQ(f.Machine().ReleaseX, 0);
+                      EXPECT_EQ(f.Machine().ReleaseTime, 2.5);
                     }},
         HandlerCase{"NullZeroesAndDrawsButKeepsDrivesAndTime", PausedAndDriven,
                     [](TForm1& f) { f.Button5->click(); }, WeiterAus,
-                    [](TForm1&) {
-                      EXPECT_EQ(Chain[1].X, 0);
-                      EXPECT_TRUE(HarmonicOn && Paused);
-                      EXPECT_EQ(SimTime, 2.5);
-                      EXPECT_EQ(FrameBitmap.At(15, 200), BallBrush);
+                    [](TForm1& f) {
+                      EXPECT_EQ(f.Machine().Chain[1].X, 0);
+                      EXPECT_TRUE(f.Machine().HarmonicOn && f.Machine().Paused);
+                      EXPECT_EQ(f.Machine().SimTime, 2.5);
+                      EXPECT_EQ(f.Renderer().FrameBitmap.At(15, 200), BallBrush);
                     }},
         HandlerCase{"EndeRequestsTheQuitAndClearsThePause", PausedAndDriven,
                     [](TForm1& f) { f.Button2->click(); }, WeiterAus,
                     [](TForm1& f) {
-                      EXPECT_TRUE(QuitRequested);
-                      EXPECT_FALSE(Paused);
+                      EXPECT_TRUE(f.Machine().QuitRequested);
+                      EXPECT_FALSE(f.Machine().Paused);
                       EXPECT_TRUE(f.isVisible());  // stays on screen until the program ends
                     }},
         HandlerCase{"CloseRequestDoesTheSame", PausedAndDriven, [](TForm1& f) { f.close(); }, WeiterAus,
-                    [](TForm1&) {
-                      EXPECT_TRUE(QuitRequested);
-                      EXPECT_FALSE(Paused);
+                    [](TForm1& f) {
+                      EXPECT_TRUE(f.Machine().QuitRequested);
+                      EXPECT_FALSE(f.Machine().Paused);
                     }}),
     [](const ::testing::TestParamInfo<HandlerCase>& info) { return std::string(info.param.name); });
 
@@ -166,7 +164,7 @@ TEST_P(FocusHandover, GoesToThePartnerShownInPlace) {
   EXPECT_EQ(QApplication::focusWidget(), partner);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
   EXPECT_EQ(QApplication::focusWidget(), pressed) << "Space toggled back";
-  EXPECT_FALSE(QuitRequested);
+  EXPECT_FALSE(Machine().QuitRequested);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -192,10 +190,10 @@ class RunningForm : public FormTest {
  protected:
   void Run() {
     form->Button8->click();
-    EXPECT_FALSE(LoopActive);
+    EXPECT_FALSE(Machine().LoopActive);
   }
   // Pendulum 1 on the harmonic drive at time t (the golden run pins its bits).
-  static double Drive(double t) { return -Amplitude * std::sin(Omega * t); }
+  double Drive(double t) { return -Machine().Amplitude * std::sin(Machine().Omega * t); }
 };
 
 TEST_F(RunningForm, SimulationHidesTheInfoPanelAndRunsUntilEnde) {
@@ -209,7 +207,7 @@ TEST_F(RunningForm, SimulationHidesTheInfoPanelAndRunsUntilEnde) {
   Run();
   EXPECT_TRUE(hiddenWhileRunning);
   EXPECT_EQ(script.frames, 299);  // pass 1 is "Simulation"'s own, before the loop
-  EXPECT_NE(Chain[10].X, 0);  // the wave has travelled
+  EXPECT_NE(Machine().Chain[10].X, 0);  // the wave has travelled
 }
 
 TEST_F(RunningForm, InfoDuringTheHarmonicDriveLeavesPendulumOneAtRestAfterSimulation) {
@@ -217,18 +215,18 @@ TEST_F(RunningForm, InfoDuringTheHarmonicDriveLeavesPendulumOneAtRestAfterSimula
   double timeAtInfo = -1;
   script.script[3] = [&] { form->Button6->click(); };
   script.script[400] = [&] {
-    timeAtInfo = SimTime;
+    timeAtInfo = Machine().SimTime;
     form->Button1->click();
   };
   script.script[401] = [&] {
-    EXPECT_EQ(ReleaseX, 0);
-    EXPECT_EQ(ReleaseTime, timeAtInfo);
+    EXPECT_EQ(Machine().ReleaseX, 0);
+    EXPECT_EQ(Machine().ReleaseTime, timeAtInfo);
     EXPECT_TRUE(PairsOf(*form).an);
   };
   script.script[450] = [&] { form->Button8->click(); };  // restart in place
   script.script[451] = [&] { EXPECT_TRUE(form->Panel7->isHidden()); };
   script.script[2000] = [&] {
-    for (int i = 1; i <= ChainCapacity; ++i) ASSERT_EQ(Chain[i].X, 0) << i;
+    for (int i = 1; i <= ChainCapacity; ++i) ASSERT_EQ(Machine().Chain[i].X, 0) << i;
     form->Button2->click();
   };
   Run();
@@ -240,17 +238,17 @@ TEST_F(RunningForm, NullWithTheDriveOnResumesTheSineFromTheUnchangedTime) {
   double timeAtNull = -1;
   script.script[2] = [&] { form->Button6->click(); };
   script.script[500] = [&] {
-    timeAtNull = SimTime;
+    timeAtNull = Machine().SimTime;
     form->Button5->click();
-    EXPECT_EQ(SimTime, timeAtNull);
-    EXPECT_EQ(Chain[1].X, 0);
+    EXPECT_EQ(Machine().SimTime, timeAtNull);
+    EXPECT_EQ(Machine().Chain[1].X, 0);
   };
   // Pass 501 is the one inside "NULL"; 502 ends the next cycle.
   script.script[502] = [&] {
     // The next step put pendulum 1 back on the sine at the unchanged time
     // (the snapshot holds it before the coupling pull).
-    EXPECT_NEAR(static_cast<double>(ChainPrev[1].X), Drive(timeAtNull), 1e-12);
-    EXPECT_NE(ChainPrev[1].X, 0);
+    EXPECT_NEAR(static_cast<double>(Machine().ChainPrev[1].X), Drive(timeAtNull), 1e-12);
+    EXPECT_NE(Machine().ChainPrev[1].X, 0);
     form->Button2->click();
   };
   Run();
@@ -264,10 +262,10 @@ TEST_F(RunningForm, NullWhilePausedShowsTheZeroedChainAtOnceAndStaysPaused) {
   script.script[305] = [&] {
     framesBefore = script.frames;
     form->Button5->click();
-    for (int i = 1; i <= 66; ++i) ASSERT_EQ(FrameBitmap.At(15 * i, 200), BallBrush) << i;
+    for (int i = 1; i <= 66; ++i) ASSERT_EQ(Renderer().FrameBitmap.At(15 * i, 200), BallBrush) << i;
   };
   script.script[320] = [&] {
-    EXPECT_TRUE(Paused);
+    EXPECT_TRUE(Machine().Paused);
     EXPECT_EQ(script.frames, framesBefore);
     form->Button2->click();
   };
@@ -284,8 +282,8 @@ TEST_F(RunningForm, DrivePressedUnderTheInfoPanelThenRestartNeverGrowsPendulumOn
   script.script[5000] = [&] { form->Button2->click(); };
   Run();
   for (int i = 1; i <= ChainCapacity; ++i) {
-    ASSERT_TRUE(std::isfinite(Chain[i].X)) << i;
-    ASSERT_LT(std::fabs(Chain[i].X), 2.0L) << i;
+    ASSERT_TRUE(std::isfinite(Machine().Chain[i].X)) << i;
+    ASSERT_LT(std::fabs(Machine().Chain[i].X), 2.0L) << i;
   }
 }
 
@@ -304,7 +302,7 @@ class ClickFlood : public RunningForm, public ::testing::WithParamInterface<Floo
 TEST_P(ClickFlood, TakesEveryClickOnceWithoutNesting) {
   const FloodCase& c = GetParam();
   FormScript script(*form);
-  testing::CountingSink sink(form->PaintBox1);
+  testing::CountingSink sink(form->Renderer());
   long loopFrames = 0;
   int shown = 0;
   script.script[3] = [&] { form->Button6->click(); };
@@ -317,7 +315,7 @@ TEST_P(ClickFlood, TakesEveryClickOnceWithoutNesting) {
   // Each held-back click runs after its predecessor, one event pass each.
   script.script[3500] = [&] {
     c.check(*form, sink.shown - shown - static_cast<int>(script.frames - loopFrames));
-    EXPECT_EQ(Paused, c.paused);
+    EXPECT_EQ(Machine().Paused, c.paused);
     form->Button2->click();
   };
   Run();
@@ -352,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   [](TForm1& f, int) {
                     EXPECT_TRUE(f.Panel7->isHidden());
-                    EXPECT_TRUE(LoopActive);
+                    EXPECT_TRUE(f.Machine().LoopActive);
                   }}),
     [](const ::testing::TestParamInfo<FloodCase>& info) { return std::string(info.param.name); });
 
@@ -360,14 +358,14 @@ INSTANTIATE_TEST_SUITE_P(
 // working off every click held back before it.
 TEST_F(RunningForm, EndeBehindAFloodOfNullEndsWithoutWorkingOffTheRest) {
   FormScript script(*form);
-  testing::CountingSink sink(form->PaintBox1);
+  testing::CountingSink sink(form->Renderer());
   script.script[3] = [&] { form->Button6->click(); };
   script.script[10] = [&] {
     PostClicks(form->Button5, 3000);
     PostClicks(form->Button2, 1);
   };
   Run();
-  EXPECT_TRUE(QuitRequested);
+  EXPECT_TRUE(Machine().QuitRequested);
   EXPECT_LT(sink.shown, 100);
   EXPECT_LT(script.passes, 100);
 }
@@ -387,9 +385,9 @@ TEST_F(RunningForm, StoppThenInfoThenSimulationRunsWithStoppShowing) {
   };
   script.script[300] = [&] {
     EXPECT_FALSE(form->Button3->isHidden());
-    EXPECT_FALSE(Paused);
+    EXPECT_FALSE(Machine().Paused);
     EXPECT_GT(script.frames, framesAtRestart + 200);
-    EXPECT_NE(Chain[2].X, 0);
+    EXPECT_NE(Machine().Chain[2].X, 0);
     form->Button2->click();
   };
   Run();
@@ -448,16 +446,16 @@ TEST_F(RunningForm, RealEventLoopRunsPausesWithoutCpuAndEndsWithCodeZeroOnClose)
   QTimer::singleShot(300, form.get(), [&] { form->Button3->click(); });
   QTimer::singleShot(350, form.get(), [&] {
     cpuAtPause = std::clock();
-    timeAtPause = SimTime;
+    timeAtPause = Machine().SimTime;
   });
   QTimer::singleShot(850, form.get(), [&] {
     cpuPaused = std::clock() - cpuAtPause;
-    EXPECT_EQ(SimTime, timeAtPause);
+    EXPECT_EQ(Machine().SimTime, timeAtPause);
     form->close();  // the window manager's close request
   });
   const int code = QApplication::exec();
   EXPECT_EQ(code, 0);
-  EXPECT_FALSE(LoopActive);
+  EXPECT_FALSE(Machine().LoopActive);
   EXPECT_GT(timeAtPause, 0);
   // Half a second paused costs next to no processor time.
   EXPECT_LT(static_cast<double>(cpuPaused) / CLOCKS_PER_SEC, 0.05);
@@ -471,30 +469,30 @@ class SteadyAtZoom : public RunningForm, public ::testing::WithParamInterface<do
 
 TEST_P(SteadyAtZoom, RunsTwoThousandCyclesASecondAndSleepsBetweenFrames) {
   form->resize(2100, 1500);
-  form->SetZoom(GetParam());
-  form->SetCycleRate(2000);
+  view->SetZoom(GetParam());
+  view->SetCycleRate(2000);
   double timeAt300 = -1, timeAt1300 = -1, timeAtPause = -1, timeAfterResume = -1;
   std::clock_t cpuAt300 = 0, cpuAt1300 = 0;
   QTimer::singleShot(0, form.get(), [&] { form->Button8->click(); });
   QTimer::singleShot(50, form.get(), [&] { form->Button6->click(); });
   QTimer::singleShot(300, form.get(), [&] {
-    timeAt300 = SimTime;
+    timeAt300 = Machine().SimTime;
     cpuAt300 = std::clock();
   });
   QTimer::singleShot(1300, form.get(), [&] {
-    timeAt1300 = SimTime;
+    timeAt1300 = Machine().SimTime;
     cpuAt1300 = std::clock();
     form->Button3->click();  // Stopp
   });
-  QTimer::singleShot(1400, form.get(), [&] { timeAtPause = SimTime; });
+  QTimer::singleShot(1400, form.get(), [&] { timeAtPause = Machine().SimTime; });
   QTimer::singleShot(1900, form.get(), [&] {
-    EXPECT_EQ(SimTime, timeAtPause) << "time stands still while paused";
+    EXPECT_EQ(Machine().SimTime, timeAtPause) << "time stands still while paused";
     form->Button4->click();  // Weiter
   });
-  QTimer::singleShot(1950, form.get(), [&] { timeAfterResume = SimTime; });
+  QTimer::singleShot(1950, form.get(), [&] { timeAfterResume = Machine().SimTime; });
   QTimer::singleShot(2000, form.get(), [&] { form->close(); });
   EXPECT_EQ(QApplication::exec(), 0);
-  EXPECT_FALSE(LoopActive);
+  EXPECT_FALSE(Machine().LoopActive);
   EXPECT_NEAR(timeAt1300 - timeAt300, 1.0, 0.03) << "simulated time per second of wall time";
   // Between frames it sleeps (the plain loop takes a whole core); at a larger
   // zoom each frame moves more pixels, so the bound holds at 1 : 1.
@@ -503,7 +501,7 @@ TEST_P(SteadyAtZoom, RunsTwoThousandCyclesASecondAndSleepsBetweenFrames) {
   }
   // 50 ms after the pause 0.05 units at most: no catch-up of the paused half second.
   EXPECT_LT(timeAfterResume - timeAtPause, 0.08);
-  form->SetCycleRate(0);
+  view->SetCycleRate(0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steady, SteadyAtZoom, ::testing::Values(1.0, 2.0),
@@ -514,8 +512,8 @@ INSTANTIATE_TEST_SUITE_P(Steady, SteadyAtZoom, ::testing::Values(1.0, 2.0),
 TEST_F(RunningForm, CloseBeforeTheFirstRunEndsTheEventLoopDirectly) {
   QTimer::singleShot(20, form.get(), [&] { form->close(); });
   EXPECT_EQ(QApplication::exec(), 0);
-  EXPECT_TRUE(QuitRequested);
-  EXPECT_FALSE(LoopActive);
+  EXPECT_TRUE(Machine().QuitRequested);
+  EXPECT_FALSE(Machine().LoopActive);
 }
 
 }  // namespace

@@ -15,8 +15,9 @@
 #include <memory>
 #include <tuple>
 
-#include "sim/chain.h"
+#include "ui/classroom_view.h"
 #include "ui/form1.h"
+#include "ui/info_page.h"
 #include "ui/translations.h"
 
 namespace korvando {
@@ -32,19 +33,19 @@ class LanguageTest : public ::testing::TestWithParam<Language> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(InstallTranslations(*qApp, GetParam()));
-    ResetAllState();
     form = std::make_unique<TForm1>();
+    view = new ClassroomView(*form);
     form->show();
     for (int i = 0; i < 20 && !form->FormActivated(); ++i) QApplication::processEvents();
   }
   void TearDown() override {
     form.reset();
-    ResetAllState();
     InstallTranslations(*qApp, Language::German);
   }
   QWidget* Control(const char* name) const { return form->findChild<QWidget*>(QLatin1String(name)); }
 
   std::unique_ptr<TForm1> form;
+  ClassroomView* view = nullptr;  // owned by the form
 };
 
 QString CaptionOf(const QWidget* w) {
@@ -130,7 +131,7 @@ TEST_P(LanguageTest, CaptionsAreThoseOfTheLanguage) {
             GetParam() == Language::English ? QStringLiteral("Frequency") : QStringLiteral("Frequenz"));
   EXPECT_EQ(form->Button9->accessibleName(),
             GetParam() == Language::English ? QStringLiteral("Reset left") : QStringLiteral("Reset links"));
-  EXPECT_EQ(form->ViewMenu()->actions().first()->text(),
+  EXPECT_EQ(view->ViewMenu()->actions().first()->text(),
             GetParam() == Language::English ? QStringLiteral("Zoom In") : QStringLiteral("Vergrößern"));
 }
 
@@ -161,7 +162,6 @@ TEST(LanguageLayout, EnglishDiffersFromGermanOnlyInsideCaptions) {
   };
   const auto shoot = [](Language language) {
     EXPECT_TRUE(InstallTranslations(*qApp, language));
-    ResetAllState();
     Shots shots;
     {
       TForm1 form;
@@ -177,7 +177,6 @@ TEST(LanguageLayout, EnglishDiffersFromGermanOnlyInsideCaptions) {
         }
       }
     }
-    ResetAllState();
     return shots;
   };
   const Shots german = shoot(Language::German);

@@ -5,10 +5,7 @@
 
 #include <cmath>
 
-#include "sim/chain.h"
-#include "sim/commands.h"
-#include "sim/run_loop.h"
-#include "sim/step.h"
+#include "sim/wave_machine.h"
 #include "sim_fixture.h"
 
 namespace korvando {
@@ -22,32 +19,34 @@ using testing::SimTest;
 // pass this bound within a few thousand cycles.
 constexpr long double Bound = 1000;
 
-long double ExpectChainFiniteAndBounded(long cycle) {
+long double ExpectChainFiniteAndBounded(const WaveMachine& m, long cycle) {
   long double largest = 0;
   for (int i = 1; i <= ChainCapacity; ++i) {
-    EXPECT_TRUE(std::isfinite(Chain[i].X) && std::isfinite(Chain[i].V)) << i << " at " << cycle;
-    EXPECT_LT(std::fabs(Chain[i].X), Bound) << i << " at " << cycle;
-    largest = std::max(largest, std::fabs(Chain[i].X));
+    EXPECT_TRUE(std::isfinite(m.Chain[i].X) && std::isfinite(m.Chain[i].V)) << i << " at " << cycle;
+    EXPECT_LT(std::fabs(m.Chain[i].X), Bound) << i << " at " << cycle;
+    largest = std::max(largest, std::fabs(m.Chain[i].X));
   }
   return largest;
 }
 
 TEST_F(SimTest, TenMillionCyclesAtTheLargestStepAndCouplingStayFiniteAndBounded) {
-  const std::array<std::array<bool, 3>, 3> modes{{{true, false, false}, {false, true, false}, {false, false, true}}};
+  const Boundary modes[] = {Boundary::RunningWave, Boundary::FixedEnd, Boundary::LooseEnd};
   long double largest = 0;
   for (long cycle = 0; cycle < 10'000'000; ++cycle) {
-    SampleParameters({30 + static_cast<int>(cycle / 1'000'000) * 17, 20, 2000, 100}, modes[(cycle / 2'500'000) % 3]);
+    m.SampleParameters(testing::Controls(
+        {.frequency = 30 + static_cast<int>(cycle / 1'000'000) * 17, .amplitude = 20, .coupling = 2000, .speed = 100},
+        modes[(cycle / 2'500'000) % 3]));
     switch (cycle % 400'000) {
-      case 0: CommandAN(); break;
-      case 150'000: CommandAUS(); break;
-      case 250'000: CommandPulse(); break;
-      case 330'000: SimTime = 0; break;  // a restart in place
+      case 0: m.CommandAN(); break;
+      case 150'000: m.CommandAUS(); break;
+      case 250'000: m.CommandPulse(); break;
+      case 330'000: m.SimTime = 0; break;  // a restart in place
       default: break;
     }
-    SimulationStep();
-    AdvanceSimTime();
+    m.SimulationStep();
+    m.AdvanceSimTime();
     if (cycle % 10'000 == 0) {
-      largest = std::max(largest, ExpectChainFiniteAndBounded(cycle));
+      largest = std::max(largest, ExpectChainFiniteAndBounded(m, cycle));
       if (HasFailure()) return;
     }
   }
@@ -55,17 +54,17 @@ TEST_F(SimTest, TenMillionCyclesAtTheLargestStepAndCouplingStayFiniteAndBounded)
 }
 
 TEST_F(SimTest, TimeStandsStillWhereTheStepIsBelowHalfASpacingAndTheDriveStaysFinite) {
-  SampleParameters({200, 20, 2000, 100}, {true, false, false});
-  HarmonicOn = true;
+  m.SampleParameters({.frequency = 200, .amplitude = 20, .coupling = 2000, .speed = 100});
+  m.HarmonicOn = true;
   for (const double start : {1.8e13, 4.5e15, 9.99e19}) {
-    SimTime = start;
+    m.SimTime = start;
     for (int cycle = 0; cycle < 100'000; ++cycle) {
-      SimulationStep();
-      AdvanceSimTime();
+      m.SimulationStep();
+      m.AdvanceSimTime();
     }
-    EXPECT_EQ(SimTime, start);
-    ExpectChainFiniteAndBounded(0);
-    EXPECT_LE(std::fabs(ChainPrev[1].X), 2.0L);  // the sine itself, at any time
+    EXPECT_EQ(m.SimTime, start);
+    ExpectChainFiniteAndBounded(m, 0);
+    EXPECT_LE(std::fabs(m.ChainPrev[1].X), 2.0L);  // the sine itself, at any time
   }
 }
 

@@ -33,7 +33,7 @@ class MarkerEdgeCase : public FormTest, public ::testing::WithParamInterface<Mar
 TEST_P(MarkerEdgeCase, SetsThePanelsAndShowsTheFrameAgain) {
   const MarkerCase& c = GetParam();
   c.arrange(*form);
-  CountingSink sink(form->PaintBox1);
+  CountingSink sink(form->Renderer());
   c.act(*form);
   EXPECT_EQ(form->Panel1->geometry(), c.left);
   EXPECT_EQ(form->Panel2->geometry(), c.right);
@@ -85,17 +85,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<MarkerCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FormTest, MarkersNeverTouchTheSimulation) {
-  Chain[5].X = 0.25L;
-  SimTime = 3;
+  Machine().Chain[5].X = 0.25L;
+  Machine().SimTime = 3;
   form->ScrollBar5->setValue(300);
   form->RadioButton4->click();
   form->ScrollBar6->setValue(600);
   form->RadioButton5->click();
   form->Button9->click();
   form->Button10->click();
-  EXPECT_EQ(Chain[5].X, 0.25L);
-  EXPECT_EQ(SimTime, 3);
-  EXPECT_FALSE(Paused || HarmonicOn || PulseOn || QuitRequested);
+  EXPECT_EQ(Machine().Chain[5].X, 0.25L);
+  EXPECT_EQ(Machine().SimTime, 3);
+  EXPECT_FALSE(Machine().Paused || Machine().HarmonicOn || Machine().PulseOn || Machine().QuitRequested);
 }
 
 TEST_F(FormTest, ChangeIsReportedOnlyWhenThePositionReallyChanges) {
@@ -133,8 +133,8 @@ TEST_F(FormTest, ArrowKeysMoveASliderTheWayTheyPointAndHomeEndReachItsEnds) {
 // Where a line has just been, the animation area shows the last frame.
 TEST_F(FormTest, AreaLeftByAMovedLineShowsTheFrameNotTheWindowColour) {
   form->Panel7->hide();  // as "Simulation" does; the run is paused
-  Chain[1].X = 0.1L;
-  korvando::RenderFrame();
+  Machine().Chain[1].X = 0.1L;
+  Renderer().RenderFrame();
   form->ScrollBar5->setValue(200);
   form->ScrollBar6->setValue(20);
   form->ScrollBar6->setValue(1008);
@@ -142,7 +142,7 @@ TEST_F(FormTest, AreaLeftByAMovedLineShowsTheFrameNotTheWindowColour) {
   const QImage shot = Grab();
   for (int y = 16; y < 400; ++y) {
     for (int x : {8, 9, 20, 21}) {
-      const Pixel p = FrameBitmap.At(x - 8, y - 8);
+      const Pixel p = Renderer().FrameBitmap.At(x - 8, y - 8);
       ASSERT_EQ(shot.pixel(x, y), RgbOf((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF)) << x << "," << y;
     }
   }

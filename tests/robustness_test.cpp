@@ -13,7 +13,6 @@
 
 #include "display/frame.h"
 #include "form_fixture.h"
-#include "sim/chain.h"
 #include "sim/run_loop.h"
 
 namespace korvando {
@@ -42,7 +41,7 @@ class RandomUser : public RunLoopHost {
   ControlPositions ReadControls() override { return form_.ReadControls(); }
   void DrawFrame() override {
     ++cycles;
-    if (commandSinceFrame_ || cycles % 64 == 0) korvando::RenderFrame();
+    if (commandSinceFrame_ || cycles % 64 == 0) form_.Renderer().RenderFrame();
     commandSinceFrame_ = false;
     Check();
   }
@@ -50,6 +49,7 @@ class RandomUser : public RunLoopHost {
   void WaitForMessages() override { Pass(); }
 
  private:
+  WaveMachine& Machine() { return form_.Machine(); }
   int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
 
   // A slider position anywhere, its ends and beyond them more often.
@@ -95,7 +95,7 @@ class RandomUser : public RunLoopHost {
         for (int i = 0; i < burst; ++i) Command();
       }
       // A pause would hold forever without a "Weiter" now and then.
-      if (Paused && Uniform(0, 30) == 0) form_.Button4->click();
+      if (Machine().Paused && Uniform(0, 30) == 0) form_.Button4->click();
     }
     // Qt's own events (repaints, layout) need a pass now and then; the
     // commands above are direct calls and need none.
@@ -109,16 +109,16 @@ class RandomUser : public RunLoopHost {
 
   void Check() {
     for (int i = 1; i <= ChainCapacity; ++i) {
-      const TPendulum& p = Chain[i];
+      const TPendulum& p = Machine().Chain[i];
       if (!std::isfinite(p.X) || !std::isfinite(p.V) || std::fabs(p.X) > Bound || std::fabs(p.V) > Bound * 1e4L) {
         Fail("pendulum " + std::to_string(i) + " not finite or unbounded");
       }
       if (i > RunningWaveCount && (p.X != 0 || p.V != 0)) Fail("pendulum above 130 moved");
     }
-    if (PendulumCount != 66 && PendulumCount != 130) Fail("pendulum count");
+    if (Machine().PendulumCount != 66 && Machine().PendulumCount != 130) Fail("pendulum count");
     if (form_.Button3->isHidden() == form_.Button4->isHidden()) Fail("Stopp/Weiter pair");
     if (form_.Button6->isHidden() == form_.Button7->isHidden()) Fail("AN/AUS pair");
-    if (!LoopActive) Fail("cycle outside the loop");
+    if (!Machine().LoopActive) Fail("cycle outside the loop");
   }
 
   TForm1& form_;
@@ -143,9 +143,9 @@ TEST_F(FormTest, RandomCommandSequencesKeepEveryInvariant) {
     const std::uint32_t seed = baseSeed + static_cast<std::uint32_t>(sequence);
     RandomUser run(*form, seed);
     run.cycleBudget = 10'000 + (seed % 7) * 500;
-    QuitRequested = false;  // a fresh start of the run for each sequence
+    Machine().QuitRequested = false;  // a fresh start of the run for each sequence
     form->Button8->click();
-    ASSERT_FALSE(LoopActive);
+    ASSERT_FALSE(Machine().LoopActive);
     ASSERT_TRUE(run.failure.empty()) << run.failure << " (replay: KORVANDO_SEED=" << seed
                                      << " KORVANDO_SEQUENCES=1)";
     totalCycles += run.cycles;
@@ -175,7 +175,7 @@ class CleanEnd : public FormTest, public ::testing::WithParamInterface<EndCase> 
 
 TEST_P(CleanEnd, EndsTheEventLoopWithCodeZeroWithinASecond) {
   const EndCase& c = GetParam();
-  form->SetCycleRate(c.cycleRate);
+  view->SetCycleRate(c.cycleRate);
   if (c.state != State::NotStarted) {
     QTimer::singleShot(0, form.get(), [&] { form->Button8->click(); });
     QTimer::singleShot(50, form.get(), [&] { form->Button6->click(); });
@@ -199,7 +199,7 @@ TEST_P(CleanEnd, EndsTheEventLoopWithCodeZeroWithinASecond) {
   QTimer::singleShot(5000, form.get(), [] { QCoreApplication::exit(99); });
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_LT(sinceRequest.elapsed(), 1000);
-  EXPECT_FALSE(LoopActive);
+  EXPECT_FALSE(Machine().LoopActive);
 }
 
 // Every state and way, with the plain loop and with the steady speed.

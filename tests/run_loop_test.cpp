@@ -2,10 +2,9 @@
 // The run loop driven by a script: cycles, pause, quit and restart in place.
 #include <gtest/gtest.h>
 
-#include "sim/commands.h"
-#include "sim/run_loop.h"
-#include "sim/step.h"
 #include "scripted_host.h"
+#include "sim/run_loop.h"
+#include "sim_fixture.h"
 
 namespace korvando {
 namespace {
@@ -16,46 +15,46 @@ using testing::SimTest;
 class RunLoopTest : public SimTest {
  protected:
   void Run() {
-    RunSimulation(host);
-    EXPECT_FALSE(LoopActive);
+    RunSimulation(m, host);
+    EXPECT_FALSE(m.LoopActive);
   }
-  ScriptedHost host;
+  ScriptedHost host{m};
 };
 
 TEST_F(RunLoopTest, OneStepOneFrameAndOneEventPassPerCycleUntilQuit) {
-  host.script[100] = CommandEnde;
-  SimTime = 42;
-  RestoringConst = 3;
+  host.script[100] = [&] { m.CommandEnde(); };
+  m.SimTime = 42;
+  m.RestoringConst = 3;
   Run();
   EXPECT_EQ(host.frames, 100);
   EXPECT_EQ(host.passes, 100);
   EXPECT_EQ(host.waits, 0);
-  EXPECT_EQ(RestoringConst, 0);
+  EXPECT_EQ(m.RestoringConst, 0);
   EXPECT_EQ(host.simTimeAtFrame.front(), 0);  // entered at SimTime 0, advanced after drawing
-  EXPECT_NEAR(SimTime, 100 * 0.0005, 1e-15);
+  EXPECT_NEAR(m.SimTime, 100 * 0.0005, 1e-15);
 }
 
 TEST_F(RunLoopTest, LoopIsActiveFromEntryToReturnAndASecondCallOnlyRequestsARestart) {
   bool activeInside = false;
   host.script[3] = [&] {
-    activeInside = LoopActive;
-    RunSimulation(host);  // "Simulation" pressed while running
-    EXPECT_TRUE(RestartRequested);
+    activeInside = m.LoopActive;
+    RunSimulation(m, host);  // "Simulation" pressed while running
+    EXPECT_TRUE(m.RestartRequested);
   };
-  host.script[10] = CommandEnde;
+  host.script[10] = [&] { m.CommandEnde(); };
   Run();
   EXPECT_TRUE(activeInside);
   EXPECT_EQ(host.maxDepth, 1);
-  EXPECT_FALSE(RestartRequested);
+  EXPECT_FALSE(m.RestartRequested);
   // The restart after pass 3 set SimTime back to 0 before cycle 4.
   EXPECT_EQ(host.simTimeAtFrame[3], 0);
 }
 
 TEST_F(RunLoopTest, PauseHoldsAfterTheCycleDrawnAndNothingStepsWhilePaused) {
-  host.script[5] = CommandStopp;
-  host.script[7] = [&] { host.controls.positions[3] = 100; };   // slider moved while paused
-  host.script[20] = CommandWeiter;
-  host.script[25] = CommandEnde;
+  host.script[5] = [&] { m.CommandStopp(); };
+  host.script[7] = [&] { host.controls.speed = 100; };   // slider moved while paused
+  host.script[20] = [&] { m.CommandWeiter(); };
+  host.script[25] = [&] { m.CommandEnde(); };
   Run();
   EXPECT_EQ(host.framesAtPass[5], 5);   // the cycle of "Stopp" was drawn
   EXPECT_EQ(host.framesAtPass[20], 5);  // nothing drawn during the pause
@@ -67,38 +66,38 @@ TEST_F(RunLoopTest, PauseHoldsAfterTheCycleDrawnAndNothingStepsWhilePaused) {
 }
 
 TEST_F(RunLoopTest, TimeStepMovedMidRunIsUsedByTheNextStepAndAdvancesSimTime) {
-  HarmonicOn = true;
-  host.script[4] = [&] { host.controls.positions[3] = 3; };
-  host.script[5] = CommandEnde;
+  m.HarmonicOn = true;
+  host.script[4] = [&] { host.controls.speed = 3; };
+  host.script[5] = [&] { m.CommandEnde(); };
   Run();
-  EXPECT_EQ(TimeStep, 0.00003);
-  EXPECT_DOUBLE_EQ(SimTime, 4 * 0.0005 + 0.00003);
+  EXPECT_EQ(m.TimeStep, 0.00003);
+  EXPECT_DOUBLE_EQ(m.SimTime, 4 * 0.0005 + 0.00003);
 }
 
 TEST_F(RunLoopTest, StoppThenEndeTakesNoFurtherStep) {
-  host.script[3] = CommandStopp;
-  host.script[6] = CommandEnde;
+  host.script[3] = [&] { m.CommandStopp(); };
+  host.script[6] = [&] { m.CommandEnde(); };
   Run();
   EXPECT_EQ(host.frames, 3);
   EXPECT_EQ(host.passes, 6);
 }
 
 TEST_F(RunLoopTest, QuitFollowedByADriveCommandInTheSamePassKeepsRunning) {
-  host.script[3] = [] {
-    CommandEnde();  // a close request
-    CommandAN();    // "AN" in the same pass
+  host.script[3] = [&] {
+    m.CommandEnde();  // a close request
+    m.CommandAN();    // "AN" in the same pass
   };
-  host.script[50] = CommandEnde;
+  host.script[50] = [&] { m.CommandEnde(); };
   Run();
   EXPECT_EQ(host.frames, 50);
 }
 
 TEST_F(RunLoopTest, InfoAndSimulationAlternatedManyTimesKeepOneLoopAndRestartAtZero) {
-  HarmonicOn = true;
+  m.HarmonicOn = true;
   for (long pass = 10; pass < 10 + 2 * 500; pass += 2) {
-    host.script[pass] = [this] { RunSimulation(host); };
+    host.script[pass] = [this] { RunSimulation(m, host); };
   }
-  host.script[2000] = CommandEnde;
+  host.script[2000] = [&] { m.CommandEnde(); };
   Run();
   EXPECT_EQ(host.maxDepth, 1);
   EXPECT_EQ(host.frames, 2000);
@@ -107,9 +106,9 @@ TEST_F(RunLoopTest, InfoAndSimulationAlternatedManyTimesKeepOneLoopAndRestartAtZ
 }
 
 TEST_F(RunLoopTest, RestartWhilePausedDrawsOneFullCycleBeforeThePauseHoldsAgain) {
-  host.script[3] = CommandStopp;
-  host.script[8] = [this] { RunSimulation(host); };  // "Simulation" during the pause
-  host.script[15] = CommandEnde;
+  host.script[3] = [&] { m.CommandStopp(); };
+  host.script[8] = [this] { RunSimulation(m, host); };  // "Simulation" during the pause
+  host.script[15] = [&] { m.CommandEnde(); };
   Run();
   EXPECT_EQ(host.framesAtPass[8], 3);
   EXPECT_EQ(host.framesAtPass[9], 4);   // one cycle, drawn at SimTime 0
@@ -119,8 +118,8 @@ TEST_F(RunLoopTest, RestartWhilePausedDrawsOneFullCycleBeforeThePauseHoldsAgain)
 
 TEST_F(RunLoopTest, RestartAndQuitInTheSamePassEnds) {
   host.script[4] = [this] {
-    RunSimulation(host);
-    QuitRequested = true;
+    RunSimulation(m, host);
+    m.QuitRequested = true;
   };
   Run();
   EXPECT_EQ(host.frames, 4);
@@ -135,10 +134,10 @@ void PrintTo(const TimeCase& c, std::ostream* os) { *os << c.name; }
 class SimTimeAdvance : public SimTest, public ::testing::WithParamInterface<TimeCase> {};
 
 TEST_P(SimTimeAdvance, AddsTheStepAndStartsOverAbove1e20) {
-  SimTime = GetParam().before;
-  TimeStep = GetParam().step;
-  AdvanceSimTime();
-  EXPECT_EQ(SimTime, GetParam().after);
+  m.SimTime = GetParam().before;
+  m.TimeStep = GetParam().step;
+  m.AdvanceSimTime();
+  EXPECT_EQ(m.SimTime, GetParam().after);
 }
 
 INSTANTIATE_TEST_SUITE_P(

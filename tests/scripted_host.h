@@ -3,14 +3,15 @@
 // PumpMessages or WaitForMessages is one event pass, counted from 1.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <functional>
 #include <map>
 #include <vector>
 
-#include "sim/chain.h"
 #include "sim/run_loop.h"
-#include "sim_fixture.h"
+#include "sim/wave_machine.h"
 
 namespace korvando::testing {
 
@@ -26,7 +27,7 @@ class ScriptedPasses {
   int maxDepth = 0;
 
  protected:
-  explicit ScriptedPasses(long limit) : passLimit(limit) {}
+  ScriptedPasses(WaveMachine& machine, long limit) : passLimit(limit), machine_(machine) {}
 
   // One pass: `before` sees the pass number, then the scripted action runs,
   // then `events` processes whatever else the pass has to do.
@@ -39,20 +40,23 @@ class ScriptedPasses {
     events();
     if (pass >= passLimit) {
       ADD_FAILURE() << "run did not end within " << passLimit << " event passes";
-      Paused = false;
-      QuitRequested = true;
-      RestartRequested = false;
+      machine_.Paused = false;
+      machine_.QuitRequested = true;
+      machine_.RestartRequested = false;
     }
     --depth;
   }
+
+  WaveMachine& machine_;  // the machine whose run the script drives
 };
 
-// Stands in for the whole window: the controls are plain values.
+// Stands in for the whole window around `machine`: the controls are plain
+// values, at their start positions.
 class ScriptedHost : public RunLoopHost, public ScriptedPasses {
  public:
-  ScriptedHost() : ScriptedPasses(1'000'000) {}
+  explicit ScriptedHost(WaveMachine& machine) : ScriptedPasses(machine, 1'000'000) {}
 
-  ControlPositions controls = StartControls();
+  ControlPositions controls;
   long frames = 0;
   long waits = 0;
   std::vector<double> simTimeAtFrame;
@@ -61,7 +65,7 @@ class ScriptedHost : public RunLoopHost, public ScriptedPasses {
   ControlPositions ReadControls() override { return controls; }
   void DrawFrame() override {
     ++frames;
-    simTimeAtFrame.push_back(SimTime);
+    simTimeAtFrame.push_back(machine_.SimTime);
   }
   void PumpMessages() override { Pass(); }
   void WaitForMessages() override {

@@ -1,27 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A fresh simulation state at the controls' start positions, for every test.
+// A fresh wave machine at the controls' start positions, for every test.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "sim/chain.h"
+#include "sim/wave_machine.h"
 
 namespace korvando::testing {
 
-// ScrollBar1..4 at their start positions, the running wave checked.
-inline ControlPositions StartControls() { return {{106, 8, 600, 50}, {true, false, false}}; }
-
 class SimTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetAllState();
-    const ControlPositions c = StartControls();
-    SampleParameters(c.positions, c.checked);
-  }
-  void TearDown() override { ResetAllState(); }
+  void SetUp() override { m.SampleParameters(ControlPositions{}); }
+  WaveMachine m;
 };
+
+// `controls` with the button of `boundary` checked alone.
+inline ControlPositions Controls(ControlPositions controls, Boundary boundary) {
+  controls.Check(boundary);
+  return controls;
+}
 
 // Equal as values and in sign, so that -0 and +0 count as different.
 inline bool SameValue(long double a, long double b) {

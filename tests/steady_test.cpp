@@ -8,7 +8,6 @@
 #include <map>
 #include <vector>
 
-#include "sim/commands.h"
 #include "sim/run_loop.h"
 #include "sim/steady_clock.h"
 #include "sim_fixture.h"
@@ -69,7 +68,7 @@ class CycleScript : public RunLoopHost {
   }
   void WaitForNextFrame() override { Pass(); }
 
-  ControlPositions controls = testing::StartControls();
+  ControlPositions controls;
 
  private:
   void Pass() {
@@ -82,36 +81,35 @@ class CycleScript : public RunLoopHost {
 };
 
 // The same commands at the same cycle numbers, through every drive and mode.
-void Script(CycleScript& host) {
-  host.at[100] = {CommandAN};
-  host.at[20'000] = {[&host] { host.controls.checked = {false, true, false}; }};
-  host.at[30'000] = {CommandStopp, CommandNULL, CommandWeiter};
-  host.at[40'000] = {[&host] {
-    host.controls.positions[2] = PulseCouplingPosition;
-    host.controls.positions[1] = PulseAmplitudePosition;
-    CommandPulse();
+void Script(WaveMachine& m, CycleScript& host) {
+  host.at[100] = {[&] { m.CommandAN(); }};
+  host.at[20'000] = {[&] { host.controls.Check(Boundary::FixedEnd); }};
+  host.at[30'000] = {[&] { m.CommandStopp(); }, [&] { m.CommandNULL(); }, [&] { m.CommandWeiter(); }};
+  host.at[40'000] = {[&] {
+    host.controls.coupling = PulseCouplingPosition;
+    host.controls.amplitude = PulseAmplitudePosition;
+    m.CommandPulse();
   }};
-  host.at[50'000] = {CommandAUS, [&host] { host.controls.checked = {false, false, true}; }};
-  host.at[60'000] = {CommandInfo, [&host] { RunSimulation(host); }, CommandAN};
-  host.at[75'000] = {[&host] { host.controls.checked = {true, false, false}; }};
-  host.at[100'000] = {CommandEnde};
+  host.at[50'000] = {[&] { m.CommandAUS(); }, [&] { host.controls.Check(Boundary::LooseEnd); }};
+  host.at[60'000] = {[&] { m.CommandInfo(); }, [&] { RunSimulation(m, host); }, [&] { m.CommandAN(); }};
+  host.at[75'000] = {[&] { host.controls.Check(Boundary::RunningWave); }};
+  host.at[100'000] = {[&] { m.CommandEnde(); }};
 }
 
 ChainArray RunWith(long rate, long& cycles) {
-  ResetAllState();
+  WaveMachine m;
   CycleScript host;
   host.rate = rate;
-  Script(host);
-  RunSimulation(host);
+  Script(m, host);
+  RunSimulation(m, host);
   cycles = host.cycles;
-  return Chain;
+  return m.Chain;
 }
 
 TEST(SteadySpeed, GivesTheSameChainBitForBitAsThePlainLoop) {
   long plainCycles = 0, steadyCycles = 0;
   const ChainArray plain = RunWith(0, plainCycles);
   const ChainArray steady = RunWith(2000, steadyCycles);
-  ResetAllState();
   EXPECT_EQ(plainCycles, 100'000);
   EXPECT_EQ(steadyCycles, plainCycles);
   bool moved = false;
@@ -136,13 +134,13 @@ TEST_F(SimTest, ModeSwitchesAtOnceRunningAndPaused) {
     // Steady: more cycles than frames since the switch.
     EXPECT_LT(host.frames - framesAtSwitch, (host.cycles - cyclesAtSwitch) / 10);
   },
-                   CommandStopp, [&] { host.rate = 0; }, CommandWeiter};
+                   [&] { m.CommandStopp(); }, [&] { host.rate = 0; }, [&] { m.CommandWeiter(); }};
   host.at[3100] = {[&] {
     EXPECT_EQ(host.cycles, 3100);
-    CommandEnde();
+    m.CommandEnde();
   }};
-  RunSimulation(host);
-  EXPECT_FALSE(LoopActive);
+  RunSimulation(m, host);
+  EXPECT_FALSE(m.LoopActive);
   EXPECT_EQ(host.cycles, 3100);
 }
 

@@ -6,10 +6,7 @@
 #include <cstring>
 #include <functional>
 
-#include "sim/chain.h"
-#include "sim/commands.h"
-#include "sim/run_loop.h"
-#include "sim/step.h"
+#include "sim/wave_machine.h"
 #include "sim_fixture.h"
 
 namespace korvando {
@@ -22,87 +19,87 @@ using Real = long double;
 // The drives' values as a physicist writes them, in doubles. The golden run
 // pins the step's exact bits; these rows check what the drive does: its sign,
 // its size and its course in time.
-double X1() { return static_cast<double>(Chain[1].X); }
+double X1(const WaveMachine& m) { return static_cast<double>(m.Chain[1].X); }
 constexpr double Near = 1e-15;
 
 // --- Drive regimes ----------------------------------------------------------
 
 struct DriveCase {
   const char* name;
-  std::function<void()> arrange;   // flags, time and drive memory
-  std::function<void()> check;     // Chain[1] and the memory afterwards
+  std::function<void(WaveMachine&)> arrange;      // flags, time and drive memory
+  std::function<void(const WaveMachine&)> check;  // Chain[1] and the memory afterwards
 };
 void PrintTo(const DriveCase& c, std::ostream* os) { *os << c.name; }
 
 class DriveRegime : public SimTest, public ::testing::WithParamInterface<DriveCase> {};
 
 TEST_P(DriveRegime, SetsPendulumOne) {
-  Chain[1].V = 3;  // every regime holds pendulum 1 still
-  GetParam().arrange();
-  DrivePendulumOne();
-  EXPECT_EQ(Chain[1].V, 0);
-  GetParam().check();
+  m.Chain[1].V = 3;  // every regime holds pendulum 1 still
+  GetParam().arrange(m);
+  m.DrivePendulumOne();
+  EXPECT_EQ(m.Chain[1].V, 0);
+  GetParam().check(m);
 }
 
 // A phase of exactly 0.7·π: t − PulseStartTime must be the extended constant
 // itself, so it is split into a double and the small double remainder.
-void ArrangeExactPulseEnd() {
+void ArrangeExactPulseEnd(WaveMachine& m) {
   const double hi = static_cast<double>(PulseEndPhase);
   const double lo = static_cast<double>(PulseEndPhase - hi);
   ASSERT_EQ(Real{hi} - Real{-lo}, PulseEndPhase);
-  Omega = 1.0;
-  SimTime = hi;
-  PulseStartTime = -lo;
-  PulseOn = true;
-  HoldX = -0.5;
-  HoldTime = hi - 0.25;
+  m.Omega = 1.0;
+  m.SimTime = hi;
+  m.PulseStartTime = -lo;
+  m.PulseOn = true;
+  m.HoldX = -0.5;
+  m.HoldTime = hi - 0.25;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Regimes, DriveRegime,
     ::testing::Values(
-        DriveCase{"HarmonicAtTimeZeroStartsAtRest", [] { HarmonicOn = true; SimTime = 0; },
-                  [] { EXPECT_EQ(Chain[1].X, 0); }},
+        DriveCase{"HarmonicAtTimeZeroStartsAtRest", [](WaveMachine& m) { m.HarmonicOn = true; m.SimTime = 0; },
+                  [](const WaveMachine& m) { EXPECT_EQ(m.Chain[1].X, 0); }},
         DriveCase{"HarmonicRisesOnScreenFirst",
-                  [] { HarmonicOn = true; SimTime = 0.05; },  // Omega·t = 0.53 < π/2
-                  [] {
-                    EXPECT_LT(Chain[1].X, 0);
-                    EXPECT_NEAR(X1(), -0.8 * std::sin(10.6 * 0.05), Near);
+                  [](WaveMachine& m) { m.HarmonicOn = true; m.SimTime = 0.05; },  // Omega·t = 0.53 < π/2
+                  [](const WaveMachine& m) {
+                    EXPECT_LT(m.Chain[1].X, 0);
+                    EXPECT_NEAR(X1(m), -0.8 * std::sin(10.6 * 0.05), Near);
                   }},
         DriveCase{"ReleaseRelaxesFromReleaseX",
-                  [] { ReleaseX = 0.4; ReleaseTime = 1.0; SimTime = 1.25; },
-                  [] {
-                    EXPECT_GT(Chain[1].X, 0);
-                    EXPECT_LT(Chain[1].X, 0.4L);
-                    EXPECT_NEAR(X1(), 0.4 * std::exp(-0.25 * 10.6), Near);
+                  [](WaveMachine& m) { m.ReleaseX = 0.4; m.ReleaseTime = 1.0; m.SimTime = 1.25; },
+                  [](const WaveMachine& m) {
+                    EXPECT_GT(m.Chain[1].X, 0);
+                    EXPECT_LT(m.Chain[1].X, 0.4L);
+                    EXPECT_NEAR(X1(m), 0.4 * std::exp(-0.25 * 10.6), Near);
                   }},
-        DriveCase{"ReleaseNeverSwitchedOnHoldsAtRest", [] { SimTime = 7.0; },
-                  [] { EXPECT_TRUE(SameValue(Chain[1].X, 0)); }},
+        DriveCase{"ReleaseNeverSwitchedOnHoldsAtRest", [](WaveMachine& m) { m.SimTime = 7.0; },
+                  [](const WaveMachine& m) { EXPECT_TRUE(SameValue(m.Chain[1].X, 0)); }},
         DriveCase{"PulseBelowEndPhaseFollowsTheSampleRoundedToDouble",
-                  [] { PulseOn = true; PulseStartTime = 0.5; SimTime = 0.6; },
-                  [] {
-                    EXPECT_NEAR(HoldX, -0.8 * std::sin(0.1 * 10.6), Near);
-                    EXPECT_EQ(HoldTime, 0.6);
-                    EXPECT_EQ(Chain[1].X, Real{HoldX});  // the held sample is the one shown
+                  [](WaveMachine& m) { m.PulseOn = true; m.PulseStartTime = 0.5; m.SimTime = 0.6; },
+                  [](const WaveMachine& m) {
+                    EXPECT_NEAR(m.HoldX, -0.8 * std::sin(0.1 * 10.6), Near);
+                    EXPECT_EQ(m.HoldTime, 0.6);
+                    EXPECT_EQ(m.Chain[1].X, Real{m.HoldX});  // the held sample is the one shown
                   }},
         DriveCase{"PulseAtExactlyEndPhaseTakesNoSampleAndDecays", ArrangeExactPulseEnd,
-                  [] {
-                    EXPECT_EQ(HoldX, -0.5);
-                    EXPECT_EQ(HoldTime, static_cast<double>(PulseEndPhase) - 0.25);
-                    EXPECT_NEAR(X1(), -0.5 * std::exp(-0.25), Near);
+                  [](const WaveMachine& m) {
+                    EXPECT_EQ(m.HoldX, -0.5);
+                    EXPECT_EQ(m.HoldTime, static_cast<double>(PulseEndPhase) - 0.25);
+                    EXPECT_NEAR(X1(m), -0.5 * std::exp(-0.25), Near);
                   }},
         DriveCase{"PulseAfterEndPhaseDecaysFromTheLastSample",
-                  [] { PulseOn = true; PulseStartTime = 0; SimTime = 1.0; HoldX = -0.6; HoldTime = 0.2; },
-                  [] {
-                    EXPECT_EQ(HoldTime, 0.2);
-                    EXPECT_NEAR(X1(), -0.6 * std::exp(-0.8 * 10.6), Near);
+                  [](WaveMachine& m) { m.PulseOn = true; m.PulseStartTime = 0; m.SimTime = 1.0; m.HoldX = -0.6; m.HoldTime = 0.2; },
+                  [](const WaveMachine& m) {
+                    EXPECT_EQ(m.HoldTime, 0.2);
+                    EXPECT_NEAR(X1(m), -0.6 * std::exp(-0.8 * 10.6), Near);
                   }},
         DriveCase{"BothFlagsDriveHarmonicallyOnly",
-                  [] { HarmonicOn = true; PulseOn = true; SimTime = 0.1; HoldX = 0.3; HoldTime = 0.05; },
-                  [] {
-                    EXPECT_NEAR(X1(), -0.8 * std::sin(10.6 * 0.1), Near);
-                    EXPECT_EQ(HoldX, 0.3);
-                    EXPECT_EQ(HoldTime, 0.05);
+                  [](WaveMachine& m) { m.HarmonicOn = true; m.PulseOn = true; m.SimTime = 0.1; m.HoldX = 0.3; m.HoldTime = 0.05; },
+                  [](const WaveMachine& m) {
+                    EXPECT_NEAR(X1(m), -0.8 * std::sin(10.6 * 0.1), Near);
+                    EXPECT_EQ(m.HoldX, 0.3);
+                    EXPECT_EQ(m.HoldTime, 0.05);
                   }}),
     [](const ::testing::TestParamInfo<DriveCase>& info) { return std::string(info.param.name); });
 
@@ -120,28 +117,28 @@ class NegativeElapsedTime : public SimTest, public ::testing::WithParamInterface
 
 TEST_P(NegativeElapsedTime, NeverGrowsTheHeldDisplacement) {
   const DecayCase& c = GetParam();
-  SimTime = 0;  // a restart or "AN" set the clock back
+  m.SimTime = 0;  // a restart or "AN" set the clock back
   if (c.pulse) {
-    PulseOn = true;
-    PulseStartTime = -100;  // phase far past the end: decay only
-    HoldX = c.held;
-    HoldTime = c.reference;
+    m.PulseOn = true;
+    m.PulseStartTime = -100;  // phase far past the end: decay only
+    m.HoldX = c.held;
+    m.HoldTime = c.reference;
   } else {
-    ReleaseX = c.held;
-    ReleaseTime = c.reference;
+    m.ReleaseX = c.held;
+    m.ReleaseTime = c.reference;
   }
   for (int i = 0; i < 2000; ++i) {
-    SimulationStep();
-    ASSERT_TRUE(std::isfinite(Chain[1].X));
-    ASSERT_LE(std::fabs(Chain[1].X), std::fabs(c.held) + 1e-12L);
-    SimTime += TimeStep;
+    m.SimulationStep();
+    ASSERT_TRUE(std::isfinite(m.Chain[1].X));
+    ASSERT_LE(std::fabs(m.Chain[1].X), std::fabs(c.held) + 1e-12L);
+    m.SimTime += m.TimeStep;
   }
   if (c.held == 0) {
-    for (int i = 1; i <= ChainCapacity; ++i) ASSERT_EQ(Chain[i].X, 0) << i;
+    for (int i = 1; i <= ChainCapacity; ++i) ASSERT_EQ(m.Chain[i].X, 0) << i;
   } else {
     // Relaxed from the held value since the clock was set back: 1 unit of time
     // at Omega 10.6 leaves e^-10.6 of it, before the chain's pull.
-    EXPECT_LT(std::fabs(Chain[1].X), 1e-3L);
+    EXPECT_LT(std::fabs(m.Chain[1].X), 1e-3L);
   }
 }
 
@@ -155,28 +152,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DecayCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SimTest, MendedDecayStartsFromTheHeldDisplacementAtTheCurrentTime) {
-  SimTime = 0.5;
-  ReleaseX = 0.35;
-  ReleaseTime = 9.0;
-  DrivePendulumOne();
-  EXPECT_EQ(Chain[1].X, Real{0.35});
-  EXPECT_EQ(ReleaseTime, 0.5);
+  m.SimTime = 0.5;
+  m.ReleaseX = 0.35;
+  m.ReleaseTime = 9.0;
+  m.DrivePendulumOne();
+  EXPECT_EQ(m.Chain[1].X, Real{0.35});
+  EXPECT_EQ(m.ReleaseTime, 0.5);
 }
 
 // --- Boundary modes and damping ---------------------------------------------
 
 // Damping seen by pendulum i in one step: with the chain at rest and v(i) = 1,
 // the new velocity is 1 − c·dt.
-double DampingOf(int i) {
-  Chain = {};
-  Chain[i].V = 1;
-  SimulationStep();
-  return static_cast<double>((1 - Chain[i].V) / Real{TimeStep});
+double DampingOf(WaveMachine& m, int i) {
+  m.Chain = {};
+  m.Chain[i].V = 1;
+  m.SimulationStep();
+  return static_cast<double>((1 - m.Chain[i].V) / Real{m.TimeStep});
 }
 
 struct BoundaryCase {
   const char* name;
-  std::array<bool, 3> checked;
+  Boundary boundary;
   int last;                               // last pendulum integrated
   std::vector<std::pair<int, double>> damping;  // pendulum → coefficient
 };
@@ -186,80 +183,80 @@ class BoundaryMode : public SimTest, public ::testing::WithParamInterface<Bounda
 
 TEST_P(BoundaryMode, IntegratesUpToTheLastPendulumWithTheIndexDampingRamp) {
   const BoundaryCase& b = GetParam();
-  SampleParameters(testing::StartControls().positions, b.checked);
-  ASSERT_EQ(PendulumCount, b.last);
+  m.SampleParameters(testing::Controls({}, b.boundary));
+  ASSERT_EQ(m.PendulumCount, b.last);
 
-  for (const auto& [i, c] : b.damping) EXPECT_NEAR(DampingOf(i), c, 1e-9) << "pendulum " << i;
+  for (const auto& [i, c] : b.damping) EXPECT_NEAR(DampingOf(m, i), c, 1e-9) << "pendulum " << i;
   // Damping keeps the value left by pendulum n−1.
-  EXPECT_NEAR(Damping, (b.last - 1) / 60.0 * 6.0 - 6.0, 1e-12);
+  EXPECT_NEAR(m.Damping, (b.last - 1) / 60.0 * 6.0 - 6.0, 1e-12);
 
   // The last pendulum is pulled by its left neighbour only; beyond it nothing moves.
-  Chain = {};
+  m.Chain = {};
   const Real a = 0.125L;
-  Chain[b.last - 1].X = a;
-  Chain[b.last + 1].X = 0.5L;  // would pull the last one if it were coupled
-  SimulationStep();
-  const Real k = Coupling, dt = TimeStep;
-  EXPECT_EQ(Chain[b.last].V, k * a * dt);
-  EXPECT_EQ(Chain[b.last + 1].X, 0.5L);
-  EXPECT_EQ(Chain[b.last + 1].V, 0);
+  m.Chain[b.last - 1].X = a;
+  m.Chain[b.last + 1].X = 0.5L;  // would pull the last one if it were coupled
+  m.SimulationStep();
+  const Real k = m.Coupling, dt = m.TimeStep;
+  EXPECT_EQ(m.Chain[b.last].V, k * a * dt);
+  EXPECT_EQ(m.Chain[b.last + 1].X, 0.5L);
+  EXPECT_EQ(m.Chain[b.last + 1].V, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, BoundaryMode,
     ::testing::Values(
-        BoundaryCase{"RunningWave", {true, false, false}, 130,
+        BoundaryCase{"RunningWave", Boundary::RunningWave, 130,
                      {{2, 0.0}, {60, 0.0}, {61, 0.1}, {66, 0.6}, {119, 5.9}, {129, 6.9}, {130, 6.9}}},
-        BoundaryCase{"LooseEnd", {false, false, true}, 66, {{60, 0.0}, {61, 0.1}, {65, 0.5}, {66, 0.5}}}),
+        BoundaryCase{"LooseEnd", Boundary::LooseEnd, 66, {{60, 0.0}, {61, 0.1}, {65, 0.5}, {66, 0.5}}}),
     [](const ::testing::TestParamInfo<BoundaryCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SimTest, FixedEndRestsPendulum66BeforeTheUpdateThenMovesItByThePullOf65) {
-  SampleParameters(testing::StartControls().positions, {false, true, false});
-  Chain[65].X = 0.25L;
-  Chain[66].X = 0.75L;
-  Chain[66].V = -2;
-  Chain[67].X = 0.5L;  // beyond the end: untouched
-  SimulationStep();
-  const Real k = Coupling, dt = TimeStep;
-  EXPECT_EQ(ChainPrev[66].X, 0);
-  EXPECT_EQ(ChainPrev[66].V, 0);
-  EXPECT_EQ(Chain[66].X, k * 0.25L * dt * dt);
-  EXPECT_EQ(Chain[67].X, 0.5L);
-  SimulationStep();
-  EXPECT_EQ(ChainPrev[66].X, 0);
+  m.SampleParameters(testing::Controls({}, Boundary::FixedEnd));
+  m.Chain[65].X = 0.25L;
+  m.Chain[66].X = 0.75L;
+  m.Chain[66].V = -2;
+  m.Chain[67].X = 0.5L;  // beyond the end: untouched
+  m.SimulationStep();
+  const Real k = m.Coupling, dt = m.TimeStep;
+  EXPECT_EQ(m.ChainPrev[66].X, 0);
+  EXPECT_EQ(m.ChainPrev[66].V, 0);
+  EXPECT_EQ(m.Chain[66].X, k * 0.25L * dt * dt);
+  EXPECT_EQ(m.Chain[67].X, 0.5L);
+  m.SimulationStep();
+  EXPECT_EQ(m.ChainPrev[66].X, 0);
 }
 
 TEST_F(SimTest, FirstPendulumIsPulledOffTheDriveCurveByItsRightNeighbour) {
-  HarmonicOn = true;
-  SimTime = 0;
-  Chain[2].X = 0.5L;
-  SimulationStep();
-  const Real k = Coupling, dt = TimeStep;
-  EXPECT_EQ(Chain[1].V, k * 0.5L * dt);
-  EXPECT_EQ(Chain[1].X, k * 0.5L * dt * dt);
+  m.HarmonicOn = true;
+  m.SimTime = 0;
+  m.Chain[2].X = 0.5L;
+  m.SimulationStep();
+  const Real k = m.Coupling, dt = m.TimeStep;
+  EXPECT_EQ(m.Chain[1].V, k * 0.5L * dt);
+  EXPECT_EQ(m.Chain[1].X, k * 0.5L * dt * dt);
 }
 
 TEST_F(SimTest, InnerPendulumReadsItsLeftNeighbourFromTheSnapshot) {
-  Chain[10].X = 0.3L;
-  Chain[11].X = -0.2L;
-  Chain[12].X = 0.1L;
-  SimulationStep();
-  const Real k = Coupling, dt = TimeStep;
+  m.Chain[10].X = 0.3L;
+  m.Chain[11].X = -0.2L;
+  m.Chain[12].X = 0.1L;
+  m.SimulationStep();
+  const Real k = m.Coupling, dt = m.TimeStep;
   // Pendulum 11 sees 10 at 0.3 although 10 has already moved.
   const Real v11 = (k * ((0.3L + 0.1L) - 2.0L * -0.2L)) * dt;
-  EXPECT_NE(Chain[10].X, 0.3L);
-  EXPECT_EQ(Chain[11].V, v11);
-  EXPECT_EQ(Chain[11].X, v11 * dt + -0.2L);
+  EXPECT_NE(m.Chain[10].X, 0.3L);
+  EXPECT_EQ(m.Chain[11].V, v11);
+  EXPECT_EQ(m.Chain[11].X, v11 * dt + -0.2L);
 }
 
 TEST_F(SimTest, ChainAtRestWithPendulumOneHeldAtZeroStaysExactlyAtRest) {
   for (int step = 0; step < 20000; ++step) {
-    SimulationStep();
-    SimTime += TimeStep;
+    m.SimulationStep();
+    m.SimTime += m.TimeStep;
   }
   for (int i = 1; i <= ChainCapacity; ++i) {
-    ASSERT_EQ(Chain[i].X, 0) << i;
-    ASSERT_EQ(Chain[i].V, 0) << i;
+    ASSERT_EQ(m.Chain[i].X, 0) << i;
+    ASSERT_EQ(m.Chain[i].V, 0) << i;
   }
 }
 
@@ -267,24 +264,25 @@ TEST_F(SimTest, ChainAtRestWithPendulumOneHeldAtZeroStaysExactlyAtRest) {
 
 // A scripted run over every regime and mode: drive on, off, a pulse, mode changes.
 ChainArray ScriptedRun() {
-  ResetAllState();
-  const std::array<std::array<bool, 3>, 3> modes{{{true, false, false}, {false, true, false}, {false, false, true}}};
+  WaveMachine m;
+  const Boundary modes[] = {Boundary::RunningWave, Boundary::FixedEnd, Boundary::LooseEnd};
   for (int step = 0; step < 30000; ++step) {
-    SampleParameters({106 + step / 5000, 8, 600 + step / 100, 50 + step / 3000}, modes[(step / 7000) % 3]);
-    if (step == 10) CommandAN();
-    if (step == 9000) CommandAUS();
-    if (step == 15000) CommandPulse();
-    if (step == 22000) CommandNULL();
-    SimulationStep();
-    AdvanceSimTime();
+    m.SampleParameters(testing::Controls(
+        {.frequency = 106 + step / 5000, .coupling = 600 + step / 100, .speed = 50 + step / 3000},
+        modes[(step / 7000) % 3]));
+    if (step == 10) m.CommandAN();
+    if (step == 9000) m.CommandAUS();
+    if (step == 15000) m.CommandPulse();
+    if (step == 22000) m.CommandNULL();
+    m.SimulationStep();
+    m.AdvanceSimTime();
   }
-  return Chain;
+  return m.Chain;
 }
 
 TEST(Determinism, TheSameScriptedRunTwiceGivesBitIdenticalChains) {
   const ChainArray first = ScriptedRun();
   const ChainArray second = ScriptedRun();
-  ResetAllState();
   bool moved = false;
   for (int i = 1; i <= ChainCapacity; ++i) {
     ASSERT_TRUE(SameValue(first[i].X, second[i].X)) << i;

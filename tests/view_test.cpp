@@ -19,6 +19,7 @@
 
 #include "display/frame.h"
 #include "form_fixture.h"
+#include "ui/info_page.h"
 #include "form_script.h"
 
 namespace korvando {
@@ -26,6 +27,7 @@ namespace {
 
 using testing::FormScript;
 using testing::FormTest;
+using testing::ViewOf;
 
 struct KeyCase {
   const char* name;
@@ -47,8 +49,8 @@ TEST_P(ViewKeys, SetTheZoomAndLeaveTheFocusedControlAlone) {
   form->ScrollBar1->setFocus();
   const int value = form->ScrollBar1->value();
   QTest::keySequence(QApplication::focusWidget(), c.key);
-  EXPECT_DOUBLE_EQ(form->Zoom(), c.zoom);
-  EXPECT_EQ(form->Fit(), c.fit);
+  EXPECT_DOUBLE_EQ(view->Zoom(), c.zoom);
+  EXPECT_EQ(view->Fit(), c.fit);
   EXPECT_EQ(form->ScrollBar1->value(), value);
 }
 
@@ -60,11 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"CtrlPlusZoomsInAQuarter", Nothing, QKeySequence(Qt::CTRL | Qt::Key_Plus), 1.25, false},
         KeyCase{"CtrlEqualsZoomsInToo", Nothing, QKeySequence(Qt::CTRL | Qt::Key_Equal), 1.25, false},
         KeyCase{"CtrlMinusStaysAtOne", Nothing, QKeySequence(Qt::CTRL | Qt::Key_Minus), 1.0, false},
-        KeyCase{"CtrlMinusFromTwo", [](TForm1& f) { f.SetZoom(2.0); }, QKeySequence(Qt::CTRL | Qt::Key_Minus), 1.75,
+        KeyCase{"CtrlMinusFromTwo", [](TForm1& f) { ViewOf(f).SetZoom(2.0); }, QKeySequence(Qt::CTRL | Qt::Key_Minus), 1.75,
                 false},
-        KeyCase{"CtrlPlusStopsAtFour", [](TForm1& f) { f.SetZoom(4.0); }, QKeySequence(Qt::CTRL | Qt::Key_Plus), 4.0,
+        KeyCase{"CtrlPlusStopsAtFour", [](TForm1& f) { ViewOf(f).SetZoom(4.0); }, QKeySequence(Qt::CTRL | Qt::Key_Plus), 4.0,
                 false},
-        KeyCase{"CtrlZeroGoesBackToOneToOne", [](TForm1& f) { f.SetZoom(3.0); }, QKeySequence(Qt::CTRL | Qt::Key_0),
+        KeyCase{"CtrlZeroGoesBackToOneToOne", [](TForm1& f) { ViewOf(f).SetZoom(3.0); }, QKeySequence(Qt::CTRL | Qt::Key_0),
                 1.0, false},
         // 1600 × 1000: 1600 / 1010 = 1.58, 1000 / 689 = 1.45, so 1.45.
         KeyCase{"CtrlFFitsTheWindow", [](TForm1& f) { f.resize(1600, 1000); }, QKeySequence(Qt::CTRL | Qt::Key_F),
@@ -72,10 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"AZoomKeyEndsTheFit",
                 [](TForm1& f) {
                   f.resize(1600, 1000);
-                  f.SetFit(true);
+                  ViewOf(f).SetFit(true);
                 },
                 QKeySequence(Qt::CTRL | Qt::Key_Plus), 1.5, false},
-        KeyCase{"EscapeOutsideFullScreenDoesNothing", [](TForm1& f) { f.SetZoom(2.0); },
+        KeyCase{"EscapeOutsideFullScreenDoesNothing", [](TForm1& f) { ViewOf(f).SetZoom(2.0); },
                 QKeySequence(Qt::Key_Escape), 2.0, false}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
@@ -84,29 +86,29 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FormTest, FitFollowsTheWindowAndNeedsNoScrollBars) {
   auto* area = form->findChild<QScrollArea*>();
   ASSERT_NE(area, nullptr);
-  form->SetFit(true);
+  view->SetFit(true);
   for (const QSize size : {QSize(2100, 1500), QSize(1300, 800), QSize(900, 600)}) {
     SCOPED_TRACE(size.width());
     form->resize(size);
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     const double want = std::clamp(
         std::floor(std::min(size.width() / 1010.0, size.height() / 689.0) / 0.05 + 1e-9) * 0.05, 1.0, 4.0);
-    EXPECT_DOUBLE_EQ(form->Zoom(), want);
+    EXPECT_DOUBLE_EQ(view->Zoom(), want);
     if (want > 1.0) {
       EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
       EXPECT_FALSE(area->verticalScrollBar()->isVisible());
     }
   }
-  form->SetFit(false);
+  view->SetFit(false);
   form->resize(1600, 1200);
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
-  EXPECT_DOUBLE_EQ(form->Zoom(), 1.0) << "no longer follows";
+  EXPECT_DOUBLE_EQ(view->Zoom(), 1.0) << "no longer follows";
 }
 
 // The info page is typeset at the device scale: its picture has the zoomed
 // number of pixels, not an enlargement of the 1 : 1 page.
 TEST_F(FormTest, InfoPageIsTypesetAtTheZoom) {
-  form->SetZoom(2.0);
+  view->SetZoom(2.0);
   const QPixmap page = form->Image2->pixmap();
   const double dpr = form->devicePixelRatioF();
   EXPECT_EQ(page.size(), QSize(qRound(761 * 2 * dpr), qRound(581 * 2 * dpr)));
@@ -132,7 +134,7 @@ TEST_F(FormTest, ViewMenuIsGermanAndDoesNotHoldTheRun) {
   };
   script.script[200] = [&] {
     EXPECT_GT(script.frames, framesAtOpen + 150);
-    QMenu* menu = form->ViewMenu();
+    QMenu* menu = view->ViewMenu();
     EXPECT_TRUE(menu->isVisible());
     QStringList texts;
     for (QAction* a : menu->actions())
@@ -148,29 +150,29 @@ TEST_F(FormTest, ViewMenuIsGermanAndDoesNotHoldTheRun) {
 // The current frame, at the device resolution, to the clipboard and to a PNG;
 // a path that cannot be written says so and changes nothing else.
 TEST_F(FormTest, FrameGoesToTheClipboardAndToAFileOrSaysWhyNot) {
-  form->SetZoom(1.5);
-  Chain[5].X = 0.3L;
-  RenderFrame();
-  const QSize frame(FrameBitmap.Width(), FrameBitmap.Height());
-  form->CopyFrame();
+  view->SetZoom(1.5);
+  Machine().Chain[5].X = 0.3L;
+  Renderer().RenderFrame();
+  const QSize frame(Renderer().FrameBitmap.Width(), Renderer().FrameBitmap.Height());
+  view->CopyFrame();
   const QImage copied = QGuiApplication::clipboard()->image();
   EXPECT_EQ(copied.size(), frame);
   EXPECT_EQ(copied.pixel(15 * 5 * 3 / 2, qRound(230 * 1.5)), qRgb(255, 255, 170));
 
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("frame.png"));
-  EXPECT_TRUE(form->SaveFrame(path));
+  EXPECT_TRUE(view->SaveFrame(path));
   const QImage saved(path);
   EXPECT_EQ(saved.size(), frame);
   EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), copied.convertToFormat(QImage::Format_RGB32));
 
-  EXPECT_FALSE(form->SaveFrame(dir.filePath(QStringLiteral("no/such/folder/frame.png"))));
+  EXPECT_FALSE(view->SaveFrame(dir.filePath(QStringLiteral("no/such/folder/frame.png"))));
   auto* message = form->findChild<QMessageBox*>(QStringLiteral("SaveFailed"));
   ASSERT_NE(message, nullptr);
   EXPECT_TRUE(message->isVisible());
   EXPECT_TRUE(message->text().contains(QStringLiteral("konnte nicht")));
-  EXPECT_EQ(form->Zoom(), 1.5);
-  EXPECT_EQ(Chain[5].X, 0.3L);
+  EXPECT_EQ(view->Zoom(), 1.5);
+  EXPECT_EQ(Machine().Chain[5].X, 0.3L);
   message->close();
 }
 

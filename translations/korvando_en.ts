@@ -12,20 +12,12 @@
         <translation>Displays the version and exits.</translation>
     </message>
     <message>
-        <source>Startet mit dem Zoomfaktor F (1 bis 4).</source>
-        <translation>Starts with the zoom factor F (1 to 4).</translation>
-    </message>
-    <message>
         <source>Startet an das Fenster angepasst.</source>
         <translation>Starts fitted to the window.</translation>
     </message>
     <message>
         <source>Startet im Vollbild.</source>
         <translation>Starts in full screen.</translation>
-    </message>
-    <message>
-        <source>Gleichmäßige Geschwindigkeit: N Zyklen je Sekunde (100 bis 20000; 0: so schnell wie möglich).</source>
-        <translation>Steady speed: N cycles per second (100 to 20000; 0: as fast as possible).</translation>
     </message>
     <message>
         <source>Sprache der Oberfläche: de (Deutsch) oder en (Englisch); ohne die Option die Sprache der Arbeitsumgebung.</source>
@@ -48,14 +40,6 @@
         <translation>korvando: %1 “korvando --help” shows the options.</translation>
     </message>
     <message>
-        <source>korvando: --zoom erwartet eine Zahl von 1 bis 4, nicht „%1“.</source>
-        <translation>korvando: --zoom expects a number from 1 to 4, not “%1”.</translation>
-    </message>
-    <message>
-        <source>korvando: --cycle-rate erwartet 0 oder eine ganze Zahl von 100 bis 20000, nicht „%1“.</source>
-        <translation>korvando: --cycle-rate expects 0 or a whole number from 100 to 20000, not “%1”.</translation>
-    </message>
-    <message>
         <source>korvando: --lang erwartet „de“ oder „en“, nicht „%1“.</source>
         <translation>korvando: --lang expects “de” or “en”, not “%1”.</translation>
     </message>
@@ -66,6 +50,81 @@
     <message>
         <source>korvando: Keine Anzeige ist erreichbar: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.</source>
         <translation>korvando: No display can be reached: neither DISPLAY nor WAYLAND_DISPLAY is set.</translation>
+    </message>
+    <message>
+        <source>Startet mit dem Zoomfaktor F (%1 bis %2).</source>
+        <translation>Starts with the zoom factor F (%1 to %2).</translation>
+    </message>
+    <message>
+        <source>Gleichmäßige Geschwindigkeit: N Zyklen je Sekunde (%1 bis %2; 0: so schnell wie möglich).</source>
+        <translation>Steady speed: N cycles per second (%1 to %2; 0: as fast as possible).</translation>
+    </message>
+    <message>
+        <source>korvando: --zoom erwartet eine Zahl von %1 bis %2, nicht „%3“.</source>
+        <translation>korvando: --zoom expects a number from %1 to %2, not “%3”.</translation>
+    </message>
+    <message>
+        <source>korvando: --cycle-rate erwartet 0 oder eine ganze Zahl von %1 bis %2, nicht „%3“.</source>
+        <translation>korvando: --cycle-rate expects 0 or a whole number from %1 to %2, not “%3”.</translation>
+    </message>
+</context>
+<context>
+    <name>korvando::ClassroomView</name>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Actual Size</translation>
+    </message>
+    <message>
+        <source>An Fenster anpassen</source>
+        <translation>Fit to Window</translation>
+    </message>
+    <message>
+        <source>Gleichmäßige Geschwindigkeit</source>
+        <translation>Steady Speed</translation>
+    </message>
+    <message>
+        <source>Vollbild</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>Bild kopieren</source>
+        <translation>Copy Picture</translation>
+    </message>
+    <message>
+        <source>Bild speichern …</source>
+        <translation>Save Picture…</translation>
+    </message>
+    <message>
+        <source>Über Korvando</source>
+        <translation>About Korvando</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save Picture</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht unter „%1“ gespeichert werden.</source>
+        <translation>The picture could not be saved as “%1”.</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>Korvando.png</source>
+        <translation>Korvando.png</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Korvando %1&lt;/b&gt;&lt;p&gt;Eine interaktive Simulation einer mechanischen Wellenmaschine: eine Kette gekoppelter Torsionspendel, dargestellt als Reihe von Kugeln.&lt;/p&gt;&lt;p&gt;Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later).&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Korvando %1&lt;/b&gt;&lt;p&gt;An interactive simulation of a mechanical wave machine: a chain of coupled torsion pendulums, shown as a row of balls.&lt;/p&gt;&lt;p&gt;Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -241,62 +300,6 @@
     <message>
         <source>Simulation</source>
         <translation>Simulation</translation>
-    </message>
-    <message>
-        <source>Vergrößern</source>
-        <translation>Zoom In</translation>
-    </message>
-    <message>
-        <source>Verkleinern</source>
-        <translation>Zoom Out</translation>
-    </message>
-    <message>
-        <source>Originalgröße</source>
-        <translation>Actual Size</translation>
-    </message>
-    <message>
-        <source>An Fenster anpassen</source>
-        <translation>Fit to Window</translation>
-    </message>
-    <message>
-        <source>Gleichmäßige Geschwindigkeit</source>
-        <translation>Steady Speed</translation>
-    </message>
-    <message>
-        <source>Vollbild</source>
-        <translation>Full Screen</translation>
-    </message>
-    <message>
-        <source>Bild kopieren</source>
-        <translation>Copy Picture</translation>
-    </message>
-    <message>
-        <source>Bild speichern …</source>
-        <translation>Save Picture…</translation>
-    </message>
-    <message>
-        <source>Über Korvando</source>
-        <translation>About Korvando</translation>
-    </message>
-    <message>
-        <source>Bild speichern</source>
-        <translation>Save Picture</translation>
-    </message>
-    <message>
-        <source>Das Bild konnte nicht unter „%1“ gespeichert werden.</source>
-        <translation>The picture could not be saved as “%1”.</translation>
-    </message>
-    <message>
-        <source>PNG-Bilder (*.png)</source>
-        <translation>PNG images (*.png)</translation>
-    </message>
-    <message>
-        <source>Korvando.png</source>
-        <translation>Korvando.png</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Korvando %1&lt;/b&gt;&lt;p&gt;Eine interaktive Simulation einer mechanischen Wellenmaschine: eine Kette gekoppelter Torsionspendel, dargestellt als Reihe von Kugeln.&lt;/p&gt;&lt;p&gt;Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later).&lt;/p&gt;</source>
-        <translation>&lt;b&gt;Korvando %1&lt;/b&gt;&lt;p&gt;An interactive simulation of a mechanical wave machine: a chain of coupled torsion pendulums, shown as a row of balls.&lt;/p&gt;&lt;p&gt;Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Kopplung</source>

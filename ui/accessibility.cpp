@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears about the animation area: its name, and a
 // description of what the chain is doing, renewed whenever that changes.
+#include "ui/accessibility.h"
+
 #include <QRadioButton>
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
 
 #include "display/frame.h"
-#include "sim/chain.h"
 #include "ui/form1.h"
 
 namespace korvando {
@@ -43,31 +44,43 @@ QString DescribeAnimation(const AnimationState& state) {
   return QStringList{run, drive, boundary, markers.arg(state.leftPendulum).arg(state.rightPendulum)}.join(u' ');
 }
 
-AnimationState TForm1::CurrentAnimationState() const {
+AnimationDescription::AnimationDescription(TForm1& form) : form_(form) {
+  // Connected after the window's own handlers, so it sees what they did.
+  form.Machine().OnStateChanged([this] { Update(); });
+  for (QRadioButton* radio :
+       {form.RadioButton1, form.RadioButton2, form.RadioButton3, form.RadioButton4, form.RadioButton5})
+    connect(radio, &QRadioButton::toggled, this, &AnimationDescription::Update);
+  for (QScrollBar* marker : {form.ScrollBar5, form.ScrollBar6})
+    connect(marker, &QScrollBar::valueChanged, this, &AnimationDescription::Update);
+  Update();
+}
+
+AnimationState AnimationDescription::Current() const {
+  const WaveMachine& m = form_.Machine();
   AnimationState state;
-  state.run = !LoopActive ? AnimationState::Run::NotStarted
-              : Paused    ? AnimationState::Run::Paused
-                          : AnimationState::Run::Running;
-  state.drive = HarmonicOn ? AnimationState::Drive::Harmonic
-                : PulseOn  ? AnimationState::Drive::Pulse
-                           : AnimationState::Drive::Decaying;
-  state.boundary = RadioButton2->isChecked()   ? AnimationState::Boundary::FixedEnd
-                   : RadioButton3->isChecked() ? AnimationState::Boundary::LooseEnd
-                                               : AnimationState::Boundary::RunningWave;
-  state.shutters = RadioButton4->isChecked();
+  state.run = !m.LoopActive ? AnimationState::Run::NotStarted
+              : m.Paused    ? AnimationState::Run::Paused
+                            : AnimationState::Run::Running;
+  state.drive = m.HarmonicOn ? AnimationState::Drive::Harmonic
+                : m.PulseOn  ? AnimationState::Drive::Pulse
+                             : AnimationState::Drive::Decaying;
+  state.boundary = form_.RadioButton2->isChecked()   ? AnimationState::Boundary::FixedEnd
+                   : form_.RadioButton3->isChecked() ? AnimationState::Boundary::LooseEnd
+                                                     : AnimationState::Boundary::RunningWave;
+  state.shutters = form_.RadioButton4->isChecked();
   // The sliders give window columns; the animation area starts at its own.
-  const int areaLeft = LayoutRect(PaintBox1).left();
-  state.leftPendulum = PendulumAtColumn(ScrollBar5->value() - areaLeft);
-  state.rightPendulum = PendulumAtColumn(ScrollBar6->value() - areaLeft);
+  const int areaLeft = form_.LayoutRect(form_.PaintBox1).left();
+  state.leftPendulum = PendulumAtColumn(form_.ScrollBar5->value() - areaLeft);
+  state.rightPendulum = PendulumAtColumn(form_.ScrollBar6->value() - areaLeft);
   return state;
 }
 
-void TForm1::UpdateAnimationDescription() {
-  const AnimationState state = CurrentAnimationState();
+void AnimationDescription::Update() {
+  const AnimationState state = Current();
   if (state == described_) return;
   described_ = state;
   // Qt tells assistive technology of the change itself.
-  PaintBox1->setAccessibleDescription(DescribeAnimation(state));
+  form_.PaintBox1->setAccessibleDescription(DescribeAnimation(state));
 }
 
 }  // namespace korvando

@@ -39,13 +39,18 @@ struct Options {
   QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, CommandLine::tr("Zeigt diese Hilfe an und endet.")};
   QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                              CommandLine::tr("Zeigt die Version an und endet.")};
-  QCommandLineOption zoom{QStringLiteral("zoom"), CommandLine::tr("Startet mit dem Zoomfaktor F (1 bis 4)."),
+  QCommandLineOption zoom{QStringLiteral("zoom"),
+                          CommandLine::tr("Startet mit dem Zoomfaktor F (%1 bis %2).")
+                              .arg(ViewSettings::MinZoom)
+                              .arg(ViewSettings::MaxZoom),
                           QStringLiteral("F")};
   QCommandLineOption fit{QStringLiteral("fit"), CommandLine::tr("Startet an das Fenster angepasst.")};
   QCommandLineOption fullScreen{QStringLiteral("fullscreen"), CommandLine::tr("Startet im Vollbild.")};
   QCommandLineOption cycleRate{
       QStringLiteral("cycle-rate"),
-      CommandLine::tr("Gleichmäßige Geschwindigkeit: N Zyklen je Sekunde (100 bis 20000; 0: so schnell wie möglich)."),
+      CommandLine::tr("Gleichmäßige Geschwindigkeit: N Zyklen je Sekunde (%1 bis %2; 0: so schnell wie möglich).")
+          .arg(MinCycleRate)
+          .arg(MaxCycleRate),
       QStringLiteral("N")};
   QCommandLineOption lang{QStringLiteral("lang"),
                           CommandLine::tr("Sprache der Oberfläche: de (Deutsch) oder en (Englisch); ohne die Option "
@@ -124,8 +129,11 @@ std::optional<int> HandleCommandLine(const QStringList& arguments, ViewOptions& 
   if (parser.isSet(options.zoom)) {
     bool number = false;
     const double z = parser.value(options.zoom).toDouble(&number);
-    if (!number || !(z >= 1.0 && z <= 4.0)) {
-      PrintLine(stderr, CommandLine::tr("korvando: --zoom erwartet eine Zahl von 1 bis 4, nicht „%1“.").arg(parser.value(options.zoom)));
+    if (!number || !ViewSettings::ValidZoom(z)) {
+      PrintLine(stderr, CommandLine::tr("korvando: --zoom erwartet eine Zahl von %1 bis %2, nicht „%3“.")
+                            .arg(ViewSettings::MinZoom)
+                            .arg(ViewSettings::MaxZoom)
+                            .arg(parser.value(options.zoom)));
       return ExitBadCommandLine;
     }
     view.zoom = z;
@@ -133,8 +141,10 @@ std::optional<int> HandleCommandLine(const QStringList& arguments, ViewOptions& 
   if (parser.isSet(options.cycleRate)) {
     bool number = false;
     const long n = parser.value(options.cycleRate).toLong(&number);
-    if (!number || !(n == 0 || (n >= MinCycleRate && n <= MaxCycleRate))) {
-      PrintLine(stderr, CommandLine::tr("korvando: --cycle-rate erwartet 0 oder eine ganze Zahl von 100 bis 20000, nicht „%1“.")
+    if (!number || !ViewSettings::ValidCycleRate(n)) {
+      PrintLine(stderr, CommandLine::tr("korvando: --cycle-rate erwartet 0 oder eine ganze Zahl von %1 bis %2, nicht „%3“.")
+                            .arg(MinCycleRate)
+                            .arg(MaxCycleRate)
                             .arg(parser.value(options.cycleRate)));
       return ExitBadCommandLine;
     }

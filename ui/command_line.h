@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "ui/translations.h"
+#include "ui/view_settings.h"
 
 namespace korvando {
 
@@ -14,14 +15,6 @@ namespace korvando {
 constexpr int ExitOk = 0;
 constexpr int ExitNoDisplay = 1;
 constexpr int ExitBadCommandLine = 2;
-
-// How the window is to start, as the command line asks.
-struct ViewOptions {
-  std::optional<double> zoom;  // --zoom F, 1 to 4
-  bool fit = false;            // --fit
-  bool fullScreen = false;     // --fullscreen
-  std::optional<long> cycleRate;  // --cycle-rate N: 0, or 100 to 20000 cycles per second
-};
 
 // Answers --help and --version and rejects what it does not know, printing to
 // standard output or one line to standard error. The program's arguments, with

@@ -4,10 +4,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -15,12 +13,11 @@
 #include <QSessionManager>
 #include <QStyle>
 #include <QTextDocument>
-#include <QScreen>
+#include <QTimer>
 #include <QWindow>
-#include <algorithm>
-#include <cstring>
 
-#include "sim/chain.h"
+#include "ui/accessibility.h"
+#include "ui/info_page.h"
 
 namespace korvando {
 
@@ -31,19 +28,9 @@ const QColor PanelGrey(75, 75, 75);
 const QColor SubPanelGrey(91, 91, 91);
 const QColor TextColor(255, 255, 255);
 
-constexpr QSize InfoPictureSize{761, 581};
-
 // The window's outer bounds, frame included, once it is no longer maximized.
 constexpr QRect RestoredBounds{69, 112, 1094, 920};
 constexpr qint64 RestoreSettleMs = 2000;  // how long the window manager may take to tell its frame
-
-QFont WindowFont(int pixelSize, bool bold) {
-  QFont font;
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
-  font.setPixelSize(pixelSize);
-  font.setBold(bold);
-  return font;
-}
 
 // Every control is named after its member, so Qt's tools and tests find it.
 void Place(QWidget* w, const char* name, int left, int top, int width, int height) {
@@ -81,16 +68,18 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, in
   return button;
 }
 
-Slider* MakeSlider(QWidget* parent, const char* name, int left, int top, int width, int height, int minimum,
-                   int maximum, int start, const QString& accessibleName) {
+// A slider with the range and start position of its row in the sliders'
+// table, named after it.
+Slider* MakeSlider(QWidget* parent, const SliderRange& range, int left, int top, int width, int height,
+                   const QString& accessibleName) {
   auto* slider = new Slider(parent);
-  slider->setRange(minimum, maximum);
-  slider->setValue(start);
+  slider->setRange(range.minimum, range.maximum);
+  slider->setValue(range.start);
   slider->setSingleStep(1);
   slider->setPageStep(1);
   slider->setFocusPolicy(Qt::StrongFocus);
   slider->setAccessibleName(accessibleName);
-  Place(slider, name, left, top, width, height);
+  Place(slider, range.name, left, top, width, height);
   return slider;
 }
 
@@ -135,18 +124,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   client_->setPalette(palette);
   CreateControls();
   scrollArea_->setWidget(client_);
-  RecordLayout();
+  layout_.Record(client_);
 
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scrollArea_);
 
   ConnectHandlers();
-  wallClock_.start();
-  frameTimer_ = new QTimer(this);
-  frameTimer_->setSingleShot(true);
-  frameTimer_->setTimerType(Qt::PreciseTimer);
-  CreateViewActions();
   FocusFirstControl();
 
   // Restored bounds; the program shows the window maximized. Until the window
@@ -155,11 +139,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   resize(RestoredBounds.size());
 
   FormCreate();
-  SetFrameSink(PaintBox1);
-  UpdateAnimationDescription();
+  renderer_.SetFrameSink(PaintBox1);
+  description_ = std::make_unique<AnimationDescription>(*this);
 }
 
-TForm1::~TForm1() { SetFrameSink(nullptr); }
+TForm1::~TForm1() { renderer_.SetFrameSink(nullptr); }
 
 void TForm1::CreateControls() {
   QWidget* w = client_;
@@ -183,8 +167,8 @@ void TForm1::CreateControls() {
   Panel3 = MakePanel(w, "Panel3", 8, 616, 1001, 73, PanelGrey);
   Label5 = MakeLabel(Panel3, "Label5", 88, 28, 123, 16, tr("Markierungslinien"));
   Label5->setFont(WindowFont(13, true));
-  ScrollBar5 = MakeSlider(Panel3, "ScrollBar5", 240, 13, 441, 12, 8, 1000, 8, tr("Markierungslinien links"));
-  ScrollBar6 = MakeSlider(Panel3, "ScrollBar6", 240, 45, 441, 12, 8, 1008, 1008, tr("Markierungslinien rechts"));
+  ScrollBar5 = MakeSlider(Panel3, LeftMarkerSlider, 240, 13, 441, 12, tr("Markierungslinien links"));
+  ScrollBar6 = MakeSlider(Panel3, RightMarkerSlider, 240, 45, 441, 12, tr("Markierungslinien rechts"));
   RadioButton4 = MakeRadio(Panel3, "RadioButton4", 808, 40, 113, 17, tr("Blenden an"));
   RadioButton5 = MakeRadio(Panel3, "RadioButton5", 808, 16, 113, 17, tr("Blenden aus"));
   RadioButton5->setChecked(true);
@@ -201,10 +185,10 @@ void TForm1::CreateControls() {
   Label2 = MakeLabel(Panel4, "Label2", 360, 67, 70, 16, tr("Amplitude"));
   Label1 = MakeLabel(Panel4, "Label1", 360, 27, 65, 16, tr("Frequenz"));
   Label4 = MakeLabel(Panel4, "Label4", 360, 107, 66, 16, tr("Kopplung"));
-  ScrollBar3 = MakeSlider(Panel4, "ScrollBar3", 32, 109, 321, 12, 200, 2000, 600, tr("Kopplung", "slider"));
-  ScrollBar2 = MakeSlider(Panel4, "ScrollBar2", 32, 69, 321, 12, 2, 20, 8, tr("Amplitude", "slider"));
-  ScrollBar1 = MakeSlider(Panel4, "ScrollBar1", 32, 29, 321, 12, 30, 200, 106, tr("Frequenz", "slider"));
-  ScrollBar4 = MakeSlider(Panel4, "ScrollBar4", 32, 149, 201, 12, 3, 100, 50, tr("Simulationsgeschwindigkeit", "slider"));
+  ScrollBar3 = MakeSlider(Panel4, CouplingSlider, 32, 109, 321, 12, tr("Kopplung", "slider"));
+  ScrollBar2 = MakeSlider(Panel4, AmplitudeSlider, 32, 69, 321, 12, tr("Amplitude", "slider"));
+  ScrollBar1 = MakeSlider(Panel4, FrequencySlider, 32, 29, 321, 12, tr("Frequenz", "slider"));
+  ScrollBar4 = MakeSlider(Panel4, SpeedSlider, 32, 149, 201, 12, tr("Simulationsgeschwindigkeit", "slider"));
   RadioButton1 = MakeRadio(Panel4, "RadioButton1", 512, 40, 145, 17, tr("fortlauende Welle"));
   RadioButton1->setChecked(true);
   RadioButton2 = MakeRadio(Panel4, "RadioButton2", 512, 80, 113, 17, tr("festes Ende"));
@@ -247,7 +231,7 @@ void TForm1::RenderInfoPage() {
   QTextDocument infoPage;
   LoadInfoPage(infoPage);
   const double dpr = devicePixelRatioF();
-  QImage picture = RenderInfoPicture(infoPage, zoom_ * dpr);
+  QImage picture = RenderInfoPicture(infoPage, LayoutZoom() * dpr);
   picture.setDevicePixelRatio(dpr);
   Image2->setPixmap(QPixmap::fromImage(picture));
   Image2->setAccessibleDescription(infoPage.toPlainText().simplified());
@@ -255,63 +239,16 @@ void TForm1::RenderInfoPage() {
 
 // --- Zoom --------------------------------------------------------------------
 
-namespace {
-
-int Times(int length, double zoom) { return qRound(length * zoom); }
-
-QRect Times(const QRect& r, double zoom) {
-  return QRect(Times(r.x(), zoom), Times(r.y(), zoom), Times(r.width(), zoom), Times(r.height(), zoom));
-}
-
-}  // namespace
-
-void TForm1::RecordLayout() {
-  for (QWidget* w : client_->findChildren<QWidget*>()) {
-    if (w->objectName().isEmpty()) continue;
-    Placement& p = layout_[w];
-    p.rect = w->geometry();
-    if (w->testAttribute(Qt::WA_SetFont)) {
-      p.fontPixels = w->font().pixelSize();
-      p.bold = w->font().bold();
-    }
-  }
-}
-
-QRect TForm1::LayoutRect(const QWidget* control) const {
-  const auto it = layout_.find(control);
-  return it != layout_.end() ? it->second.rect : QRect();
-}
-
-void TForm1::PlaceAt(QWidget* control, const QRect& rect) {
-  layout_[control].rect = rect;
-  control->setGeometry(Times(rect, zoom_));
-}
-
-void TForm1::SetZoom(double zoom) {
-  zoom = std::clamp(zoom, MinZoom, MaxZoom);
-  if (zoom == zoom_) return;
-  zoom_ = zoom;
-  ApplyZoom();
-}
-
 // Every place, size, font and edge from the 1 : 1 layout times the zoom; the
 // frame and the info page composed anew at the device scale.
-void TForm1::ApplyZoom() {
-  setFont(WindowFont(Times(13, zoom_), false));
-  client_->setMinimumSize(Times(ClientSize.width(), zoom_), Times(ClientSize.height(), zoom_));
-  const int edge = std::max(1, Times(1, zoom_));
-  for (const auto& [control, placement] : layout_) {
-    auto* w = const_cast<QWidget*>(control);
-    w->setGeometry(Times(placement.rect, zoom_));
-    if (placement.fontPixels > 0) w->setFont(WindowFont(Times(placement.fontPixels, zoom_), placement.bold));
-    if (auto* frame = qobject_cast<QFrame*>(w); frame != nullptr && qobject_cast<QLabel*>(w) == nullptr) {
-      frame->setLineWidth(edge);
-    }
-  }
-  Panel1->SetEdge(edge);
-  Panel2->SetEdge(edge);
-  SetFrameScale(zoom_ * devicePixelRatioF());
-  RenderFrame();
+void TForm1::ScaleLayout(double zoom) {
+  setFont(WindowFont(Times(13, zoom), false));
+  client_->setMinimumSize(Times(ClientSize.width(), zoom), Times(ClientSize.height(), zoom));
+  layout_.Apply(zoom);
+  Panel1->SetEdge(layout_.Edge());
+  Panel2->SetEdge(layout_.Edge());
+  renderer_.SetFrameScale(zoom * devicePixelRatioF());
+  renderer_.RenderFrame();
   RenderInfoPage();
 }
 
@@ -336,14 +273,6 @@ void TForm1::ConnectHandlers() {
   connect(RadioButton5, &QRadioButton::toggled, this, [this](bool checked) {
     if (checked) RadioButton5Click();
   });
-  // What the animation's description tells follows every command and marker
-  // change (connected after the handlers, so it sees what they did).
-  for (QPushButton* command : {Button1, Button3, Button4, Button5, Button6, Button7, Button11})
-    connect(command, &QPushButton::clicked, this, &TForm1::UpdateAnimationDescription);
-  for (QRadioButton* radio : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5})
-    connect(radio, &QRadioButton::toggled, this, &TForm1::UpdateAnimationDescription);
-  for (QScrollBar* marker : {ScrollBar5, ScrollBar6})
-    connect(marker, &QScrollBar::valueChanged, this, &TForm1::UpdateAnimationDescription);
   // The session manager's query before log-off asks the window like a close.
   connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
     bool canClose = true;
@@ -355,16 +284,11 @@ void TForm1::FormCreate() {
   // Qt composes every widget repaint in its backing store: the window is
   // double-buffered already, and WA_PaintOnScreen stays off.
   setAttribute(Qt::WA_PaintOnScreen, false);
-  QuitRequested = false;
-  Paused = false;
-  HarmonicOn = false;
-  PulseOn = false;
-  Damping = 0;
-  PendulumCount = RunningWaveCount;
-  CreateFrameBitmap(background_);
+  // The machine starts as a fresh program's (its members' initial values).
+  renderer_.CreateFrameBitmap(background_);
   // On a screen of a higher pixel density the frame is composed at its
   // resolution from the start.
-  if (devicePixelRatioF() != 1.0) ApplyZoom();
+  if (devicePixelRatioF() != 1.0) ScaleLayout(LayoutZoom());
 }
 
 // As a desktop dialog does: the first control of the tab chain that can take
@@ -384,10 +308,6 @@ void TForm1::FocusFirstControl() {
 // so for a short while they are checked again.
 void TForm1::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
-  if (e->type() == QEvent::WindowStateChange && fullScreenAction_ != nullptr) {
-    fullScreenAction_->setChecked(isFullScreen());
-    leaveFullScreenAction_->setEnabled(isFullScreen());
-  }
   if (e->type() != QEvent::WindowStateChange || !restoredBoundsPending_) return;
   const auto* change = static_cast<QWindowStateChangeEvent*>(e);
   const Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
@@ -420,7 +340,7 @@ bool TForm1::event(QEvent* e) {
   // Moved to a screen of another pixel density: compose at its resolution.
   if (e->type() == QEvent::Show && windowHandle() != nullptr && !screenWatched_) {
     screenWatched_ = true;
-    connect(windowHandle(), &QWindow::screenChanged, this, [this] { ApplyZoom(); });
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] { ScaleLayout(LayoutZoom()); });
   }
   if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) RequestFirstActivation();
   return QWidget::event(e);
@@ -438,24 +358,9 @@ void TForm1::RequestFirstActivation() {
 void TForm1::FormActivate() {
   if (activated_) return;
   activated_ = true;
-  PumpNested();
-  ResetChain();
-  RenderFrame();
-}
-
-// While fitted, the zoom follows the window's size (from the event loop, not
-// inside the resize).
-void TForm1::resizeEvent(QResizeEvent* e) {
-  QWidget::resizeEvent(e);
-  if (!fit_ || fitQueued_) return;
-  fitQueued_ = true;
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        fitQueued_ = false;
-        ApplyFit();
-      },
-      Qt::QueuedConnection);
+  pump_.PumpNested();
+  machine_.ResetChain();
+  renderer_.RenderFrame();
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {
@@ -468,86 +373,24 @@ void TForm1::closeEvent(QCloseEvent* e) {
 }
 
 ControlPositions TForm1::ReadControls() {
-  return {{ScrollBar1->value(), ScrollBar2->value(), ScrollBar3->value(), ScrollBar4->value()},
-          {RadioButton1->isChecked(), RadioButton2->isChecked(), RadioButton3->isChecked()}};
+  return {.frequency = ScrollBar1->value(),
+          .amplitude = ScrollBar2->value(),
+          .coupling = ScrollBar3->value(),
+          .speed = ScrollBar4->value(),
+          .runningWave = RadioButton1->isChecked(),
+          .fixedEnd = RadioButton2->isChecked(),
+          .looseEnd = RadioButton3->isChecked()};
 }
 
-void TForm1::DrawFrame() { RenderFrame(); }
+void TForm1::DrawFrame() { renderer_.RenderFrame(); }
 
 void TForm1::PumpMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void TForm1::WaitForMessages() {
-  steadyClockStale_ = true;  // paused time is not owed to the steady speed
+  pacer_.Restart();  // paused time is not owed to the steady speed
   QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
-// --- Steady speed ----------------------------------------------------------------
-
-void TForm1::SetCycleRate(long rate) {
-  cycleRate_ = rate <= 0 ? 0 : std::clamp(rate, MinCycleRate, MaxCycleRate);
-  steadyClockStale_ = true;
-  if (steadyAction_ != nullptr) steadyAction_->setChecked(cycleRate_ > 0);
-}
-
-long TForm1::CyclesDue() {
-  const qint64 now = wallClock_.nsecsElapsed();
-  if (steadyClockStale_) {
-    steadyClockStale_ = false;
-    steadyClock_.Reset(now);
-    nextFrameNs_ = now;
-    return 0;
-  }
-  return steadyClock_.Due(now, cycleRate_);
-}
-
-// One frame per refresh of the screen (60 Hz where it tells none); in between
-// the program sleeps in the event loop, woken by the frame timer or by input.
-void TForm1::WaitForNextFrame() {
-  const QScreen* shown = screen();
-  const double refresh = shown != nullptr && shown->refreshRate() >= 1 ? shown->refreshRate() : 60.0;
-  const auto frameNs = static_cast<qint64>(1e9 / refresh);
-  qint64 now = wallClock_.nsecsElapsed();
-  nextFrameNs_ = std::max(nextFrameNs_ + frameNs, now);
-  PumpMessages();
-  while (cycleRate_ > 0 && !Paused && !QuitRequested && !RestartRequested &&
-         (now = wallClock_.nsecsElapsed()) < nextFrameNs_) {
-    frameTimer_->start(static_cast<int>((nextFrameNs_ - now + 999'999) / 1'000'000));
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-  }
-  frameTimer_->stop();
-}
-
 void TForm1::SetRunLoopHost(RunLoopHost* host) { loopHost_ = host != nullptr ? host : this; }
-
-void LoadInfoPage(QTextDocument& document, Language language) {
-  QFile source(language == Language::English ? QStringLiteral(":/info_en.html") : QStringLiteral(":/info.html"));
-  if (source.open(QIODevice::ReadOnly)) document.setHtml(QString::fromUtf8(source.readAll()));
-}
-
-QImage RenderInfoPicture(QTextDocument& document, double scale) {
-  QImage picture(qRound(InfoPictureSize.width() * scale), qRound(InfoPictureSize.height() * scale),
-                 QImage::Format_RGB32);
-  picture.fill(Qt::white);
-  document.setDocumentMargin(22);
-  document.setDefaultFont(QFont(QStringLiteral("Liberation Sans")));
-  document.setTextWidth(InfoPictureSize.width());
-  QPainter painter(&picture);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setRenderHint(QPainter::TextAntialiasing);
-  painter.scale(scale, scale);
-  document.drawContents(&painter, QRectF(QPointF(0, 0), QSizeF(InfoPictureSize)));
-  return picture;
-}
-
-Raster RasterFromImage(const QImage& image) {
-  // RGB32 rows are the raster's pixel format already (0xFFRRGGBB).
-  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-  Raster raster(rgb.width(), rgb.height());
-  const std::size_t rowBytes = static_cast<std::size_t>(rgb.width()) * sizeof(Pixel);
-  for (int y = 0; y < rgb.height(); ++y) {
-    std::memcpy(raster.Bits() + static_cast<std::size_t>(y) * rgb.width(), rgb.constScanLine(y), rowBytes);
-  }
-  return raster;
-}
 
 }  // namespace korvando

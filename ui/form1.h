@@ -1,53 +1,30 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1, the program's one window: its controls at their fixed positions,
-// start-up, the seams to the run loop and the renderer, and the handlers.
+// start-up, the seams to the run loop and the renderer, and the handlers. It
+// holds the program's wave machine and the renderer that draws it.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QFrame>
-#include <QImage>
 #include <QMargins>
-#include <QTimer>
 #include <QWidget>
-#include <functional>
-#include <map>
-#include <optional>
+#include <memory>
 
-#include "display/raster.h"
+#include "display/frame.h"
 #include "sim/run_loop.h"
-#include "sim/steady_clock.h"
+#include "sim/wave_machine.h"
 #include "ui/controls.h"
 #include "ui/paint_box.h"
-#include "ui/translations.h"
+#include "ui/serial_handler.h"
+#include "ui/steady_pacer.h"
+#include "ui/zoomed_layout.h"
 
-class QAction;
 class QLabel;
 class QPushButton;
 class QScrollArea;
-class QScrollBar;
-class QTextDocument;
 
 namespace korvando {
 
-// What a screen reader is told about the animation: whether the run goes on,
-// what drives the first pendulum, the boundary mode and where the marker
-// lines stand (as the nearest pendulum shown).
-struct AnimationState {
-  enum class Run { NotStarted, Running, Paused } run = Run::NotStarted;
-  enum class Drive { Harmonic, Pulse, Decaying } drive = Drive::Decaying;
-  enum class Boundary { RunningWave, FixedEnd, LooseEnd } boundary = Boundary::RunningWave;
-  bool shutters = false;
-  int leftPendulum = 1;
-  int rightPendulum = 1;
-  bool operator==(const AnimationState&) const = default;
-};
-
-// The animation's description in the window's language.
-QString DescribeAnimation(const AnimationState& state);
-
-// The pendulum shown nearest to a marker line at column `x` of the animation
-// area (pendulum i stands at 15 i; 1 to 66 are shown).
-int PendulumAtColumn(int x);
+class AnimationDescription;
 
 class TForm1 final : public QWidget, public RunLoopHost {
   Q_OBJECT
@@ -59,19 +36,20 @@ class TForm1 final : public QWidget, public RunLoopHost {
   // The client layout's size; scroll bars appear when the window is smaller.
   static constexpr QSize ClientSize{1010, 689};
 
+  // The simulation this window shows and drives, and the renderer of its frames.
+  WaveMachine& Machine() { return machine_; }
+  FrameRenderer& Renderer() { return renderer_; }
+
   // RunLoopHost: what the run loop reads and calls.
   ControlPositions ReadControls() override;
   void DrawFrame() override;
   void PumpMessages() override;
   void WaitForMessages() override;
-  long CycleRate() override { return cycleRate_; }
-  long CyclesDue() override;
-  void WaitForNextFrame() override;
-
-  // Steady speed: N cycles per second of wall time (100 to 20000), or 0 for
-  // one cycle per event pass as fast as the machine allows. Takes effect at
-  // once, also while the run goes on.
-  void SetCycleRate(long rate);
+  long CycleRate() override { return pacer_.CycleRate(); }
+  long CyclesDue() override { return pacer_.CyclesDue(); }
+  void WaitForNextFrame() override { pacer_.WaitForNextFrame(); }
+  // The steady speed of the run (0: the plain loop).
+  SteadyPacer& Pacer() { return pacer_; }
 
   // Lets a test stand between the run loop and the window; nullptr restores
   // the window itself.
@@ -80,37 +58,18 @@ class TForm1 final : public QWidget, public RunLoopHost {
 
   bool FormActivated() const { return activated_; }
   QWidget* ClientArea() const { return client_; }
+  QScrollArea* ScrollArea() const { return scrollArea_; }
 
-  // The zoom of the whole client area, 1 to 4, on top of the screen's own
-  // pixel ratio: every control's place and size, the fonts, the panel edges,
-  // the marker lines and the animation scale by it. 1 is the 1 : 1 layout.
-  static constexpr double MinZoom = 1.0;
-  static constexpr double MaxZoom = 4.0;
-  double Zoom() const { return zoom_; }
-  void SetZoom(double zoom);
+  // The whole client area at `zoom` (on top of the screen's own pixel ratio):
+  // every control's place and size, the fonts, the panel edges, the marker
+  // lines, the frame and the info page. 1 is the 1 : 1 layout.
+  void ScaleLayout(double zoom);
+  double LayoutZoom() const { return layout_.Zoom(); }
   // A control's place in the 1 : 1 layout (markers: where their handlers put them).
-  QRect LayoutRect(const QWidget* control) const;
+  QRect LayoutRect(const QWidget* control) const { return layout_.Rect(control); }
 
-  // The classroom view: fit the zoom to the window (and keep it fitted while
-  // it is on), full screen, the frame to the clipboard or a PNG file.
-  bool Fit() const;
-  void SetFit(bool on);
-  double FitZoom() const;
-  void SetFullScreen(bool on);
-  void CopyFrame();
-  // False, with a message to the user, when the file cannot be written.
-  bool SaveFrame(const QString& path);
-  QMenu* ViewMenu() const { return viewMenu_; }
-
-  // The animation's state as the window shows it now, and its description
-  // brought up to date when that state has changed: after every command,
-  // boundary and marker change, and when the run starts and ends.
-  AnimationState CurrentAnimationState() const;
-  void UpdateAnimationDescription();
-
- signals:
-  // The user changed the zoom or the fit choice (to be remembered).
-  void ViewChanged();
+  // What a screen reader is told about the animation area.
+  AnimationDescription& Description() { return *description_; }
 
  public:
   // The controls, in creation order (a later one lies above an earlier one),
@@ -125,24 +84,25 @@ class TForm1 final : public QWidget, public RunLoopHost {
   // Panel3, the marker strip below the parameter panels.
   QFrame* Panel3 = nullptr;
   QLabel* Label5 = nullptr;              // "Markierungslinien"
-  Slider* ScrollBar5 = nullptr;          // left marker line, 8..1000
-  Slider* ScrollBar6 = nullptr;          // right marker line, 8..1008
+  Slider* ScrollBar5 = nullptr;          // left marker line (LeftMarkerSlider)
+  Slider* ScrollBar6 = nullptr;          // right marker line (RightMarkerSlider)
   RadioButton* RadioButton4 = nullptr;   // "Blenden an"
   RadioButton* RadioButton5 = nullptr;   // "Blenden aus"
   QPushButton* Button9 = nullptr;        // "Reset" of the left line
   QPushButton* Button10 = nullptr;       // "Reset" of the right line
 
   // Panel4, the parameters: four sliders read by the run loop every cycle and
-  // the boundary mode.
+  // the boundary mode. The sliders' ranges and start positions are those of
+  // the table in sim/control_values.h.
   QFrame* Panel4 = nullptr;
   QLabel* Label3 = nullptr;              // "Simulationsgeschwindigkeit"
   QLabel* Label2 = nullptr;              // "Amplitude"
   QLabel* Label1 = nullptr;              // "Frequenz"
   QLabel* Label4 = nullptr;              // "Kopplung"
-  Slider* ScrollBar3 = nullptr;          // coupling, 200..2000
-  Slider* ScrollBar2 = nullptr;          // amplitude, 2..20 (tenths of a display unit)
-  Slider* ScrollBar1 = nullptr;          // frequency, 30..200
-  Slider* ScrollBar4 = nullptr;          // simulation speed (time step), 3..100
+  Slider* ScrollBar3 = nullptr;          // coupling (CouplingSlider)
+  Slider* ScrollBar2 = nullptr;          // amplitude (AmplitudeSlider)
+  Slider* ScrollBar1 = nullptr;          // frequency (FrequencySlider)
+  Slider* ScrollBar4 = nullptr;          // simulation speed, the time step (SpeedSlider)
   RadioButton* RadioButton1 = nullptr;   // "fortlauende Welle"
   RadioButton* RadioButton2 = nullptr;   // "festes Ende"
   RadioButton* RadioButton3 = nullptr;   // "loses Ende"
@@ -195,28 +155,9 @@ class TForm1 final : public QWidget, public RunLoopHost {
  protected:
   bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
-  void contextMenuEvent(QContextMenuEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // A handler that processes events itself runs one call at a time: a call
-  // that arrives while that handler's own events are being processed is
-  // counted and runs after it, so a flood of clicks never nests handlers
-  // without bound. `level` is the event-processing level its events run at
-  // (0: not processing).
-  struct SerialHandler {
-    int level = 0;
-    int pending = 0;
-  };
-  // Runs `before`, processes events, runs `after`, then once more for every
-  // call that arrived meanwhile, unless the program is told to end. False
-  // when this call was only counted.
-  bool RunSerially(SerialHandler& handler, const std::function<void()>& before,
-                   const std::function<void()>& after);
-  // Processes events from inside a handler, one level deeper.
-  void PumpNested();
-
   // Exactly one button of each pair shows; the keyboard focus goes with it.
   void ShowStopp();
   void ShowWeiter();
@@ -224,21 +165,16 @@ class TForm1 final : public QWidget, public RunLoopHost {
   void ShowAUS();
 
   void CreateControls();
-  void CreateViewActions();
-  void StepZoom(int direction);
-  void ApplyFit();
-  void AskWhereToSave();
-  void ShowAbout();
-  void RecordLayout();
-  void ApplyZoom();
   void RenderInfoPage();
-  // Places a control at `rect` of the 1 : 1 layout, scaled by the zoom.
-  void PlaceAt(QWidget* control, const QRect& rect);
   void ConnectHandlers();
   void RequestFirstActivation();
   void FocusFirstControl();
   void ApplyRestoredBounds();
 
+  WaveMachine machine_;
+  FrameRenderer renderer_{machine_};
+  SteadyPacer pacer_{machine_, *this};
+  ZoomedLayout layout_;
   QScrollArea* scrollArea_ = nullptr;
   QWidget* client_ = nullptr;
   Raster background_;  // Image1's picture, the source of every frame's background
@@ -248,51 +184,12 @@ class TForm1 final : public QWidget, public RunLoopHost {
   bool restoredBoundsPending_ = true;  // the first restore places the window's frame
   QElapsedTimer sinceRestore_;
   QMargins restoredFrame_;             // the frame sizes the restored bounds were fitted to
-  // Every control's 1 : 1 place and, where it has a font of its own, that
-  // font's pixel size and weight (0: the parent's font).
-  struct Placement {
-    QRect rect;
-    int fontPixels = 0;
-    bool bold = false;
-  };
-  std::map<const QWidget*, Placement> layout_;
-  double zoom_ = 1.0;
-  long cycleRate_ = 0;
-  SteadyClock steadyClock_;
-  QElapsedTimer wallClock_;
-  bool steadyClockStale_ = true;  // the next count starts afresh (after a pause, a switch, at start)
-  qint64 nextFrameNs_ = 0;
-  QTimer* frameTimer_ = nullptr;  // wakes the wait for the next frame
-  bool fit_ = false;
-  bool fitQueued_ = false;
-  Qt::WindowStates stateBeforeFullScreen_ = Qt::WindowMaximized;
   bool screenWatched_ = false;
-  std::optional<AnimationState> described_;
-  QMenu* viewMenu_ = nullptr;
-  QAction* zoomInAction_ = nullptr;
-  QAction* zoomOutAction_ = nullptr;
-  QAction* zoomResetAction_ = nullptr;
-  QAction* fitAction_ = nullptr;
-  QAction* steadyAction_ = nullptr;
-  QAction* fullScreenAction_ = nullptr;
-  QAction* leaveFullScreenAction_ = nullptr;
-  QAction* copyAction_ = nullptr;
-  QAction* saveAction_ = nullptr;
-  QAction* aboutAction_ = nullptr;
-  int pumpLevel_ = 0;
-  SerialHandler simulationCalls_;
-  SerialHandler nullCalls_;
-  SerialHandler shuttersOffCalls_;
+  std::unique_ptr<AnimationDescription> description_;
+  HandlerPump pump_{[this] { LoopHost().PumpMessages(); }, [this] { return machine_.QuitRequested; }};
+  HandlerPump::Handler simulationCalls_;
+  HandlerPump::Handler nullCalls_;
+  HandlerPump::Handler shuttersOffCalls_;
 };
-
-// The info page: its rich text from the built-in page of the language, and
-// that text laid out into the 761 × 581 picture.
-void LoadInfoPage(QTextDocument& document, Language language = CurrentLanguage());
-// At a device scale s the picture is round(761 s) × round(581 s) pixels, the
-// text typeset at that resolution.
-QImage RenderInfoPicture(QTextDocument& document, double scale = 1.0);
-
-// Converts a picture into the raster layer's pixel format.
-Raster RasterFromImage(const QImage& image);
 
 }  // namespace korvando

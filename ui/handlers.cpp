@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command buttons: start and restart, pause and resume, zero, the drives of
 // pendulum 1, and the end of the program. What a command does to the
-// simulation is a function of sim/commands.h; a handler adds only which button
-// of a pair shows. Between two cycles of the run loop they change only the
+// simulation is a command of the wave machine; a handler adds only which
+// button of a pair shows. Between two cycles of the run loop they change only the
 // shared state; the loop acts on it at its next cycle.
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "display/frame.h"
-#include "sim/commands.h"
 #include "sim/run_loop.h"
 #include "ui/form1.h"
 
@@ -18,14 +16,10 @@ namespace korvando {
 // second press while this one processes events hides the panel again and
 // starts (or restarts) once; two restarts in one pass are one restart.
 void TForm1::Button8Click() {
-  const bool ranHere = RunSerially(simulationCalls_, [this] { Panel7->hide(); }, [] {});
+  const bool ranHere = pump_.RunSerially(simulationCalls_, [this] { Panel7->hide(); }, [] {});
   if (!ranHere) return;
-  // The run's start is told from its first event pass, its end once it is over.
-  QMetaObject::invokeMethod(this, &TForm1::UpdateAnimationDescription, Qt::QueuedConnection);
-  ++pumpLevel_;  // the run loop's events run a level deeper than this handler
-  RunSimulation(LoopHost());
-  --pumpLevel_;
-  UpdateAnimationDescription();
+  const HandlerPump::Deeper deeper(pump_);  // the run loop's events run a level deeper than this handler
+  RunSimulation(machine_, LoopHost());
 }
 
 // "Info": brings back the info panel over a chain at rest, both drives off.
@@ -34,39 +28,39 @@ void TForm1::Button1Click() {
   Panel7->show();
   ShowAN();
   ShowStopp();
-  CommandInfo();
+  machine_.CommandInfo();
 }
 
 void TForm1::Button3Click() {  // "Stopp"
   ShowWeiter();
-  CommandStopp();
+  machine_.CommandStopp();
 }
 
 void TForm1::Button4Click() {  // "Weiter"
   ShowStopp();
-  CommandWeiter();
+  machine_.CommandWeiter();
 }
 
 // "NULL": the chain at rest is shown at once, even while paused.
 void TForm1::Button5Click() {
-  RunSerially(
+  pump_.RunSerially(
       nullCalls_, [] {},
-      [] {
-        CommandNULL();
-        RenderFrame();
+      [this] {
+        machine_.CommandNULL();
+        renderer_.RenderFrame();
       });
 }
 
 void TForm1::Button6Click() {  // "AN"
   ShowAUS();
   ShowStopp();
-  CommandAN();
+  machine_.CommandAN();
 }
 
 void TForm1::Button7Click() {  // "AUS"
   ShowAN();
   ShowStopp();
-  CommandAUS();
+  machine_.CommandAUS();
 }
 
 // "An" under "Störung": the pulse, with a strong coupling and a large
@@ -75,17 +69,17 @@ void TForm1::Button11Click() {
   ScrollBar3->setValue(PulseCouplingPosition);
   ScrollBar2->setValue(PulseAmplitudePosition);
   ShowStopp();
-  CommandPulse();
+  machine_.CommandPulse();
 }
 
 void TForm1::Button2Click() {  // "Ende "
-  CommandEnde();
+  machine_.CommandEnde();
   close();
 }
 
 // Every close request: the loop ends after the current event pass.
 void TForm1::FormCloseQuery(bool& canClose) {
-  CommandEnde();
+  machine_.CommandEnde();
   canClose = true;
 }
 
@@ -108,36 +102,5 @@ void TForm1::ShowStopp() { ShowInPlaceOf(Button3, Button4); }
 void TForm1::ShowWeiter() { ShowInPlaceOf(Button4, Button3); }
 void TForm1::ShowAN() { ShowInPlaceOf(Button6, Button7); }
 void TForm1::ShowAUS() { ShowInPlaceOf(Button7, Button6); }
-
-// --- Handlers that process events ------------------------------------------------
-
-bool TForm1::RunSerially(SerialHandler& handler, const std::function<void()>& before,
-                         const std::function<void()>& after) {
-  if (handler.level != 0 && handler.level == pumpLevel_) {
-    ++handler.pending;
-    return false;
-  }
-  // A call from deeper down (the run loop started inside this handler's
-  // events) runs on its own; the outer call's count is kept for it.
-  const SerialHandler outer = handler;
-  handler.pending = 1;
-  do {
-    --handler.pending;
-    before();
-    handler.level = pumpLevel_ + 1;
-    PumpNested();
-    handler.level = 0;
-    after();
-    // Once the program is ending, what is still held back would never be seen.
-  } while (handler.pending > 0 && !QuitRequested);
-  handler = outer;
-  return true;
-}
-
-void TForm1::PumpNested() {
-  ++pumpLevel_;
-  LoopHost().PumpMessages();
-  --pumpLevel_;
-}
 
 }  // namespace korvando

@@ -1,52 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Korvando: reads its command line, starts the window and runs the event loop
-// until it is told to end.
+// Korvando: reads its command line, starts the window with its classroom view
+// and runs the event loop until it is told to end.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QSettings>
 
-#include "sim/steady_clock.h"
+#include "ui/classroom_view.h"
 #include "ui/command_line.h"
 #include "ui/form1.h"
 #include "ui/translations.h"
 #include "ui/version.h"
-
-namespace {
-
-// The view and speed remembered from the last run; anything missing or
-// nonsensical is 1 : 1 and the plain loop.
-void RestoreView(korvando::TForm1& form, const korvando::ViewOptions& asked) {
-  QSettings settings;
-  bool number = false;
-  double zoom = settings.value(QStringLiteral("view/zoom")).toDouble(&number);
-  if (!number || !(zoom >= korvando::TForm1::MinZoom && zoom <= korvando::TForm1::MaxZoom)) zoom = 1.0;
-  bool fit = settings.value(QStringLiteral("view/fit")).toString() == QLatin1String("true");
-  if (asked.zoom) {
-    zoom = *asked.zoom;
-    fit = false;
-  }
-  if (asked.fit) fit = true;
-  long rate = settings.value(QStringLiteral("run/cycleRate")).toString().toLong(&number);
-  if (!number || !(rate == 0 || (rate >= korvando::MinCycleRate && rate <= korvando::MaxCycleRate))) rate = 0;
-  if (asked.cycleRate) rate = *asked.cycleRate;
-  form.SetZoom(zoom);
-  form.SetFit(fit);
-  form.SetCycleRate(rate);
-  QObject::connect(&form, &korvando::TForm1::ViewChanged, &form, [&form] {
-    QSettings remembered;
-    remembered.setValue(QStringLiteral("view/zoom"), form.Zoom());
-    remembered.setValue(QStringLiteral("view/fit"), form.Fit());
-    remembered.setValue(QStringLiteral("run/cycleRate"), static_cast<qlonglong>(form.CycleRate()));
-  });
-}
-
-}  // namespace
+#include "ui/view_settings.h"
 
 int main(int argc, char* argv[]) {
   QCoreApplication::setOrganizationName(QStringLiteral("Korvando"));
   QCoreApplication::setApplicationName(QStringLiteral("korvando"));
   QCoreApplication::setApplicationVersion(QLatin1String(korvando::ProgramVersion));
-  korvando::ViewOptions view;
+  korvando::ViewOptions asked;
   korvando::Language language = korvando::Language::German;
   {
     // The command line is answered without a display: a core application only.
@@ -55,7 +25,7 @@ int main(int argc, char* argv[]) {
     const QStringList arguments = QCoreApplication::arguments();
     language = korvando::RequestedLanguage(arguments).value_or(korvando::SystemLanguage());
     korvando::InstallTranslations(core, language);
-    if (const auto status = korvando::HandleCommandLine(arguments, view)) return *status;
+    if (const auto status = korvando::HandleCommandLine(arguments, asked)) return *status;
     if (const auto status = korvando::CheckDisplayNamed(arguments)) return *status;
   }
 
@@ -67,9 +37,16 @@ int main(int argc, char* argv[]) {
   QApplication::setQuitOnLastWindowClosed(false);
   korvando::InstallTranslations(application, language);
 
+  // The view remembered from the last run, with the command line's choices
+  // over it; what the user changes is remembered for the next.
+  const korvando::ViewSettings remembered = korvando::ViewSettings::Read(QSettings());
+  korvando::SettingsKeeper keeper(remembered);
   korvando::TForm1 Form1;
-  RestoreView(Form1, view);
-  if (view.fullScreen) {
+  auto* view = new korvando::ClassroomView(Form1);
+  view->Apply(asked.Over(remembered));
+  QObject::connect(view, &korvando::ClassroomView::ViewChanged, &keeper,
+                   [&keeper, view] { keeper.Remember(view->Settings()); });
+  if (asked.fullScreen) {
     Form1.showFullScreen();
   } else {
     Form1.showMaximized();

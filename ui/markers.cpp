@@ -5,7 +5,6 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "display/frame.h"
 #include "ui/form1.h"
 
 namespace korvando {
@@ -25,38 +24,38 @@ QRect MarkerRect(int left, int width) { return QRect(left, MarkerTop, std::max(w
 }  // namespace
 
 void TForm1::ScrollBar5Change() {
-  PlaceAt(Panel1, MarkerRect(ScrollBar5->value(), LayoutRect(Panel1).width()));
-  ShowFrame();
+  layout_.Place(Panel1, MarkerRect(ScrollBar5->value(), LayoutRect(Panel1).width()));
+  renderer_.ShowFrame();
 }
 
 void TForm1::ScrollBar6Change() {
-  PlaceAt(Panel2, MarkerRect(ScrollBar6->value(), LayoutRect(Panel2).width()));
-  ShowFrame();
+  layout_.Place(Panel2, MarkerRect(ScrollBar6->value(), LayoutRect(Panel2).width()));
+  renderer_.ShowFrame();
 }
 
 // Left "Reset": 0 clamps to the slider's minimum, 8.
 void TForm1::Button9Click() { ScrollBar5->setValue(0); }
 
 // Right "Reset": back to the maximum and start value.
-void TForm1::Button10Click() { ScrollBar6->setValue(1008); }
+void TForm1::Button10Click() { ScrollBar6->setValue(RightMarkerSlider.start); }
 
 // "Blenden an": the left shutter covers columns 8..left position, the right
 // one right position..999.
 void TForm1::RadioButton4Click() {
-  PlaceAt(Panel1, MarkerRect(AreaLeft, ScrollBar5->value() - (AreaLeft - 1)));
-  PlaceAt(Panel2, MarkerRect(ScrollBar6->value(), ShutterEnd - ScrollBar6->value()));
-  ShowFrame();
+  layout_.Place(Panel1, MarkerRect(AreaLeft, ScrollBar5->value() - (AreaLeft - 1)));
+  layout_.Place(Panel2, MarkerRect(ScrollBar6->value(), ShutterEnd - ScrollBar6->value()));
+  renderer_.ShowFrame();
 }
 
 // "Blenden aus": both back to 2-pixel lines at the slider positions.
 void TForm1::RadioButton5Click() {
-  RunSerially(
+  pump_.RunSerially(
       shuttersOffCalls_,
       [this] {
-        PlaceAt(Panel1, MarkerRect(ScrollBar5->value(), LineWidth));
-        PlaceAt(Panel2, MarkerRect(ScrollBar6->value(), LineWidth));
+        layout_.Place(Panel1, MarkerRect(ScrollBar5->value(), LineWidth));
+        layout_.Place(Panel2, MarkerRect(ScrollBar6->value(), LineWidth));
       },
-      [] { ShowFrame(); });
+      [this] { renderer_.ShowFrame(); });
 }
 
 }  // namespace korvando

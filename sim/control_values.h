@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's sliders as the simulation knows them: each one's range, start
+// position and what a position means, written once, and the values the run
+// loop reads from the controls every cycle.
+#pragma once
+
+#include <array>
+
+namespace korvando {
+
+// One slider of the window, under its control's name.
+struct SliderRange {
+  const char* name;     // the control's objectName
+  int minimum;
+  int maximum;
+  int start;            // position at a fresh start
+  const char* meaning;  // what a position stands for, in the model's units
+};
+
+inline constexpr SliderRange FrequencySlider{"ScrollBar1", 30, 200, 106, "Omega = position / 10"};
+inline constexpr SliderRange AmplitudeSlider{"ScrollBar2", 2, 20, 8, "Amplitude = position / 10 display units"};
+inline constexpr SliderRange CouplingSlider{"ScrollBar3", 200, 2000, 600, "Coupling k = position"};
+inline constexpr SliderRange SpeedSlider{"ScrollBar4", 3, 100, 50, "TimeStep = position / 100000 per cycle"};
+inline constexpr SliderRange LeftMarkerSlider{"ScrollBar5", 8, 1000, 8, "window column of the left marker line"};
+inline constexpr SliderRange RightMarkerSlider{"ScrollBar6", 8, 1008, 1008, "window column of the right marker line"};
+
+// Every slider, in the order of the controls' names.
+inline constexpr std::array<SliderRange, 6> Sliders{FrequencySlider, AmplitudeSlider, CouplingSlider,
+                                                    SpeedSlider,     LeftMarkerSlider, RightMarkerSlider};
+
+// Slider positions the pulse command sets: "Kopplung" 1700 and "Amplitude" 15
+// (an Amplitude of 1.5 display units).
+constexpr int PulseCouplingPosition = 1700;
+constexpr int PulseAmplitudePosition = 15;
+
+// The three boundary modes, as the buttons RadioButton1..3 choose them.
+enum class Boundary { RunningWave, FixedEnd, LooseEnd };
+
+// What the run loop reads from the window every cycle: the positions of the
+// four parameter sliders and which boundary button is checked. A fresh value
+// is the window at its start.
+struct ControlPositions {
+  int frequency = FrequencySlider.start;  // ScrollBar1
+  int amplitude = AmplitudeSlider.start;  // ScrollBar2
+  int coupling = CouplingSlider.start;    // ScrollBar3
+  int speed = SpeedSlider.start;          // ScrollBar4, the time step
+  bool runningWave = true;                // RadioButton1, "fortlauende Welle"
+  bool fixedEnd = false;                  // RadioButton2, "festes Ende"
+  bool looseEnd = false;                  // RadioButton3, "loses Ende"
+
+  bool operator==(const ControlPositions&) const = default;
+
+  // Checks the button of `boundary` alone, as a click on it does.
+  constexpr void Check(Boundary boundary) {
+    runningWave = boundary == Boundary::RunningWave;
+    fixedEnd = boundary == Boundary::FixedEnd;
+    looseEnd = boundary == Boundary::LooseEnd;
+  }
+};
+
+}  // namespace korvando

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The machine's shared operations: resetting the chain, sampling the controls,
+// the time advance and telling its listeners of a change.
+#include "sim/wave_machine.h"
+
+#include <utility>
+
+namespace korvando {
+
+void WaveMachine::ResetChain() {
+  for (int i = 1; i <= PendulumCount; ++i) {
+    Chain[i].X = 0;
+    Chain[i].V = 0;
+  }
+}
+
+void WaveMachine::SampleParameters(const ControlPositions& controls) {
+  // Divided in extended precision, then rounded once into the stored double.
+  Omega = static_cast<double>(static_cast<long double>(controls.frequency) / 10.0L);
+  Amplitude = static_cast<double>(static_cast<long double>(controls.amplitude) / 10.0L);
+  Coupling = controls.coupling;
+  TimeStep = static_cast<double>(static_cast<long double>(controls.speed) / 100000.0L);
+
+  // Running wave, fixed end, loose end; each checked button applies its mode.
+  const bool wasFixedEnd = FixedEnd;
+  const int wasCount = PendulumCount;
+  if (controls.runningWave) {
+    FixedEnd = false;
+    PendulumCount = RunningWaveCount;
+  }
+  if (controls.fixedEnd) {
+    FixedEnd = true;
+    PendulumCount = EndModeCount;
+  }
+  if (controls.looseEnd) {
+    FixedEnd = false;
+    PendulumCount = EndModeCount;
+  }
+  if (FixedEnd != wasFixedEnd || PendulumCount != wasCount) NotifyStateChanged();
+}
+
+void WaveMachine::AdvanceSimTime() {
+  SimTime = static_cast<double>(static_cast<long double>(SimTime) + static_cast<long double>(TimeStep));
+  if (!(SimTime <= 1e20)) SimTime = 0;
+}
+
+void WaveMachine::OnStateChanged(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+
+void WaveMachine::NotifyStateChanged() const {
+  for (const auto& listener : listeners_) listener();
+}
+
+}  // namespace korvando

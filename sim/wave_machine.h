@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The wave machine: the pendulum chain, the run parameters, the boundary mode,
+// the drive memory and the control flags as one object, with the integration
+// step and the user's commands. The program owns one (its window holds it);
+// every test and benchmark makes its own. A fresh object is a fresh program:
+// every member's initialiser is its value at start.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <limits>
+#include <vector>
+
+#include "sim/control_values.h"
+
+namespace korvando {
+
+static_assert(std::numeric_limits<long double>::digits >= 64,
+              "the chain is integrated in the 80-bit extended format");
+
+struct TPendulum {
+  long double X = 0;  // displacement from rest, display units (1 = 100 px, positive = down)
+  long double V = 0;  // velocity, display units per unit of simulation time
+};
+
+constexpr int ChainCapacity = 150;
+constexpr int RunningWaveCount = 130;  // pendulums integrated for the running wave
+constexpr int EndModeCount = 66;       // pendulums integrated with a fixed or loose end
+constexpr int FixedEndIndex = 66;      // the pendulum held at rest in the fixed-end mode
+constexpr int UndampedCount = 60;      // pendulums 1..60 carry no damping
+
+// 0.7·π in extended precision: the phase at which the single pulse ends.
+constexpr long double PulseEndPhase = 0.7L * 3.141592653589793238462643383279502884L;
+
+// Indexed 1..150; slot 0 exists only so that pendulum i sits at index i.
+using ChainArray = std::array<TPendulum, ChainCapacity + 1>;
+
+class WaveMachine {
+ public:
+  ChainArray Chain{};      // current state; pendulum 1 is the driven one
+  ChainArray ChainPrev{};  // copy of Chain taken at the start of every step
+
+  // Run parameters, rewritten from the controls at the start of every cycle.
+  double Omega = 0;      // angular frequency of the drive and rate of its decay
+  double Amplitude = 0;  // display units
+  int Coupling = 0;      // coupling strength k
+  double TimeStep = 0;   // simulation time per cycle
+
+  // The restoring constant D of every pendulum: set to 0 whenever a run
+  // starts, so it is 0 for every run.
+  double RestoringConst = 0;
+  // Not a parameter: the damping of the pendulum integrated last, which the
+  // next step's first and last pendulums take over.
+  double Damping = 0;
+  int PendulumCount = RunningWaveCount;  // pendulums integrated: 130 or 66
+  bool FixedEnd = false;
+  double SimTime = 0;
+
+  bool HarmonicOn = false;
+  bool PulseOn = false;
+  bool Paused = false;
+  bool QuitRequested = false;
+  bool LoopActive = false;
+  bool RestartRequested = false;
+
+  // Drive memory.
+  double ReleaseTime = 0;     // SimTime when the harmonic drive was last switched off
+  double ReleaseX = 0;        // X of pendulum 1 at that moment
+  double PulseStartTime = 0;  // SimTime when the pulse was started
+  double HoldTime = 0;        // SimTime of the pulse's last sine sample
+  double HoldX = 0;           // X of pendulum 1 at that sample
+
+  // Zeroes X and V of pendulums 1..PendulumCount; the rest keep their values.
+  void ResetChain();
+
+  // Turns the control values into Omega, Amplitude, Coupling, TimeStep and the
+  // boundary mode, in that order.
+  void SampleParameters(const ControlPositions& controls);
+
+  // Sets pendulum 1 from the active drive (harmonic, release or pulse).
+  void DrivePendulumOne();
+
+  // Advances the chain by TimeStep; does not advance SimTime.
+  void SimulationStep();
+
+  // Time handling of one cycle: SimTime advances by TimeStep and starts over
+  // at 0 once it passes 1e20.
+  void AdvanceSimTime();
+
+  // The user's commands, one per command button. The window's handlers call
+  // these and show or hide buttons; tests and benchmarks call them directly.
+
+  // "AN": the harmonic drive of pendulum 1 starts at SimTime 0, so at zero
+  // displacement; the run goes on, a pending quit request is withdrawn.
+  void CommandAN();
+  // "AUS": pendulum 1 relaxes from where it is now; the run goes on.
+  void CommandAUS();
+  // "An" under "Störung": one partial sine swing from now; the run goes on, a
+  // pending quit request is withdrawn. The harmonic drive stays as it is.
+  void CommandPulse();
+  // "Stopp" and "Weiter".
+  void CommandStopp();
+  void CommandWeiter();
+  // "NULL": the chain at rest; drives and SimTime stay as they are.
+  void CommandNULL();
+  // "Info": the chain at rest, both drives off (the release recorded as "AUS"
+  // does), the run goes on behind the info page.
+  void CommandInfo();
+  // "Ende " and every close request: the run loop ends after the current
+  // event pass.
+  void CommandEnde();
+
+  // Whoever shows the run state (running, paused, started or not), the drive
+  // of pendulum 1 or the boundary mode subscribes here once; it is told after
+  // every command and whenever the run loop starts, ends or meets a new
+  // boundary mode. Nothing is told on a cycle that changes none of these.
+  void OnStateChanged(std::function<void()> listener);
+  void NotifyStateChanged() const;
+
+ private:
+  std::vector<std::function<void()>> listeners_;
+};
+
+}  // namespace korvando

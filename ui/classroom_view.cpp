@@ -1,0 +1,236 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The classroom view: its actions and menu, zoom and fit, full screen, the
+// picture to the clipboard or a file, and the About text.
+#include "ui/classroom_view.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QStandardPaths>
+#include <cmath>
+
+#include "display/frame.h"
+#include "ui/form1.h"
+#include "ui/version.h"
+
+namespace korvando {
+
+namespace {
+
+constexpr double ZoomStep = 0.25;  // Ctrl+Plus and Ctrl+Minus
+constexpr double FitStep = 0.05;   // the fit picks a multiple of this
+
+QImage FrameImage(const Raster& frame) {
+  QImage image(reinterpret_cast<const uchar*>(frame.Bits()), frame.Width(), frame.Height(),
+               frame.Width() * static_cast<qsizetype>(sizeof(Pixel)), QImage::Format_RGB32);
+  return image.copy();  // the frame goes on changing
+}
+
+// The desktop's keys for a standard command, and `extra` where they lack it.
+QList<QKeySequence> Keys(QKeySequence::StandardKey standard, const QList<QKeySequence>& extra) {
+  QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+  for (const QKeySequence& key : extra)
+    if (!keys.contains(key)) keys.append(key);
+  return keys;
+}
+
+}  // namespace
+
+ClassroomView::ClassroomView(TForm1& form) : QObject(&form), form_(form) {
+  CreateActions();
+  form.installEventFilter(this);
+}
+
+void ClassroomView::CreateActions() {
+  auto make = [this](const QString& text, const QList<QKeySequence>& keys, auto slot) {
+    auto* action = new QAction(text, this);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, slot);
+    form_.addAction(action);
+    return action;
+  };
+  zoomInAction_ = make(tr("Vergrößern"),
+                       Keys(QKeySequence::ZoomIn, {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}),
+                       [this] { StepZoom(+1); });
+  zoomOutAction_ = make(tr("Verkleinern"), Keys(QKeySequence::ZoomOut, {QKeySequence(Qt::CTRL | Qt::Key_Minus)}),
+                        [this] { StepZoom(-1); });
+  zoomResetAction_ = make(tr("Originalgröße"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] {
+    SetFit(false);
+    SetZoom(1.0);
+    emit ViewChanged();
+  });
+  fitAction_ = make(tr("An Fenster anpassen"), {QKeySequence(Qt::CTRL | Qt::Key_F)}, [this](bool on) {
+    SetFit(on);
+    emit ViewChanged();
+  });
+  fitAction_->setCheckable(true);
+  steadyAction_ = make(tr("Gleichmäßige Geschwindigkeit"), {}, [this](bool on) {
+    SetCycleRate(on ? MenuCycleRate : 0);
+    emit ViewChanged();
+  });
+  steadyAction_->setCheckable(true);
+  fullScreenAction_ = make(tr("Vollbild"), Keys(QKeySequence::FullScreen, {QKeySequence(Qt::Key_F11)}),
+                           [this](bool on) { SetFullScreen(on); });
+  fullScreenAction_->setCheckable(true);
+  leaveFullScreenAction_ = make(QString(), {QKeySequence(Qt::Key_Escape)}, [this] { SetFullScreen(false); });
+  leaveFullScreenAction_->setEnabled(false);  // Escape is taken only while in full screen
+  copyAction_ = make(tr("Bild kopieren"), Keys(QKeySequence::Copy, {QKeySequence(Qt::CTRL | Qt::Key_C)}),
+                     [this] { CopyFrame(); });
+  saveAction_ = make(tr("Bild speichern …"), Keys(QKeySequence::Save, {QKeySequence(Qt::CTRL | Qt::Key_S)}),
+                     [this] { AskWhereToSave(); });
+  aboutAction_ = make(tr("Über Korvando"), {}, [this] { ShowAbout(); });
+
+  viewMenu_ = new QMenu(&form_);
+  viewMenu_->setObjectName(QStringLiteral("ViewMenu"));
+  viewMenu_->addActions({zoomInAction_, zoomOutAction_, zoomResetAction_, fitAction_, fullScreenAction_});
+  viewMenu_->addSeparator();
+  viewMenu_->addAction(steadyAction_);
+  viewMenu_->addSeparator();
+  viewMenu_->addActions({copyAction_, saveAction_});
+  viewMenu_->addSeparator();
+  viewMenu_->addAction(aboutAction_);
+}
+
+bool ClassroomView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != &form_) return false;
+  switch (event->type()) {
+    case QEvent::ContextMenu: {
+      // Right click anywhere but on a slider (which has its own menu), or the
+      // Menu key: shown with popup(), never in a modal loop of its own.
+      const auto* request = static_cast<QContextMenuEvent*>(event);
+      const QPoint at = request->reason() == QContextMenuEvent::Mouse
+                            ? request->globalPos()
+                            : form_.PaintBox1->mapToGlobal(form_.PaintBox1->rect().center());
+      viewMenu_->popup(at);
+      return true;
+    }
+    case QEvent::Resize:
+      // While fitted, the zoom follows the window's size (from the event
+      // loop, not inside the resize).
+      if (fit_ && !fitQueued_) {
+        fitQueued_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+              fitQueued_ = false;
+              ApplyFit();
+            },
+            Qt::QueuedConnection);
+      }
+      return false;
+    case QEvent::WindowStateChange:
+      fullScreenAction_->setChecked(form_.isFullScreen());
+      leaveFullScreenAction_->setEnabled(form_.isFullScreen());
+      return false;
+    default: return false;
+  }
+}
+
+double ClassroomView::Zoom() const { return form_.LayoutZoom(); }
+
+void ClassroomView::SetZoom(double zoom) {
+  zoom = ViewSettings::ClampZoom(zoom);
+  if (zoom == Zoom()) return;
+  form_.ScaleLayout(zoom);
+}
+
+void ClassroomView::StepZoom(int direction) {
+  SetFit(false);
+  // To the next quarter up or down, also from a fitted zoom between them.
+  const double quarters = Zoom() / ZoomStep;
+  const double steps = direction > 0 ? std::floor(quarters + 1e-9) + 1 : std::ceil(quarters - 1e-9) - 1;
+  SetZoom(steps * ZoomStep);
+  emit ViewChanged();
+}
+
+void ClassroomView::SetFit(bool on) {
+  fit_ = on;
+  fitAction_->setChecked(on);
+  if (on) ApplyFit();
+}
+
+// The largest zoom, in steps of 0.05, at which the whole layout fits the
+// window's area without scroll bars.
+double ClassroomView::FitZoom() const {
+  const QSize area = form_.ScrollArea()->size();
+  const double fits = std::min(area.width() / static_cast<double>(TForm1::ClientSize.width()),
+                               area.height() / static_cast<double>(TForm1::ClientSize.height()));
+  return ViewSettings::ClampZoom(std::floor(fits / FitStep + 1e-9) * FitStep);
+}
+
+void ClassroomView::ApplyFit() {
+  if (fit_) SetZoom(FitZoom());
+}
+
+void ClassroomView::SetFullScreen(bool on) {
+  if (on == form_.isFullScreen()) return;
+  if (on) {
+    stateBeforeFullScreen_ = form_.windowState() & ~Qt::WindowFullScreen;
+    form_.setWindowState(form_.windowState() | Qt::WindowFullScreen);
+  } else {
+    form_.setWindowState(stateBeforeFullScreen_);
+  }
+  fullScreenAction_->setChecked(on);
+  leaveFullScreenAction_->setEnabled(on);
+}
+
+long ClassroomView::CycleRate() const { return form_.Pacer().CycleRate(); }
+
+void ClassroomView::SetCycleRate(long rate) {
+  form_.Pacer().SetCycleRate(rate);
+  steadyAction_->setChecked(CycleRate() > 0);
+}
+
+ViewSettings ClassroomView::Settings() const { return {.zoom = Zoom(), .fit = Fit(), .cycleRate = CycleRate()}; }
+
+void ClassroomView::Apply(const ViewSettings& settings) {
+  SetZoom(settings.zoom);
+  SetFit(settings.fit);
+  SetCycleRate(settings.cycleRate);
+}
+
+void ClassroomView::CopyFrame() { QGuiApplication::clipboard()->setImage(FrameImage(form_.Renderer().FrameBitmap)); }
+
+bool ClassroomView::SaveFrame(const QString& path) {
+  if (FrameImage(form_.Renderer().FrameBitmap).save(path, "PNG")) return true;
+  auto* box = new QMessageBox(QMessageBox::Warning, tr("Bild speichern"),
+                              tr("Das Bild konnte nicht unter „%1“ gespeichert werden.").arg(path), QMessageBox::Ok,
+                              &form_);
+  box->setObjectName(QStringLiteral("SaveFailed"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
+  return false;
+}
+
+void ClassroomView::AskWhereToSave() {
+  auto* dialog = new QFileDialog(&form_, tr("Bild speichern"),
+                                 QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+                                 tr("PNG-Bilder (*.png)"));
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setDefaultSuffix(QStringLiteral("png"));
+  dialog->selectFile(tr("Korvando.png"));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) { SaveFrame(path); });
+  dialog->open();
+}
+
+void ClassroomView::ShowAbout() {
+  auto* box = new QMessageBox(QMessageBox::Information, tr("Über Korvando"),
+                              tr("<b>Korvando %1</b><p>Eine interaktive Simulation einer mechanischen "
+                                 "Wellenmaschine: eine Kette gekoppelter Torsionspendel, dargestellt als Reihe "
+                                 "von Kugeln.</p><p>Lizenz: GNU General Public License, Version 3 oder später "
+                                 "(GPL-3.0-or-later).</p>")
+                                  .arg(QLatin1String(ProgramVersion)),
+                              QMessageBox::Ok, &form_);
+  box->setObjectName(QStringLiteral("About"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
+}
+
+}  // namespace korvando

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The classroom view around the window's layout: zoom, fit to the window, full
+// screen, the picture to the clipboard or a file, the steady speed and the
+// About text, reached through a context menu and keys. Nothing here changes
+// the simulation, and nothing waits in a modal loop: the run goes on while a
+// menu or dialog shows.
+#pragma once
+
+#include <QObject>
+
+#include "ui/view_settings.h"
+
+class QAction;
+class QMenu;
+
+namespace korvando {
+
+class TForm1;
+
+class ClassroomView final : public QObject {
+  Q_OBJECT
+
+ public:
+  // Adds the view's menu and keys to `form`, which owns the view.
+  explicit ClassroomView(TForm1& form);
+
+  // The zoom of the whole window (ViewSettings' limits, clamped to them).
+  double Zoom() const;
+  void SetZoom(double zoom);
+
+  // Fit: the largest zoom, in steps of 0.05, at which the whole layout fits
+  // the window without scroll bars; while on it follows the window's size.
+  bool Fit() const { return fit_; }
+  void SetFit(bool on);
+  double FitZoom() const;
+
+  void SetFullScreen(bool on);
+
+  // The steady speed: cycles per second of wall time, 0 for the plain loop.
+  long CycleRate() const;
+  void SetCycleRate(long rate);
+
+  // The frame as the animation area shows it, to the clipboard or a PNG file;
+  // false, with a message to the user, when the file cannot be written.
+  void CopyFrame();
+  bool SaveFrame(const QString& path);
+
+  QMenu* ViewMenu() const { return viewMenu_; }
+
+  // Every remembered setting as the view stands now, and all of them at once.
+  ViewSettings Settings() const;
+  void Apply(const ViewSettings& settings);
+
+ signals:
+  // The user changed a remembered setting.
+  void ViewChanged();
+
+ protected:
+  // The form's context menu, its resizes (for the fit) and its window state.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateActions();
+  void StepZoom(int direction);
+  void ApplyFit();
+  void AskWhereToSave();
+  void ShowAbout();
+
+  TForm1& form_;
+  bool fit_ = false;
+  bool fitQueued_ = false;
+  Qt::WindowStates stateBeforeFullScreen_ = Qt::WindowMaximized;
+  QMenu* viewMenu_ = nullptr;
+  QAction* zoomInAction_ = nullptr;
+  QAction* zoomOutAction_ = nullptr;
+  QAction* zoomResetAction_ = nullptr;
+  QAction* fitAction_ = nullptr;
+  QAction* steadyAction_ = nullptr;
+  QAction* fullScreenAction_ = nullptr;
+  QAction* leaveFullScreenAction_ = nullptr;
+  QAction* copyAction_ = nullptr;
+  QAction* saveAction_ = nullptr;
+  QAction* aboutAction_ = nullptr;
+};
+
+}  // namespace korvando

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The info page, typeset at any scale, and pictures as rasters.
+#include "ui/info_page.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QTextDocument>
+#include <cstring>
+
+namespace korvando {
+
+void LoadInfoPage(QTextDocument& document, Language language) {
+  QFile source(language == Language::English ? QStringLiteral(":/info_en.html") : QStringLiteral(":/info.html"));
+  if (source.open(QIODevice::ReadOnly)) document.setHtml(QString::fromUtf8(source.readAll()));
+}
+
+QImage RenderInfoPicture(QTextDocument& document, double scale) {
+  QImage picture(qRound(InfoPictureSize.width() * scale), qRound(InfoPictureSize.height() * scale),
+                 QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  document.setDocumentMargin(22);
+  document.setDefaultFont(QFont(QStringLiteral("Liberation Sans")));
+  document.setTextWidth(InfoPictureSize.width());
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.scale(scale, scale);
+  document.drawContents(&painter, QRectF(QPointF(0, 0), QSizeF(InfoPictureSize)));
+  return picture;
+}
+
+Raster RasterFromImage(const QImage& image) {
+  // RGB32 rows are the raster's pixel format already (0xFFRRGGBB).
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  Raster raster(rgb.width(), rgb.height());
+  const std::size_t rowBytes = static_cast<std::size_t>(rgb.width()) * sizeof(Pixel);
+  for (int y = 0; y < rgb.height(); ++y) {
+    std::memcpy(raster.Bits() + static_cast<std::size_t>(y) * rgb.width(), rgb.constScanLine(y), rowBytes);
+  }
+  return raster;
+}
+
+}  // namespace korvando

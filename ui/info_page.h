@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The info page's picture and the conversion of Qt pictures into the raster
+// layer's pixels.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+#include "display/raster.h"
+#include "ui/translations.h"
+
+class QTextDocument;
+
+namespace korvando {
+
+constexpr QSize InfoPictureSize{761, 581};  // at 1 : 1
+
+// The info page: its rich text from the built-in page of the language.
+void LoadInfoPage(QTextDocument& document, Language language = CurrentLanguage());
+// That text laid out into the info picture; at a device scale s the picture
+// is round(761 s) × round(581 s) pixels, the text typeset at that resolution.
+QImage RenderInfoPicture(QTextDocument& document, double scale = 1.0);
+
+// Converts a picture into the raster layer's pixel format.
+Raster RasterFromImage(const QImage& image);
+
+}  // namespace korvando

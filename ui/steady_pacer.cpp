@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The steady speed's clock and frame wait.
+#include "ui/steady_pacer.h"
+
+#include <QCoreApplication>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+#include "ui/view_settings.h"
+
+namespace korvando {
+
+SteadyPacer::SteadyPacer(const WaveMachine& machine, QWidget& window) : machine_(machine), window_(window) {
+  wallClock_.start();
+  frameTimer_.setSingleShot(true);
+  frameTimer_.setTimerType(Qt::PreciseTimer);
+}
+
+void SteadyPacer::SetCycleRate(long rate) {
+  cycleRate_ = ViewSettings::ClampCycleRate(rate);
+  stale_ = true;
+}
+
+long SteadyPacer::CyclesDue() {
+  const qint64 now = wallClock_.nsecsElapsed();
+  if (stale_) {
+    stale_ = false;
+    clock_.Reset(now);
+    nextFrameNs_ = now;
+    return 0;
+  }
+  return clock_.Due(now, cycleRate_);
+}
+
+// One frame per refresh of the screen (60 Hz where it tells none); in between
+// the program sleeps in the event loop, woken by the frame timer or by input.
+void SteadyPacer::WaitForNextFrame() {
+  const QScreen* shown = window_.screen();
+  const double refresh = shown != nullptr && shown->refreshRate() >= 1 ? shown->refreshRate() : 60.0;
+  const auto frameNs = static_cast<qint64>(1e9 / refresh);
+  qint64 now = wallClock_.nsecsElapsed();
+  nextFrameNs_ = std::max(nextFrameNs_ + frameNs, now);
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  while (cycleRate_ > 0 && !machine_.Paused && !machine_.QuitRequested && !machine_.RestartRequested &&
+         (now = wallClock_.nsecsElapsed()) < nextFrameNs_) {
+    frameTimer_.start(static_cast<int>((nextFrameNs_ - now + 999'999) / 1'000'000));
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
+  frameTimer_.stop();
+}
+
+}  // namespace korvando

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading, combining and writing the remembered settings.
+#include "ui/view_settings.h"
+
+#include <QSettings>
+#include <algorithm>
+#include <cmath>
+
+namespace korvando {
+
+namespace {
+
+const QString ZoomKey = QStringLiteral("view/zoom");
+const QString FitKey = QStringLiteral("view/fit");
+const QString CycleRateKey = QStringLiteral("run/cycleRate");
+
+}  // namespace
+
+double ViewSettings::ClampZoom(double zoom) {
+  if (std::isnan(zoom)) return ViewSettings{}.zoom;
+  return std::clamp(zoom, MinZoom, MaxZoom);
+}
+
+long ViewSettings::ClampCycleRate(long rate) { return rate <= 0 ? 0 : std::clamp(rate, MinCycleRate, MaxCycleRate); }
+
+ViewSettings ViewSettings::Read(const QSettings& file) {
+  ViewSettings settings;
+  bool number = false;
+  const double zoom = file.value(ZoomKey).toDouble(&number);
+  if (number && ValidZoom(zoom)) settings.zoom = zoom;
+  settings.fit = file.value(FitKey).toString() == QLatin1String("true");
+  const long rate = file.value(CycleRateKey).toString().toLong(&number);
+  if (number && ValidCycleRate(rate)) settings.cycleRate = rate;
+  return settings;
+}
+
+void ViewSettings::Write(QSettings& file) const {
+  file.setValue(ZoomKey, zoom);
+  file.setValue(FitKey, fit);
+  file.setValue(CycleRateKey, static_cast<qlonglong>(cycleRate));
+}
+
+ViewSettings ViewOptions::Over(ViewSettings remembered) const {
+  if (zoom) {
+    remembered.zoom = *zoom;
+    remembered.fit = false;
+  }
+  if (fit) remembered.fit = true;
+  if (cycleRate) remembered.cycleRate = *cycleRate;
+  return remembered;
+}
+
+SettingsKeeper::SettingsKeeper(const ViewSettings& onFile, QObject* parent)
+    : QObject(parent), written_(onFile), pending_(onFile) {
+  timer_.setSingleShot(true);
+  timer_.setInterval(WriteDelayMs);
+  connect(&timer_, &QTimer::timeout, this, &SettingsKeeper::WritePending);
+}
+
+SettingsKeeper::~SettingsKeeper() { WritePending(); }
+
+// The first change after a write starts the delay; later ones only update
+// what will be written.
+void SettingsKeeper::Remember(const ViewSettings& settings) {
+  pending_ = settings;
+  if (pending_ != written_ && !timer_.isActive()) timer_.start();
+}
+
+void SettingsKeeper::WritePending() {
+  timer_.stop();
+  if (pending_ == written_) return;
+  QSettings file;
+  pending_.Write(file);
+  written_ = pending_;
+  ++writes_;
+}
+
+}  // namespace korvando

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every setting the program remembers between runs, with its default and its
+// limits, in one place: the command line, the settings file and the window
+// all take them from here.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <optional>
+
+#include "sim/steady_clock.h"
+
+class QSettings;
+
+namespace korvando {
+
+struct ViewSettings {
+  // The zoom of the whole window, on top of the screen's own pixel ratio.
+  static constexpr double MinZoom = 1.0;
+  static constexpr double MaxZoom = 4.0;
+
+  double zoom = 1.0;   // "view/zoom"
+  bool fit = false;    // "view/fit": the zoom follows the window's size
+  long cycleRate = 0;  // "run/cycleRate": 0 for the plain loop, else MinCycleRate..MaxCycleRate per second
+
+  bool operator==(const ViewSettings&) const = default;
+
+  static bool ValidZoom(double zoom) { return zoom >= MinZoom && zoom <= MaxZoom; }
+  static bool ValidCycleRate(long rate) { return rate == 0 || (rate >= MinCycleRate && rate <= MaxCycleRate); }
+  // The nearest zoom within the limits (NaN gives the default).
+  static double ClampZoom(double zoom);
+  // Zero or less is the plain loop; any other rate the nearest within the limits.
+  static long ClampCycleRate(long rate);
+
+  // The remembered values; whatever is missing or nonsensical is its default.
+  static ViewSettings Read(const QSettings& file);
+  void Write(QSettings& file) const;
+};
+
+// What the command line asks for; each choice given overrides the remembered one.
+struct ViewOptions {
+  std::optional<double> zoom;     // --zoom F (within the zoom limits); ends a remembered fit
+  bool fit = false;               // --fit
+  bool fullScreen = false;        // --fullscreen
+  std::optional<long> cycleRate;  // --cycle-rate N (a valid cycle rate)
+
+  ViewSettings Over(ViewSettings remembered) const;
+};
+
+// Keeps the settings file up to date without writing it on every change: a
+// change is written at most a few times a second, and what is still pending
+// when the keeper goes (at the program's end) is written then.
+class SettingsKeeper final : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr int WriteDelayMs = 250;
+
+  // `onFile`: the values the settings file holds now, as Read gives them.
+  explicit SettingsKeeper(const ViewSettings& onFile, QObject* parent = nullptr);
+  ~SettingsKeeper() override;
+
+  void Remember(const ViewSettings& settings);
+  // Writes a pending change now.
+  void WritePending();
+  // How often the file was written (for tests and diagnostics).
+  int Writes() const { return writes_; }
+
+ private:
+  ViewSettings written_;  // what the file holds
+  ViewSettings pending_;
+  QTimer timer_;
+  int writes_ = 0;
+};
+
+}  // namespace korvando

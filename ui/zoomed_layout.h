@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's fixed layout at a zoom: every control's place, size, font and
+// panel edge kept at 1 : 1 and shown at the zoom times those numbers.
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <map>
+
+class QWidget;
+
+namespace korvando {
+
+// The window's font: "MS Sans Serif" where it exists, else the metric-close
+// Liberation Sans, at a pixel size.
+QFont WindowFont(int pixelSize, bool bold);
+
+// A length of the 1 : 1 layout at a zoom, rounded to whole pixels.
+int Times(int length, double zoom);
+QRect Times(const QRect& rect, double zoom);
+
+class ZoomedLayout {
+ public:
+  // Takes every named control under `client` as it stands now as the 1 : 1
+  // layout: its place and, where it has a font of its own, that font.
+  void Record(const QWidget* client);
+
+  // A control's place in the 1 : 1 layout.
+  QRect Rect(const QWidget* control) const;
+  // Moves a control to `rect` of the 1 : 1 layout, shown at the zoom.
+  void Place(QWidget* control, const QRect& rect);
+
+  double Zoom() const { return zoom_; }
+  // Every recorded control at `zoom`: place, size, font and panel edge
+  // (round(zoom) pixels, at least 1).
+  void Apply(double zoom);
+  // The panel edge at the zoom, in pixels.
+  int Edge() const;
+
+ private:
+  struct Placement {
+    QRect rect;
+    int fontPixels = 0;  // 0: the parent's font
+    bool bold = false;
+  };
+  std::map<QWidget*, Placement> placements_;
+  double zoom_ = 1.0;
+};
+
+}  // namespace korvando
