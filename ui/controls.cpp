@@ -2,7 +2,10 @@
 // Marker panels, sliders and radio buttons.
 #include "ui/controls.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QLabel>
+#include <QPushButton>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -24,6 +27,63 @@ const QColor EdgeHighlight(255, 255, 255);
 const QColor EdgeLight(227, 227, 227);
 
 }  // namespace
+
+// Every control is named after its member, so Qt's tools and tests find it.
+void Place(QWidget* w, const char* name, int left, int top, int width, int height) {
+  w->setObjectName(QLatin1String(name));
+  w->setGeometry(left, top, width, height);
+}
+
+QFrame* MakePanel(QWidget* parent, const char* name, int left, int top, int width, int height, const QColor& color) {
+  auto* panel = new QFrame(parent);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setLineWidth(1);
+  QPalette palette = panel->palette();
+  palette.setColor(QPalette::Window, color);
+  panel->setPalette(palette);
+  panel->setAutoFillBackground(true);
+  Place(panel, name, left, top, width, height);
+  return panel;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width, int height, const QString& caption) {
+  auto* label = new QLabel(caption, parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Place(label, name, left, top, width, height);
+  return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, int width, int height, const QString& caption) {
+  auto* button = new QPushButton(caption, parent);
+  // The system's button colours: dark text on the light face.
+  button->setPalette(QApplication::style()->standardPalette());
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  Place(button, name, left, top, width, height);
+  return button;
+}
+
+// A slider with the range and start position of its row in the sliders'
+// table, named after it.
+Slider* MakeSlider(QWidget* parent, const SliderRange& range, int left, int top, int width, int height,
+                   const QString& accessibleName) {
+  auto* slider = new Slider(parent);
+  slider->setRange(range.minimum, range.maximum);
+  slider->setValue(range.start);
+  slider->setSingleStep(1);
+  slider->setPageStep(1);
+  slider->setFocusPolicy(Qt::StrongFocus);
+  slider->setAccessibleName(accessibleName);
+  Place(slider, range.name, left, top, width, height);
+  return slider;
+}
+
+RadioButton* MakeRadio(QWidget* parent, const char* name, int left, int top, int width, int height, const QString& caption) {
+  auto* radio = new RadioButton(caption, parent);
+  Place(radio, name, left, top, width, height);
+  return radio;
+}
 
 // --- Slider ------------------------------------------------------------------
 

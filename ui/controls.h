@@ -3,11 +3,17 @@
 // that behave as the desktop's classic controls do.
 #pragma once
 
+#include <QFrame>
 #include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QWidget>
+
+#include "sim/control_values.h"
+
+class QLabel;
+class QPushButton;
 
 namespace korvando {
 
@@ -62,5 +68,22 @@ class RadioButton final : public QRadioButton {
  protected:
   void focusInEvent(QFocusEvent* event) override;
 };
+
+// The window's controls as it makes them, each named `name` (its objectName)
+// and placed at (left, top) in `parent`, width × height, at 1 : 1.
+void Place(QWidget* w, const char* name, int left, int top, int width, int height);
+// A raised panel of 1-pixel edges in `color`.
+QFrame* MakePanel(QWidget* parent, const char* name, int left, int top, int width, int height, const QColor& color);
+// A plain-text label, its text at the top left.
+QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width, int height, const QString& caption);
+// A push button in the system's colours that is never a default button.
+QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, int width, int height,
+                        const QString& caption);
+// A slider with the range and start position of its row in the sliders'
+// table, named after it, with single and page steps of 1.
+Slider* MakeSlider(QWidget* parent, const SliderRange& range, int left, int top, int width, int height,
+                   const QString& accessibleName);
+RadioButton* MakeRadio(QWidget* parent, const char* name, int left, int top, int width, int height,
+                       const QString& caption);
 
 }  // namespace korvando

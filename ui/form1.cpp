@@ -11,13 +11,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSessionManager>
-#include <QStyle>
-#include <QTextDocument>
-#include <QTimer>
 #include <QWindow>
 
 #include "ui/accessibility.h"
 #include "ui/info_page.h"
+#include "ui/restored_bounds.h"
 
 namespace korvando {
 
@@ -29,65 +27,7 @@ const QColor SubPanelGrey(91, 91, 91);
 const QColor TextColor(255, 255, 255);
 
 // The window's outer bounds, frame included, once it is no longer maximized.
-constexpr QRect RestoredBounds{69, 112, 1094, 920};
-constexpr qint64 RestoreSettleMs = 2000;  // how long the window manager may take to tell its frame
-
-// Every control is named after its member, so Qt's tools and tests find it.
-void Place(QWidget* w, const char* name, int left, int top, int width, int height) {
-  w->setObjectName(QLatin1String(name));
-  w->setGeometry(left, top, width, height);
-}
-
-QFrame* MakePanel(QWidget* parent, const char* name, int left, int top, int width, int height, const QColor& color) {
-  auto* panel = new QFrame(parent);
-  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  panel->setLineWidth(1);
-  QPalette palette = panel->palette();
-  palette.setColor(QPalette::Window, color);
-  panel->setPalette(palette);
-  panel->setAutoFillBackground(true);
-  Place(panel, name, left, top, width, height);
-  return panel;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width, int height, const QString& caption) {
-  auto* label = new QLabel(caption, parent);
-  label->setTextFormat(Qt::PlainText);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Place(label, name, left, top, width, height);
-  return label;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, int width, int height, const QString& caption) {
-  auto* button = new QPushButton(caption, parent);
-  // The system's button colours: dark text on the light face.
-  button->setPalette(QApplication::style()->standardPalette());
-  button->setAutoDefault(false);
-  button->setDefault(false);
-  Place(button, name, left, top, width, height);
-  return button;
-}
-
-// A slider with the range and start position of its row in the sliders'
-// table, named after it.
-Slider* MakeSlider(QWidget* parent, const SliderRange& range, int left, int top, int width, int height,
-                   const QString& accessibleName) {
-  auto* slider = new Slider(parent);
-  slider->setRange(range.minimum, range.maximum);
-  slider->setValue(range.start);
-  slider->setSingleStep(1);
-  slider->setPageStep(1);
-  slider->setFocusPolicy(Qt::StrongFocus);
-  slider->setAccessibleName(accessibleName);
-  Place(slider, range.name, left, top, width, height);
-  return slider;
-}
-
-RadioButton* MakeRadio(QWidget* parent, const char* name, int left, int top, int width, int height, const QString& caption) {
-  auto* radio = new RadioButton(caption, parent);
-  Place(radio, name, left, top, width, height);
-  return radio;
-}
+constexpr QRect RestoredWindowBounds{69, 112, 1094, 920};
 
 }  // namespace
 
@@ -135,8 +75,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
   // Restored bounds; the program shows the window maximized. Until the window
   // manager tells its frame sizes, they are taken as the client's.
-  move(RestoredBounds.topLeft());
-  resize(RestoredBounds.size());
+  move(RestoredWindowBounds.topLeft());
+  resize(RestoredWindowBounds.size());
+  new RestoredBounds(*this, RestoredWindowBounds);
 
   FormCreate();
   renderer_.SetFrameSink(PaintBox1);
@@ -217,24 +158,12 @@ void TForm1::CreateControls() {
 
   Panel7 = MakePanel(w, "Panel7", 8, 8, 1002, 681, PanelGrey);
   Image2 = new QLabel(Panel7);
-  RenderInfoPage();
+  ShowInfoPicture(*Image2, LayoutZoom());
   Image2->setAccessibleName(tr("Korvando"));
   Place(Image2, "Image2", 128, 16, InfoPictureSize.width(), InfoPictureSize.height());
   Label7 = MakeLabel(Panel7, "Label7", 848, 656, 145, 16, tr("Korvando-Projekt, 2026"));
   Button8 = MakeButton(Panel7, "Button8", 424, 624, 169, 33, tr("Simulation"));
   Button8->setFont(WindowFont(13, true));
-}
-
-// The info page typeset at the window's device scale, its text also the
-// picture's description for a screen reader.
-void TForm1::RenderInfoPage() {
-  QTextDocument infoPage;
-  LoadInfoPage(infoPage);
-  const double dpr = devicePixelRatioF();
-  QImage picture = RenderInfoPicture(infoPage, LayoutZoom() * dpr);
-  picture.setDevicePixelRatio(dpr);
-  Image2->setPixmap(QPixmap::fromImage(picture));
-  Image2->setAccessibleDescription(infoPage.toPlainText().simplified());
 }
 
 // --- Zoom --------------------------------------------------------------------
@@ -249,7 +178,7 @@ void TForm1::ScaleLayout(double zoom) {
   Panel2->SetEdge(layout_.Edge());
   renderer_.SetFrameScale(zoom * devicePixelRatioF());
   renderer_.RenderFrame();
-  RenderInfoPage();
+  ShowInfoPicture(*Image2, LayoutZoom());
 }
 
 void TForm1::ConnectHandlers() {
@@ -300,40 +229,6 @@ void TForm1::FocusFirstControl() {
       return;
     }
   }
-}
-
-// The first time the window leaves the maximized state, its outer frame is
-// placed at the restored bounds; later restores are the window manager's. The
-// window manager may tell the restored frame's sizes only after the restore,
-// so for a short while they are checked again.
-void TForm1::changeEvent(QEvent* e) {
-  QWidget::changeEvent(e);
-  if (e->type() != QEvent::WindowStateChange || !restoredBoundsPending_) return;
-  const auto* change = static_cast<QWindowStateChangeEvent*>(e);
-  const Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
-  if ((change->oldState() & Qt::WindowMaximized) && !(windowState() & enlarged)) {
-    restoredBoundsPending_ = false;
-    sinceRestore_.start();
-    QMetaObject::invokeMethod(this, &TForm1::ApplyRestoredBounds, Qt::QueuedConnection);
-    // Checked again every tenth of a second while the window manager may still
-    // change its frame.
-    auto* settle = new QTimer(this);
-    settle->setInterval(100);
-    connect(settle, &QTimer::timeout, this, [this, settle] {
-      ApplyRestoredBounds();
-      if (sinceRestore_.hasExpired(RestoreSettleMs)) settle->deleteLater();
-    });
-    settle->start();
-  }
-}
-
-void TForm1::ApplyRestoredBounds() {
-  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
-  const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-  if (frame.isNull() || frame == restoredFrame_) return;  // none known, or already applied
-  restoredFrame_ = frame;
-  resize(RestoredBounds.width() - frame.left() - frame.right(), RestoredBounds.height() - frame.top() - frame.bottom());
-  move(RestoredBounds.topLeft());
 }
 
 bool TForm1::event(QEvent* e) {

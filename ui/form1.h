@@ -1,11 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1, the program's one window: its controls at their fixed positions,
 // start-up, the seams to the run loop and the renderer, and the handlers. It
 // holds the program's wave machine and the renderer that draws it.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QFrame>
-#include <QMargins>
 #include <QWidget>
 #include <memory>
 
@@ -154,7 +153,6 @@ class TForm1 final : public QWidget, public RunLoopHost {
 
  protected:
   bool event(QEvent* event) override;
-  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -165,11 +163,9 @@ class TForm1 final : public QWidget, public RunLoopHost {
   void ShowAUS();
 
   void CreateControls();
-  void RenderInfoPage();
   void ConnectHandlers();
   void RequestFirstActivation();
   void FocusFirstControl();
-  void ApplyRestoredBounds();
 
   WaveMachine machine_;
   FrameRenderer renderer_{machine_};
@@ -181,9 +177,6 @@ class TForm1 final : public QWidget, public RunLoopHost {
   RunLoopHost* loopHost_ = this;
   bool activated_ = false;
   bool activationQueued_ = false;
-  bool restoredBoundsPending_ = true;  // the first restore places the window's frame
-  QElapsedTimer sinceRestore_;
-  QMargins restoredFrame_;             // the frame sizes the restored bounds were fitted to
   bool screenWatched_ = false;
   std::unique_ptr<AnimationDescription> description_;
   HandlerPump pump_{[this] { LoopHost().PumpMessages(); }, [this] { return machine_.QuitRequested; }};

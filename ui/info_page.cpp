@@ -3,6 +3,7 @@
 #include "ui/info_page.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QPainter>
 #include <QTextDocument>
 #include <cstring>
@@ -27,6 +28,16 @@ QImage RenderInfoPicture(QTextDocument& document, double scale) {
   painter.scale(scale, scale);
   document.drawContents(&painter, QRectF(QPointF(0, 0), QSizeF(InfoPictureSize)));
   return picture;
+}
+
+void ShowInfoPicture(QLabel& image, double zoom) {
+  QTextDocument infoPage;
+  LoadInfoPage(infoPage);
+  const double dpr = image.devicePixelRatioF();
+  QImage picture = RenderInfoPicture(infoPage, zoom * dpr);
+  picture.setDevicePixelRatio(dpr);
+  image.setPixmap(QPixmap::fromImage(picture));
+  image.setAccessibleDescription(infoPage.toPlainText().simplified());
 }
 
 Raster RasterFromImage(const QImage& image) {

@@ -9,6 +9,7 @@
 #include "display/raster.h"
 #include "ui/translations.h"
 
+class QLabel;
 class QTextDocument;
 
 namespace korvando {
@@ -20,6 +21,11 @@ void LoadInfoPage(QTextDocument& document, Language language = CurrentLanguage()
 // That text laid out into the info picture; at a device scale s the picture
 // is round(761 s) × round(581 s) pixels, the text typeset at that resolution.
 QImage RenderInfoPicture(QTextDocument& document, double scale = 1.0);
+
+// Shows the info page in `image` at `zoom`, typeset at the device scale of
+// the image's screen; its text is also the picture's description for a
+// screen reader.
+void ShowInfoPicture(QLabel& image, double zoom);
 
 // Converts a picture into the raster layer's pixel format.
 Raster RasterFromImage(const QImage& image);
