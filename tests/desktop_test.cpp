@@ -7,6 +7,7 @@
 #include <QLabel>
 
 #include "display/frame.h"
+#include "control_table.h"
 #include "form_fixture.h"
 
 namespace korvando {
@@ -20,23 +21,13 @@ QString AccessibleText(QWidget* w, QAccessible::Text which) {
 }
 
 TEST_F(FormTest, EveryControlCarriesAnAccessibleName) {
-  struct Row {
-    QWidget* w;
-    const char* name;
-  };
   TForm1& f = *form;
-  const Row rows[] = {
-      {f.ScrollBar1, "Frequenz"}, {f.ScrollBar2, "Amplitude"}, {f.ScrollBar3, "Kopplung"},
-      {f.ScrollBar4, "Simulationsgeschwindigkeit"}, {f.ScrollBar5, "Markierungslinien links"},
-      {f.ScrollBar6, "Markierungslinien rechts"}, {f.Button8, "Simulation"}, {f.Button1, "Info"},
-      {f.Button3, "Stopp"}, {f.Button4, "Weiter"}, {f.Button5, "NULL"}, {f.Button2, "Ende"},
-      {f.Button6, "AN"}, {f.Button7, "AUS"}, {f.Button11, "An"}, {f.Button9, "Reset links"},
-      {f.Button10, "Reset rechts"}, {f.RadioButton1, "fortlauende Welle"}, {f.RadioButton2, "festes Ende"},
-      {f.RadioButton3, "loses Ende"}, {f.RadioButton4, "Blenden an"}, {f.RadioButton5, "Blenden aus"},
-      {f.Image2, "Korvando"},
-  };
-  for (const Row& row : rows) {
-    EXPECT_EQ(AccessibleText(row.w, QAccessible::Name).trimmed(), QString::fromUtf8(row.name)) << row.name;
+  const std::vector<testing::ControlRow> table = testing::ControlTable();
+  ASSERT_FALSE(table.empty());
+  for (const testing::ControlRow& row : table) {
+    QWidget* w = f.findChild<QWidget*>(row.name);
+    ASSERT_NE(w, nullptr) << row.name.toStdString();
+    EXPECT_EQ(AccessibleText(w, QAccessible::Name).trimmed(), row.german) << row.name.toStdString();
   }
   // The drive buttons say what they drive; the info page reads out its text.
   EXPECT_TRUE(AccessibleText(f.Button6, QAccessible::Description).contains("Anregung"));

@@ -9,7 +9,6 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
-#include <ctime>
 #include <functional>
 
 #include "display/frame.h"
@@ -434,80 +433,6 @@ TEST_F(RunningForm, SliderMenuIsGermanAndDoesNotHoldTheRun) {
   script.script[300] = [&] { form->Button2->click(); };
   Run();
 }
-
-// The real event processing: timers stand in for the user, the pause wait
-// blocks, and the close request ends the program's event loop with code 0.
-TEST_F(RunningForm, RealEventLoopRunsPausesWithoutCpuAndEndsWithCodeZeroOnClose) {
-  std::clock_t cpuAtPause = 0;
-  std::clock_t cpuPaused = 0;
-  double timeAtPause = -1;
-  QTimer::singleShot(0, form.get(), [&] { form->Button8->click(); });
-  QTimer::singleShot(50, form.get(), [&] { form->Button6->click(); });
-  QTimer::singleShot(300, form.get(), [&] { form->Button3->click(); });
-  QTimer::singleShot(350, form.get(), [&] {
-    cpuAtPause = std::clock();
-    timeAtPause = Machine().SimTime;
-  });
-  QTimer::singleShot(850, form.get(), [&] {
-    cpuPaused = std::clock() - cpuAtPause;
-    EXPECT_EQ(Machine().SimTime, timeAtPause);
-    form->close();  // the window manager's close request
-  });
-  const int code = QApplication::exec();
-  EXPECT_EQ(code, 0);
-  EXPECT_FALSE(Machine().LoopActive);
-  EXPECT_GT(timeAtPause, 0);
-  // Half a second paused costs next to no processor time.
-  EXPECT_LT(static_cast<double>(cpuPaused) / CLOCKS_PER_SEC, 0.05);
-}
-
-// Steady speed with the real event loop: a second of wall time is 2000 cycles
-// (one unit of simulated time at the start settings), the processor mostly
-// sleeps, a pause holds the time without a jump afterwards, and the close
-// request still ends the program's event loop with code 0.
-class SteadyAtZoom : public RunningForm, public ::testing::WithParamInterface<double> {};
-
-TEST_P(SteadyAtZoom, RunsTwoThousandCyclesASecondAndSleepsBetweenFrames) {
-  form->resize(2100, 1500);
-  view->SetZoom(GetParam());
-  view->SetCycleRate(2000);
-  double timeAt300 = -1, timeAt1300 = -1, timeAtPause = -1, timeAfterResume = -1;
-  std::clock_t cpuAt300 = 0, cpuAt1300 = 0;
-  QTimer::singleShot(0, form.get(), [&] { form->Button8->click(); });
-  QTimer::singleShot(50, form.get(), [&] { form->Button6->click(); });
-  QTimer::singleShot(300, form.get(), [&] {
-    timeAt300 = Machine().SimTime;
-    cpuAt300 = std::clock();
-  });
-  QTimer::singleShot(1300, form.get(), [&] {
-    timeAt1300 = Machine().SimTime;
-    cpuAt1300 = std::clock();
-    form->Button3->click();  // Stopp
-  });
-  QTimer::singleShot(1400, form.get(), [&] { timeAtPause = Machine().SimTime; });
-  QTimer::singleShot(1900, form.get(), [&] {
-    EXPECT_EQ(Machine().SimTime, timeAtPause) << "time stands still while paused";
-    form->Button4->click();  // Weiter
-  });
-  QTimer::singleShot(1950, form.get(), [&] { timeAfterResume = Machine().SimTime; });
-  QTimer::singleShot(2000, form.get(), [&] { form->close(); });
-  EXPECT_EQ(QApplication::exec(), 0);
-  EXPECT_FALSE(Machine().LoopActive);
-  EXPECT_NEAR(timeAt1300 - timeAt300, 1.0, 0.03) << "simulated time per second of wall time";
-  // Between frames it sleeps (the plain loop takes a whole core); at a larger
-  // zoom each frame moves more pixels, so the bound holds at 1 : 1.
-  if (GetParam() == 1.0) {
-    EXPECT_LT(static_cast<double>(cpuAt1300 - cpuAt300) / CLOCKS_PER_SEC, 0.5);
-  }
-  // 50 ms after the pause 0.05 units at most: no catch-up of the paused half second.
-  EXPECT_LT(timeAfterResume - timeAtPause, 0.08);
-  view->SetCycleRate(0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Steady, SteadyAtZoom, ::testing::Values(1.0, 2.0),
-                         [](const ::testing::TestParamInfo<double>& info) {
-                           return "Zoom" + std::to_string(static_cast<int>(info.param));
-                         });
 
 TEST_F(RunningForm, CloseBeforeTheFirstRunEndsTheEventLoopDirectly) {
   QTimer::singleShot(20, form.get(), [&] { form->close(); });

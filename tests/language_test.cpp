@@ -15,6 +15,7 @@
 #include <memory>
 #include <tuple>
 
+#include "control_table.h"
 #include "ui/classroom_view.h"
 #include "ui/form1.h"
 #include "ui/info_page.h"
@@ -123,14 +124,14 @@ TEST_P(LanguageTest, CaptionsAreThoseOfTheLanguage) {
     EXPECT_EQ(CaptionOf(w), QString::fromUtf8(GetParam() == Language::English ? row.english : row.german))
         << row.control;
   }
-  EXPECT_EQ(form->PaintBox1->accessibleName(),
-            GetParam() == Language::English ? QStringLiteral("Animation of the pendulum chain")
-                                            : QStringLiteral("Animation der Pendelkette"));
-  // A slider is named in full where its label is short.
-  EXPECT_EQ(form->ScrollBar1->accessibleName(),
-            GetParam() == Language::English ? QStringLiteral("Frequency") : QStringLiteral("Frequenz"));
-  EXPECT_EQ(form->Button9->accessibleName(),
-            GetParam() == Language::English ? QStringLiteral("Reset left") : QStringLiteral("Reset links"));
+  // Every control's name in the language; a slider is named in full where
+  // its label is short ("Freq.").
+  for (const ControlRow& row : ControlTable()) {
+    const QWidget* w = Control(row.name.toLatin1().constData());
+    ASSERT_NE(w, nullptr) << row.name.toStdString();
+    const QString name = w->accessibleName().isEmpty() ? CaptionOf(w) : w->accessibleName();
+    EXPECT_EQ(name.trimmed(), row.NameIn(GetParam())) << row.name.toStdString();
+  }
   EXPECT_EQ(view->ViewMenu()->actions().first()->text(),
             GetParam() == Language::English ? QStringLiteral("Zoom In") : QStringLiteral("Vergrößern"));
 }

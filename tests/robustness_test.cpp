@@ -12,6 +12,7 @@
 #include <random>
 
 #include "display/frame.h"
+#include "control_table.h"
 #include "form_fixture.h"
 #include "sim/run_loop.h"
 
@@ -28,7 +29,15 @@ constexpr long double Bound = 1000;
 // and after every command, so that a million cycles stay quick.
 class RandomUser : public RunLoopHost {
  public:
-  RandomUser(TForm1& form, std::uint32_t seed) : form_(form), rng_(seed) { form_.SetRunLoopHost(this); }
+  RandomUser(TForm1& form, std::uint32_t seed) : form_(form), rng_(seed) {
+    form_.SetRunLoopHost(this);
+    // Every slider and every button of the table but "Ende ", which ends the sequence.
+    for (const testing::ControlRow& row : testing::ControlTable()) {
+      if (row.IsSlider()) sliders_.push_back(form.findChild<QScrollBar*>(row.name));
+      if (row.IsButton() && row.name != QLatin1String("Button2"))
+        buttons_.push_back(form.findChild<QAbstractButton*>(row.name));
+    }
+  }
   ~RandomUser() override { form_.SetRunLoopHost(nullptr); }
   RandomUser(const RandomUser&) = delete;
   RandomUser& operator=(const RandomUser&) = delete;
@@ -66,17 +75,12 @@ class RandomUser : public RunLoopHost {
   void Command() {
     ++commands;
     commandSinceFrame_ = true;
-    TForm1& f = form_;
-    QScrollBar* sliders[] = {f.ScrollBar1, f.ScrollBar2, f.ScrollBar3, f.ScrollBar4, f.ScrollBar5, f.ScrollBar6};
-    QAbstractButton* buttons[] = {f.Button1, f.Button3, f.Button4, f.Button5, f.Button6, f.Button7,
-                                  f.Button8, f.Button9, f.Button10, f.Button11, f.RadioButton1,
-                                  f.RadioButton2, f.RadioButton3, f.RadioButton4, f.RadioButton5};
     const int pick = Uniform(0, 20);
-    if (pick < 6) {
-      sliders[pick]->setValue(Position(sliders[pick]));
+    if (pick < static_cast<int>(sliders_.size())) {
+      sliders_[pick]->setValue(Position(sliders_[pick]));
     } else {
       // Hidden buttons too: a programmatic click, or the keyboard under the info panel.
-      buttons[Uniform(0, std::size(buttons) - 1)]->click();
+      buttons_[Uniform(0, static_cast<int>(buttons_.size()) - 1)]->click();
     }
   }
 
@@ -122,6 +126,8 @@ class RandomUser : public RunLoopHost {
   }
 
   TForm1& form_;
+  std::vector<QScrollBar*> sliders_;
+  std::vector<QAbstractButton*> buttons_;
   std::mt19937 rng_;
   int nested_ = 0;
   long quietPasses_ = 0;

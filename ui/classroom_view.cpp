@@ -195,6 +195,10 @@ void ClassroomView::Apply(const ViewSettings& settings) {
   SetCycleRate(settings.cycleRate);
 }
 
+void ClassroomView::KeepSettingsIn(SettingsKeeper& keeper) {
+  connect(this, &ClassroomView::ViewChanged, &keeper, [this, &keeper] { keeper.Remember(Settings()); });
+}
+
 void ClassroomView::CopyFrame() { QGuiApplication::clipboard()->setImage(FrameImage(form_.Renderer().FrameBitmap)); }
 
 bool ClassroomView::SaveFrame(const QString& path) {

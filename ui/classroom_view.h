@@ -50,6 +50,8 @@ class ClassroomView final : public QObject {
   // Every remembered setting as the view stands now, and all of them at once.
   ViewSettings Settings() const;
   void Apply(const ViewSettings& settings);
+  // From now on every change the user makes goes to `keeper`.
+  void KeepSettingsIn(SettingsKeeper& keeper);
 
  signals:
   // The user changed a remembered setting.

@@ -44,8 +44,7 @@ int main(int argc, char* argv[]) {
   korvando::TForm1 Form1;
   auto* view = new korvando::ClassroomView(Form1);
   view->Apply(asked.Over(remembered));
-  QObject::connect(view, &korvando::ClassroomView::ViewChanged, &keeper,
-                   [&keeper, view] { keeper.Remember(view->Settings()); });
+  view->KeepSettingsIn(keeper);
   if (asked.fullScreen) {
     Form1.showFullScreen();
   } else {

@@ -27,53 +27,26 @@ PROGRAM = None
 TIMEOUT = 30.0  # seconds for anything the program or the session must do
 
 # Every control a user works with, by the name a screen reader reads out,
-# with its role; the hidden partner of a button pair is not among them.
-CONTROLS = {
-    "de": [
-        ("Animation der Pendelkette", "animation"),
-        ("Markierungslinien links", "scroll bar"),
-        ("Markierungslinien rechts", "scroll bar"),
-        ("Blenden an", "radio button"),
-        ("Blenden aus", "radio button"),
-        ("Reset links", "push button"),
-        ("Reset rechts", "push button"),
-        ("Frequenz", "scroll bar"),
-        ("Amplitude", "scroll bar"),
-        ("Kopplung", "scroll bar"),
-        ("Simulationsgeschwindigkeit", "scroll bar"),
-        ("fortlauende Welle", "radio button"),
-        ("festes Ende", "radio button"),
-        ("loses Ende", "radio button"),
-        ("NULL", "push button"),
-        ("Stopp", "push button"),
-        ("Ende", "push button"),
-        ("Info", "push button"),
-        ("AN", "push button"),
-        ("An", "push button"),
-    ],
-    "en": [
-        ("Animation of the pendulum chain", "animation"),
-        ("Left marker line", "scroll bar"),
-        ("Right marker line", "scroll bar"),
-        ("Shutters on", "radio button"),
-        ("Shutters off", "radio button"),
-        ("Reset left", "push button"),
-        ("Reset right", "push button"),
-        ("Frequency", "scroll bar"),
-        ("Amplitude", "scroll bar"),
-        ("Coupling", "scroll bar"),
-        ("Simulation speed", "scroll bar"),
-        ("running wave", "radio button"),
-        ("fixed end", "radio button"),
-        ("loose end", "radio button"),
-        ("ZERO", "push button"),
-        ("Pause", "push button"),
-        ("Quit", "push button"),
-        ("Info", "push button"),
-        ("ON", "push button"),
-        ("Start", "push button"),
-    ],
-}
+# with its role, from the table the window tests share; the hidden partner
+# of a button pair and the info page's parts are not among them.
+CONTROL_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "controls.tsv")
+
+
+def working_controls():
+    controls = {"de": [], "en": []}
+    with open(CONTROL_TABLE, encoding="utf-8") as table:
+        for line in table:
+            line = line.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            _, role, german, english, working = line.split("\t")
+            if working == "yes":
+                controls["de"].append((german, role))
+                controls["en"].append((english, role))
+    return controls
+
+
+CONTROLS = working_controls()
 
 # What the description says at each step, in each language.
 SAYS = {

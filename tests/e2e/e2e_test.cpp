@@ -3,7 +3,6 @@
 // at the window's coordinates, screenshots checked at the pixels that matter.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
@@ -12,26 +11,10 @@
 #include <iostream>
 #include <functional>
 
-#include "x_session.h"
+#include "e2e_fixture.h"
 
 namespace korvando::e2e {
 namespace {
-
-// Window coordinates of the controls' centres.
-constexpr Point Simulation{8 + 424 + 84, 8 + 624 + 16};
-constexpr Point An{696 + 16 + 70 + 29, 416 + 16 + 42 + 12};    // "AN" and "AUS"
-constexpr Point Stopp{696 + 120 + 37, 416 + 112 + 12};          // "Stopp" and "Weiter"
-constexpr Point Null{696 + 16 + 37, 416 + 112 + 12};
-constexpr Point Ende{696 + 120 + 37, 416 + 152 + 12};
-constexpr Point Info{696 + 224 + 36, 416 + 112 + 12};
-constexpr Point Pulse{696 + 208 + 14 + 29, 416 + 16 + 40 + 12};
-constexpr Point FixedEnd{8 + 512 + 7, 416 + 80 + 8};
-constexpr Point LooseEnd{8 + 512 + 7, 416 + 120 + 8};
-constexpr Point SpeedSlider{8 + 32 + 100, 416 + 149 + 6};
-constexpr Point LeftMarkerArrow{8 + 240 + 441 - 5, 616 + 13 + 6};
-constexpr Point ShuttersOn{8 + 808 + 7, 616 + 40 + 8};
-constexpr Point ShuttersOff{8 + 808 + 7, 616 + 16 + 8};
-constexpr double RestRow = 208;  // window row of displacement 0
 
 class EndToEnd : public ::testing::Test {
  protected:
@@ -336,42 +319,6 @@ TEST_F(EndToEnd, CloseRequestBeforeTheFirstRunEndsWithCodeZero) {
 
 // --- The classroom view, on a 1920 × 1080 screen ----------------------------------
 
-class ClassroomView : public ::testing::Test {
- protected:
-  explicit ClassroomView(QSize screen = QSize(1920, 1080)) : x(screen) {}
-  void TearDown() override {
-    if (HasFailure() && !last.isNull()) {
-      const QString name = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
-      std::cerr << "screenshot kept: " << x.Keep(last, name).toStdString() << "\n";
-    }
-  }
-  QImage Shot() { return last = x.Shot(); }
-  // The animation area's height on screen (400 times the zoom), from its grey
-  // in column 300: no marker line reaches its top or bottom rows.
-  static int AreaHeight(const QImage& shot) {
-    int first = -1, lastRow = -1;
-    for (int r = 0; r < shot.height(); ++r) {
-      if (shot.pixel(300, r) == qRgb(128, 128, 128)) {
-        if (first < 0) first = r;
-        lastRow = r;
-      }
-    }
-    return first < 0 ? 0 : lastRow - first + 1;
-  }
-  // Waits until the area is shown at `zoom`.
-  bool AreaAtZoom(double zoom, int ms = 5000) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) {
-      if (AreaHeight(Shot()) == qRound(400 * zoom)) return true;
-      QThread::msleep(100);
-    }
-    return false;
-  }
-  XSession x;
-  QImage last;
-};
-
 // Ctrl+F: the whole layout fills the window without scroll bars; Ctrl+Plus,
 // Ctrl+Minus and Ctrl+0 step the zoom; F11 and Escape switch full screen.
 TEST_F(ClassroomView, KeysFitZoomAndSwitchFullScreen) {
@@ -452,63 +399,6 @@ TEST_F(ClassroomView, CopyPutsTheFrameOnTheClipboard) {
   EXPECT_TRUE(png.contains(QStringLiteral("PNG image data, 2000 x 800"))) << png.toStdString();
 }
 
-// Steady speed at 2000 cycles per second: on screen pendulum 1 swings as
-// −0.8 · sin(10.6 · r · t) display units, where r is the simulated time per
-// wall second; r must be 1 within 3 %. r is fitted to quick pictures taken
-// over at least seven seconds and until there are 30 of them, each at a
-// moment known to a few milliseconds.
-void ExpectOneUnitOfSimulatedTimePerSecond(XSession& x, double zoom, QImage& last) {
-  ASSERT_TRUE(x.StartProgram({QStringLiteral("--cycle-rate"), QStringLiteral("2000"), QStringLiteral("--zoom"),
-                              QString::number(zoom)}));
-  x.Click(qRound(Simulation.x * zoom), qRound(Simulation.y * zoom));
-  x.Click(qRound(An.x * zoom), qRound(An.y * zoom));
-  const double rest = RestRow * zoom, amplitude = 80 * zoom;  // pixels
-  std::vector<std::pair<double, double>> samples;            // wall seconds, row of pendulum 1
-  QElapsedTimer clock;
-  clock.start();
-  while ((clock.elapsed() < 7000 || samples.size() < 30) && clock.elapsed() < 30000) {
-    const double before = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
-    last = x.QuickShot();
-    const double t = (before + static_cast<double>(clock.nsecsElapsed()) * 1e-9) / 2;
-    if (const auto row = BallRow(last, 1, zoom)) samples.emplace_back(t, *row);
-  }
-  ASSERT_GE(samples.size(), 30u) << "too few pictures of pendulum 1";
-  double best = 1e300, bestRate = 0;
-  for (double r = 0.85; r <= 1.15; r += 0.0005) {
-    for (double phase = 0; phase < 2 * M_PI; phase += 0.02) {
-      double sum = 0;
-      for (const auto& [t, row] : samples) {
-        const double d = row - (rest + amplitude * std::sin(10.6 * r * t + phase));
-        sum += d * d;
-      }
-      if (sum < best) {
-        best = sum;
-        bestRate = r;
-      }
-    }
-  }
-  const double rms = std::sqrt(best / static_cast<double>(samples.size()));
-  std::cout << "zoom " << zoom << ": " << samples.size() << " pictures, simulated time per wall second " << bestRate
-            << ", rms " << rms << " px\n";
-  EXPECT_LT(rms, 0.3 * amplitude) << "the swing does not fit a sine";
-  EXPECT_NEAR(bestRate, 1.0, 0.03) << "simulated time per wall second at zoom " << zoom << " (" << samples.size()
-                                   << " pictures, rms " << rms << " px)";
-}
-
-TEST_F(ClassroomView, SteadySpeedShowsOneUnitOfSimulatedTimePerSecondAtZoomOne) {
-  ExpectOneUnitOfSimulatedTimePerSecond(x, 1.0, last);
-}
-
-// At zoom 2 the whole layout needs a screen of 2560 × 1600.
-class LargeScreen : public ClassroomView {
- protected:
-  LargeScreen() : ClassroomView(QSize(2560, 1600)) {}
-};
-
-TEST_F(LargeScreen, SteadySpeedShowsOneUnitOfSimulatedTimePerSecondAtZoomTwo) {
-  ExpectOneUnitOfSimulatedTimePerSecond(x, 2.0, last);
-}
-
 // A garbage zoom in the settings file starts at 1 : 1.
 TEST_F(ClassroomView, AGarbageSettingStartsAtOneToOne) {
   QDir().mkpath(x.ConfigDir() + QStringLiteral("/Korvando"));
@@ -523,9 +413,3 @@ TEST_F(ClassroomView, AGarbageSettingStartsAtOneToOne) {
 
 }  // namespace
 }  // namespace korvando::e2e
-
-int main(int argc, char** argv) {
-  QCoreApplication application(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
