@@ -53,6 +53,12 @@ void WaveMachine::CommandInfo() {
   CommandAUS();  // tells the listeners
 }
 
+void WaveMachine::CommandSingleStep(long cycles) {
+  Paused = true;
+  StepCycles = cycles;
+  NotifyStateChanged();
+}
+
 void WaveMachine::CommandEnde() {
   Paused = false;
   QuitRequested = true;

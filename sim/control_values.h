@@ -24,7 +24,10 @@ inline constexpr SliderRange SpeedSlider{"ScrollBar4", 3, 100, 50, "TimeStep = p
 inline constexpr SliderRange LeftMarkerSlider{"ScrollBar5", 8, 1000, 8, "window column of the left marker line"};
 inline constexpr SliderRange RightMarkerSlider{"ScrollBar6", 8, 1008, 1008, "window column of the right marker line"};
 
-// Every slider, in the order of the controls' names.
+// The lab view's damping slider: γ = position / 50 per unit of time.
+inline constexpr SliderRange DampingSlider{"DampingSlider", 0, 100, 0, "ViscousDamping = position / 50 per unit of time"};
+
+// Every slider of the window itself, in the order of the controls' names.
 inline constexpr std::array<SliderRange, 6> Sliders{FrequencySlider, AmplitudeSlider, CouplingSlider,
                                                     SpeedSlider,     LeftMarkerSlider, RightMarkerSlider};
 

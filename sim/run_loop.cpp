@@ -41,6 +41,18 @@ class ActiveScope {
   WaveMachine& m_;
 };
 
+// The cycles a single step owes, each as a running cycle has it, then their
+// one frame; the run stays paused.
+void RunSingleStep(WaveMachine& m, RunLoopHost& host) {
+  for (; m.StepCycles > 0; --m.StepCycles) {
+    m.SampleParameters(host.ReadControls());
+    m.SimulationStep();
+    m.AdvanceSimTime();
+    m.AfterCycle();
+  }
+  host.DrawFrame();
+}
+
 }  // namespace
 
 void RunSimulation(WaveMachine& m, RunLoopHost& host) {
@@ -58,6 +70,7 @@ void RunSimulation(WaveMachine& m, RunLoopHost& host) {
         m.SampleParameters(host.ReadControls());
         m.SimulationStep();
         m.AdvanceSimTime();
+        m.AfterCycle();
       }
       host.DrawFrame();
       host.WaitForNextFrame();
@@ -66,10 +79,12 @@ void RunSimulation(WaveMachine& m, RunLoopHost& host) {
       m.SimulationStep();
       host.DrawFrame();
       m.AdvanceSimTime();
+      m.AfterCycle();
       host.PumpMessages();
     }
     AfterPump after = CheckRestart(m);
     while (after == AfterPump::Continue && m.Paused) {
+      if (m.StepCycles > 0) RunSingleStep(m, host);
       host.WaitForMessages();
       after = CheckRestart(m);
     }

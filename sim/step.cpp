@@ -63,6 +63,70 @@ void WaveMachine::DrivePendulumOne() {
   }
 }
 
+namespace {
+
+// Pendulums 1..n of `chain` after one step, the left neighbours read from
+// `prev`. With `Viscous` every pendulum's acceleration loses γ·v as well; the
+// undamped form is the machine's own step, operation for operation.
+template <bool Viscous>
+void Integrate(ChainArray& chain, const ChainArray& prev, double restoring, int k, double dt, int n, double& damping,
+               [[maybe_unused]] double gamma) {
+  // The parameters stay in their stored types and are widened exactly where
+  // they are used, which lets the compiler take them straight from memory
+  // instead of spilling extended registers (x87 has only eight).
+  const double minusD = -restoring;  // exact: (−D) in any precision
+  static const DampingTable ramp = MakeDampingRamp();
+
+  // First pendulum: coupled to its right neighbour only. Damping still holds
+  // the previous step's last value; v(1) is 0 here, so it adds nothing.
+  {
+    TPendulum& p = chain[1];
+    if constexpr (Viscous) {
+      p.V = (Real{minusD} * p.X + Real(k) * (chain[2].X - p.X) - p.V * Real{damping} - p.V * Real{gamma}) * Real{dt} + p.V;
+    } else {
+      p.V = (Real{minusD} * p.X + Real(k) * (chain[2].X - p.X) - p.V * Real{damping}) * Real{dt} + p.V;
+    }
+    p.X = p.V * Real{dt} + p.X;
+  }
+
+  // Both neighbours as they were before this step: the left one from the
+  // snapshot (it has already moved), the right one from the chain (it has
+  // not). Each is carried along in a register: the right neighbour of
+  // pendulum i is pendulum i + 1's own displacement in the next round.
+  Real left = prev[1].X;
+  Real x = chain[2].X;
+  for (int i = 2; i <= n - 1; ++i) {
+    TPendulum& p = chain[i];
+    const Real right = chain[i + 1].X;
+    const Real v = p.V;
+    Real newV;
+    if constexpr (Viscous) {
+      newV = (Real{minusD} * x + Real(k) * ((left + right) - 2.0L * x) - v * Real{ramp[i]} - v * Real{gamma}) * Real{dt} + v;
+    } else {
+      newV = (Real{minusD} * x + Real(k) * ((left + right) - 2.0L * x) - v * Real{ramp[i]}) * Real{dt} + v;
+    }
+    p.V = newV;
+    p.X = newV * Real{dt} + x;
+    left = x;
+    x = right;
+  }
+  if (n - 1 >= 2) damping = ramp[n - 1];
+
+  // Last pendulum: coupled to its left neighbour only, with the damping left
+  // by pendulum n-1.
+  {
+    TPendulum& p = chain[n];
+    if constexpr (Viscous) {
+      p.V = (Real{minusD} * p.X + Real(k) * (left - p.X) - p.V * Real{damping} - p.V * Real{gamma}) * Real{dt} + p.V;
+    } else {
+      p.V = (Real{minusD} * p.X + Real(k) * (left - p.X) - p.V * Real{damping}) * Real{dt} + p.V;
+    }
+    p.X = p.V * Real{dt} + p.X;
+  }
+}
+
+}  // namespace
+
 void WaveMachine::SimulationStep() {
   DrivePendulumOne();
 
@@ -73,48 +137,10 @@ void WaveMachine::SimulationStep() {
 
   ChainPrev = Chain;
 
-  // The parameters stay in their stored types and are widened exactly where
-  // they are used, which lets the compiler take them straight from memory
-  // instead of spilling extended registers (x87 has only eight).
-  const double minusD = -RestoringConst;  // exact: (−D) in any precision
-  const int k = Coupling;
-  const double dt = TimeStep;
-  const int n = PendulumCount;
-  static const DampingTable ramp = MakeDampingRamp();
-
-  // First pendulum: coupled to its right neighbour only. Damping still holds
-  // the previous step's last value; v(1) is 0 here, so it adds nothing.
-  {
-    TPendulum& p = Chain[1];
-    p.V = (Real{minusD} * p.X + Real(k) * (Chain[2].X - p.X) - p.V * Real{Damping}) * Real{dt} + p.V;
-    p.X = p.V * Real{dt} + p.X;
-  }
-
-  // Both neighbours as they were before this step: the left one from the
-  // snapshot (it has already moved), the right one from Chain (it has not).
-  // Each is carried along in a register: the right neighbour of pendulum i is
-  // pendulum i + 1's own displacement in the next round.
-  Real left = ChainPrev[1].X;
-  Real x = Chain[2].X;
-  for (int i = 2; i <= n - 1; ++i) {
-    TPendulum& p = Chain[i];
-    const Real right = Chain[i + 1].X;
-    const Real v = p.V;
-    const Real newV =
-        (Real{minusD} * x + Real(k) * ((left + right) - 2.0L * x) - v * Real{ramp[i]}) * Real{dt} + v;
-    p.V = newV;
-    p.X = newV * Real{dt} + x;
-    left = x;
-    x = right;
-  }
-  if (n - 1 >= 2) Damping = ramp[n - 1];
-
-  // Last pendulum: coupled to its left neighbour only, with the damping left
-  // by pendulum n-1.
-  {
-    TPendulum& p = Chain[n];
-    p.V = (Real{minusD} * p.X + Real(k) * (left - p.X) - p.V * Real{Damping}) * Real{dt} + p.V;
-    p.X = p.V * Real{dt} + p.X;
+  if (ViscousDamping == 0) {
+    Integrate<false>(Chain, ChainPrev, RestoringConst, Coupling, TimeStep, PendulumCount, Damping, 0);
+  } else {
+    Integrate<true>(Chain, ChainPrev, RestoringConst, Coupling, TimeStep, PendulumCount, Damping, ViscousDamping);
   }
 }
 

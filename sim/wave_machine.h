@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "sim/control_values.h"
+#include "sim/probe_trace.h"
 
 namespace korvando {
 
@@ -63,6 +64,23 @@ class WaveMachine {
   bool LoopActive = false;
   bool RestartRequested = false;
 
+  // Beyond the window's own controls (the lab view). ViscousDamping is γ per
+  // unit of simulation time: every integrated pendulum's acceleration loses
+  // γ·v; at 0 the step is the machine's own, bit for bit.
+  double ViscousDamping = 0;
+
+  // The stopwatch counts simulation time while it runs, cycle by cycle.
+  bool StopwatchRunning = false;
+  double StopwatchTime = 0;
+
+  // Cycles a single step still owes: the run loop runs them while paused,
+  // draws their frame and stays paused.
+  long StepCycles = 0;
+
+  // The displacements of two pendulums over time, while Recording.
+  bool Recording = false;
+  ProbeTrace Trace;
+
   // Drive memory.
   double ReleaseTime = 0;     // SimTime when the harmonic drive was last switched off
   double ReleaseX = 0;        // X of pendulum 1 at that moment
@@ -109,6 +127,17 @@ class WaveMachine {
   // "Ende " and every close request: the run loop ends after the current
   // event pass.
   void CommandEnde();
+
+  // A single step of `cycles` cycles: the run pauses (if it ran) and the loop
+  // advances it by that many cycles, shows the frame and stays paused.
+  void CommandSingleStep(long cycles);
+
+  // What the run loop does after every cycle's time advance: the stopwatch
+  // and the recorded trace.
+  void AfterCycle() {
+    if (StopwatchRunning) StopwatchTime += TimeStep;
+    if (Recording) Trace.Record(SimTime, Chain[Trace.left].X, Chain[Trace.right].X);
+  }
 
   // Whoever shows the run state (running, paused, started or not), the drive
   // of pendulum 1 or the boundary mode subscribes here once; it is told after

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the lab view computes from the chain's own physics. For
+// x″ᵢ = k·(xᵢ₋₁ + xᵢ₊₁ − 2xᵢ) a wave xᵢ = sin(ωt − 2πi/λ) needs
+// ω = 2√k·sin(π/λ): lengths are in pendulum spacings, times in units of
+// simulation time.
+#pragma once
+
+#include <cmath>
+#include <optional>
+
+namespace korvando {
+
+inline constexpr double Pi = 3.14159265358979323846;
+
+// Above this angular frequency no wave travels along the chain.
+inline double CutoffFrequency(int coupling) { return 2.0 * std::sqrt(static_cast<double>(coupling)); }
+
+// The speed of long waves, pendulum spacings per unit of time.
+inline double PhaseSpeed(int coupling) { return std::sqrt(static_cast<double>(coupling)); }
+
+inline double Period(double omega) { return 2.0 * Pi / omega; }
+
+// λ = π / arcsin(ω / 2√k); none at or above the cut-off.
+inline std::optional<double> Wavelength(double omega, int coupling) {
+  const double ratio = omega / CutoffFrequency(coupling);
+  if (!(ratio < 1.0) || !(ratio > 0.0)) return std::nullopt;
+  return Pi / std::asin(ratio);
+}
+
+// The damping slider's position as γ, per unit of time.
+inline double ViscousDampingAt(int position) { return position / 50.0; }
+
+}  // namespace korvando
