@@ -14,6 +14,35 @@ Raster::Raster(int width, int height, Pixel fill)
       height_(std::max(height, 0)),
       pixels_(static_cast<std::size_t>(width_) * height_, fill) {}
 
+void Raster::FillRect(int x1, int y1, int x2, int y2, Pixel color) {
+  const int left = std::max(x1, 0), right = std::min(x2, width_);
+  const int top = std::max(y1, 0), bottom = std::min(y2, height_);
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) Set(x, y, color);
+}
+
+// Bresenham's line, every point a width × width square.
+void Raster::Line(int x1, int y1, int x2, int y2, Pixel color, int width) {
+  width = std::max(width, 1);
+  const int before = (width - 1) / 2;
+  const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+  const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+  int error = dx + dy;
+  for (;;) {
+    FillRect(x1 - before, y1 - before, x1 - before + width, y1 - before + width, color);
+    if (x1 == x2 && y1 == y2) return;
+    const int twice = 2 * error;
+    if (twice >= dy) {
+      error += dy;
+      x1 += sx;
+    }
+    if (twice <= dx) {
+      error += dx;
+      y1 += sy;
+    }
+  }
+}
+
 void Raster::Draw(int x, int y, const Raster& picture) {
   const long long left = std::max<long long>(x, 0);
   const long long top = std::max<long long>(y, 0);

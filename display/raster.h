@@ -37,6 +37,12 @@ class Raster {
   // Copies `picture` in with its top-left corner at (x, y), clipped.
   void Draw(int x, int y, const Raster& picture);
 
+  // Fills [x1, x2) × [y1, y2) with `color`, clipped.
+  void FillRect(int x1, int y1, int x2, int y2, Pixel color);
+  // A straight line from (x1, y1) to (x2, y2), both ends included, `width`
+  // pixels thick (a square of that size at every point), clipped.
+  void Line(int x1, int y1, int x2, int y2, Pixel color, int width = 1);
+
   Pixel PenColor = Rgb(0, 0, 0);
   Pixel BrushColor = Rgb(255, 255, 255);
 
