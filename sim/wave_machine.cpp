@@ -14,12 +14,19 @@ void WaveMachine::ResetChain() {
   }
 }
 
-void WaveMachine::SampleParameters(const ControlPositions& controls) {
+RunParameters WaveMachine::ParametersOf(const ControlPositions& controls) {
   // Divided in extended precision, then rounded once into the stored double.
-  Omega = static_cast<double>(static_cast<long double>(controls.frequency) / 10.0L);
-  Amplitude = static_cast<double>(static_cast<long double>(controls.amplitude) / 10.0L);
-  Coupling = controls.coupling;
-  TimeStep = static_cast<double>(static_cast<long double>(controls.speed) / 100000.0L);
+  return {static_cast<double>(static_cast<long double>(controls.frequency) / 10.0L),
+          static_cast<double>(static_cast<long double>(controls.amplitude) / 10.0L), controls.coupling,
+          static_cast<double>(static_cast<long double>(controls.speed) / 100000.0L)};
+}
+
+void WaveMachine::SampleParameters(const ControlPositions& controls) {
+  const RunParameters p = ParametersOf(controls);
+  Omega = p.Omega;
+  Amplitude = p.Amplitude;
+  Coupling = p.Coupling;
+  TimeStep = p.TimeStep;
 
   // Running wave, fixed end, loose end; each checked button applies its mode.
   const bool wasFixedEnd = FixedEnd;

@@ -36,6 +36,14 @@ constexpr long double PulseEndPhase = 0.7L * 3.141592653589793238462643383279502
 // Indexed 1..150; slot 0 exists only so that pendulum i sits at index i.
 using ChainArray = std::array<TPendulum, ChainCapacity + 1>;
 
+// The run parameters the controls give, as the step uses them.
+struct RunParameters {
+  double Omega;
+  double Amplitude;
+  int Coupling;
+  double TimeStep;
+};
+
 class WaveMachine {
  public:
   ChainArray Chain{};      // current state; pendulum 1 is the driven one
@@ -94,6 +102,8 @@ class WaveMachine {
   // Turns the control values into Omega, Amplitude, Coupling, TimeStep and the
   // boundary mode, in that order.
   void SampleParameters(const ControlPositions& controls);
+  // The run parameters SampleParameters takes from `controls`.
+  static RunParameters ParametersOf(const ControlPositions& controls);
 
   // Sets pendulum 1 from the active drive (harmonic, release or pulse).
   void DrivePendulumOne();

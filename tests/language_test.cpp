@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -19,6 +20,7 @@
 #include "ui/classroom_view.h"
 #include "ui/form1.h"
 #include "ui/info_page.h"
+#include "ui/lab_panel.h"
 #include "ui/translations.h"
 
 namespace korvando {
@@ -98,6 +100,39 @@ TEST_P(LanguageTest, EveryCaptionFitsItsBox) {
                                   << "\": " << misfit.toStdString();
   }
   EXPECT_EQ(captions, 24);  // 8 labels, 11 push buttons, 5 radio buttons
+}
+
+// The lab view's captions and readouts, in the states whose texts are the
+// longest: the running stopwatch, the marker lines far apart, every tempo.
+TEST_P(LanguageTest, EveryCaptionOfTheLabViewFitsItsBox) {
+  view->SetLab(true);
+  LabPanel& panel = *view->Panel();
+  // Numbers as the language writes them.
+  EXPECT_EQ(panel.WavelengthReading->text(), GetParam() == Language::English
+                                                 ? QStringLiteral("Wavelength λ = 14.4 pendulum spacings")
+                                                 : QStringLiteral("Wellenlänge λ = 14,4 Pendelabstände"));
+  form->ScrollBar5->setValue(8);
+  form->ScrollBar6->setValue(1008);
+  form->ScrollBar3->setValue(1700);
+  form->ScrollBar4->setValue(3);
+  int captions = 0;
+  for (const bool stopwatchRunning : {false, true}) {
+    if (stopwatchRunning) panel.StopwatchButton->click();
+    panel.Refresh();
+    for (const QWidget* w : panel.findChildren<QWidget*>()) {
+      if (CaptionOf(w).isEmpty()) continue;
+      ++captions;
+      const QString misfit = Misfit(w);
+      EXPECT_TRUE(misfit.isEmpty()) << w->objectName().toStdString() << " \"" << CaptionOf(w).toStdString()
+                                    << "\": " << misfit.toStdString();
+    }
+  }
+  EXPECT_EQ(captions, 2 * 18);  // 15 labels, 3 push buttons
+  const QComboBox* tempo = panel.TempoBox;
+  for (int i = 0; i < tempo->count(); ++i) {
+    EXPECT_LT(tempo->fontMetrics().horizontalAdvance(tempo->itemText(i)), tempo->width() - 30)
+        << tempo->itemText(i).toStdString();
+  }
 }
 
 // A handful of captions and accessible names in each language.

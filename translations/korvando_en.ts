@@ -67,6 +67,10 @@
         <source>korvando: --cycle-rate erwartet 0 oder eine ganze Zahl von %1 bis %2, nicht „%3“.</source>
         <translation>korvando: --cycle-rate expects 0 or a whole number from %1 to %2, not “%3”.</translation>
     </message>
+    <message>
+        <source>Startet mit der Laboransicht.</source>
+        <translation>Starts with the lab view.</translation>
+    </message>
 </context>
 <context>
     <name>korvando::ClassroomView</name>
@@ -125,6 +129,133 @@
     <message>
         <source>&lt;b&gt;Korvando %1&lt;/b&gt;&lt;p&gt;Eine interaktive Simulation einer mechanischen Wellenmaschine: eine Kette gekoppelter Torsionspendel, dargestellt als Reihe von Kugeln.&lt;/p&gt;&lt;p&gt;Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later).&lt;/p&gt;</source>
         <translation>&lt;b&gt;Korvando %1&lt;/b&gt;&lt;p&gt;An interactive simulation of a mechanical wave machine: a chain of coupled torsion pendulums, shown as a row of balls.&lt;/p&gt;&lt;p&gt;Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Laboransicht</source>
+        <translation>Lab view</translation>
+    </message>
+</context>
+<context>
+    <name>korvando::LabPanel</name>
+    <message>
+        <source>Laboransicht</source>
+        <translation>Lab view</translation>
+    </message>
+    <message>
+        <source>Messwerte</source>
+        <translation>Readings</translation>
+    </message>
+    <message>
+        <source>Dämpfung</source>
+        <translation>Damping</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Maschinentempo</source>
+        <translation>Machine tempo</translation>
+    </message>
+    <message>
+        <source>×%1</source>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>Einzelschritt</source>
+        <translation>Single step</translation>
+    </message>
+    <message>
+        <source>Hält an und rückt die Simulation um ein Bild weiter.</source>
+        <translation>Pauses and advances the simulation by one frame.</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stoppuhr starten</source>
+        <translation>Start stopwatch</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Stoppuhr zurücksetzen</source>
+        <translation>Reset stopwatch</translation>
+    </message>
+    <message>
+        <source>Weg-Zeit-Diagramm</source>
+        <translation>Displacement–time diagram</translation>
+    </message>
+    <message>
+        <source>Frequenz ω = %1</source>
+        <translation>Frequency ω = %1</translation>
+    </message>
+    <message>
+        <source>Amplitude A = %1</source>
+        <translation>Amplitude A = %1</translation>
+    </message>
+    <message>
+        <source>Kopplung k = %1</source>
+        <translation>Coupling k = %1</translation>
+    </message>
+    <message>
+        <source>Zeitschritt Δt = %1</source>
+        <translation>Time step Δt = %1</translation>
+    </message>
+    <message>
+        <source>Zeit t = %1</source>
+        <translation>Time t = %1</translation>
+    </message>
+    <message>
+        <source>Periode T = %1</source>
+        <translation>Period T = %1</translation>
+    </message>
+    <message>
+        <source>Wellengeschwindigkeit c = %1 Pendelabstände je Zeiteinheit</source>
+        <translation>Wave speed c = %1 pendulum spacings per unit of time</translation>
+    </message>
+    <message>
+        <source>Wellenlänge λ = %1 Pendelabstände</source>
+        <translation>Wavelength λ = %1 pendulum spacings</translation>
+    </message>
+    <message>
+        <source>keine Welle: ω über der Grenzfrequenz 2√k = %1</source>
+        <translation>no wave: ω above the cut-off frequency 2√k = %1</translation>
+    </message>
+    <message>
+        <source>Markierungen bei Pendel %1 und %2, Abstand %3 Pendelabstände</source>
+        <translation>Marker lines at pendulums %1 and %2, %3 pendulum spacings apart</translation>
+    </message>
+    <message>
+        <source>Dämpfung γ = %1</source>
+        <translation>Damping γ = %1</translation>
+    </message>
+    <message>
+        <source>Stoppuhr %1</source>
+        <translation>Stopwatch %1</translation>
+    </message>
+    <message>
+        <source>blau: Pendel %1, rot: Pendel %2</source>
+        <translation>blue: pendulum %1, red: pendulum %2</translation>
+    </message>
+    <message>
+        <source>Auslenkung von Pendel %1 (blau) und Pendel %2 (rot) über die letzten %3 Zeiteinheiten</source>
+        <translation>Displacement of pendulum %1 (blue) and pendulum %2 (red) over the last %3 units of time</translation>
+    </message>
+    <message>
+        <source>Anhalten</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Stoppuhr anhalten</source>
+        <translation>Stop stopwatch</translation>
+    </message>
+    <message>
+        <source>%1 Zyklen je Sekunde</source>
+        <translation>%1 cycles per second</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 
 #include "display/frame.h"
 #include "ui/form1.h"
+#include "ui/lab_panel.h"
 #include "ui/version.h"
 
 namespace korvando {
@@ -70,14 +71,16 @@ void ClassroomView::CreateActions() {
     emit ViewChanged();
   });
   fitAction_->setCheckable(true);
-  steadyAction_ = make(tr("Gleichmäßige Geschwindigkeit"), {}, [this](bool on) {
-    SetCycleRate(on ? MenuCycleRate : 0);
-    emit ViewChanged();
-  });
+  steadyAction_ = make(tr("Gleichmäßige Geschwindigkeit"), {}, [this](bool on) { ChooseCycleRate(on ? MenuCycleRate : 0); });
   steadyAction_->setCheckable(true);
   fullScreenAction_ = make(tr("Vollbild"), Keys(QKeySequence::FullScreen, {QKeySequence(Qt::Key_F11)}),
                            [this](bool on) { SetFullScreen(on); });
   fullScreenAction_->setCheckable(true);
+  labAction_ = make(tr("Laboransicht"), {QKeySequence(Qt::CTRL | Qt::Key_L)}, [this](bool on) {
+    SetLab(on);
+    emit ViewChanged();
+  });
+  labAction_->setCheckable(true);
   leaveFullScreenAction_ = make(QString(), {QKeySequence(Qt::Key_Escape)}, [this] { SetFullScreen(false); });
   leaveFullScreenAction_->setEnabled(false);  // Escape is taken only while in full screen
   copyAction_ = make(tr("Bild kopieren"), Keys(QKeySequence::Copy, {QKeySequence(Qt::CTRL | Qt::Key_C)}),
@@ -90,7 +93,7 @@ void ClassroomView::CreateActions() {
   viewMenu_->setObjectName(QStringLiteral("ViewMenu"));
   viewMenu_->addActions({zoomInAction_, zoomOutAction_, zoomResetAction_, fitAction_, fullScreenAction_});
   viewMenu_->addSeparator();
-  viewMenu_->addAction(steadyAction_);
+  viewMenu_->addActions({labAction_, steadyAction_});
   viewMenu_->addSeparator();
   viewMenu_->addActions({copyAction_, saveAction_});
   viewMenu_->addSeparator();
@@ -159,8 +162,9 @@ void ClassroomView::SetFit(bool on) {
 // window's area without scroll bars.
 double ClassroomView::FitZoom() const {
   const QSize area = form_.ScrollArea()->size();
-  const double fits = std::min(area.width() / static_cast<double>(TForm1::ClientSize.width()),
-                               area.height() / static_cast<double>(TForm1::ClientSize.height()));
+  const QSize layout = form_.Layout().Size();
+  const double fits = std::min(area.width() / static_cast<double>(layout.width()),
+                               area.height() / static_cast<double>(layout.height()));
   return ViewSettings::ClampZoom(std::floor(fits / FitStep + 1e-9) * FitStep);
 }
 
@@ -185,12 +189,33 @@ long ClassroomView::CycleRate() const { return form_.Pacer().CycleRate(); }
 void ClassroomView::SetCycleRate(long rate) {
   form_.Pacer().SetCycleRate(rate);
   steadyAction_->setChecked(CycleRate() > 0);
+  emit CycleRateChanged(CycleRate());
 }
 
-ViewSettings ClassroomView::Settings() const { return {.zoom = Zoom(), .fit = Fit(), .cycleRate = CycleRate()}; }
+void ClassroomView::ChooseCycleRate(long rate) {
+  SetCycleRate(rate);
+  emit ViewChanged();
+}
+
+bool ClassroomView::Lab() const { return lab_ != nullptr && !lab_->isHidden(); }
+
+// With the lab view the layout is wider, which a fit takes in at once.
+void ClassroomView::SetLab(bool on) {
+  labAction_->setChecked(on);
+  if (on == Lab()) return;
+  if (on && lab_ == nullptr) lab_ = new LabPanel(form_, *this);
+  form_.Layout().SetSize(on ? LabPanel::LayoutSize : TForm1::ClientSize);
+  lab_->SetShown(on);
+  ApplyFit();
+}
+
+ViewSettings ClassroomView::Settings() const {
+  return {.zoom = Zoom(), .fit = Fit(), .cycleRate = CycleRate(), .lab = Lab()};
+}
 
 void ClassroomView::Apply(const ViewSettings& settings) {
   SetZoom(settings.zoom);
+  SetLab(settings.lab);
   SetFit(settings.fit);
   SetCycleRate(settings.cycleRate);
 }

@@ -15,6 +15,7 @@ class QMenu;
 
 namespace korvando {
 
+class LabPanel;
 class TForm1;
 
 class ClassroomView final : public QObject {
@@ -39,6 +40,13 @@ class ClassroomView final : public QObject {
   // The steady speed: cycles per second of wall time, 0 for the plain loop.
   long CycleRate() const;
   void SetCycleRate(long rate);
+  // The same as the user's choice, remembered for the next start.
+  void ChooseCycleRate(long rate);
+
+  // The lab view beside the layout (made the first time it shows).
+  bool Lab() const;
+  void SetLab(bool on);
+  LabPanel* Panel() const { return lab_; }
 
   // The frame as the animation area shows it, to the clipboard or a PNG file;
   // false, with a message to the user, when the file cannot be written.
@@ -56,6 +64,8 @@ class ClassroomView final : public QObject {
  signals:
   // The user changed a remembered setting.
   void ViewChanged();
+  // The steady speed changed, from wherever.
+  void CycleRateChanged(long rate);
 
  protected:
   // The form's context menu, its resizes (for the fit) and its window state.
@@ -83,6 +93,8 @@ class ClassroomView final : public QObject {
   QAction* copyAction_ = nullptr;
   QAction* saveAction_ = nullptr;
   QAction* aboutAction_ = nullptr;
+  QAction* labAction_ = nullptr;
+  LabPanel* lab_ = nullptr;
 };
 
 }  // namespace korvando

@@ -46,6 +46,7 @@ struct Options {
                           QStringLiteral("F")};
   QCommandLineOption fit{QStringLiteral("fit"), CommandLine::tr("Startet an das Fenster angepasst.")};
   QCommandLineOption fullScreen{QStringLiteral("fullscreen"), CommandLine::tr("Startet im Vollbild.")};
+  QCommandLineOption lab{QStringLiteral("lab"), CommandLine::tr("Startet mit der Laboransicht.")};
   QCommandLineOption cycleRate{
       QStringLiteral("cycle-rate"),
       CommandLine::tr("Gleichmäßige Geschwindigkeit: N Zyklen je Sekunde (%1 bis %2; 0: so schnell wie möglich).")
@@ -64,7 +65,7 @@ Options::Options() {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.setApplicationDescription(
       CommandLine::tr("Korvando – interaktive Simulation einer mechanischen Wellenmaschine."));
-  parser.addOptions({help, version, zoom, cycleRate, fit, fullScreen, lang});
+  parser.addOptions({help, version, zoom, cycleRate, fit, fullScreen, lab, lang});
   for (const char* name : QtValueOptions) {
     QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
     option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -157,6 +158,7 @@ std::optional<int> HandleCommandLine(const QStringList& arguments, ViewOptions& 
   }
   view.fit = parser.isSet(options.fit);
   view.fullScreen = parser.isSet(options.fullScreen);
+  view.lab = parser.isSet(options.lab);
   if (!parser.positionalArguments().isEmpty()) {
     PrintLine(stderr, CommandLine::tr("korvando: Unerwartetes Argument „%1“. „korvando --help“ zeigt die Optionen.")
                           .arg(parser.positionalArguments().first()));

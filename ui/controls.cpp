@@ -34,14 +34,18 @@ void Place(QWidget* w, const char* name, int left, int top, int width, int heigh
   w->setGeometry(left, top, width, height);
 }
 
-QFrame* MakePanel(QWidget* parent, const char* name, int left, int top, int width, int height, const QColor& color) {
-  auto* panel = new QFrame(parent);
+void StylePanel(QFrame* panel, const QColor& color) {
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel->setLineWidth(1);
   QPalette palette = panel->palette();
   palette.setColor(QPalette::Window, color);
   panel->setPalette(palette);
   panel->setAutoFillBackground(true);
+}
+
+QFrame* MakePanel(QWidget* parent, const char* name, int left, int top, int width, int height, const QColor& color) {
+  auto* panel = new QFrame(parent);
+  StylePanel(panel, color);
   Place(panel, name, left, top, width, height);
   return panel;
 }

@@ -3,6 +3,7 @@
 // that behave as the desktop's classic controls do.
 #pragma once
 
+#include <QColor>
 #include <QFrame>
 #include <QMenu>
 #include <QPointer>
@@ -69,10 +70,17 @@ class RadioButton final : public QRadioButton {
   void focusInEvent(QFocusEvent* event) override;
 };
 
+// The window's colours.
+inline const QColor WindowColor(65, 65, 65);
+inline const QColor PanelGrey(75, 75, 75);
+inline const QColor SubPanelGrey(91, 91, 91);
+inline const QColor TextColor(255, 255, 255);
+
 // The window's controls as it makes them, each named `name` (its objectName)
 // and placed at (left, top) in `parent`, width × height, at 1 : 1.
 void Place(QWidget* w, const char* name, int left, int top, int width, int height);
-// A raised panel of 1-pixel edges in `color`.
+// A raised panel of 1-pixel edges in `color`, made or given.
+void StylePanel(QFrame* panel, const QColor& color);
 QFrame* MakePanel(QWidget* parent, const char* name, int left, int top, int width, int height, const QColor& color);
 // A plain-text label, its text at the top left.
 QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width, int height, const QString& caption);

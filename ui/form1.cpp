@@ -21,11 +21,6 @@ namespace korvando {
 
 namespace {
 
-const QColor WindowColor(65, 65, 65);
-const QColor PanelGrey(75, 75, 75);
-const QColor SubPanelGrey(91, 91, 91);
-const QColor TextColor(255, 255, 255);
-
 // The window's outer bounds, frame included, once it is no longer maximized.
 constexpr QRect RestoredWindowBounds{69, 112, 1094, 920};
 
@@ -64,7 +59,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   client_->setPalette(palette);
   CreateControls();
   scrollArea_->setWidget(client_);
-  layout_.Record(client_);
+  layout_.Record(client_, ClientSize);
 
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -172,7 +167,6 @@ void TForm1::CreateControls() {
 // frame and the info page composed anew at the device scale.
 void TForm1::ScaleLayout(double zoom) {
   setFont(WindowFont(Times(13, zoom), false));
-  client_->setMinimumSize(Times(ClientSize.width(), zoom), Times(ClientSize.height(), zoom));
   layout_.Apply(zoom);
   Panel1->SetEdge(layout_.Edge());
   Panel2->SetEdge(layout_.Edge());

@@ -64,6 +64,8 @@ class TForm1 final : public QWidget, public RunLoopHost {
   // lines, the frame and the info page. 1 is the 1 : 1 layout.
   void ScaleLayout(double zoom);
   double LayoutZoom() const { return layout_.Zoom(); }
+  // The zoomed layout itself, for what is added beside the window's own controls.
+  ZoomedLayout& Layout() { return layout_; }
   // A control's place in the 1 : 1 layout (markers: where their handlers put them).
   QRect LayoutRect(const QWidget* control) const { return layout_.Rect(control); }
 

@@ -13,6 +13,7 @@ namespace {
 const QString ZoomKey = QStringLiteral("view/zoom");
 const QString FitKey = QStringLiteral("view/fit");
 const QString CycleRateKey = QStringLiteral("run/cycleRate");
+const QString LabKey = QStringLiteral("view/lab");
 
 }  // namespace
 
@@ -31,6 +32,7 @@ ViewSettings ViewSettings::Read(const QSettings& file) {
   settings.fit = file.value(FitKey).toString() == QLatin1String("true");
   const long rate = file.value(CycleRateKey).toString().toLong(&number);
   if (number && ValidCycleRate(rate)) settings.cycleRate = rate;
+  settings.lab = file.value(LabKey).toString() == QLatin1String("true");
   return settings;
 }
 
@@ -38,6 +40,7 @@ void ViewSettings::Write(QSettings& file) const {
   file.setValue(ZoomKey, zoom);
   file.setValue(FitKey, fit);
   file.setValue(CycleRateKey, static_cast<qlonglong>(cycleRate));
+  file.setValue(LabKey, lab);
 }
 
 ViewSettings ViewOptions::Over(ViewSettings remembered) const {
@@ -47,6 +50,7 @@ ViewSettings ViewOptions::Over(ViewSettings remembered) const {
   }
   if (fit) remembered.fit = true;
   if (cycleRate) remembered.cycleRate = *cycleRate;
+  if (lab) remembered.lab = true;
   return remembered;
 }
 

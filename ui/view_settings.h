@@ -22,6 +22,7 @@ struct ViewSettings {
   double zoom = 1.0;   // "view/zoom"
   bool fit = false;    // "view/fit": the zoom follows the window's size
   long cycleRate = 0;  // "run/cycleRate": 0 for the plain loop, else MinCycleRate..MaxCycleRate per second
+  bool lab = false;    // "view/lab": the lab view beside the layout
 
   bool operator==(const ViewSettings&) const = default;
 
@@ -43,6 +44,7 @@ struct ViewOptions {
   bool fit = false;               // --fit
   bool fullScreen = false;        // --fullscreen
   std::optional<long> cycleRate;  // --cycle-rate N (a valid cycle rate)
+  bool lab = false;               // --lab
 
   ViewSettings Over(ViewSettings remembered) const;
 };

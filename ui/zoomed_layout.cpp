@@ -23,16 +23,33 @@ QRect Times(const QRect& r, double zoom) {
   return QRect(Times(r.x(), zoom), Times(r.y(), zoom), Times(r.width(), zoom), Times(r.height(), zoom));
 }
 
-void ZoomedLayout::Record(const QWidget* client) {
-  for (QWidget* w : client->findChildren<QWidget*>()) {
-    if (w->objectName().isEmpty()) continue;
-    Placement& p = placements_[w];
-    p.rect = w->geometry();
-    if (w->testAttribute(Qt::WA_SetFont)) {
-      p.fontPixels = w->font().pixelSize();
-      p.bold = w->font().bold();
-    }
+void ZoomedLayout::Take(QWidget* w) {
+  if (w->objectName().isEmpty()) return;
+  Placement& p = placements_[w];
+  p.rect = w->geometry();
+  if (w->testAttribute(Qt::WA_SetFont)) {
+    p.fontPixels = w->font().pixelSize();
+    p.bold = w->font().bold();
   }
+}
+
+void ZoomedLayout::Record(QWidget* client, const QSize& size) {
+  client_ = client;
+  size_ = size;
+  for (QWidget* w : client->findChildren<QWidget*>()) Take(w);
+}
+
+void ZoomedLayout::Add(QWidget* root) {
+  QList<QWidget*> added = root->findChildren<QWidget*>();
+  added.prepend(root);
+  for (QWidget* w : added) Take(w);
+  for (QWidget* w : added)
+    if (const auto it = placements_.find(w); it != placements_.end()) Show(w, it->second);
+}
+
+void ZoomedLayout::SetSize(const QSize& size) {
+  size_ = size;
+  if (client_ != nullptr) client_->setMinimumSize(Times(size_.width(), zoom_), Times(size_.height(), zoom_));
 }
 
 QRect ZoomedLayout::Rect(const QWidget* control) const {
@@ -47,16 +64,18 @@ void ZoomedLayout::Place(QWidget* control, const QRect& rect) {
 
 int ZoomedLayout::Edge() const { return std::max(1, Times(1, zoom_)); }
 
+void ZoomedLayout::Show(QWidget* w, const Placement& placement) const {
+  w->setGeometry(Times(placement.rect, zoom_));
+  if (placement.fontPixels > 0) w->setFont(WindowFont(Times(placement.fontPixels, zoom_), placement.bold));
+  if (auto* frame = qobject_cast<QFrame*>(w); frame != nullptr && qobject_cast<QLabel*>(w) == nullptr) {
+    frame->setLineWidth(Edge());
+  }
+}
+
 void ZoomedLayout::Apply(double zoom) {
   zoom_ = zoom;
-  const int edge = Edge();
-  for (const auto& [w, placement] : placements_) {
-    w->setGeometry(Times(placement.rect, zoom_));
-    if (placement.fontPixels > 0) w->setFont(WindowFont(Times(placement.fontPixels, zoom_), placement.bold));
-    if (auto* frame = qobject_cast<QFrame*>(w); frame != nullptr && qobject_cast<QLabel*>(w) == nullptr) {
-      frame->setLineWidth(edge);
-    }
-  }
+  SetSize(size_);
+  for (const auto& [w, placement] : placements_) Show(w, placement);
 }
 
 }  // namespace korvando

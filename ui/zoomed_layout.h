@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <QSize>
 #include <map>
 
 class QWidget;
@@ -22,8 +23,16 @@ QRect Times(const QRect& rect, double zoom);
 class ZoomedLayout {
  public:
   // Takes every named control under `client` as it stands now as the 1 : 1
-  // layout: its place and, where it has a font of its own, that font.
-  void Record(const QWidget* client);
+  // layout: its place and, where it has a font of its own, that font. The
+  // client keeps the layout's size at the zoom as its minimum size.
+  void Record(QWidget* client, const QSize& size);
+  // Adds `root` and the named controls under it, as they stand now at 1 : 1,
+  // and shows them at the zoom.
+  void Add(QWidget* root);
+
+  // The whole layout's size at 1 : 1; the client's minimum size follows it.
+  QSize Size() const { return size_; }
+  void SetSize(const QSize& size);
 
   // A control's place in the 1 : 1 layout.
   QRect Rect(const QWidget* control) const;
@@ -43,7 +52,12 @@ class ZoomedLayout {
     int fontPixels = 0;  // 0: the parent's font
     bool bold = false;
   };
+  void Take(QWidget* w);
+  void Show(QWidget* w, const Placement& placement) const;
+
   std::map<QWidget*, Placement> placements_;
+  QWidget* client_ = nullptr;
+  QSize size_;
   double zoom_ = 1.0;
 };
 
