@@ -193,6 +193,17 @@ int main(int argc, char* argv[]) {
   }
   const double paused = PausedCpuShare(form, 3000);
 
+  // The plain loop with the lab view on (its readouts ten times a second, the
+  // trace recorded every cycle) against it off, in turn.
+  std::vector<double> labOff, labOn, labRatio;
+  for (int run = 0; run < Runs; ++run) {
+    labOff.push_back(CycleRate(form, RunMs));
+    view->SetLab(true);
+    labOn.push_back(CycleRate(form, RunMs));
+    view->SetLab(false);
+    labRatio.push_back(labOn.back() / labOff.back());
+  }
+
   // Steady speed at 2000 cycles per second, 10 s each: alone, beside one busy
   // process per core, and (below) at zoom 2.
   constexpr long Rate = 2000;
@@ -226,6 +237,9 @@ int main(int argc, char* argv[]) {
   std::printf("[%s] cycle rate at zoom %.0f: %.0f cycles/s, limit: %.0f cycles/s, ratio: %.2f  (medians of %d runs of %d ms)\n",
               platform.c_str(), Zoom, Median(zoomCycle), Median(zoomFloor), Median(zoomRatio), Runs, RunMs);
   std::printf("[%s] paused CPU: %.2f %% of a core over 3 s\n", platform.c_str(), paused * 100);
+  std::printf("[%s] cycle rate with the lab view: %.0f cycles/s, without: %.0f cycles/s, ratio: %.2f  (medians of %d "
+              "runs of %d ms each, in turn)\n",
+              platform.c_str(), Median(labOn), Median(labOff), Median(labRatio), Runs, RunMs);
   const auto printSteady = [&](const char* what, const SteadyFigures& f) {
     std::printf("[%s] steady speed %ld cycles/s%s: simulated time %.3f of TimeStep x N per wall second, CPU %.1f %% "
                 "of a core (%d s)\n",

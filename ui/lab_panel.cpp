@@ -131,6 +131,7 @@ void LabPanel::CreateControls() {
   Place(TempoBox, "TempoBox", 72, 270, 220, 22);
   TempoBox->setPalette(QApplication::style()->standardPalette());
   TempoBox->setAccessibleName(tr("Tempo"));
+  TempoLabel->setBuddy(TempoBox);  // a screen reader names the box by its label
   for (const long rate : Tempos) {
     TempoBox->addItem(rate == 0 ? tr("Maschinentempo")
                                 : tr("×%1").arg(NumberLocale().toString(rate / static_cast<double>(MenuCycleRate))),

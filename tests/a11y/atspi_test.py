@@ -90,7 +90,7 @@ DESKTOP = {"de": {"LANG": "C.UTF-8"}, "en": {"LANG": "en_US.UTF-8"}}
 class Session:
     """Xvfb, openbox and the program, on a desktop of the given language."""
 
-    def __init__(self, language):
+    def __init__(self, language, arguments=()):
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
@@ -107,8 +107,16 @@ class Session:
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **DESKTOP[language])
         self.wm = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(0.5)
-        self.program = subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL,
+        self.env = env
+        self.program = subprocess.Popen([PROGRAM, *arguments], env=env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.PIPE)
+
+    def click(self, x, y):
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], env=self.env, check=True)
+
+    def keys(self, *keys):
+        """Keys pressed on the session's display, as a user presses them."""
+        subprocess.run(["xdotool", "key", "--delay", "50", *keys], env=self.env, check=True)
 
     def app(self):
         def find():
@@ -223,6 +231,52 @@ class ScreenReader(unittest.TestCase):
 
     def test_german(self):
         self.run_language("de")
+
+    def test_lab_view(self):
+        """The lab view's readouts are read out, and its damping and tempo act."""
+        session = Session("de", ["--lab"])
+        try:
+            app = session.app()
+            press(app, "Simulation")
+
+            def label(prefix):
+                def find():
+                    for (name, role), accessible in controls(app).items():
+                        if role == "label" and name.startswith(prefix):
+                            return name
+                    return None
+                return find
+
+            self.assertEqual(wait_for("the frequency", label("Frequenz ω")), "Frequenz ω = 10,6")
+            self.assertEqual(wait_for("the wavelength", label("Wellenlänge")), "Wellenlänge λ = 14,4 Pendelabstände")
+            self.assertEqual(wait_for("the damping", label("Dämpfung γ")), "Dämpfung γ = 0,00")
+            # The damping slider set as assistive technology sets a value.
+            slider = wait_for("the damping slider", lambda: controls(app).get(("Dämpfung", "scroll bar")))
+            slider.queryValue().currentValue = 20
+            wait_for("the damping's readout", lambda: label("Dämpfung γ")() == "Dämpfung γ = 0,40")
+            # The tempo chosen with the keyboard: four down from the machine's
+            # tempo is ×1, one unit of simulated time per second.
+            # A combo box is named by what it shows; its label "Tempo" names it for a reader.
+            tempo = wait_for("the tempo box", lambda: controls(app).get(("Maschinentempo", "combo box")))
+            box = tempo.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            session.click(box.x + box.width // 2, box.y + box.height // 2)
+            time.sleep(0.5)
+            session.keys("Down", "Down", "Down", "Down", "Return")
+            wait_for("the tempo ×1", lambda: tempo.name == "×1")
+            def sim_time():
+                text = label("Zeit t")()
+                return float(text.split("=")[1].strip().replace(",", ".")) if text else None
+
+            time.sleep(1.0)
+            start_wall, start_sim = time.monotonic(), sim_time()
+            time.sleep(3.0)
+            rate = (sim_time() - start_sim) / (time.monotonic() - start_wall)
+            self.assertAlmostEqual(rate, 1.0, delta=0.15)
+            press(app, "Ende")
+            self.assertEqual(session.program.wait(TIMEOUT), 0)
+            self.assertEqual(session.program.stderr.read().decode(), "")
+        finally:
+            session.close()
 
     def test_english(self):
         self.run_language("en")

@@ -399,6 +399,29 @@ TEST_F(ClassroomView, CopyPutsTheFrameOnTheClipboard) {
   EXPECT_TRUE(png.contains(QStringLiteral("PNG image data, 2000 x 800"))) << png.toStdString();
 }
 
+// --lab: the lab panel stands right of the layout, and Ctrl+F fits the wider
+// layout to the screen, filling at least 95 % of its width.
+TEST_F(ClassroomView, LabViewStartsBesideTheLayoutAndTheFitFillsTheScreensWidth) {
+  ASSERT_TRUE(x.StartProgram({QStringLiteral("--lab")}));
+  x.Click(Simulation.x, Simulation.y);
+  ASSERT_TRUE(AreaAtZoom(1.0)) << AreaHeight(last);
+  const QImage start = Shot();
+  // The panel's grey just inside its left and right edges, the window's colour beyond.
+  EXPECT_EQ(start.pixel(1018 + 4, 300), qRgb(75, 75, 75));
+  EXPECT_EQ(start.pixel(1018 + 295, 300), qRgb(75, 75, 75));
+  EXPECT_EQ(start.pixel(1018 + 310, 300), qRgb(65, 65, 65));
+  x.Key(QStringLiteral("ctrl+f"));
+  QElapsedTimer t;
+  t.start();
+  double zoom = 1.0;
+  while (t.elapsed() < 5000 && (zoom = AreaHeight(Shot()) / 400.0) <= 1.0) QThread::msleep(100);
+  ASSERT_GT(zoom, 1.0) << "the fit did not act";
+  const QImage fitted = last;
+  EXPECT_GE(1326 * zoom / fitted.width(), 0.95) << "zoom " << zoom;
+  EXPECT_EQ(fitted.pixel(qRound((1018 + 290) * zoom), qRound(300 * zoom)), qRgb(75, 75, 75)) << "the panel at the zoom";
+  EXPECT_TRUE(x.ProgramRunning());
+}
+
 // A garbage zoom in the settings file starts at 1 : 1.
 TEST_F(ClassroomView, AGarbageSettingStartsAtOneToOne) {
   QDir().mkpath(x.ConfigDir() + QStringLiteral("/Korvando"));
