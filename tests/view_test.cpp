@@ -140,7 +140,7 @@ TEST_F(FormTest, ViewMenuIsGermanAndDoesNotHoldTheRun) {
     for (QAction* a : menu->actions())
       if (!a->isSeparator()) texts << a->text();
     EXPECT_EQ(texts, QStringList({"Vergrößern", "Verkleinern", "Originalgröße", "An Fenster anpassen", "Vollbild",
-                                  "Gleichmäßige Geschwindigkeit", "Bild kopieren", "Bild speichern …", "Über Korvando"}));
+                                  "Laboransicht", "Gleichmäßige Geschwindigkeit", "Bild kopieren", "Bild speichern …", "Über Korvando"}));
     menu->close();
   };
   script.script[300] = [&] { form->Button2->click(); };
