@@ -53,6 +53,32 @@ void WaveMachine::CommandInfo() {
   CommandAUS();  // tells the listeners
 }
 
+void WaveMachine::CommandHold(double x) {
+  if (HarmonicOn) CommandAUS();
+  PulseOn = false;
+  HandHeld = true;
+  CommandMoveHeld(x, 0);
+  NotifyStateChanged();
+}
+
+void WaveMachine::CommandMoveHeld(double x, double v) {
+  if (!HandHeld) return;
+  HandX = x;
+  HandV = v;
+  if (Paused) {
+    Chain[1].X = x;
+    Chain[1].V = 0;
+  }
+}
+
+void WaveMachine::CommandLetGo() {
+  if (!HandHeld) return;
+  HandHeld = false;
+  ReleaseX = HandX;
+  ReleaseTime = SimTime;
+  NotifyStateChanged();
+}
+
 void WaveMachine::CommandSingleStep(long cycles) {
   Paused = true;
   StepCycles = cycles;

@@ -42,6 +42,12 @@ void WaveMachine::DrivePendulumOne() {
   const Real t = SimTime;
   TPendulum& first = Chain[1];
 
+  if (HandHeld) {  // the hand overrides every drive
+    first.X = HandX;
+    first.V = HandV;
+    return;
+  }
+
   if (HarmonicOn) {
     first.X = std::sin(Real{Omega} * t) * (-Real{Amplitude});
     first.V = 0;

@@ -85,6 +85,12 @@ class WaveMachine {
   // draws their frame and stays paused.
   long StepCycles = 0;
 
+  // Pendulum 1 held by hand: while HandHeld it stands at HandX with the
+  // velocity HandV, whatever the drives; let go, it relaxes as after "AUS".
+  bool HandHeld = false;
+  double HandX = 0;
+  double HandV = 0;
+
   // The displacements of two pendulums over time, while Recording.
   bool Recording = false;
   ProbeTrace Trace;
@@ -137,6 +143,14 @@ class WaveMachine {
   // "Ende " and every close request: the run loop ends after the current
   // event pass.
   void CommandEnde();
+
+  // The hand takes pendulum 1 at `x` (the harmonic drive released as "AUS"
+  // releases it, the pulse ended), moves it to `x` with velocity `v`, and
+  // lets it go: from there it relaxes as after "AUS". While paused the chain
+  // stays as it is but for pendulum 1, which follows the hand.
+  void CommandHold(double x);
+  void CommandMoveHeld(double x, double v);
+  void CommandLetGo();
 
   // A single step of `cycles` cycles: the run pauses (if it ran) and the loop
   // advances it by that many cycles, shows the frame and stays paused.

@@ -19,6 +19,7 @@ namespace korvando {
 namespace {
 
 using testing::ScriptedHost;
+using Real = long double;
 
 // Runs `m` cycle by cycle, as the loop does, until SimTime reaches `until`.
 void RunUntil(WaveMachine& m, const ControlPositions& controls, double until) {
@@ -225,6 +226,57 @@ TEST(ProbeTrace, KeepsOneSampleAnIntervalInAFixedRingAndStartsAfreshWhenTheClock
   EXPECT_EQ(trace.Size(), 1);
   trace.Follow(3, 9);
   EXPECT_EQ(trace.Size(), 0);
+}
+
+// --- Pendulum 1 by hand -------------------------------------------------------------
+
+// Taken by hand during the harmonic drive: the drive is released as "AUS"
+// releases it, pendulum 1 stands where the hand holds it at every step, a
+// wave leaves it, and let go it relaxes from there.
+TEST(HandDrive, HoldsPendulumOneSendsAWaveAndLetsGoAsAfterAus) {
+  WaveMachine m;
+  const ControlPositions controls;
+  m.SampleParameters(controls);
+  m.CommandAN();
+  m.CommandPulse();
+  RunUntil(m, controls, 0.1);
+  const double x1 = static_cast<double>(m.Chain[1].X);
+  m.CommandHold(0.5);
+  EXPECT_FALSE(m.HarmonicOn);
+  EXPECT_FALSE(m.PulseOn);
+  EXPECT_EQ(m.ReleaseX, x1) << "released as AUS does";
+  for (int i = 0; i < 400; ++i) {
+    m.CommandMoveHeld(0.5 + i * 0.001, 2.0);
+    RunUntil(m, controls, m.SimTime + m.TimeStep / 2);
+    ASSERT_EQ(m.ChainPrev[1].X, Real{0.5 + i * 0.001});
+    ASSERT_EQ(m.ChainPrev[1].V, Real{2.0});
+  }
+  EXPECT_GT(std::fabs(static_cast<double>(m.Chain[8].X)), 0.01) << "a wave left pendulum 1";
+  const double heldAt = m.HandX;
+  m.CommandLetGo();
+  EXPECT_FALSE(m.HandHeld);
+  EXPECT_EQ(m.ReleaseX, heldAt);
+  EXPECT_EQ(m.ReleaseTime, m.SimTime);
+  RunUntil(m, controls, m.SimTime + 1.0);
+  EXPECT_LT(std::fabs(static_cast<double>(m.ChainPrev[1].X)), 1e-3 * heldAt) << "relaxed as after AUS";
+}
+
+// While paused the hand moves pendulum 1 alone.
+TEST(HandDrive, WhilePausedOnlyPendulumOneFollowsTheHand) {
+  WaveMachine m;
+  m.Chain[5].X = 0.25L;
+  m.CommandStopp();
+  m.CommandHold(-0.75);
+  EXPECT_EQ(m.Chain[1].X, -0.75L);
+  m.CommandMoveHeld(0.3, 1.0);
+  EXPECT_EQ(m.Chain[1].X, Real{0.3});
+  EXPECT_EQ(m.Chain[1].V, 0);
+  EXPECT_EQ(m.Chain[5].X, 0.25L);
+  EXPECT_TRUE(m.Paused);
+  m.CommandMoveHeld(0.1, 0);
+  m.CommandLetGo();
+  m.CommandMoveHeld(0.9, 0);  // no longer held: nothing moves
+  EXPECT_EQ(m.Chain[1].X, Real{0.1});
 }
 
 }  // namespace
