@@ -54,7 +54,11 @@ void WaveMachine::CommandInfo() {
 }
 
 void WaveMachine::CommandHold(double x) {
-  if (HarmonicOn) CommandAUS();
+  if (HarmonicOn) {  // released as "AUS" releases it, the pause kept
+    ReleaseX = static_cast<double>(Chain[1].X);
+    ReleaseTime = SimTime;
+    HarmonicOn = false;
+  }
   PulseOn = false;
   HandHeld = true;
   CommandMoveHeld(x, 0);

@@ -452,5 +452,9 @@
         <comment>slider</comment>
         <translation>Simulation speed</translation>
     </message>
+    <message>
+        <source>Das erste Pendel wird von Hand geführt.</source>
+        <translation>The first pendulum is moved by hand.</translation>
+    </message>
 </context>
 </TS>

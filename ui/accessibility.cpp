@@ -31,6 +31,7 @@ QString DescribeAnimation(const AnimationState& state) {
     case AnimationState::Drive::Harmonic: drive = TForm1::tr("Das erste Pendel wird harmonisch angeregt."); break;
     case AnimationState::Drive::Pulse: drive = TForm1::tr("Das erste Pendel folgt einer Störung, einem einzelnen Puls."); break;
     case AnimationState::Drive::Decaying: drive = TForm1::tr("Das erste Pendel klingt ohne Anregung ab."); break;
+    case AnimationState::Drive::Hand: drive = TForm1::tr("Das erste Pendel wird von Hand geführt."); break;
   }
   QString boundary;
   switch (state.boundary) {
@@ -61,9 +62,10 @@ AnimationState AnimationDescription::Current() const {
   state.run = !m.LoopActive ? AnimationState::Run::NotStarted
               : m.Paused    ? AnimationState::Run::Paused
                             : AnimationState::Run::Running;
-  state.drive = m.HarmonicOn ? AnimationState::Drive::Harmonic
-                : m.PulseOn  ? AnimationState::Drive::Pulse
-                             : AnimationState::Drive::Decaying;
+  state.drive = m.HandHeld     ? AnimationState::Drive::Hand
+                : m.HarmonicOn ? AnimationState::Drive::Harmonic
+                : m.PulseOn    ? AnimationState::Drive::Pulse
+                               : AnimationState::Drive::Decaying;
   state.boundary = form_.RadioButton2->isChecked()   ? AnimationState::Boundary::FixedEnd
                    : form_.RadioButton3->isChecked() ? AnimationState::Boundary::LooseEnd
                                                      : AnimationState::Boundary::RunningWave;

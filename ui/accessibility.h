@@ -16,7 +16,7 @@ class TForm1;
 // lines stand (as the nearest pendulum shown).
 struct AnimationState {
   enum class Run { NotStarted, Running, Paused } run = Run::NotStarted;
-  enum class Drive { Harmonic, Pulse, Decaying } drive = Drive::Decaying;
+  enum class Drive { Harmonic, Pulse, Decaying, Hand } drive = Drive::Decaying;
   enum class Boundary { RunningWave, FixedEnd, LooseEnd } boundary = Boundary::RunningWave;
   bool shutters = false;
   int leftPendulum = 1;

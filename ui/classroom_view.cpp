@@ -16,6 +16,7 @@
 
 #include "display/frame.h"
 #include "ui/form1.h"
+#include "ui/hand_tool.h"
 #include "ui/lab_panel.h"
 #include "ui/version.h"
 
@@ -44,6 +45,7 @@ QList<QKeySequence> Keys(QKeySequence::StandardKey standard, const QList<QKeySeq
 
 ClassroomView::ClassroomView(TForm1& form) : QObject(&form), form_(form) {
   CreateActions();
+  new HandTool(form);
   form.installEventFilter(this);
 }
 

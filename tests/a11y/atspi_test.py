@@ -114,6 +114,18 @@ class Session:
     def click(self, x, y):
         subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], env=self.env, check=True)
 
+    def drag(self, start, end, steps=10):
+        """The left button pressed at `start`, moved to `end` in steps, let go."""
+        run = lambda *args: subprocess.run(["xdotool", *args], env=self.env, check=True)
+        run("mousemove", str(start[0]), str(start[1]))
+        run("mousedown", "1")
+        for i in range(1, steps + 1):
+            time.sleep(0.03)
+            run("mousemove", str(start[0] + (end[0] - start[0]) * i // steps),
+                str(start[1] + (end[1] - start[1]) * i // steps))
+        time.sleep(0.03)
+        run("mouseup", "1")
+
     def keys(self, *keys):
         """Keys pressed on the session's display, as a user presses them."""
         subprocess.run(["xdotool", "key", "--delay", "50", *keys], env=self.env, check=True)
@@ -250,6 +262,15 @@ class ScreenReader(unittest.TestCase):
             self.assertEqual(wait_for("the frequency", label("Frequenz ω")), "Frequenz ω = 10,6")
             self.assertEqual(wait_for("the wavelength", label("Wellenlänge")), "Wellenlänge λ = 14,4 Pendelabstände")
             self.assertEqual(wait_for("the damping", label("Dämpfung γ")), "Dämpfung γ = 0,00")
+            # The left marker line dragged on the animation from column 8 to
+            # 300: its slider has the new value.
+            area = controls(app)[("Animation der Pendelkette", "animation")].queryComponent().getExtents(
+                pyatspi.DESKTOP_COORDS)
+            session.drag((area.x + 1, area.y + 300), (area.x + 292, area.y + 300))
+            left = controls(app)[("Markierungslinien links", "scroll bar")].queryValue()
+            wait_for("the left marker's slider at 300", lambda: left.currentValue == 300)
+            wait_for("the markers' readout", lambda: (label("Markierungen")() or "").startswith(
+                "Markierungen bei Pendel 19 und 66"))
             # The damping slider set as assistive technology sets a value.
             slider = wait_for("the damping slider", lambda: controls(app).get(("Dämpfung", "scroll bar")))
             slider.queryValue().currentValue = 20

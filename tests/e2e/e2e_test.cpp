@@ -219,6 +219,27 @@ TEST_F(EndToEnd, MarkerLineMovesAndWidensIntoAShutterAndBack) {
   EXPECT_EQ(s.pixel(200, 100), qRgb(160, 160, 160));
 }
 
+// Ball 1 dragged down and up by the mouse sends a wave along the chain; a
+// marker line dragged sideways moves with the pointer.
+TEST_F(EndToEnd, DraggingBallOneSendsAWaveAndALineFollowsThePointer) {
+  StartRun();
+  ASSERT_TRUE(Eventually([](const QImage& s) { return AllAtRest(s); }, 5000));
+  const int ballX = 8 + 15;
+  QList<QPoint> path;
+  for (int row = 208; row <= 268; row += 6) path << QPoint(ballX, row);
+  for (int row = 268; row >= 208; row -= 6) path << QPoint(ballX, row);
+  x.Drag(QPoint(ballX, 208), path);
+  EXPECT_TRUE(Eventually([](const QImage& s) { return Front(s) >= 10; }, 10000)) << "front at " << Front(last);
+  // The left line from column 8 to about 400.
+  QList<QPoint> sideways;
+  for (int column = 40; column <= 400; column += 40) sideways << QPoint(column, 300);
+  x.Drag(QPoint(9, 300), sideways);
+  EXPECT_TRUE(Eventually([](const QImage& s) { return s.pixel(400, 100) != qRgb(128, 128, 128) &&
+                                                       s.pixel(9, 100) == qRgb(128, 128, 128); }, 3000))
+      << "no line at column 400";
+  EXPECT_TRUE(x.ProgramRunning());
+}
+
 TEST_F(EndToEnd, InfoThenSimulationRestartsAtRest) {
   StartRun();
   x.Click(An.x, An.y);

@@ -132,6 +132,22 @@ void XSession::Click(int x, int y) {
   QThread::msleep(120);
 }
 
+void XSession::Drag(QPoint from, const QList<QPoint>& path, int stepMs) {
+  const auto move = [&](QPoint p) {
+    Run(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QStringLiteral("--window"), window_, QString::number(p.x()), QString::number(p.y())});
+  };
+  move(from);
+  Run(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QStringLiteral("1")});
+  for (const QPoint p : path) {
+    QThread::msleep(stepMs);
+    move(p);
+  }
+  QThread::msleep(stepMs);
+  Run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
+  QThread::msleep(120);
+}
+
 void XSession::Key(const QString& keys, int repeat) {
   // To the focused window: keys sent to a named window arrive as synthetic
   // events, which Qt ignores.

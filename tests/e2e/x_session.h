@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
+#include <QPoint>
 #include <QProcess>
 #include <QSize>
 #include <QTemporaryDir>
@@ -37,6 +39,9 @@ class XSession {
 
   // Input at window coordinates.
   void Click(int x, int y);
+  // Presses the left button at `from`, moves through `path` a step every
+  // `stepMs`, and lets go at the last point.
+  void Drag(QPoint from, const QList<QPoint>& path, int stepMs = 20);
   void Key(const QString& keys, int repeat = 1);
 
   // The window's picture now.

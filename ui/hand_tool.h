@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Hands on the animation: pendulum 1 dragged with the mouse or a finger (on a
+// touch screen Qt delivers the touch as mouse events), and the marker lines
+// dragged sideways. A marker line moves through its slider, so the window's
+// own handlers place it and its shutter exactly as the slider does.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+
+class QMouseEvent;
+class QScrollBar;
+class QWidget;
+
+namespace korvando {
+
+class TForm1;
+
+class HandTool final : public QObject {
+ public:
+  // How near a marker line a press takes it, and how far ball 1's box is
+  // enlarged for a press, in pixels at 1 : 1 (times the zoom on screen).
+  static constexpr int MarkerReach = 4;
+  static constexpr int BallReach = 5;
+
+  explicit HandTool(TForm1& form);
+
+  // The displacement a pointer at frame row `row` (1 : 1) holds pendulum 1
+  // at: (row − 200) / 100, within the frame's rows.
+  static double DisplacementAtRow(double row);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  enum class Grip { None, Ball, LeftMarker, RightMarker };
+
+  // A point of the animation area or a marker panel in 1 : 1 window columns
+  // and frame rows.
+  QPointF LayoutPoint(QWidget* widget, const QPoint& at) const;
+  Grip GripAt(const QPointF& point) const;
+  void Press(const QPointF& point);
+  void Move(const QPointF& point);
+  void Release();
+  void ShowCursor(QWidget* widget, const QPointF& point);
+
+  TForm1& form_;
+  Grip grip_ = Grip::None;
+  double lastX_ = 0;        // pendulum 1's displacement at the last pointer event
+  double lastSimTime_ = 0;  // and SimTime then
+};
+
+}  // namespace korvando
