@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
@@ -140,7 +144,8 @@ TEST_F(FormTest, ViewMenuIsGermanAndDoesNotHoldTheRun) {
     for (QAction* a : menu->actions())
       if (!a->isSeparator()) texts << a->text();
     EXPECT_EQ(texts, QStringList({"Vergrößern", "Verkleinern", "Originalgröße", "An Fenster anpassen", "Vollbild",
-                                  "Laboransicht", "Gleichmäßige Geschwindigkeit", "Bild kopieren", "Bild speichern …", "Über Korvando"}));
+                                  "Laboransicht", "Gleichmäßige Geschwindigkeit", "Bild kopieren", "Bild speichern …", "Bild für den Druck speichern …",
+                                  "Über Korvando"}));
     menu->close();
   };
   script.script[300] = [&] { form->Button2->click(); };
@@ -173,6 +178,100 @@ TEST_F(FormTest, FrameGoesToTheClipboardAndToAFileOrSaysWhyNot) {
   EXPECT_TRUE(message->text().contains(QStringLiteral("konnte nicht")));
   EXPECT_EQ(view->Zoom(), 1.5);
   EXPECT_EQ(Machine().Chain[5].X, 0.3L);
+  message->close();
+}
+
+// The pictures hold the marker lines and shutters as the window shows them;
+// the one for printing is white with dark lines, 2000 pixels wide, or SVG;
+// a failed save leaves an existing file as it was and says so.
+TEST_F(FormTest, PicturesHoldTheMarkerLinesAndThePrintedOneIsWhiteWithDarkLines) {
+  form->Panel7->hide();
+  form->ScrollBar5->setValue(8 + 300);
+  form->ScrollBar6->setValue(8 + 600);
+  Machine().Chain[10].X = 0.5L;
+  Renderer().RenderFrame();
+  const double s = Renderer().FrameScale();
+  const QImage shown = view->ShownPicture().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shown.size(), QSize(Renderer().FrameBitmap.Width(), Renderer().FrameBitmap.Height()));
+  EXPECT_NE(shown.pixel(qRound(300 * s), qRound(100 * s)), qRgb(128, 128, 128)) << "the left line";
+  EXPECT_NE(shown.pixel(qRound(600 * s), qRound(100 * s)), qRgb(128, 128, 128)) << "the right line";
+  EXPECT_EQ(shown.pixel(qRound(450 * s), qRound(100 * s)), qRgb(128, 128, 128));
+  view->CopyFrame();
+  EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), shown);
+
+  QTemporaryDir dir;
+  const QString png = dir.filePath(QStringLiteral("print.png"));
+  ASSERT_TRUE(view->SavePrintPicture(png));
+  const QImage print = QImage(png).convertToFormat(QImage::Format_RGB32);
+  EXPECT_GE(print.width(), 2000);
+  EXPECT_EQ(print.pixel(100, 100), qRgb(255, 255, 255)) << "a white field";
+  EXPECT_LT(qGray(print.pixel(2 * 300 + 2, 300)), 60) << "the left line dark";
+  EXPECT_LT(qGray(print.pixel(2 * 600 + 2, 300)), 60) << "the right line dark";
+  EXPECT_LT(qGray(print.pixel(2 * 457, 2 * 200)), 60) << "the rest line dark, between balls 30 and 31";
+  EXPECT_GT(qGray(print.pixel(2 * 150, 2 * 250)), 200) << "ball 10's light fill";
+  EXPECT_LT(qGray(print.pixel(2 * 150, 2 * 245 + 1)), 128) << "and its dark outline";
+  int dark = 0;
+  for (int y = 0; y < print.height(); ++y)
+    for (int x = 0; x < print.width(); ++x) dark += qGray(print.pixel(x, y)) < 128;
+  EXPECT_LT(dark, print.width() * print.height() / 20) << "little toner";
+
+  const QString svg = dir.filePath(QStringLiteral("print.svg"));
+  ASSERT_TRUE(view->SavePrintPicture(svg));
+  QFile svgFile(svg);
+  ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
+  const QByteArray document = svgFile.readAll();
+  EXPECT_TRUE(document.contains("<svg")) << "vector graphics";
+  EXPECT_GE(document.count("<path") + document.count("<ellipse") + document.count("<circle"), 66);
+
+  // An existing file that cannot be replaced stays as it was.
+  const QString locked = dir.filePath(QStringLiteral("locked"));
+  ASSERT_TRUE(QDir().mkdir(locked));
+  const QString existing = locked + QStringLiteral("/frame.png");
+  ASSERT_TRUE(shown.save(existing));
+  const QByteArray before = [&] { QFile f(existing); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+  QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+  const bool root = QFileInfo(locked).isWritable();  // root writes anyway
+  if (!root) {
+    EXPECT_FALSE(view->SaveFrame(existing));
+    auto* message = form->findChild<QMessageBox*>(QStringLiteral("SaveFailed"));
+    ASSERT_NE(message, nullptr);
+    EXPECT_FALSE(message->informativeText().isEmpty()) << "the reason";
+    message->close();
+  }
+  QFile f(existing);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), before);
+  QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// On a full file system a picture is not saved as a 0-byte file: the save
+// fails, says why, and leaves no file. Needs a small file system of its own,
+// which only root can mount; elsewhere the test is skipped.
+TEST_F(FormTest, APictureOnAFullFileSystemFailsAndSaysSo) {
+  QTemporaryDir dir;
+  const QString tiny = dir.filePath(QStringLiteral("tiny"));
+  ASSERT_TRUE(QDir().mkdir(tiny));
+  if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                  QStringLiteral("size=16k"), QStringLiteral("tmpfs"), tiny}) != 0) {
+    GTEST_SKIP() << "no small file system can be mounted here";
+  }
+  {
+    QFile fill(tiny + QStringLiteral("/fill"));
+    ASSERT_TRUE(fill.open(QIODevice::WriteOnly));
+    const QByteArray block(1024, 'x');
+    while (fill.write(block) == block.size() && fill.flush()) {
+    }
+  }
+  const QString path = tiny + QStringLiteral("/print.png");
+  const bool saved = view->SavePrintPicture(path);
+  const bool left = QFileInfo::exists(path);
+  auto* message = form->findChild<QMessageBox*>(QStringLiteral("SaveFailed"));
+  const QString reason = message != nullptr ? message->informativeText() : QString();
+  QProcess::execute(QStringLiteral("umount"), {tiny});
+  EXPECT_FALSE(saved);
+  EXPECT_FALSE(left) << "no 0-byte file";
+  ASSERT_NE(message, nullptr);
+  EXPECT_FALSE(reason.isEmpty());
   message->close();
 }
 

@@ -134,6 +134,26 @@
         <source>Laboransicht</source>
         <translation>Lab view</translation>
     </message>
+    <message>
+        <source>Bild für den Druck speichern …</source>
+        <translation>Save Picture for Printing…</translation>
+    </message>
+    <message>
+        <source>Bild für den Druck speichern</source>
+        <translation>Save Picture for Printing</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht erzeugt werden.</source>
+        <translation>The picture could not be made.</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png);;SVG-Grafiken (*.svg)</source>
+        <translation>PNG images (*.png);;SVG graphics (*.svg)</translation>
+    </message>
+    <message>
+        <source>Korvando-Druck.png</source>
+        <translation>Korvando-print.png</translation>
+    </message>
 </context>
 <context>
     <name>korvando::LabPanel</name>

@@ -4,12 +4,15 @@
 #include "ui/classroom_view.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
+#include <QSaveFile>
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <cmath>
@@ -18,6 +21,7 @@
 #include "ui/form1.h"
 #include "ui/hand_tool.h"
 #include "ui/lab_panel.h"
+#include "ui/print_picture.h"
 #include "ui/version.h"
 
 namespace korvando {
@@ -88,7 +92,8 @@ void ClassroomView::CreateActions() {
   copyAction_ = make(tr("Bild kopieren"), Keys(QKeySequence::Copy, {QKeySequence(Qt::CTRL | Qt::Key_C)}),
                      [this] { CopyFrame(); });
   saveAction_ = make(tr("Bild speichern …"), Keys(QKeySequence::Save, {QKeySequence(Qt::CTRL | Qt::Key_S)}),
-                     [this] { AskWhereToSave(); });
+                     [this] { AskWhereToSave(false); });
+  printAction_ = make(tr("Bild für den Druck speichern …"), {}, [this] { AskWhereToSave(true); });
   aboutAction_ = make(tr("Über Korvando"), {}, [this] { ShowAbout(); });
 
   viewMenu_ = new QMenu(&form_);
@@ -97,7 +102,7 @@ void ClassroomView::CreateActions() {
   viewMenu_->addSeparator();
   viewMenu_->addActions({labAction_, steadyAction_});
   viewMenu_->addSeparator();
-  viewMenu_->addActions({copyAction_, saveAction_});
+  viewMenu_->addActions({copyAction_, saveAction_, printAction_});
   viewMenu_->addSeparator();
   viewMenu_->addAction(aboutAction_);
 }
@@ -226,28 +231,84 @@ void ClassroomView::KeepSettingsIn(SettingsKeeper& keeper) {
   connect(this, &ClassroomView::ViewChanged, &keeper, [this, &keeper] { keeper.Remember(Settings()); });
 }
 
-void ClassroomView::CopyFrame() { QGuiApplication::clipboard()->setImage(FrameImage(form_.Renderer().FrameBitmap)); }
+// The frame, and over it the marker lines and shutters where the window
+// shows them, at the screen's resolution.
+QImage ClassroomView::ShownPicture() const {
+  QImage picture = FrameImage(form_.Renderer().FrameBitmap);
+  const double dpr = form_.devicePixelRatioF();
+  picture.setDevicePixelRatio(dpr);
+  QPainter painter(&picture);
+  const QPoint area = form_.PaintBox1->pos();
+  for (QWidget* panel : {static_cast<QWidget*>(form_.Panel1), static_cast<QWidget*>(form_.Panel2)}) {
+    if (panel->isVisible() && panel->width() > 0) panel->render(&painter, panel->pos() - area);
+  }
+  painter.end();
+  picture.setDevicePixelRatio(1.0);
+  return picture;
+}
+
+void ClassroomView::CopyFrame() { QGuiApplication::clipboard()->setImage(ShownPicture()); }
 
 bool ClassroomView::SaveFrame(const QString& path) {
-  if (FrameImage(form_.Renderer().FrameBitmap).save(path, "PNG")) return true;
-  auto* box = new QMessageBox(QMessageBox::Warning, tr("Bild speichern"),
+  return SaveFile(path, tr("Bild speichern"), [this](QIODevice& file) { return ShownPicture().save(&file, "PNG"); });
+}
+
+bool ClassroomView::SavePrintPicture(const QString& path) {
+  const bool svg = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+  return SaveFile(path, tr("Bild für den Druck speichern"), [this, svg](QIODevice& file) {
+    if (svg) {
+      const QByteArray document = PrintSvg(form_);
+      return file.write(document) == document.size();
+    }
+    return PrintImage(form_).save(&file, "PNG");
+  });
+}
+
+// Written to a temporary file beside `path` and put in its place only when
+// every byte is written (QSaveFile): a failure leaves an existing file as it
+// was, and the user is told.
+bool ClassroomView::SaveFile(const QString& path, const QString& title, const std::function<bool(QIODevice&)>& write) {
+  // Composed in memory first, so a full disk shows as a short write, and
+  // flushed before the commit, so no buffered byte can be lost unseen.
+  QBuffer composed;
+  composed.open(QIODevice::WriteOnly);
+  const bool ready = write(composed);
+  const QByteArray bytes = composed.data();
+  QSaveFile file(path);
+  if (ready && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
+      file.error() == QFileDevice::NoError && file.commit()) {
+    return true;
+  }
+  const QString reason = ready ? file.errorString() : tr("Das Bild konnte nicht erzeugt werden.");
+  file.cancelWriting();
+  auto* box = new QMessageBox(QMessageBox::Warning, title,
                               tr("Das Bild konnte nicht unter „%1“ gespeichert werden.").arg(path), QMessageBox::Ok,
                               &form_);
+  box->setInformativeText(reason);
   box->setObjectName(QStringLiteral("SaveFailed"));
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
   return false;
 }
 
-void ClassroomView::AskWhereToSave() {
-  auto* dialog = new QFileDialog(&form_, tr("Bild speichern"),
+void ClassroomView::AskWhereToSave(bool forPrinting) {
+  auto* dialog = new QFileDialog(&form_, forPrinting ? tr("Bild für den Druck speichern") : tr("Bild speichern"),
                                  QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
-                                 tr("PNG-Bilder (*.png)"));
+                                 forPrinting ? tr("PNG-Bilder (*.png);;SVG-Grafiken (*.svg)") : tr("PNG-Bilder (*.png)"));
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setDefaultSuffix(QStringLiteral("png"));
-  dialog->selectFile(tr("Korvando.png"));
+  dialog->selectFile(forPrinting ? tr("Korvando-Druck.png") : tr("Korvando.png"));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
-  connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) { SaveFrame(path); });
+  connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& filter) {
+    dialog->setDefaultSuffix(filter.contains(QLatin1String("*.svg")) ? QStringLiteral("svg") : QStringLiteral("png"));
+  });
+  connect(dialog, &QFileDialog::fileSelected, this, [this, forPrinting](const QString& path) {
+    if (forPrinting) {
+      SavePrintPicture(path);
+    } else {
+      SaveFrame(path);
+    }
+  });
   dialog->open();
 }
 

@@ -6,11 +6,14 @@
 // menu or dialog shows.
 #pragma once
 
+#include <QImage>
 #include <QObject>
+#include <functional>
 
 #include "ui/view_settings.h"
 
 class QAction;
+class QIODevice;
 class QMenu;
 
 namespace korvando {
@@ -48,10 +51,15 @@ class ClassroomView final : public QObject {
   void SetLab(bool on);
   LabPanel* Panel() const { return lab_; }
 
-  // The frame as the animation area shows it, to the clipboard or a PNG file;
-  // false, with a message to the user, when the file cannot be written.
+  // The animation as the window shows it (the frame with its marker lines
+  // and shutters), to the clipboard or a PNG file; the same moment drawn for
+  // printing, as a PNG 2000 pixels wide or, for a name ending in .svg, as SVG.
+  // Saving is atomic; false, with a message to the user, when the file
+  // cannot be written (an existing file stays as it was).
+  QImage ShownPicture() const;
   void CopyFrame();
   bool SaveFrame(const QString& path);
+  bool SavePrintPicture(const QString& path);
 
   QMenu* ViewMenu() const { return viewMenu_; }
 
@@ -75,7 +83,8 @@ class ClassroomView final : public QObject {
   void CreateActions();
   void StepZoom(int direction);
   void ApplyFit();
-  void AskWhereToSave();
+  void AskWhereToSave(bool forPrinting);
+  bool SaveFile(const QString& path, const QString& title, const std::function<bool(QIODevice&)>& write);
   void ShowAbout();
 
   TForm1& form_;
@@ -92,6 +101,7 @@ class ClassroomView final : public QObject {
   QAction* leaveFullScreenAction_ = nullptr;
   QAction* copyAction_ = nullptr;
   QAction* saveAction_ = nullptr;
+  QAction* printAction_ = nullptr;
   QAction* aboutAction_ = nullptr;
   QAction* labAction_ = nullptr;
   LabPanel* lab_ = nullptr;
