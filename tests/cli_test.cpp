@@ -59,11 +59,11 @@ TEST_P(CommandLine, ExitsWithItsStatusAndSaysSoInOneClearLine) {
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLine,
     ::testing::Values(
-        CommandLineCase{"Help", {"--help"}, {}, 0, "^Aufruf: .*korvando \\[Optionen\\]$", true, 0},
+        CommandLineCase{"Help", {"--help"}, {}, 0, "^Aufruf: .*korvando \\[Optionen\\] \\[Versuch\\.korvando\\]$", true, 0},
         CommandLineCase{"ShortHelp", {"-h"}, {}, 0, "^Aufruf: ", true, 0},
         CommandLineCase{"Version", {"--version"}, {}, 0, "^korvando " KORVANDO_VERSION "$", true, 1},
         CommandLineCase{"UnknownOption", {"--bogus"}, {}, 2, "^korvando: .*bogus.*korvando --help", false, 1},
-        CommandLineCase{"UnexpectedArgument", {"file.txt"}, {}, 2, "^korvando: .*file\\.txt", false, 1},
+        CommandLineCase{"SecondFile", {"a.korvando", "file.txt"}, {}, 2, "^korvando: .*file\\.txt", false, 1},
         CommandLineCase{"NoDisplayNamed", {}, {}, 1, "^korvando: Keine Anzeige .*DISPLAY", false, 1},
         CommandLineCase{"DisplayRefusesTheConnection", {}, ":4711", 1, "^korvando: .*„:4711“", false, 1},
         CommandLineCase{"LanguageNotOffered", {"--lang", "fr"}, {}, 2, "^korvando: --lang .*„fr“", false, 1},

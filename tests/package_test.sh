@@ -16,7 +16,7 @@ fail() { echo "package test: $*" >&2; exit 1; }
 id=de.korvando.Korvando
 DESTDIR="$scratch/install" cmake --install "$build" --prefix /usr > /dev/null
 root="$scratch/install/usr"
-for f in bin/korvando share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+for f in bin/korvando share/applications/$id.desktop share/metainfo/$id.metainfo.xml share/mime/packages/$id.xml \
          share/icons/hicolor/scalable/apps/korvando.svg share/man/man1/korvando.1.gz \
          share/man/de/man1/korvando.1.gz share/doc/korvando/copyright share/doc/korvando/changelog.gz; do
   [ -e "$root/$f" ] || fail "missing $f after cmake --install"
@@ -26,6 +26,9 @@ for size in 16 22 24 32 48 64 128 256; do
   grep -q "PNG image data, $size x $size" <<<"$icon" || fail "icon of size $size is: $icon"
 done
 desktop-file-validate "$root/share/applications/$id.desktop" || fail "desktop entry invalid"
+grep -q '^MimeType=application/x-korvando;$' "$root/share/applications/$id.desktop" || fail "desktop entry takes no experiment files"
+xmllint --noout "$root/share/mime/packages/$id.xml" || fail "MIME type is not well-formed XML"
+grep -q 'glob pattern="\*\.korvando"' "$root/share/mime/packages/$id.xml" || fail "MIME type without its suffix"
 appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" || fail "AppStream metadata invalid"
 version=$("$root/bin/korvando" --version | cut -d' ' -f2)
 grep -q "<release version=\"$version\"" "$root/share/metainfo/$id.metainfo.xml" ||
@@ -52,6 +55,7 @@ contents=$(dpkg-deb --contents "$deb")
 grep -q "\./usr/share/applications/$id.desktop" <<<"$contents" || fail "desktop entry not packaged"
 grep -q "\./usr/share/metainfo/$id.metainfo.xml" <<<"$contents" || fail "AppStream metadata not packaged"
 grep -q '\./usr/bin/korvando' <<<"$contents" || fail "program not packaged"
+grep -q "\./usr/share/mime/packages/$id.xml" <<<"$contents" || fail "MIME type not packaged"
 
 dpkg-deb -x "$deb" "$scratch/unpacked"
 KORVANDO_BINARY="$scratch/unpacked/usr/bin/korvando" "$e2e" \

@@ -71,6 +71,85 @@
         <source>Startet mit der Laboransicht.</source>
         <translation>Starts with the lab view.</translation>
     </message>
+    <message>
+        <source>Versuch</source>
+        <translation>experiment</translation>
+    </message>
+    <message>
+        <source>Ein Versuch (.korvando), der beim Start geöffnet wird.</source>
+        <translation>An experiment (.korvando) to open at start.</translation>
+    </message>
+    <message>
+        <source>[Versuch.korvando]</source>
+        <translation>[experiment.korvando]</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentFile</name>
+    <message>
+        <source>Der Wert „%1“ ist keine ganze Zahl.</source>
+        <translation>The value “%1” is not a whole number.</translation>
+    </message>
+    <message>
+        <source>Der Wert „%1“ liegt nicht zwischen %2 und %3.</source>
+        <translation>The value “%1” does not lie between %2 and %3.</translation>
+    </message>
+    <message>
+        <source>Der Wert „%1“ ist nicht true oder false.</source>
+        <translation>The value “%1” is not true or false.</translation>
+    </message>
+    <message>
+        <source>Der Wert „%1“ ist keine Zahl.</source>
+        <translation>The value “%1” is not a number.</translation>
+    </message>
+    <message>
+        <source>Der Wert „%1“ ist kein Text.</source>
+        <translation>The value “%1” is not a text.</translation>
+    </message>
+    <message>
+        <source>Der Wert „%1“ fehlt.</source>
+        <translation>The value “%1” is missing.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Versuch: kein gültiges JSON-Objekt.</source>
+        <translation>The file is no experiment: not a valid JSON object.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Korvando-Versuch (der Wert „format“ fehlt oder ist falsch).</source>
+        <translation>The file is no Korvando experiment (the value “format” is missing or wrong).</translation>
+    </message>
+    <message>
+        <source>Die Version %1 des Versuchs ist unbekannt; diese Fassung liest Version %2.</source>
+        <translation>The experiment’s version %1 is unknown; this release reads version %2.</translation>
+    </message>
+    <message>
+        <source>Der Wert „boundary“ ist nicht „running wave“, „fixed end“ oder „loose end“.</source>
+        <translation>The value “boundary” is not “running wave”, “fixed end” or “loose end”.</translation>
+    </message>
+    <message>
+        <source>Der Wert „cycleRate“ ist nicht 0 und nicht zwischen %1 und %2.</source>
+        <translation>The value “cycleRate” is neither 0 nor between %1 and %2.</translation>
+    </message>
+    <message>
+        <source>Der Wert „zoom“ liegt nicht zwischen %1 und %2.</source>
+        <translation>The value “zoom” does not lie between %1 and %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ gibt es nicht.</source>
+        <translation>The file “%1” does not exist.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine gewöhnliche Datei.</source>
+        <translation>“%1” is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist größer als 1 MB und damit kein Versuch.</source>
+        <translation>The file “%1” is larger than 1 MB and so no experiment.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht gelesen werden: %2</source>
+        <translation>The file “%1” cannot be read: %2</translation>
+    </message>
 </context>
 <context>
     <name>korvando::ClassroomView</name>
@@ -153,6 +232,38 @@
     <message>
         <source>Korvando-Druck.png</source>
         <translation>Korvando-print.png</translation>
+    </message>
+    <message>
+        <source>Versuch speichern …</source>
+        <translation>Save Experiment…</translation>
+    </message>
+    <message>
+        <source>Versuch öffnen …</source>
+        <translation>Open Experiment…</translation>
+    </message>
+    <message>
+        <source>Versuch speichern</source>
+        <translation>Save Experiment</translation>
+    </message>
+    <message>
+        <source>Der Versuch konnte nicht unter „%1“ gespeichert werden.</source>
+        <translation>The experiment could not be saved as “%1”.</translation>
+    </message>
+    <message>
+        <source>Versuch öffnen</source>
+        <translation>Open Experiment</translation>
+    </message>
+    <message>
+        <source>Der Versuch „%1“ wurde nicht geöffnet.</source>
+        <translation>The experiment “%1” was not opened.</translation>
+    </message>
+    <message>
+        <source>Korvando-Versuche (*.korvando)</source>
+        <translation>Korvando experiments (*.korvando)</translation>
+    </message>
+    <message>
+        <source>Versuch.korvando</source>
+        <translation>Experiment.korvando</translation>
     </message>
 </context>
 <context>

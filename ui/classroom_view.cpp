@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -18,6 +19,7 @@
 #include <cmath>
 
 #include "display/frame.h"
+#include "ui/experiment_file.h"
 #include "ui/form1.h"
 #include "ui/hand_tool.h"
 #include "ui/lab_panel.h"
@@ -94,6 +96,10 @@ void ClassroomView::CreateActions() {
   saveAction_ = make(tr("Bild speichern …"), Keys(QKeySequence::Save, {QKeySequence(Qt::CTRL | Qt::Key_S)}),
                      [this] { AskWhereToSave(false); });
   printAction_ = make(tr("Bild für den Druck speichern …"), {}, [this] { AskWhereToSave(true); });
+  saveExperimentAction_ = make(tr("Versuch speichern …"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+                               [this] { AskForExperiment(true); });
+  openExperimentAction_ = make(tr("Versuch öffnen …"), Keys(QKeySequence::Open, {QKeySequence(Qt::CTRL | Qt::Key_O)}),
+                               [this] { AskForExperiment(false); });
   aboutAction_ = make(tr("Über Korvando"), {}, [this] { ShowAbout(); });
 
   viewMenu_ = new QMenu(&form_);
@@ -103,6 +109,8 @@ void ClassroomView::CreateActions() {
   viewMenu_->addActions({labAction_, steadyAction_});
   viewMenu_->addSeparator();
   viewMenu_->addActions({copyAction_, saveAction_, printAction_});
+  viewMenu_->addSeparator();
+  viewMenu_->addActions({openExperimentAction_, saveExperimentAction_});
   viewMenu_->addSeparator();
   viewMenu_->addAction(aboutAction_);
 }
@@ -250,12 +258,40 @@ QImage ClassroomView::ShownPicture() const {
 void ClassroomView::CopyFrame() { QGuiApplication::clipboard()->setImage(ShownPicture()); }
 
 bool ClassroomView::SaveFrame(const QString& path) {
-  return SaveFile(path, tr("Bild speichern"), [this](QIODevice& file) { return ShownPicture().save(&file, "PNG"); });
+  return SaveFile(path, tr("Bild speichern"), tr("Das Bild konnte nicht unter „%1“ gespeichert werden."),
+                  [this](QIODevice& file) { return ShownPicture().save(&file, "PNG"); });
+}
+
+bool ClassroomView::SaveExperiment(const QString& path) {
+  return SaveFile(path, tr("Versuch speichern"), tr("Der Versuch konnte nicht unter „%1“ gespeichert werden."),
+                  [this](QIODevice& file) {
+                    const QByteArray json = ExperimentJson(CurrentExperiment(form_, *this));
+                    return file.write(json) == json.size();
+                  });
+}
+
+bool ClassroomView::OpenExperiment(const QString& path) {
+  QString error;
+  const auto experiment = ReadExperiment(path, error);
+  if (!experiment) {
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Versuch öffnen"),
+                                tr("Der Versuch „%1“ wurde nicht geöffnet.").arg(QFileInfo(path).fileName()),
+                                QMessageBox::Ok, &form_);
+    box->setInformativeText(error);
+    box->setObjectName(QStringLiteral("ExperimentFailed"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return false;
+  }
+  ApplyExperiment(*experiment, form_, *this);
+  emit ViewChanged();
+  return true;
 }
 
 bool ClassroomView::SavePrintPicture(const QString& path) {
   const bool svg = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
-  return SaveFile(path, tr("Bild für den Druck speichern"), [this, svg](QIODevice& file) {
+  return SaveFile(path, tr("Bild für den Druck speichern"), tr("Das Bild konnte nicht unter „%1“ gespeichert werden."),
+                  [this, svg](QIODevice& file) {
     if (svg) {
       const QByteArray document = PrintSvg(form_);
       return file.write(document) == document.size();
@@ -267,7 +303,8 @@ bool ClassroomView::SavePrintPicture(const QString& path) {
 // Written to a temporary file beside `path` and put in its place only when
 // every byte is written (QSaveFile): a failure leaves an existing file as it
 // was, and the user is told.
-bool ClassroomView::SaveFile(const QString& path, const QString& title, const std::function<bool(QIODevice&)>& write) {
+bool ClassroomView::SaveFile(const QString& path, const QString& title, const QString& failure,
+                             const std::function<bool(QIODevice&)>& write) {
   // Composed in memory first, so a full disk shows as a short write, and
   // flushed before the commit, so no buffered byte can be lost unseen.
   QBuffer composed;
@@ -281,9 +318,7 @@ bool ClassroomView::SaveFile(const QString& path, const QString& title, const st
   }
   const QString reason = ready ? file.errorString() : tr("Das Bild konnte nicht erzeugt werden.");
   file.cancelWriting();
-  auto* box = new QMessageBox(QMessageBox::Warning, title,
-                              tr("Das Bild konnte nicht unter „%1“ gespeichert werden.").arg(path), QMessageBox::Ok,
-                              &form_);
+  auto* box = new QMessageBox(QMessageBox::Warning, title, failure.arg(path), QMessageBox::Ok, &form_);
   box->setInformativeText(reason);
   box->setObjectName(QStringLiteral("SaveFailed"));
   box->setAttribute(Qt::WA_DeleteOnClose);
@@ -307,6 +342,25 @@ void ClassroomView::AskWhereToSave(bool forPrinting) {
       SavePrintPicture(path);
     } else {
       SaveFrame(path);
+    }
+  });
+  dialog->open();
+}
+
+void ClassroomView::AskForExperiment(bool save) {
+  auto* dialog = new QFileDialog(&form_, save ? tr("Versuch speichern") : tr("Versuch öffnen"),
+                                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                 tr("Korvando-Versuche (*.korvando)"));
+  dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog->setDefaultSuffix(QStringLiteral("korvando"));
+  if (save) dialog->selectFile(tr("Versuch.korvando"));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QFileDialog::fileSelected, this, [this, save](const QString& path) {
+    if (save) {
+      SaveExperiment(path);
+    } else {
+      OpenExperiment(path);
     }
   });
   dialog->open();

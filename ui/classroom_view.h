@@ -61,6 +61,12 @@ class ClassroomView final : public QObject {
   bool SaveFrame(const QString& path);
   bool SavePrintPicture(const QString& path);
 
+  // Experiment files: saved atomically (a failure says so and leaves an
+  // existing file as it was); opened only when every value checks, else one
+  // message says which value is wrong and nothing changes.
+  bool SaveExperiment(const QString& path);
+  bool OpenExperiment(const QString& path);
+
   QMenu* ViewMenu() const { return viewMenu_; }
 
   // Every remembered setting as the view stands now, and all of them at once.
@@ -84,7 +90,9 @@ class ClassroomView final : public QObject {
   void StepZoom(int direction);
   void ApplyFit();
   void AskWhereToSave(bool forPrinting);
-  bool SaveFile(const QString& path, const QString& title, const std::function<bool(QIODevice&)>& write);
+  void AskForExperiment(bool save);
+  bool SaveFile(const QString& path, const QString& title, const QString& failure,
+                const std::function<bool(QIODevice&)>& write);
   void ShowAbout();
 
   TForm1& form_;
@@ -102,6 +110,8 @@ class ClassroomView final : public QObject {
   QAction* copyAction_ = nullptr;
   QAction* saveAction_ = nullptr;
   QAction* printAction_ = nullptr;
+  QAction* saveExperimentAction_ = nullptr;
+  QAction* openExperimentAction_ = nullptr;
   QAction* aboutAction_ = nullptr;
   QAction* labAction_ = nullptr;
   LabPanel* lab_ = nullptr;

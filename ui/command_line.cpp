@@ -66,6 +66,9 @@ Options::Options() {
   parser.setApplicationDescription(
       CommandLine::tr("Korvando – interaktive Simulation einer mechanischen Wellenmaschine."));
   parser.addOptions({help, version, zoom, cycleRate, fit, fullScreen, lab, lang});
+  parser.addPositionalArgument(CommandLine::tr("Versuch"),
+                               CommandLine::tr("Ein Versuch (.korvando), der beim Start geöffnet wird."),
+                               CommandLine::tr("[Versuch.korvando]"));
   for (const char* name : QtValueOptions) {
     QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
     option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -159,11 +162,14 @@ std::optional<int> HandleCommandLine(const QStringList& arguments, ViewOptions& 
   view.fit = parser.isSet(options.fit);
   view.fullScreen = parser.isSet(options.fullScreen);
   view.lab = parser.isSet(options.lab);
-  if (!parser.positionalArguments().isEmpty()) {
+  // One experiment file; it is only read, and checked before anything of it is used.
+  const QStringList files = parser.positionalArguments();
+  if (files.size() > 1) {
     PrintLine(stderr, CommandLine::tr("korvando: Unerwartetes Argument „%1“. „korvando --help“ zeigt die Optionen.")
-                          .arg(parser.positionalArguments().first()));
+                          .arg(files.at(1)));
     return ExitBadCommandLine;
   }
+  if (!files.isEmpty()) view.experiment = files.first();
   return std::nullopt;
 }
 

@@ -50,5 +50,8 @@ int main(int argc, char* argv[]) {
   } else {
     Form1.showMaximized();
   }
+  // A file named on the command line (or opened from the file manager): a bad
+  // one says why in the window, the program starts all the same.
+  if (!asked.experiment.isEmpty()) view->OpenExperiment(asked.experiment);
   return QApplication::exec();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QTimer>
 #include <optional>
 
@@ -45,6 +46,7 @@ struct ViewOptions {
   bool fullScreen = false;        // --fullscreen
   std::optional<long> cycleRate;  // --cycle-rate N (a valid cycle rate)
   bool lab = false;               // --lab
+  QString experiment;             // an experiment file to open at start
 
   ViewSettings Over(ViewSettings remembered) const;
 };
