@@ -152,6 +152,29 @@
     </message>
 </context>
 <context>
+    <name>Experiments</name>
+    <message>
+        <source>Laufende Welle</source>
+        <translation>Running wave</translation>
+    </message>
+    <message>
+        <source>Stehende Welle am festen Ende</source>
+        <translation>Standing wave at a fixed end</translation>
+    </message>
+    <message>
+        <source>Stehende Welle am losen Ende</source>
+        <translation>Standing wave at a loose end</translation>
+    </message>
+    <message>
+        <source>Reflexion eines Pulses am festen Ende</source>
+        <translation>A pulse reflected at a fixed end</translation>
+    </message>
+    <message>
+        <source>Reflexion eines Pulses am losen Ende</source>
+        <translation>A pulse reflected at a loose end</translation>
+    </message>
+</context>
+<context>
     <name>korvando::ClassroomView</name>
     <message>
         <source>Vergrößern</source>
@@ -264,6 +287,10 @@
     <message>
         <source>Versuch.korvando</source>
         <translation>Experiment.korvando</translation>
+    </message>
+    <message>
+        <source>Versuche</source>
+        <translation>Experiments</translation>
     </message>
 </context>
 <context>
@@ -387,6 +414,14 @@
     <message>
         <source>%1 Zyklen je Sekunde</source>
         <translation>%1 cycles per second</translation>
+    </message>
+    <message>
+        <source>Versuche</source>
+        <translation>Experiments</translation>
+    </message>
+    <message>
+        <source>Versuch starten …</source>
+        <translation>Start an experiment…</translation>
     </message>
 </context>
 <context>

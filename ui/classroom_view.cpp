@@ -20,6 +20,7 @@
 
 #include "display/frame.h"
 #include "ui/experiment_file.h"
+#include "ui/experiments.h"
 #include "ui/form1.h"
 #include "ui/hand_tool.h"
 #include "ui/lab_panel.h"
@@ -110,6 +111,11 @@ void ClassroomView::CreateActions() {
   viewMenu_->addSeparator();
   viewMenu_->addActions({copyAction_, saveAction_, printAction_});
   viewMenu_->addSeparator();
+  QMenu* ready = viewMenu_->addMenu(tr("Versuche"));
+  ready->setObjectName(QStringLiteral("ReadyExperiments"));
+  for (const ReadyExperiment& experiment : ReadyExperiments()) {
+    ready->addAction(NameOf(experiment), this, [this, &experiment] { StartExperiment(experiment, form_, *this); });
+  }
   viewMenu_->addActions({openExperimentAction_, saveExperimentAction_});
   viewMenu_->addSeparator();
   viewMenu_->addAction(aboutAction_);

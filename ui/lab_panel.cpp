@@ -21,6 +21,7 @@
 #include "ui/accessibility.h"
 #include "ui/classroom_view.h"
 #include "ui/controls.h"
+#include "ui/experiments.h"
 #include "ui/form1.h"
 #include "ui/translations.h"
 
@@ -102,6 +103,10 @@ LabPanel::LabPanel(TForm1& form, ClassroomView& view) : QFrame(form.ClientArea()
   connect(TempoBox, &QComboBox::activated, this, &LabPanel::ChooseTempo);
   connect(&view, &ClassroomView::CycleRateChanged, this, &LabPanel::ShowTempo);
   connect(StepButton, &QPushButton::clicked, this, &LabPanel::SingleStep);
+  connect(ExperimentBox, &QComboBox::activated, this, [this](int index) {
+    ExperimentBox->setCurrentIndex(0);
+    if (index > 0) StartExperiment(ReadyExperiments().at(static_cast<std::size_t>(index - 1)), form_, view_);
+  });
   connect(StopwatchButton, &QPushButton::clicked, this, &LabPanel::ToggleStopwatch);
   connect(StopwatchResetButton, &QPushButton::clicked, this, [this] {
     form_.Machine().StopwatchTime = 0;
@@ -146,6 +151,13 @@ void LabPanel::CreateControls() {
   StopwatchButton->setAccessibleName(tr("Stoppuhr starten"));
   StopwatchResetButton = MakeButton(this, "StopwatchResetButton", 126, 360, 120, 25, tr("Zurücksetzen"));
   StopwatchResetButton->setAccessibleName(tr("Stoppuhr zurücksetzen"));
+
+  ExperimentBox = new QComboBox(this);
+  Place(ExperimentBox, "ExperimentBox", 8, 398, 284, 22);
+  ExperimentBox->setPalette(QApplication::style()->standardPalette());
+  ExperimentBox->setAccessibleName(tr("Versuche"));
+  ExperimentBox->addItem(tr("Versuch starten …"));
+  for (const ReadyExperiment& experiment : ReadyExperiments()) ExperimentBox->addItem(NameOf(experiment));
 
   PlotLabel = MakeLabel(this, "PlotLabel", 8, 433, 284, 16, tr("Weg-Zeit-Diagramm"));
   PlotLabel->setFont(WindowFont(13, true));

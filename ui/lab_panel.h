@@ -84,6 +84,7 @@ class LabPanel final : public QFrame {
   QLabel* StopwatchReading = nullptr;    // "Stoppuhr …"
   QPushButton* StopwatchButton = nullptr;       // "Starten" / "Anhalten"
   QPushButton* StopwatchResetButton = nullptr;  // "Zurücksetzen"
+  QComboBox* ExperimentBox = nullptr;    // the ready-made experiments
   QLabel* PlotLabel = nullptr;           // "Weg-Zeit-Diagramm"
   QLabel* PlotLegend = nullptr;          // which pendulum has which colour
   PlotBox* Plot = nullptr;               // the diagram
