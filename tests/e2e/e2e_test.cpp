@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QThread>
 #include <cmath>
 #include <iostream>
@@ -440,6 +441,46 @@ TEST_F(ClassroomView, LabViewStartsBesideTheLayoutAndTheFitFillsTheScreensWidth)
   const QImage fitted = last;
   EXPECT_GE(1326 * zoom / fitted.width(), 0.95) << "zoom " << zoom;
   EXPECT_EQ(fitted.pixel(qRound((1018 + 290) * zoom), qRound(300 * zoom)), qRgb(75, 75, 75)) << "the panel at the zoom";
+  EXPECT_TRUE(x.ProgramRunning());
+}
+
+// An experiment file named on the command line opens at start, as a double
+// click in the file manager asks: the lab view and the zoom it holds. A
+// broken one is told in the window, and the program runs all the same.
+TEST_F(ClassroomView, AnExperimentFileOnTheCommandLineOpensAtStart) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("welle.korvando"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(R"({"format": "korvando-experiment", "version": 1, "frequency": 150, "amplitude": 8, "coupling": 600,
+                 "speed": 50, "leftMarker": 308, "rightMarker": 1008, "boundary": "fixed end", "shutters": false,
+                 "damping": 10, "cycleRate": 0, "lab": true, "zoom": 1.25})");
+  file.close();
+  ASSERT_TRUE(x.StartProgram({path}));
+  x.Click(qRound(Simulation.x * 1.25), qRound(Simulation.y * 1.25));
+  EXPECT_TRUE(AreaAtZoom(1.25)) << AreaHeight(last);
+  EXPECT_EQ(last.pixel(qRound((1018 + 4) * 1.25), qRound(300 * 1.25)), qRgb(75, 75, 75)) << "the lab view";
+  EXPECT_NE(last.pixel(qRound(308 * 1.25), qRound(100 * 1.25)), qRgb(128, 128, 128)) << "the left line at 308";
+  EXPECT_TRUE(x.ProgramRunning());
+}
+
+TEST_F(ClassroomView, ABrokenExperimentFileIsToldInTheWindow) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("kaputt.korvando"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("{\"format\": \"korvando-experiment\", \"version\": 7}");
+  file.close();
+  ASSERT_TRUE(x.StartProgram({path}));
+  QElapsedTimer t;
+  t.start();
+  QString found;
+  while (t.elapsed() < 5000 && found.isEmpty()) {
+    found = x.Run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"),
+                                              QStringLiteral("Versuch öffnen")}).trimmed();
+    QThread::msleep(100);
+  }
+  EXPECT_FALSE(found.isEmpty()) << "no message in the window";
   EXPECT_TRUE(x.ProgramRunning());
 }
 
