@@ -24,6 +24,14 @@ namespace {
 
 using testing::FormTest;
 
+// The bounds of wall time hold for the optimised program; built with
+// AddressSanitizer every step takes about three times as long.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int Slowdown = 3;
+#else
+constexpr int Slowdown = 1;
+#endif
+
 // The real event processing: timers stand in for the user, the pause wait
 // blocks, and the close request ends the program's event loop with code 0.
 TEST_F(FormTest, RealEventLoopRunsPausesWithoutCpuAndEndsWithCodeZeroOnClose) {
@@ -133,8 +141,8 @@ TEST_F(FormTest, AFloodOfZoomKeysIsWorkedOffAtOnceAndTheSettingsFileWrittenAFewT
   const qint64 endAt = clock.elapsed();
   EXPECT_EQ(view->Zoom(), ViewSettings::MaxZoom) << "every press was taken";
   EXPECT_GE(closeAt, 0);
-  EXPECT_LT(closeAt, 2000) << "ms to work off the presses";
-  EXPECT_LT(endAt - closeAt, 500) << "ms from the close request to the end";
+  EXPECT_LT(closeAt, 2000 * Slowdown) << "ms to work off the presses";
+  EXPECT_LT(endAt - closeAt, 500 * Slowdown) << "ms from the close request to the end";
   EXPECT_LE(keeper->Writes(), 1 + endAt / SettingsKeeper::WriteDelayMs);
   keeper.reset();  // the program's end writes what is pending
   EXPECT_EQ(ViewSettings::Read(QSettings()).zoom, ViewSettings::MaxZoom);
