@@ -34,7 +34,10 @@ void ExpectOneUnitOfSimulatedTimePerSecond(XSession& x, double zoom, QImage& las
     const double before = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
     last = x.QuickShot();
     const double t = (before + static_cast<double>(clock.nsecsElapsed()) * 1e-9) / 2;
-    if (const auto row = BallRow(last, 1, zoom)) samples.emplace_back(t, *row);
+    // From the first picture in which the drive has moved pendulum 1: "AN"
+    // may be taken a moment after the click.
+    const auto row = BallRow(last, 1, zoom);
+    if (row && (!samples.empty() || std::fabs(*row - rest) > 3)) samples.emplace_back(t, *row);
   }
   ASSERT_GE(samples.size(), 30u) << "too few pictures of pendulum 1";
   double best = 1e300, bestRate = 0;
