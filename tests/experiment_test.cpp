@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -17,6 +19,7 @@
 #include "form_fixture.h"
 #include "ui/experiment_file.h"
 #include "ui/lab_panel.h"
+#include "ui/view_settings.h"
 
 namespace korvando {
 namespace {
@@ -154,6 +157,30 @@ TEST_F(ExperimentTest, AFailedSaveSaysSoAndLeavesNoFile) {
   EXPECT_TRUE(message->text().contains(QStringLiteral("Versuch")));
   EXPECT_FALSE(QFile::exists(path));
   message->close();
+}
+
+// A settings file that is not a regular file is never opened: a pipe would
+// hold the start for good, a device would be read. A keeper that may not
+// write leaves it as it is.
+TEST(SettingsFile, OnlyAMissingOrRegularFileIsUsedAndANonRegularOneIsNeverWritten) {
+  QTemporaryDir dir;
+  const QString regular = dir.filePath(QStringLiteral("korvando.conf"));
+  QFile(regular).open(QIODevice::WriteOnly);
+  const QString pipe = dir.filePath(QStringLiteral("pipe.conf"));
+  ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+  EXPECT_TRUE(SettingsFileUsable(regular));
+  EXPECT_TRUE(SettingsFileUsable(dir.filePath(QStringLiteral("none.conf"))));
+  EXPECT_FALSE(SettingsFileUsable(pipe));
+  EXPECT_FALSE(SettingsFileUsable(dir.path()));
+  EXPECT_FALSE(SettingsFileUsable(QStringLiteral("/dev/zero")));
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("unused")));
+  {
+    SettingsKeeper keeper(ViewSettings{}, false);
+    keeper.Remember(ViewSettings{.zoom = 2.0});
+    keeper.WritePending();
+    EXPECT_EQ(keeper.Writes(), 0);
+  }
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("unused"))));
 }
 
 }  // namespace

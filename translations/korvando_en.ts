@@ -175,6 +175,13 @@
     </message>
 </context>
 <context>
+    <name>SettingsKeeper</name>
+    <message>
+        <source>korvando: „%1“ ist keine gewöhnliche Datei; die Einstellungen bleiben die voreingestellten und werden nicht gespeichert.</source>
+        <translation>korvando: “%1” is not a regular file; the settings stay at their defaults and are not saved.</translation>
+    </message>
+</context>
+<context>
     <name>korvando::ClassroomView</name>
     <message>
         <source>Vergrößern</source>
@@ -422,6 +429,13 @@
     <message>
         <source>Versuch starten …</source>
         <translation>Start an experiment…</translation>
+    </message>
+</context>
+<context>
+    <name>korvando::SettingsKeeper</name>
+    <message>
+        <source>korvando: Die Einstellungen konnten nicht in „%1“ geschrieben werden.</source>
+        <translation>korvando: The settings could not be written to “%1”.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QSettings>
+#include <cstdio>
 
 #include "ui/classroom_view.h"
 #include "ui/command_line.h"
@@ -39,8 +40,18 @@ int main(int argc, char* argv[]) {
 
   // The view remembered from the last run, with the command line's choices
   // over it; what the user changes is remembered for the next.
-  const korvando::ViewSettings remembered = korvando::ViewSettings::Read(QSettings());
-  korvando::SettingsKeeper keeper(remembered);
+  const QString settingsFile = korvando::SettingsFilePath();
+  const bool settingsUsable = korvando::SettingsFileUsable(settingsFile);
+  if (!settingsUsable) {
+    std::fprintf(stderr, "%s\n",
+                 qPrintable(QCoreApplication::translate("SettingsKeeper",
+                                                        "korvando: „%1“ ist keine gewöhnliche Datei; die Einstellungen "
+                                                        "bleiben die voreingestellten und werden nicht gespeichert.")
+                                .arg(settingsFile)));
+  }
+  const korvando::ViewSettings remembered =
+      settingsUsable ? korvando::ViewSettings::Read(QSettings()) : korvando::ViewSettings{};
+  korvando::SettingsKeeper keeper(remembered, settingsUsable);
   korvando::TForm1 Form1;
   auto* view = new korvando::ClassroomView(Form1);
   view->Apply(asked.Over(remembered));

@@ -2,7 +2,11 @@
 // Reading, combining and writing the remembered settings.
 #include "ui/view_settings.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
+#include <cstdio>
 #include <algorithm>
 #include <cmath>
 
@@ -43,6 +47,17 @@ void ViewSettings::Write(QSettings& file) const {
   file.setValue(LabKey, lab);
 }
 
+QString SettingsFilePath() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' +
+         QCoreApplication::organizationName() + u'/' + QCoreApplication::applicationName() +
+         QStringLiteral(".conf");
+}
+
+bool SettingsFileUsable(const QString& path) {
+  const QFileInfo file(path);
+  return !file.exists() || file.isFile();
+}
+
 ViewSettings ViewOptions::Over(ViewSettings remembered) const {
   if (zoom) {
     remembered.zoom = *zoom;
@@ -54,8 +69,8 @@ ViewSettings ViewOptions::Over(ViewSettings remembered) const {
   return remembered;
 }
 
-SettingsKeeper::SettingsKeeper(const ViewSettings& onFile, QObject* parent)
-    : QObject(parent), written_(onFile), pending_(onFile) {
+SettingsKeeper::SettingsKeeper(const ViewSettings& onFile, bool mayWrite, QObject* parent)
+    : QObject(parent), written_(onFile), pending_(onFile), mayWrite_(mayWrite) {
   timer_.setSingleShot(true);
   timer_.setInterval(WriteDelayMs);
   connect(&timer_, &QTimer::timeout, this, &SettingsKeeper::WritePending);
@@ -72,11 +87,18 @@ void SettingsKeeper::Remember(const ViewSettings& settings) {
 
 void SettingsKeeper::WritePending() {
   timer_.stop();
-  if (pending_ == written_) return;
+  if (pending_ == written_ || !mayWrite_) return;
   QSettings file;
   pending_.Write(file);
+  file.sync();
   written_ = pending_;
   ++writes_;
+  if (file.status() != QSettings::NoError && !failureTold_) {
+    failureTold_ = true;
+    std::fputs(qPrintable(tr("korvando: Die Einstellungen konnten nicht in „%1“ geschrieben werden.").arg(file.fileName())),
+               stderr);
+    std::fputc('\n', stderr);
+  }
 }
 
 }  // namespace korvando

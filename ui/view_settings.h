@@ -39,6 +39,13 @@ struct ViewSettings {
   void Write(QSettings& file) const;
 };
 
+// Where QSettings keeps the program's settings on this desktop, and whether
+// that file may be opened: a missing one or a regular file may; anything else
+// (a pipe would hold the start for good, a device would be read) is left
+// alone, and the program runs with the defaults and writes nothing.
+QString SettingsFilePath();
+bool SettingsFileUsable(const QString& path);
+
 // What the command line asks for; each choice given overrides the remembered one.
 struct ViewOptions {
   std::optional<double> zoom;     // --zoom F (within the zoom limits); ends a remembered fit
@@ -61,7 +68,8 @@ class SettingsKeeper final : public QObject {
   static constexpr int WriteDelayMs = 250;
 
   // `onFile`: the values the settings file holds now, as Read gives them.
-  explicit SettingsKeeper(const ViewSettings& onFile, QObject* parent = nullptr);
+  // A keeper that may not write never touches the file.
+  explicit SettingsKeeper(const ViewSettings& onFile, bool mayWrite = true, QObject* parent = nullptr);
   ~SettingsKeeper() override;
 
   void Remember(const ViewSettings& settings);
@@ -75,6 +83,8 @@ class SettingsKeeper final : public QObject {
   ViewSettings pending_;
   QTimer timer_;
   int writes_ = 0;
+  bool mayWrite_ = true;
+  bool failureTold_ = false;  // a failed write is told once
 };
 
 }  // namespace korvando

@@ -5,12 +5,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
 #include <cmath>
 #include <iostream>
 #include <functional>
+#include <sys/stat.h>
 
 #include "e2e_fixture.h"
 
@@ -482,6 +484,27 @@ TEST_F(ClassroomView, ABrokenExperimentFileIsToldInTheWindow) {
   }
   EXPECT_FALSE(found.isEmpty()) << "no message in the window";
   EXPECT_TRUE(x.ProgramRunning());
+}
+
+// A pipe in the settings file's place would hold the start for good: the
+// program starts with the defaults, never opens it, and ends with code 0.
+TEST_F(ClassroomView, APipeAsTheSettingsFileIsLeftAlone) {
+  QDir().mkpath(x.ConfigDir() + QStringLiteral("/Korvando"));
+  const QString pipe = x.ConfigDir() + QStringLiteral("/Korvando/korvando.conf");
+  ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+  QElapsedTimer t;
+  t.start();
+  ASSERT_TRUE(x.StartProgram());
+  EXPECT_LT(t.elapsed(), 15000);
+  x.Click(Simulation.x, Simulation.y);
+  EXPECT_TRUE(AreaAtZoom(1.0)) << AreaHeight(last);
+  x.Key(QStringLiteral("ctrl+plus"));  // a change that would be remembered
+  x.Click(qRound(Ende.x * 1.25), qRound(Ende.y * 1.25));
+  const auto code = x.WaitForExit(3000);
+  ASSERT_TRUE(code.has_value());
+  EXPECT_EQ(*code, 0);
+  EXPECT_FALSE(QFileInfo(pipe).isFile()) << "the pipe is still a pipe";
+  EXPECT_TRUE(QFileInfo::exists(pipe));
 }
 
 // A garbage zoom in the settings file starts at 1 : 1.
