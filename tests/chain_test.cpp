@@ -80,22 +80,12 @@ TEST_F(ChainStateTest, StartAndEndPositionsGiveTheStatedValues) {
   EXPECT_EQ(m.Amplitude, 0.8);
   EXPECT_EQ(m.Coupling, 600);
   EXPECT_EQ(m.TimeStep, 0.0005);
-  ControlPositions lowest;
-  lowest.frequency = 30;
-  lowest.amplitude = 2;
-  lowest.coupling = 200;
-  lowest.speed = 3;
-  m.SampleParameters(lowest);
+  m.SampleParameters({.frequency = 30, .amplitude = 2, .coupling = 200, .speed = 3});
   EXPECT_EQ(m.Omega, 3.0);
   EXPECT_EQ(m.Amplitude, 0.2);
   EXPECT_EQ(m.Coupling, 200);
   EXPECT_EQ(m.TimeStep, 0.00003);
-  ControlPositions highest;
-  highest.frequency = 200;
-  highest.amplitude = 20;
-  highest.coupling = PulseCouplingPosition;
-  highest.speed = 100;
-  m.SampleParameters(highest);
+  m.SampleParameters({.frequency = 200, .amplitude = 20, .coupling = PulseCouplingPosition, .speed = 100});
   EXPECT_EQ(m.Omega, 20.0);
   EXPECT_EQ(m.Amplitude, 2.0);
   EXPECT_EQ(m.Coupling, 1700);  // unscaled

@@ -84,7 +84,7 @@ TEST_F(LabView, ItsControlsFollowTheWindowsOwnInTheTabOrder) {
   std::set<QWidget*> seen;
   int labStops = 0;
   for (QWidget* w = form->nextInFocusChain(); w != form.get() && seen.insert(w).second; w = w->nextInFocusChain()) {
-    if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+    if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(form.get())) continue;
     const bool lab = panel.isAncestorOf(w);
     if (lab) {
       inPanel = true;
@@ -94,6 +94,14 @@ TEST_F(LabView, ItsControlsFollowTheWindowsOwnInTheTabOrder) {
     }
   }
   EXPECT_GE(labStops, 5);  // damping, tempo, single step and the stopwatch's two buttons
+  // "Simulation" hidden by its own press hands the focus on as without the
+  // lab view: not into the panel, whose place would scroll a zoomed window.
+  form->Panel7->show();
+  form->activateWindow();
+  form->Button8->setFocus();
+  form->Panel7->hide();
+  QWidget* focus = QApplication::focusWidget();
+  EXPECT_TRUE(focus == nullptr || !panel.isAncestorOf(focus)) << focus->objectName().toStdString();
   // Each a name a screen reader reads out, the diagram too.
   for (QWidget* w : panel.findChildren<QWidget*>()) {
     if (!(w->focusPolicy() & Qt::TabFocus) && w != panel.Plot) continue;

@@ -13,13 +13,6 @@
 
 namespace korvando {
 
-namespace {
-
-constexpr int AreaLeft = 8;  // the animation area's place in the window at 1 : 1
-constexpr int AreaTop = 8;
-
-}  // namespace
-
 HandTool::HandTool(TForm1& form) : QObject(&form), form_(form) {
   for (QWidget* w : {static_cast<QWidget*>(form.PaintBox1), static_cast<QWidget*>(form.Panel1),
                      static_cast<QWidget*>(form.Panel2)}) {
@@ -35,7 +28,7 @@ double HandTool::DisplacementAtRow(double row) {
 QPointF HandTool::LayoutPoint(QWidget* widget, const QPoint& at) const {
   const QPoint client = widget->mapTo(form_.ClientArea(), at);
   const double zoom = form_.LayoutZoom();
-  return {client.x() / zoom, client.y() / zoom - AreaTop};
+  return {client.x() / zoom, client.y() / zoom - form_.LayoutRect(form_.PaintBox1).top()};
 }
 
 HandTool::Grip HandTool::GripAt(const QPointF& point) const {
@@ -45,7 +38,7 @@ HandTool::Grip HandTool::GripAt(const QPointF& point) const {
   const WaveMachine& m = form_.Machine();
   if (!m.LoopActive || !form_.Panel7->isHidden()) return Grip::None;
   const auto row = BallRow(m.Chain[1].X);
-  const double column = point.x() - AreaLeft;
+  const double column = point.x() - form_.LayoutRect(form_.PaintBox1).left();
   const int reach = BallRadius + BallReach;
   if (row && std::fabs(column - BallColumn(1)) < reach && std::fabs(point.y() - *row) < reach) return Grip::Ball;
   return Grip::None;

@@ -92,6 +92,15 @@ LabPanel::LabPanel(TForm1& form, ClassroomView& view) : QFrame(form.ClientArea()
   hide();
   // Above the marker panels, so a wide shutter ends at the panel's left edge.
   raise();
+  // In the Tab order after the window's last control of the working area and
+  // before the info page's "Simulation", so the focus leaves a hidden
+  // "Simulation" as it does without the lab view.
+  QWidget* previous = form.Button11;
+  for (QWidget* w : findChildren<QWidget*>()) {
+    if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+    setTabOrder(previous, w);
+    previous = w;
+  }
   form.Layout().Add(this);
 
   refresh_.setInterval(RefreshMs);

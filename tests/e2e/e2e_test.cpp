@@ -446,18 +446,23 @@ TEST_F(ClassroomView, LabViewStartsBesideTheLayoutAndTheFitFillsTheScreensWidth)
   EXPECT_TRUE(x.ProgramRunning());
 }
 
+// `content` as the file `name` in `dir`; its path.
+QString WriteFile(const QTemporaryDir& dir, const char* name, const QByteArray& content) {
+  const QString path = dir.filePath(QLatin1String(name));
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(content);
+  return path;
+}
+
 // An experiment file named on the command line opens at start, as a double
 // click in the file manager asks: the lab view and the zoom it holds. A
 // broken one is told in the window, and the program runs all the same.
 TEST_F(ClassroomView, AnExperimentFileOnTheCommandLineOpensAtStart) {
   QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("welle.korvando"));
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(R"({"format": "korvando-experiment", "version": 1, "frequency": 150, "amplitude": 8, "coupling": 600,
+  const QString path = WriteFile(dir, "welle.korvando", R"({"format": "korvando-experiment", "version": 1, "frequency": 150, "amplitude": 8, "coupling": 600,
                  "speed": 50, "leftMarker": 308, "rightMarker": 1008, "boundary": "fixed end", "shutters": false,
                  "damping": 10, "cycleRate": 0, "lab": true, "zoom": 1.25})");
-  file.close();
   ASSERT_TRUE(x.StartProgram({path}));
   x.Click(qRound(Simulation.x * 1.25), qRound(Simulation.y * 1.25));
   EXPECT_TRUE(AreaAtZoom(1.25)) << AreaHeight(last);
@@ -468,11 +473,7 @@ TEST_F(ClassroomView, AnExperimentFileOnTheCommandLineOpensAtStart) {
 
 TEST_F(ClassroomView, ABrokenExperimentFileIsToldInTheWindow) {
   QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("kaputt.korvando"));
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("{\"format\": \"korvando-experiment\", \"version\": 7}");
-  file.close();
+  const QString path = WriteFile(dir, "kaputt.korvando", R"({"format": "korvando-experiment", "version": 7})");
   ASSERT_TRUE(x.StartProgram({path}));
   QElapsedTimer t;
   t.start();
