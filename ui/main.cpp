@@ -8,6 +8,7 @@
 
 #include "ui/classroom_view.h"
 #include "ui/command_line.h"
+#include "ui/end_on_signal.h"
 #include "ui/form1.h"
 #include "ui/translations.h"
 #include "ui/version.h"
@@ -56,6 +57,9 @@ int main(int argc, char* argv[]) {
   auto* view = new korvando::ClassroomView(Form1);
   view->Apply(asked.Over(remembered));
   view->KeepSettingsIn(keeper);
+  // A logout, Ctrl+C or kill closes the window as its close button does: the
+  // run ends, the settings are written, the exit status is 0.
+  korvando::EndOnSignal endOnSignal([&Form1] { Form1.close(); });
   if (asked.fullScreen) {
     Form1.showFullScreen();
   } else {

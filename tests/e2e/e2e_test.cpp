@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <cmath>
+#include <csignal>
 #include <iostream>
 #include <functional>
 #include <sys/stat.h>
@@ -519,6 +520,68 @@ TEST_F(ClassroomView, AGarbageSettingStartsAtOneToOne) {
   x.Click(Simulation.x, Simulation.y);
   EXPECT_TRUE(AreaAtZoom(1.0)) << AreaHeight(last);
 }
+
+// A logout (SIGHUP), Ctrl+C (SIGINT) or kill (SIGTERM) ends the program as
+// "Ende " does, from every state: exit code 0 within half a second, and the
+// zoom changed just before is in the settings file.
+enum class StateAtSignal { InfoPage, Running, Paused, SteadySpeed, MenuOpen };
+struct SignalCase {
+  const char* name;
+  int signal;
+  StateAtSignal state;
+};
+void PrintTo(const SignalCase& c, std::ostream* os) { *os << c.name; }
+
+class EndBySignal : public ClassroomView, public ::testing::WithParamInterface<SignalCase> {};
+
+TEST_P(EndBySignal, EndsWithCodeZeroAndTheSettingsWritten) {
+  const SignalCase& c = GetParam();
+  const QStringList arguments = c.state == StateAtSignal::SteadySpeed
+                                    ? QStringList{QStringLiteral("--cycle-rate"), QStringLiteral("600")}
+                                    : QStringList{};
+  ASSERT_TRUE(x.StartProgram(arguments));
+  if (c.state != StateAtSignal::InfoPage) {
+    x.Click(Simulation.x, Simulation.y);
+    ASSERT_TRUE(AreaAtZoom(1.0));
+    x.Click(An.x, An.y);
+  }
+  if (c.state == StateAtSignal::Paused) x.Click(Stopp.x, Stopp.y);
+  x.Key(QStringLiteral("ctrl+plus"));
+  if (c.state == StateAtSignal::MenuOpen) {
+    ASSERT_TRUE(AreaAtZoom(1.25));
+    x.Click(300, 300, 3);
+    const QImage before = last;
+    ASSERT_NE(Shot(), before) << "no context menu";
+  }
+  QElapsedTimer t;
+  t.start();
+  x.Signal(c.signal);
+  const auto code = x.WaitForExit(500);
+  ASSERT_TRUE(code.has_value()) << "still running after " << t.elapsed() << " ms";
+  EXPECT_EQ(*code, 0);
+  QFile settings(x.ConfigDir() + QStringLiteral("/Korvando/korvando.conf"));
+  ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(settings.readAll().contains("zoom=1.25"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, EndBySignal,
+    ::testing::Values(SignalCase{"TermOnTheInfoPage", SIGTERM, StateAtSignal::InfoPage},
+                      SignalCase{"TermRunning", SIGTERM, StateAtSignal::Running},
+                      SignalCase{"TermPaused", SIGTERM, StateAtSignal::Paused},
+                      SignalCase{"TermAtASteadySpeed", SIGTERM, StateAtSignal::SteadySpeed},
+                      SignalCase{"TermWithTheMenuOpen", SIGTERM, StateAtSignal::MenuOpen},
+                      SignalCase{"IntOnTheInfoPage", SIGINT, StateAtSignal::InfoPage},
+                      SignalCase{"IntRunning", SIGINT, StateAtSignal::Running},
+                      SignalCase{"IntPaused", SIGINT, StateAtSignal::Paused},
+                      SignalCase{"IntAtASteadySpeed", SIGINT, StateAtSignal::SteadySpeed},
+                      SignalCase{"IntWithTheMenuOpen", SIGINT, StateAtSignal::MenuOpen},
+                      SignalCase{"HupOnTheInfoPage", SIGHUP, StateAtSignal::InfoPage},
+                      SignalCase{"HupRunning", SIGHUP, StateAtSignal::Running},
+                      SignalCase{"HupPaused", SIGHUP, StateAtSignal::Paused},
+                      SignalCase{"HupAtASteadySpeed", SIGHUP, StateAtSignal::SteadySpeed},
+                      SignalCase{"HupWithTheMenuOpen", SIGHUP, StateAtSignal::MenuOpen}),
+    [](const ::testing::TestParamInfo<SignalCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace korvando::e2e

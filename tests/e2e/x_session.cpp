@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <cmath>
+#include <csignal>
 
 namespace korvando::e2e {
 
@@ -125,10 +126,14 @@ QString XSession::WindowName() {
   return Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window_}).trimmed();
 }
 
-void XSession::Click(int x, int y) {
+void XSession::Signal(int signal) {
+  if (program_.state() != QProcess::NotRunning) ::kill(static_cast<pid_t>(program_.processId()), signal);
+}
+
+void XSession::Click(int x, int y, int button) {
   Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), window_,
                                   QString::number(x), QString::number(y), QStringLiteral("click"),
-                                  QStringLiteral("1")});
+                                  QString::number(button)});
   QThread::msleep(120);
 }
 

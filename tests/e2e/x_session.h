@@ -37,8 +37,11 @@ class XSession {
   QString WindowId() const { return window_; }
   QString WindowName();
 
-  // Input at window coordinates.
-  void Click(int x, int y);
+  // Sends `signal` to the program.
+  void Signal(int signal);
+
+  // Input at window coordinates; button 1 is the left, 3 the right.
+  void Click(int x, int y, int button = 1);
   // Presses the left button at `from`, moves through `path` a step every
   // `stepMs`, and lets go at the last point.
   void Drag(QPoint from, const QList<QPoint>& path, int stepMs = 20);
