@@ -66,6 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"SecondFile", {"a.korvando", "file.txt"}, {}, 2, "^korvando: .*file\\.txt", false, 1},
         CommandLineCase{"NoDisplayNamed", {}, {}, 1, "^korvando: Keine Anzeige .*DISPLAY", false, 1},
         CommandLineCase{"DisplayRefusesTheConnection", {}, ":4711", 1, "^korvando: .*„:4711“", false, 1},
+        CommandLineCase{"DisplayOptionOverTheEnvironment", {"-display", ":999"}, ":4711", 1, "^korvando: .*„:999“", false, 1},
+        CommandLineCase{"DisplayOptionAlone", {"--display", ":998"}, {}, 1, "^korvando: .*„:998“", false, 1},
+        CommandLineCase{"PlatformPluginMissing", {"-platform", "bogus"}, ":4711", 1,
+                        "^korvando: Die Qt-Plattform „bogus“ ist nicht vorhanden \\(vorhanden: .*xcb.*\\)\\.$", false, 1},
         CommandLineCase{"LanguageNotOffered", {"--lang", "fr"}, {}, 2, "^korvando: --lang .*„fr“", false, 1},
         CommandLineCase{"LanguageMissing", {"--lang"}, {}, 2, "^korvando: .*lang.*korvando --help", false, 1}),
     [](const ::testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.name); });

@@ -83,6 +83,14 @@
         <source>[Versuch.korvando]</source>
         <translation>[experiment.korvando]</translation>
     </message>
+    <message>
+        <source>korvando: Die Qt-Plattform „%1“ ist nicht vorhanden (vorhanden: %2).</source>
+        <translation>korvando: The Qt platform “%1” is not installed (installed: %2).</translation>
+    </message>
+    <message>
+        <source>korvando: QT_SCALE_FACTOR „%1“ ist kein brauchbarer Maßstab (mehr als 0 bis %2); das Programm läuft im Maßstab 1.</source>
+        <translation>korvando: QT_SCALE_FACTOR “%1” is not a usable scale (above 0 up to %2); the program runs at scale 1.</translation>
+    </message>
 </context>
 <context>
     <name>ExperimentFile</name>

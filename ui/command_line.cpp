@@ -4,7 +4,9 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QtGlobal>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -81,31 +83,67 @@ Options::Options() {
   }
 }
 
+// The value of one of Qt's window-system options ("-display :1" or
+// "--display :1", as QGuiApplication reads them), if given.
+std::optional<QString> QtOptionValue(const QStringList& arguments, QLatin1String name) {
+  for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+    QString a = arguments.at(i);
+    if (a.startsWith(QLatin1String("--"))) a.remove(0, 1);
+    if (a.size() == name.size() + 1 && a.startsWith(u'-') && a.mid(1) == name) return arguments.at(i + 1);
+  }
+  return std::nullopt;
+}
+
 bool PlatformChosen(const QStringList& arguments) {
-  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return true;
-  for (const QString& a : arguments)
-    if (a == QLatin1String("-platform") || a == QLatin1String("--platform") || a.startsWith(QLatin1String("--platform=")))
-      return true;
-  return false;
+  return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || QtOptionValue(arguments, QLatin1String("platform"));
 }
 
-QString DisplayName() {
-  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return qEnvironmentVariable("QT_QPA_PLATFORM");
-  if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return qEnvironmentVariable("WAYLAND_DISPLAY");
-  return qEnvironmentVariable("DISPLAY");
-}
-
-bool expectingDisplay = false;
+// What the platform message handler knows of the connection being tried.
+struct Connection {
+  bool expecting = false;
+  QStringList arguments;
+  QString plugin;          // the platform plugin Qt tried last
+  bool pluginMissing = false;
+  QString pluginsOffered;  // Qt's list of the plugins there are
+};
+Connection connection;
 QtMessageHandler previousHandler = nullptr;
 
+// The display the plugin was to connect to: for X the -display option over
+// DISPLAY, for Wayland WAYLAND_DISPLAY or its default, for any other platform
+// its name.
+QString DisplayName(const QString& plugin, const QStringList& arguments) {
+  if (plugin.isEmpty() || plugin == QLatin1String("xcb")) {
+    return QtOptionValue(arguments, QLatin1String("display")).value_or(qEnvironmentVariable("DISPLAY"));
+  }
+  if (plugin.startsWith(QLatin1String("wayland"))) {
+    const QString name = qEnvironmentVariable("WAYLAND_DISPLAY");
+    return name.isEmpty() ? QStringLiteral("wayland-0") : name;
+  }
+  return plugin;
+}
+
 // Qt's platform messages while the connection is tried are replaced by one
-// line of ours; a refused connection ends the program with ExitNoDisplay.
+// line of ours; a refused connection or a platform plugin that is not there
+// ends the program with ExitNoDisplay.
 void DisplayMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (expectingDisplay) {
+  if (connection.expecting) {
+    static const QRegularExpression pluginNamed(QStringLiteral("Could not (find|load) the Qt platform plugin \"([^\"]*)\""));
+    static const QRegularExpression offered(QStringLiteral("Available platform plugins are: ([^\\n]*?)\\.?\\s*$"));
+    if (const auto named = pluginNamed.match(message); named.hasMatch()) {
+      connection.plugin = named.captured(2);
+      connection.pluginMissing = named.captured(1) == QLatin1String("find");
+    }
     if (type == QtFatalMsg) {
-      const QString name = DisplayName();
-      PrintLine(stderr, name.isEmpty() ? CommandLine::tr("korvando: Keine Anzeige ist erreichbar.")
-                                       : CommandLine::tr("korvando: Die Anzeige „%1“ ist nicht erreichbar.").arg(name));
+      if (connection.pluginMissing) {
+        const auto list = offered.match(message);
+        PrintLine(stderr, CommandLine::tr("korvando: Die Qt-Plattform „%1“ ist nicht vorhanden (vorhanden: %2).")
+                              .arg(connection.plugin, list.hasMatch() ? list.captured(1) : QStringLiteral("–")));
+      } else {
+        const QString name = DisplayName(connection.plugin, connection.arguments);
+        PrintLine(stderr, name.isEmpty() ? CommandLine::tr("korvando: Keine Anzeige ist erreichbar.")
+                                         : CommandLine::tr("korvando: Die Anzeige „%1“ ist nicht erreichbar.").arg(name));
+      }
       std::_Exit(ExitNoDisplay);
     }
     if (context.category != nullptr && qstrncmp(context.category, "qt.qpa", 6) == 0) return;
@@ -184,16 +222,30 @@ std::optional<Language> RequestedLanguage(const QStringList& arguments) {
 }
 
 std::optional<int> CheckDisplayNamed(const QStringList& arguments) {
-  if (PlatformChosen(arguments) || !qEnvironmentVariableIsEmpty("DISPLAY") ||
-      !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+  if (PlatformChosen(arguments) || QtOptionValue(arguments, QLatin1String("display")) ||
+      !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
     return std::nullopt;
   }
   PrintLine(stderr, CommandLine::tr("korvando: Keine Anzeige ist erreichbar: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt."));
   return ExitNoDisplay;
 }
 
-void ExpectDisplayConnection(bool expecting) {
-  expectingDisplay = expecting;
+void IgnoreNonsensicalScaleFactor() {
+  if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) return;
+  const QByteArray value = qgetenv("QT_SCALE_FACTOR");
+  bool number = false;
+  const double factor = value.toDouble(&number);  // read as Qt reads it
+  if (number && std::isfinite(factor) && factor > 0 && factor <= MaxScaleFactor) return;
+  PrintLine(stderr, CommandLine::tr("korvando: QT_SCALE_FACTOR „%1“ ist kein brauchbarer Maßstab (mehr als 0 bis %2); "
+                                    "das Programm läuft im Maßstab 1.")
+                        .arg(QString::fromLocal8Bit(value))
+                        .arg(MaxScaleFactor));
+  qunsetenv("QT_SCALE_FACTOR");
+}
+
+void ExpectDisplayConnection(bool expecting, const QStringList& arguments) {
+  connection.expecting = expecting;
+  connection.arguments = arguments;
   if (expecting) {
     previousHandler = qInstallMessageHandler(DisplayMessages);
   } else {

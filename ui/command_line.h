@@ -28,13 +28,24 @@ std::optional<int> HandleCommandLine(const QStringList& arguments, ViewOptions& 
 std::optional<Language> RequestedLanguage(const QStringList& arguments);
 
 // Whether a display can be tried at all: a platform chosen (QT_QPA_PLATFORM or
-// -platform) or an X or Wayland display named. Otherwise prints one line and
+// -platform) or an X or Wayland display named (-display, DISPLAY,
+// WAYLAND_DISPLAY). Otherwise prints one line and
 // gives ExitNoDisplay.
 std::optional<int> CheckDisplayNamed(const QStringList& arguments);
 
-// While the window system is being connected: a refused connection, which Qt
-// reports as a fatal error, prints one line and ends with ExitNoDisplay
-// instead of aborting.
-void ExpectDisplayConnection(bool expecting);
+// Qt's scale factor from the environment, QT_SCALE_FACTOR, taken only when it
+// is a number above 0 and at most MaxScaleFactor: at 0, below, NaN or far
+// above, Qt's painting fails on every frame and floods standard error. Such a
+// value is removed (one line says so), so the program runs at scale 1. Before
+// the QApplication exists; needs a QCoreApplication for the message's language.
+constexpr double MaxScaleFactor = 16;
+void IgnoreNonsensicalScaleFactor();
+
+// While the window system is being connected: a refused connection or a
+// platform plugin that is not there, which Qt reports as a fatal error, prints
+// one line naming the display (or plugin) asked for, and ends with
+// ExitNoDisplay instead of aborting. `arguments`: the program's, for the
+// display Qt's -display option names.
+void ExpectDisplayConnection(bool expecting, const QStringList& arguments = {});
 
 }  // namespace korvando

@@ -20,18 +20,20 @@ int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationVersion(QLatin1String(korvando::ProgramVersion));
   korvando::ViewOptions asked;
   korvando::Language language = korvando::Language::German;
+  QStringList arguments;
   {
     // The command line is answered without a display: a core application only.
     int coreArgc = argc;
     QCoreApplication core(coreArgc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
+    arguments = QCoreApplication::arguments();
     language = korvando::RequestedLanguage(arguments).value_or(korvando::SystemLanguage());
     korvando::InstallTranslations(core, language);
     if (const auto status = korvando::HandleCommandLine(arguments, asked)) return *status;
     if (const auto status = korvando::CheckDisplayNamed(arguments)) return *status;
+    korvando::IgnoreNonsensicalScaleFactor();
   }
 
-  korvando::ExpectDisplayConnection(true);
+  korvando::ExpectDisplayConnection(true, arguments);
   QApplication application(argc, argv);
   korvando::ExpectDisplayConnection(false);
   QApplication::setDesktopFileName(QLatin1String(korvando::DesktopId));

@@ -583,5 +583,49 @@ INSTANTIATE_TEST_SUITE_P(
                       SignalCase{"HupWithTheMenuOpen", SIGHUP, StateAtSignal::MenuOpen}),
     [](const ::testing::TestParamInfo<SignalCase>& info) { return std::string(info.param.name); });
 
+// A scale factor in the environment that Qt cannot paint at is left out with
+// one line on standard error: the program runs at scale 1, nothing more is
+// printed, and it ends normally. A sensible one is taken.
+struct ScaleCase {
+  const char* name;
+  const char* value;
+  double areaZoom;  // the animation area's height on screen / 400
+  int errorLines;
+};
+void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.name; }
+
+class ScaleFactor : public ClassroomView, public ::testing::WithParamInterface<ScaleCase> {};
+
+TEST_P(ScaleFactor, NonsenseIsIgnoredInOneLine) {
+  const ScaleCase& c = GetParam();
+  ASSERT_TRUE(x.StartProgram({}, {QStringLiteral("QT_SCALE_FACTOR=") + QLatin1String(c.value),
+                                  QStringLiteral("XDG_RUNTIME_DIR=") + x.ConfigDir()}));
+  x.Click(qRound(Simulation.x * c.areaZoom), qRound(Simulation.y * c.areaZoom));
+  // The area's height from the top of the window down to the panels only: at
+  // scale 1.5 the panels' text is smoothed into the area's grey here and there.
+  const auto areaHeight = [&] { return AreaHeight(Shot().copy(0, 0, last.width(), qRound(500 * c.areaZoom))); };
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 5000 && areaHeight() != qRound(400 * c.areaZoom)) QThread::msleep(100);
+  EXPECT_EQ(areaHeight(), qRound(400 * c.areaZoom));
+  QThread::msleep(1000);  // long enough for a flood to show
+  x.Click(qRound(Ende.x * c.areaZoom), qRound(Ende.y * c.areaZoom));
+  const auto code = x.WaitForExit(3000);
+  ASSERT_TRUE(code.has_value());
+  EXPECT_EQ(*code, 0);
+  const QString errors = x.ProgramErrors();
+  EXPECT_EQ(errors.count(u'\n'), c.errorLines) << errors.left(2000).toStdString();
+  if (c.errorLines > 0) {
+    EXPECT_TRUE(errors.contains(QLatin1String(c.value))) << errors.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Environment, ScaleFactor,
+                         ::testing::Values(ScaleCase{"Zero", "0", 1.0, 1}, ScaleCase{"Negative", "-1", 1.0, 1},
+                                           ScaleCase{"NotANumber", "nan", 1.0, 1},
+                                           ScaleCase{"FarTooLarge", "1000", 1.0, 1},
+                                           ScaleCase{"Word", "banana", 1.0, 1}, ScaleCase{"Sensible", "1.5", 1.5, 0}),
+                         [](const ::testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace korvando::e2e

@@ -66,11 +66,12 @@ XSession::~XSession() {
   Stop(xvfb_);
 }
 
-bool XSession::StartProgram(const QStringList& arguments) {
+bool XSession::StartProgram(const QStringList& arguments, const QStringList& environment) {
   if (display_.isEmpty()) return false;
   QString binary = qEnvironmentVariable("KORVANDO_BINARY");
   if (binary.isEmpty()) binary = QStringLiteral(KORVANDO_BINARY_DEFAULT);
   QProcessEnvironment env = windowManager_.processEnvironment();
+  for (const QString& setting : environment) env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
   program_.setProcessEnvironment(env);
   program_.setProgram(binary);
   program_.setArguments(arguments);
@@ -113,6 +114,8 @@ bool XSession::StartProgram(const QStringList& arguments) {
   }
   return false;
 }
+
+QString XSession::ProgramErrors() { return QString::fromLocal8Bit(program_.readAllStandardError()); }
 
 bool XSession::ProgramRunning() const { return program_.state() != QProcess::NotRunning; }
 
@@ -174,7 +177,8 @@ QImage XSession::Shot() {
 QString XSession::Keep(const QImage& shot, const QString& name) const {
   const QString dir = QStringLiteral(KORVANDO_SHOT_DIR);
   QDir().mkpath(dir);
-  const QString path = dir + QStringLiteral("/") + name + QStringLiteral(".png");
+  // A parameterised test's name holds a slash.
+  const QString path = dir + QStringLiteral("/") + QString(name).replace(u'/', u'_') + QStringLiteral(".png");
   shot.save(path);
   return path;
 }

@@ -26,8 +26,11 @@ class XSession {
   XSession& operator=(const XSession&) = delete;
 
   // Starts the program (build/korvando unless KORVANDO_BINARY says otherwise)
-  // and waits for its window; false when it does not appear.
-  bool StartProgram(const QStringList& arguments = {});
+  // with `environment` ("NAME=value" each) added to the session's, and waits
+  // for its window; false when it does not appear.
+  bool StartProgram(const QStringList& arguments = {}, const QStringList& environment = {});
+  // What the program has written to standard error so far.
+  QString ProgramErrors();
   QString ConfigDir() const { return config_.path(); }
 
   bool ProgramRunning() const;
