@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 // While fitted the zoom follows the window, and the layout fits it without
-// scroll bars.
+// scroll bars, in the middle of the window; unfitted it is at the top left.
 TEST_F(FormTest, FitFollowsTheWindowAndNeedsNoScrollBars) {
   auto* area = form->findChild<QScrollArea*>();
   ASSERT_NE(area, nullptr);
@@ -101,12 +101,18 @@ TEST_F(FormTest, FitFollowsTheWindowAndNeedsNoScrollBars) {
     if (want > 1.0) {
       EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
       EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+      const QRect client = form->ClientArea()->geometry();
+      const QRect viewport = area->viewport()->rect();
+      EXPECT_EQ(client.size(), QSize(qRound(1010 * want), qRound(689 * want)));
+      EXPECT_LE(std::abs(client.left() - (viewport.right() - client.right())), 1) << "centred across";
+      EXPECT_LE(std::abs(client.top() - (viewport.bottom() - client.bottom())), 1) << "centred up and down";
     }
   }
   view->SetFit(false);
   form->resize(1600, 1200);
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
   EXPECT_DOUBLE_EQ(view->Zoom(), 1.0) << "no longer follows";
+  EXPECT_EQ(form->ClientArea()->pos(), QPoint(0, 0));
 }
 
 // The info page is typeset at the device scale: its picture has the zoomed

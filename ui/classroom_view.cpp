@@ -176,6 +176,9 @@ void ClassroomView::StepZoom(int direction) {
 void ClassroomView::SetFit(bool on) {
   fit_ = on;
   fitAction_->setChecked(on);
+  // Fitted, the layout sits in the middle of the window with the window
+  // colour around it; otherwise at the top left.
+  form_.ScrollArea()->setAlignment(on ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
   if (on) ApplyFit();
 }
 

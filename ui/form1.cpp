@@ -42,19 +42,20 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(true);
   setFont(WindowFont(13, false));
 
-  // The layout keeps its size; a larger window gives the client more room on
-  // the right and below (where a wide shutter may reach), a smaller one
-  // scroll bars. The scroll area itself takes no focus.
+  // The client is the layout's size at the zoom: in a larger window it sits
+  // at the top left with the window colour on the right and below, in a
+  // smaller one it scrolls. The scroll area itself takes no focus.
   scrollArea_ = new QScrollArea(this);
   scrollArea_->setFrameShape(QFrame::NoFrame);
   scrollArea_->setFocusPolicy(Qt::NoFocus);
-  scrollArea_->setWidgetResizable(true);
+  scrollArea_->setWidgetResizable(false);
   scrollArea_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   scrollArea_->viewport()->setAutoFillBackground(true);
   scrollArea_->viewport()->setPalette(palette);
 
   client_ = new QWidget;
   client_->setMinimumSize(ClientSize);
+  client_->resize(ClientSize);
   client_->setAutoFillBackground(true);
   client_->setPalette(palette);
   CreateControls();

@@ -49,7 +49,10 @@ void ZoomedLayout::Add(QWidget* root) {
 
 void ZoomedLayout::SetSize(const QSize& size) {
   size_ = size;
-  if (client_ != nullptr) client_->setMinimumSize(Times(size_.width(), zoom_), Times(size_.height(), zoom_));
+  if (client_ == nullptr) return;
+  const QSize shown(Times(size_.width(), zoom_), Times(size_.height(), zoom_));
+  client_->setMinimumSize(shown);
+  client_->resize(shown);
 }
 
 QRect ZoomedLayout::Rect(const QWidget* control) const {

@@ -24,13 +24,13 @@ class ZoomedLayout {
  public:
   // Takes every named control under `client` as it stands now as the 1 : 1
   // layout: its place and, where it has a font of its own, that font. The
-  // client keeps the layout's size at the zoom as its minimum size.
+  // client has the layout's size at the zoom (as its size and minimum size).
   void Record(QWidget* client, const QSize& size);
   // Adds `root` and the named controls under it, as they stand now at 1 : 1,
   // and shows them at the zoom.
   void Add(QWidget* root);
 
-  // The whole layout's size at 1 : 1; the client's minimum size follows it.
+  // The whole layout's size at 1 : 1; the client's size follows it.
   QSize Size() const { return size_; }
   void SetSize(const QSize& size);
 

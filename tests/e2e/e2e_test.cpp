@@ -426,7 +426,7 @@ TEST_F(ClassroomView, CopyPutsTheFrameOnTheClipboard) {
 
 // --lab: the lab panel stands right of the layout, and Ctrl+F fits the wider
 // layout to the screen, filling at least 95 % of its width.
-TEST_F(ClassroomView, LabViewStartsBesideTheLayoutAndTheFitFillsTheScreensWidth) {
+TEST_F(ClassroomView, LabViewStartsBesideTheLayoutAndTheFitFillsTheScreensWidthCentred) {
   ASSERT_TRUE(x.StartProgram({QStringLiteral("--lab")}));
   x.Click(Simulation.x, Simulation.y);
   ASSERT_TRUE(AreaAtZoom(1.0)) << AreaHeight(last);
@@ -443,7 +443,16 @@ TEST_F(ClassroomView, LabViewStartsBesideTheLayoutAndTheFitFillsTheScreensWidth)
   ASSERT_GT(zoom, 1.0) << "the fit did not act";
   const QImage fitted = last;
   EXPECT_GE(1326 * zoom / fitted.width(), 0.95) << "zoom " << zoom;
-  EXPECT_EQ(fitted.pixel(qRound((1018 + 290) * zoom), qRound(300 * zoom)), qRgb(75, 75, 75)) << "the panel at the zoom";
+  // Centred: as much window colour on the left as on the right, above as below.
+  const int left = (fitted.width() - qRound(1326 * zoom)) / 2;
+  const int top = (fitted.height() - qRound(689 * zoom)) / 2;
+  int areaTop = 0;
+  while (areaTop < fitted.height() && fitted.pixel(300, areaTop) != qRgb(128, 128, 128)) ++areaTop;
+  EXPECT_NEAR(areaTop, top + 8 * zoom, 1.5);
+  EXPECT_EQ(fitted.pixel(left + qRound((1018 + 290) * zoom), top + qRound(300 * zoom)), qRgb(75, 75, 75))
+      << "the panel at the zoom";
+  EXPECT_EQ(fitted.pixel(fitted.width() - 1 - left / 2, top + qRound(300 * zoom)), qRgb(65, 65, 65));
+  EXPECT_EQ(fitted.pixel(left / 2, top + qRound(300 * zoom)), qRgb(65, 65, 65));
   EXPECT_TRUE(x.ProgramRunning());
 }
 
