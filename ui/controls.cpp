@@ -10,8 +10,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionSlider>
 #include <algorithm>
+#include <cmath>
 
 namespace korvando {
 
@@ -160,6 +162,50 @@ void Slider::contextMenuEvent(QContextMenuEvent* event) {
 // Qt's exclusive buttons take the Tab stop away from their siblings when one
 // of them gets the focus; skipping that keeps one stop per button.
 void RadioButton::focusInEvent(QFocusEvent* event) { QWidget::focusInEvent(event); }
+
+void RadioButton::SetZoom(double zoom) {
+  zoom_ = zoom;
+  update();
+}
+
+bool RadioButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+QRect RadioButton::MarkRect() const {
+  const int d = std::max(1, qRound(MarkDiameter * zoom_));
+  return {0, (height() - d) / 2, d, d};
+}
+
+void RadioButton::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  // The disc: light, with a dark rim of the panels' edge width; darker while
+  // pressed, grey when the button is disabled.
+  const QRectF mark = MarkRect();
+  const qreal rim = std::max(1.0, std::round(zoom_));
+  const QColor disc = !isEnabled() ? QColor(190, 190, 190) : isDown() ? QColor(215, 215, 215) : QColor(255, 255, 255);
+  const QColor dark = isEnabled() ? QColor(20, 20, 20) : QColor(110, 110, 110);
+  p.setPen(QPen(dark, rim));
+  p.setBrush(disc);
+  p.drawEllipse(mark.adjusted(rim / 2, rim / 2, -rim / 2, -rim / 2));
+  if (isChecked()) {
+    const qreal dot = mark.width() * 0.5;
+    p.setPen(Qt::NoPen);
+    p.setBrush(dark);
+    p.drawEllipse(QRectF(mark.center().x() - dot / 2, mark.center().y() - dot / 2, dot, dot));
+  }
+  p.setRenderHint(QPainter::Antialiasing, false);
+  // The caption as the style lays it out, and the style's focus mark round it.
+  const QRect caption(qRound(CaptionLeft * zoom_), 0, width() - qRound(CaptionLeft * zoom_), height());
+  const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+  style()->drawItemText(&p, caption, flags, palette(), isEnabled(), text(), QPalette::WindowText);
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = style()->itemTextRect(fontMetrics(), caption, flags, isEnabled(), text()).adjusted(-2, 0, 2, 0) &
+                 rect();
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+  }
+}
 
 // --- MarkerPanel -------------------------------------------------------------
 

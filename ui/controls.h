@@ -59,15 +59,30 @@ class Slider final : public QScrollBar {
 };
 
 // A radio button that is a Tab stop of its own, whether it is checked or not
-// (Qt's exclusive buttons otherwise share one stop per group).
+// (Qt's exclusive buttons otherwise share one stop per group), and reacts to
+// a click anywhere in its box. Its mark is drawn at the layout's zoom: a light
+// disc, with a dark dot in it when chosen, and the caption beside it.
 class RadioButton final : public QRadioButton {
   Q_OBJECT
 
  public:
+  // The mark's diameter and the caption's left edge, at 1 : 1.
+  static constexpr int MarkDiameter = 14;
+  static constexpr int CaptionLeft = 20;
+
   RadioButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {}
+
+  void SetZoom(double zoom);
+  // The mark's place in the button, at the zoom.
+  QRect MarkRect() const;
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
+  bool hitButton(const QPoint& pos) const override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  double zoom_ = 1.0;
 };
 
 // The window's colours.

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "ui/controls.h"
+
 namespace korvando {
 
 QFont WindowFont(int pixelSize, bool bold) {
@@ -73,6 +75,7 @@ void ZoomedLayout::Show(QWidget* w, const Placement& placement) const {
   if (auto* frame = qobject_cast<QFrame*>(w); frame != nullptr && qobject_cast<QLabel*>(w) == nullptr) {
     frame->setLineWidth(Edge());
   }
+  if (auto* radio = qobject_cast<RadioButton*>(w)) radio->SetZoom(zoom_);
 }
 
 void ZoomedLayout::Apply(double zoom) {
