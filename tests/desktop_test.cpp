@@ -41,7 +41,7 @@ TEST_F(FormTest, EveryControlCarriesAnAccessibleName) {
 TEST_F(FormTest, WholeWindowScalesAsOneAndTheFrameIsDrawnAtTheScreensResolution) {
   const int scale = qEnvironmentVariableIntValue("QT_SCALE_FACTOR") == 2 ? 2 : 1;
   ASSERT_EQ(form->devicePixelRatio(), scale);
-  form->Panel7->hide();
+  form->HideInfoPage();
   Machine().Chain[20].X = 0.4L;
   Renderer().RenderFrame();
   QApplication::processEvents();

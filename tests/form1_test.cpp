@@ -118,13 +118,19 @@ TEST_F(FormTest, EveryControlHasItsKindParentGeometryCaptionVisibilityAndFocus) 
     if (!row.caption.isEmpty() || row.kind == Kind::Button) {
       EXPECT_EQ(CaptionOf(w, row.kind), row.caption);
     }
-    EXPECT_EQ(w->focusPolicy() != Qt::NoFocus, TakesFocus(row.kind));
     if (row.kind == Kind::Button) {
       auto* b = static_cast<QPushButton*>(w);
       EXPECT_FALSE(b->autoDefault());
       EXPECT_FALSE(b->isDefault());
       EXPECT_FALSE(b->text().contains('&'));
     }
+  }
+  // In the working window (the info page hidden) buttons, sliders and radio
+  // buttons take the focus, nothing else does.
+  form->HideInfoPage();
+  for (const ControlRow& row : Controls()) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(row.get(*form)->focusPolicy() != Qt::NoFocus, TakesFocus(row.kind));
   }
 }
 
@@ -156,14 +162,17 @@ std::vector<QWidget*> TabWalk(std::size_t times) {
   return visited;
 }
 
-// Every shown button, slider and radio button is one Tab stop, in creation
-// order, whichever radio button is checked; the focus starts at the first.
+// Once the info page has gone, every shown button, slider and radio button is
+// one Tab stop, in creation order, whichever radio button is checked; the
+// focus that "Simulation" hands on starts at the first.
 TEST_F(FormTest, TabStopsAtEveryShownControlOnceInCreationOrderFromTheFirst) {
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  ASSERT_EQ(QApplication::focusWidget(), form->Button8) << "the info page's Simulation at start";
+  form->HideInfoPage();
   std::vector<QWidget*> expected;
   for (const ControlRow& row : Controls())
-    if (TakesFocus(row.kind) && row.visible) expected.push_back(row.get(*form));
+    if (TakesFocus(row.kind) && row.visible && row.get(*form) != form->Button8) expected.push_back(row.get(*form));
   ASSERT_EQ(QApplication::focusWidget(), expected.front());
   EXPECT_EQ(TabWalk(expected.size()), expected);
   EXPECT_EQ(QApplication::focusWidget(), expected.front()) << "the chain closes";
@@ -177,18 +186,21 @@ TEST_F(FormTest, TabStopsAtEveryShownControlOnceInCreationOrderFromTheFirst) {
   EXPECT_EQ(TabWalk(expected.size()), expected);
 }
 
-// The scroll area around the layout is no Tab stop: at start the keys reach
-// the first slider, not the view.
-TEST_F(FormTest, PageDownAtStartMovesTheFirstSliderNotTheView) {
+// The scroll area around the layout is no Tab stop: once the info page has
+// gone, the keys reach the first slider, not the view.
+TEST_F(FormTest, PageDownAfterTheInfoPageMovesTheFirstSliderNotTheView) {
   form->resize(600, 400);
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  form->HideInfoPage();
   auto* area = form->findChild<QScrollArea*>();
   ASSERT_NE(area, nullptr);
   EXPECT_EQ(area->focusPolicy(), Qt::NoFocus);
+  // The view has scrolled to the focused slider at the layout's bottom.
+  const int scrolled = area->verticalScrollBar()->value();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
   EXPECT_EQ(form->ScrollBar5->value(), 9);
-  EXPECT_EQ(area->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(area->verticalScrollBar()->value(), scrolled);
 }
 
 // The thumb of the focused slider carries a mark that no other slider shows.

@@ -99,7 +99,7 @@ TEST_F(FormTest, PendulumOneDraggedWhilePausedMovesAloneAndIsShown) {
 // A press within 4 pixels of a line takes it; the line moves through its
 // slider, so its handler places it (and a shutter) as the slider does.
 TEST_F(FormTest, MarkerLinesDraggedMoveTheirSliders) {
-  form->Panel7->hide();
+  form->HideInfoPage();
   Hover(form->Panel1, QPoint(1, 100));
   EXPECT_EQ(form->Panel1->cursor().shape(), Qt::SizeHorCursor);
   // Events go on to the panel that was pressed, wherever it has moved to.

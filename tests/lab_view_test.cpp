@@ -79,7 +79,7 @@ TEST_F(LabView, StandsRightOfTheLayoutAtEveryZoomAndTheFitCountsIt) {
 // Every control of the panel comes after the window's own in the Tab order.
 TEST_F(LabView, ItsControlsFollowTheWindowsOwnInTheTabOrder) {
   LabPanel& panel = Panel();
-  form->Panel7->hide();
+  form->HideInfoPage();
   bool inPanel = false;
   std::set<QWidget*> seen;
   int labStops = 0;
@@ -99,7 +99,7 @@ TEST_F(LabView, ItsControlsFollowTheWindowsOwnInTheTabOrder) {
   form->Panel7->show();
   form->activateWindow();
   form->Button8->setFocus();
-  form->Panel7->hide();
+  form->HideInfoPage();
   QWidget* focus = QApplication::focusWidget();
   EXPECT_TRUE(focus == nullptr || !panel.isAncestorOf(focus)) << focus->objectName().toStdString();
   // Each a name a screen reader reads out, the diagram too.
@@ -236,7 +236,7 @@ TEST_F(LabView, SingleStepAndStopwatchActOnTheRun) {
 // above it.
 TEST_F(LabView, AWideShutterEndsAtThePanelsLeftEdge) {
   Panel();
-  form->Panel7->hide();
+  form->HideInfoPage();
   form->resize(1400, 800);
   form->ScrollBar5->setValue(900);
   form->RadioButton4->click();  // shutters on: the left one is 893 wide

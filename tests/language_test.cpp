@@ -205,7 +205,7 @@ TEST(LanguageLayout, EnglishDiffersFromGermanOnlyInsideCaptions) {
       for (int i = 0; i < 20 && !form.FormActivated(); ++i) QApplication::processEvents();
       const QRect client(QPoint(0, 0), TForm1::ClientSize);
       shots.info = form.ClientArea()->grab(client).toImage();
-      form.Panel7->hide();
+      form.HideInfoPage();
       shots.working = form.ClientArea()->grab(client).toImage();
       for (const QWidget* w : form.ClientArea()->findChildren<QWidget*>()) {
         if (!CaptionOf(w).isEmpty() || w == form.Image2) {

@@ -132,7 +132,7 @@ TEST_F(FormTest, ArrowKeysMoveASliderTheWayTheyPointAndHomeEndReachItsEnds) {
 
 // Where a line has just been, the animation area shows the last frame.
 TEST_F(FormTest, AreaLeftByAMovedLineShowsTheFrameNotTheWindowColour) {
-  form->Panel7->hide();  // as "Simulation" does; the run is paused
+  form->HideInfoPage();  // as "Simulation" does; the run is paused
   Machine().Chain[1].X = 0.1L;
   Renderer().RenderFrame();
   form->ScrollBar5->setValue(200);
@@ -153,7 +153,7 @@ TEST_F(FormTest, AreaLeftByAMovedLineShowsTheFrameNotTheWindowColour) {
 }
 
 TEST_F(FormTest, LinesAndShuttersLeaveTheTopAndBottomEightRowsUncovered) {
-  form->Panel7->hide();
+  form->HideInfoPage();
   form->ScrollBar5->setValue(500);
   form->ScrollBar6->setValue(600);
   form->RadioButton4->click();
@@ -176,7 +176,7 @@ TEST_F(FormTest, LinesAndShuttersLeaveTheTopAndBottomEightRowsUncovered) {
 // right keeps its width and covers the window's colour beyond column 1009.
 TEST_F(FormTest, AShutterMovedRightReachesPastTheLayoutButNotIntoTheTopAndBottomRows) {
   form->resize(1600, 1000);
-  form->Panel7->hide();
+  form->HideInfoPage();
   form->ScrollBar5->setValue(1000);
   form->RadioButton4->click();
   form->ScrollBar5->setValue(500);

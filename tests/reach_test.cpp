@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <set>
+#include <vector>
 
 #include "form_fixture.h"
 
@@ -69,6 +71,51 @@ TEST_F(FormTest, ARadioButtonTakesAClickAnywhereInItsBox) {
     ASSERT_FALSE(c.radio->isChecked());
     QTest::mouseClick(c.radio, Qt::LeftButton, {}, c.at);
     EXPECT_TRUE(c.radio->isChecked());
+  }
+}
+
+// The Tab stops from the focused control on, once round the chain.
+std::vector<QWidget*> TabRound() {
+  std::vector<QWidget*> stops;
+  std::set<QWidget*> seen;
+  while (QWidget* w = QApplication::focusWidget()) {
+    if (!seen.insert(w).second) break;
+    stops.push_back(w);
+    QTest::keyClick(w, Qt::Key_Tab);
+  }
+  return stops;
+}
+
+// While the info page covers the window, Tab goes round "Simulation" and what
+// lies beside the page only, and the covered controls take no key; once it
+// has gone, they are all in reach again.
+TEST_F(FormTest, TheInfoPageKeepsTheControlsUnderItOutOfReach) {
+  for (const bool lab : {false, true}) {
+    SCOPED_TRACE(lab ? "with the lab view" : "the window alone");
+    ViewOf(*form).SetLab(lab);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(form->Panel7->isVisible());
+    const std::vector<QWidget*> stops = TabRound();
+    ASSERT_FALSE(stops.empty());
+    EXPECT_EQ(stops.front(), form->Button8);
+    for (QWidget* w : stops) {
+      const bool beside = form->Panel7->isAncestorOf(w) || !form->Panel7->geometry().intersects(
+                                                                 QRect(w->mapTo(form->ClientArea(), QPoint()), w->size()));
+      EXPECT_TRUE(beside) << w->objectName().toStdString() << " under the info page";
+    }
+    EXPECT_EQ(stops.size() > 1, lab) << "the lab view's controls lie beside the page";
+    // Keys go to the focused control only: "Blenden an" never has it.
+    EXPECT_EQ(form->RadioButton4->focusPolicy(), Qt::NoFocus);
+
+    form->HideInfoPage();
+    EXPECT_EQ(form->RadioButton4->focusPolicy(), Qt::StrongFocus);
+    EXPECT_GT(TabRound().size(), 15u);
+    // "Info" pressed by keyboard: the page comes back over it and the focus
+    // goes to "Simulation", so the next Space starts the run again.
+    form->Button1->setFocus(Qt::TabFocusReason);
+    form->Panel7->show();
+    EXPECT_EQ(QApplication::focusWidget(), form->Button8);
   }
 }
 

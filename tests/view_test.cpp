@@ -191,7 +191,7 @@ TEST_F(FormTest, FrameGoesToTheClipboardAndToAFileOrSaysWhyNot) {
 // the one for printing is white with dark lines, 2000 pixels wide, or SVG;
 // a failed save leaves an existing file as it was and says so.
 TEST_F(FormTest, PicturesHoldTheMarkerLinesAndThePrintedOneIsWhiteWithDarkLines) {
-  form->Panel7->hide();
+  form->HideInfoPage();
   form->ScrollBar5->setValue(8 + 300);
   form->ScrollBar6->setValue(8 + 600);
   Machine().Chain[10].X = 0.5L;

@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include "ui/accessibility.h"
+#include "ui/info_cover.h"
 #include "ui/info_page.h"
 #include "ui/restored_bounds.h"
 
@@ -68,6 +69,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
   ConnectHandlers();
   FocusFirstControl();
+  // While the info page shows, the controls under it take no focus.
+  infoCover_ = new InfoPageCover(*Panel7, *client_, *Button8);
 
   // Restored bounds; the program shows the window maximized. Until the window
   // manager tells its frame sizes, they are taken as the client's.

@@ -24,6 +24,7 @@ class QScrollArea;
 namespace korvando {
 
 class AnimationDescription;
+class InfoPageCover;
 
 class TForm1 final : public QWidget, public RunLoopHost {
   Q_OBJECT
@@ -71,6 +72,10 @@ class TForm1 final : public QWidget, public RunLoopHost {
 
   // What a screen reader is told about the animation area.
   AnimationDescription& Description() { return *description_; }
+  // Hides the info page as "Simulation" does, the covered controls in reach
+  // of the keyboard again.
+  void HideInfoPage();
+  InfoPageCover& InfoCover() { return *infoCover_; }
 
  public:
   // The controls, in creation order (a later one lies above an earlier one),
@@ -181,6 +186,7 @@ class TForm1 final : public QWidget, public RunLoopHost {
   bool activationQueued_ = false;
   bool screenWatched_ = false;
   std::unique_ptr<AnimationDescription> description_;
+  InfoPageCover* infoCover_ = nullptr;  // owned by Panel7
   HandlerPump pump_{[this] { LoopHost().PumpMessages(); }, [this] { return machine_.QuitRequested; }};
   HandlerPump::Handler simulationCalls_;
   HandlerPump::Handler nullCalls_;

@@ -9,6 +9,7 @@
 
 #include "sim/run_loop.h"
 #include "ui/form1.h"
+#include "ui/info_cover.h"
 
 namespace korvando {
 
@@ -16,10 +17,17 @@ namespace korvando {
 // second press while this one processes events hides the panel again and
 // starts (or restarts) once; two restarts in one pass are one restart.
 void TForm1::Button8Click() {
-  const bool ranHere = pump_.RunSerially(simulationCalls_, [this] { Panel7->hide(); }, [] {});
+  const bool ranHere = pump_.RunSerially(simulationCalls_, [this] { HideInfoPage(); }, [] {});
   if (!ranHere) return;
   const HandlerPump::Deeper deeper(pump_);  // the run loop's events run a level deeper than this handler
   RunSimulation(machine_, LoopHost());
+}
+
+// The covered controls take the focus again before the page goes, so the
+// focus that its hidden "Simulation" hands on reaches them.
+void TForm1::HideInfoPage() {
+  infoCover_->Uncover();
+  Panel7->hide();
 }
 
 // "Info": brings back the info panel over a chain at rest, both drives off.

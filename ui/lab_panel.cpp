@@ -23,6 +23,7 @@
 #include "ui/controls.h"
 #include "ui/experiments.h"
 #include "ui/form1.h"
+#include "ui/info_cover.h"
 #include "ui/translations.h"
 
 namespace korvando {
@@ -95,12 +96,14 @@ LabPanel::LabPanel(TForm1& form, ClassroomView& view) : QFrame(form.ClientArea()
   // In the Tab order after the window's last control of the working area and
   // before the info page's "Simulation", so the focus leaves a hidden
   // "Simulation" as it does without the lab view.
-  QWidget* previous = form.Button11;
-  for (QWidget* w : findChildren<QWidget*>()) {
-    if (!(w->focusPolicy() & Qt::TabFocus)) continue;
-    setTabOrder(previous, w);
-    previous = w;
-  }
+  form.InfoCover().WhileUncovered([&] {
+    QWidget* previous = form.Button11;
+    for (QWidget* w : findChildren<QWidget*>()) {
+      if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+      setTabOrder(previous, w);
+      previous = w;
+    }
+  });
   form.Layout().Add(this);
 
   refresh_.setInterval(RefreshMs);
