@@ -138,6 +138,7 @@ TEST_F(FormTest, CreationOrderStacksLaterControlsAboveAndOrdersTheTabChain) {
   // The info panel is the topmost child of the window; the tab chain runs
   // through the focusable controls in creation order.
   EXPECT_EQ(form->ClientArea()->children().last(), form->Panel7);
+  form->HideInfoPage();  // the controls under it take the focus again
   std::vector<QWidget*> expected;
   for (const ControlRow& row : Controls()) {
     QWidget* w = row.get(*form);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "form_fixture.h"
+#include "ui/focus_outline.h"
 
 namespace korvando {
 namespace {
@@ -105,6 +106,7 @@ TEST_F(FormTest, TheInfoPageKeepsTheControlsUnderItOutOfReach) {
       EXPECT_TRUE(beside) << w->objectName().toStdString() << " under the info page";
     }
     EXPECT_EQ(stops.size() > 1, lab) << "the lab view's controls lie beside the page";
+    EXPECT_EQ(view->findChild<FocusOutline*>()->Target(), QApplication::focusWidget()) << "Tab shows the ring";
     // Keys go to the focused control only: "Blenden an" never has it.
     EXPECT_EQ(form->RadioButton4->focusPolicy(), Qt::NoFocus);
 
@@ -118,6 +120,59 @@ TEST_F(FormTest, TheInfoPageKeepsTheControlsUnderItOutOfReach) {
     EXPECT_EQ(QApplication::focusWidget(), form->Button8);
   }
 }
+
+class FocusRing : public FormTest, public ::testing::WithParamInterface<double> {};
+
+// Tab puts a bright ring round(2 · zoom) wide around the focused control; no
+// pixel changes but the ring's and the two controls' own (the style's mark
+// moves); a mouse press puts it away.
+TEST_P(FocusRing, FollowsTheKeyboardAndChangesNoOtherPixel) {
+  const double zoom = GetParam();
+  ViewOf(*form).SetZoom(zoom);
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  form->HideInfoPage();
+  auto* ring = view->findChild<FocusOutline*>();
+  ASSERT_NE(ring, nullptr);
+  QWidget* from = QApplication::focusWidget();
+  ASSERT_NE(from, nullptr);
+  EXPECT_EQ(ring->Target(), nullptr) << "no ring before the keyboard moves the focus";
+  const QRect all(QPoint(0, 0), form->ClientArea()->size());
+  const QImage before = GrabClient(all);
+  QTest::keyClick(from, Qt::Key_Tab);
+  QWidget* to = QApplication::focusWidget();
+  ASSERT_NE(to, from);
+  ASSERT_EQ(ring->Target(), to);
+  const int w = qRound(2 * zoom);
+  EXPECT_EQ(ring->Width(), w);
+  const QRect control(to->mapTo(form->ClientArea(), QPoint(0, 0)), to->size());
+  EXPECT_EQ(ring->Bounds(), control.adjusted(-w, -w, w, w));
+  const QImage after = GrabClient(all);
+  const double dpr = form->devicePixelRatioF();
+  const QRect old(from->mapTo(form->ClientArea(), QPoint(0, 0)), from->size());
+  const QRect outer = ring->Bounds();
+  int ringPixels = 0;
+  for (int y = 0; y < after.height(); ++y) {
+    for (int x = 0; x < after.width(); ++x) {
+      const QPoint p(qFloor(x / dpr), qFloor(y / dpr));
+      const bool inRing = outer.contains(p) && !control.contains(p);
+      if (inRing) {
+        ringPixels += after.pixel(x, y) == FocusOutline::Color.rgb();
+      } else if (!control.contains(p) && !old.contains(p) && before.pixel(x, y) != after.pixel(x, y)) {
+        ADD_FAILURE() << "pixel (" << x << ", " << y << ") changed outside the ring";
+        return;
+      }
+    }
+  }
+  EXPECT_GE(ringPixels, qFloor(2 * w * (control.width() + control.height()) * dpr * dpr));
+  // Moving on moves the ring; a click puts it away.
+  QTest::keyClick(to, Qt::Key_Tab);
+  EXPECT_EQ(ring->Target(), QApplication::focusWidget());
+  QTest::mouseClick(form->Button5, Qt::LeftButton);
+  EXPECT_EQ(ring->Target(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zoom, FocusRing, ::testing::Values(1.0, 2.5));
 
 }  // namespace
 }  // namespace korvando

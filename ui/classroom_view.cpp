@@ -21,6 +21,7 @@
 #include "display/frame.h"
 #include "ui/experiment_file.h"
 #include "ui/experiments.h"
+#include "ui/focus_outline.h"
 #include "ui/form1.h"
 #include "ui/hand_tool.h"
 #include "ui/lab_panel.h"
@@ -53,6 +54,7 @@ QList<QKeySequence> Keys(QKeySequence::StandardKey standard, const QList<QKeySeq
 ClassroomView::ClassroomView(TForm1& form) : QObject(&form), form_(form) {
   CreateActions();
   new HandTool(form);
+  outline_ = new FocusOutline(*form.ClientArea(), [&form] { return form.LayoutZoom(); }, this);
   form.installEventFilter(this);
 }
 

@@ -18,6 +18,7 @@ class QMenu;
 
 namespace korvando {
 
+class FocusOutline;
 class LabPanel;
 class TForm1;
 
@@ -115,6 +116,7 @@ class ClassroomView final : public QObject {
   QAction* aboutAction_ = nullptr;
   QAction* labAction_ = nullptr;
   LabPanel* lab_ = nullptr;
+  FocusOutline* outline_ = nullptr;
 };
 
 }  // namespace korvando
