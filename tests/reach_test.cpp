@@ -4,12 +4,19 @@
 // under the info page out of the keyboard's reach.
 #include <gtest/gtest.h>
 
+#include <QFileDialog>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QTest>
+#include <QTextBrowser>
 #include <set>
 #include <vector>
 
 #include "form_fixture.h"
 #include "ui/focus_outline.h"
+#include "ui/quick_guide.h"
 
 namespace korvando {
 namespace {
@@ -173,6 +180,80 @@ TEST_P(FocusRing, FollowsTheKeyboardAndChangesNoOtherPixel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zoom, FocusRing, ::testing::Values(1.0, 2.5));
+
+// The context menu and every dialog opened after a zoom change are set at
+// the zoom's font size, and back at 1 : 1.
+TEST_F(FormTest, MenusAndDialogsTakeTheZoomsFontSize) {
+  const int base = QFontInfo(QApplication::font()).pixelSize();
+  for (const double zoom : {3.0, 1.5, 1.0}) {
+    SCOPED_TRACE(zoom);
+    view->SetZoom(zoom);
+    const int want = qRound(base * zoom);
+    EXPECT_EQ(QFontInfo(view->ViewMenu()->font()).pixelSize(), want);
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Korvando"), QStringLiteral("Text"));
+    box.ensurePolished();  // as on showing: its font is settled by then
+    EXPECT_EQ(QFontInfo(box.font()).pixelSize(), want);
+    QFileDialog files;
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    EXPECT_EQ(QFontInfo(files.font()).pixelSize(), want);
+    const auto* label = files.findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(QFontInfo(label->font()).pixelSize(), want) << "the dialog's parts with it";
+  }
+}
+
+// Every entry of a menu and its submenus.
+void CollectEntries(const QMenu& menu, QList<const QAction*>& entries) {
+  for (const QAction* action : menu.actions()) {
+    if (action->isSeparator()) continue;
+    entries << action;
+    if (action->menu() != nullptr) CollectEntries(*action->menu(), entries);
+  }
+}
+
+// F1 opens the quick guide at the zoom; it names every menu entry with what
+// it does, every key of the window's actions and every button's caption.
+TEST_F(FormTest, F1OpensAQuickGuideThatLeavesNothingOut) {
+  view->SetZoom(2.0);
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+  auto* guide = form->findChild<QuickGuide*>();
+  ASSERT_NE(guide, nullptr);
+  EXPECT_TRUE(guide->isVisible());
+  EXPECT_EQ(QFontInfo(guide->font()).pixelSize(), qRound(QFontInfo(QApplication::font()).pixelSize() * 2.0));
+  const QString text = guide->findChild<QTextBrowser*>()->toPlainText();
+  QList<const QAction*> entries;
+  CollectEntries(*view->ViewMenu(), entries);
+  ASSERT_GT(entries.size(), 15);
+  for (const QAction* entry : entries) {
+    QString caption = entry->text();
+    caption.remove(QStringLiteral(" …"));
+    EXPECT_TRUE(text.contains(caption)) << caption.toStdString();
+  }
+  // Each entry of the menu itself has its line (a ready-made experiment is
+  // told by its submenu's).
+  for (const QAction* entry : view->ViewMenu()->actions()) {
+    if (entry->isSeparator()) continue;
+    const QString does = entry->menu() != nullptr ? entry->menu()->whatsThis() : entry->whatsThis();
+    EXPECT_FALSE(does.isEmpty()) << entry->text().toStdString() << ": no line says what it does";
+    EXPECT_TRUE(text.contains(does)) << does.toStdString();
+  }
+  for (const QAction* action : form->actions()) {
+    for (const QKeySequence& key : action->shortcuts()) {
+      EXPECT_TRUE(text.contains(key.toString(QKeySequence::NativeText))) << key.toString().toStdString();
+    }
+  }
+  for (const QAbstractButton* button : form->ClientArea()->findChildren<QAbstractButton*>()) {
+    if (form->ClientArea()->isAncestorOf(button) && button->parentWidget() != nullptr &&
+        !button->text().trimmed().isEmpty()) {
+      EXPECT_TRUE(text.contains(button->text().trimmed())) << button->objectName().toStdString();
+    }
+  }
+  // Pressed again, the one guide comes to the front.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+  EXPECT_EQ(form->findChildren<QuickGuide*>().size(), 1);
+}
 
 }  // namespace
 }  // namespace korvando

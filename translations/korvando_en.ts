@@ -244,10 +244,6 @@
         <translation>Korvando.png</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Korvando %1&lt;/b&gt;&lt;p&gt;Eine interaktive Simulation einer mechanischen Wellenmaschine: eine Kette gekoppelter Torsionspendel, dargestellt als Reihe von Kugeln.&lt;/p&gt;&lt;p&gt;Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later).&lt;/p&gt;</source>
-        <translation>&lt;b&gt;Korvando %1&lt;/b&gt;&lt;p&gt;An interactive simulation of a mechanical wave machine: a chain of coupled torsion pendulums, shown as a row of balls.&lt;/p&gt;&lt;p&gt;Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Laboransicht</source>
         <translation>Lab view</translation>
     </message>
@@ -306,6 +302,74 @@
     <message>
         <source>Versuche</source>
         <translation>Experiments</translation>
+    </message>
+    <message>
+        <source>Kurzanleitung</source>
+        <translation>Quick guide</translation>
+    </message>
+    <message>
+        <source>Zeigt das ganze Fenster eine Stufe größer (um ein Viertel).</source>
+        <translation>Shows the whole window one step larger (by a quarter).</translation>
+    </message>
+    <message>
+        <source>Zeigt das ganze Fenster eine Stufe kleiner.</source>
+        <translation>Shows the whole window one step smaller.</translation>
+    </message>
+    <message>
+        <source>Zeigt das Fenster wieder in seiner Originalgröße.</source>
+        <translation>Shows the window at its original size again.</translation>
+    </message>
+    <message>
+        <source>Passt die Größe dem Fenster an und folgt ihm, bis Sie selbst vergrößern oder verkleinern.</source>
+        <translation>Fits the size to the window and follows it until you zoom in or out yourself.</translation>
+    </message>
+    <message>
+        <source>Zeigt das Fenster über den ganzen Bildschirm; Esc kehrt zurück.</source>
+        <translation>Shows the window across the whole screen; Esc returns.</translation>
+    </message>
+    <message>
+        <source>Zeigt rechts Messwerte, Dämpfung, Maschinentempo, Einzelschritt, Stoppuhr und den Verlauf an den Markierungslinien.</source>
+        <translation>Shows readings, damping, machine tempo, single step, stopwatch and the trace at the marker lines on the right.</translation>
+    </message>
+    <message>
+        <source>Die Welle läuft auf jedem Rechner gleich schnell, in Bildern im Takt des Bildschirms.</source>
+        <translation>The wave runs equally fast on every computer, in frames at the screen&apos;s rate.</translation>
+    </message>
+    <message>
+        <source>Legt das Bild der Kette mit den Markierungslinien in die Zwischenablage.</source>
+        <translation>Puts the picture of the chain with the marker lines on the clipboard.</translation>
+    </message>
+    <message>
+        <source>Speichert das Bild der Kette als PNG-Datei.</source>
+        <translation>Saves the picture of the chain as a PNG file.</translation>
+    </message>
+    <message>
+        <source>Speichert das Bild für ein Arbeitsblatt: groß und hell, als PNG oder SVG.</source>
+        <translation>Saves the picture for a worksheet: large and light, as PNG or SVG.</translation>
+    </message>
+    <message>
+        <source>Öffnet einen gespeicherten Versuch: Regler, Randbedingung, Linien und Ansicht.</source>
+        <translation>Opens a saved experiment: sliders, boundary, lines and view.</translation>
+    </message>
+    <message>
+        <source>Speichert die Einstellungen des Versuchs in eine Datei.</source>
+        <translation>Saves the experiment&apos;s settings to a file.</translation>
+    </message>
+    <message>
+        <source>Diese Seite.</source>
+        <translation>This page.</translation>
+    </message>
+    <message>
+        <source>Version und Lizenz.</source>
+        <translation>Version and licence.</translation>
+    </message>
+    <message>
+        <source>Fertige Versuche: stellen Regler und Randbedingung ein und starten die Simulation.</source>
+        <translation>Ready-made experiments: set the sliders and the boundary and start the simulation.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Korvando %1&lt;/b&gt;&lt;p&gt;Eine interaktive Simulation einer mechanischen Wellenmaschine: eine Kette gekoppelter Torsionspendel, dargestellt als Reihe von Kugeln.&lt;/p&gt;&lt;p&gt;Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;Was jeder Knopf, jeder Regler und jede Taste tut, sagt die Kurzanleitung: F1 oder im Kontextmenü.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Korvando %1&lt;/b&gt;&lt;p&gt;An interactive simulation of a mechanical wave machine: a chain of coupled torsion pendulums, shown as a row of balls.&lt;/p&gt;&lt;p&gt;Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;What every button, slider and key does is told in the quick guide: F1 or in the context menu.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -437,6 +501,181 @@
     <message>
         <source>Versuch starten …</source>
         <translation>Start an experiment…</translation>
+    </message>
+</context>
+<context>
+    <name>korvando::QuickGuide</name>
+    <message>
+        <source>Schließt die Info-Seite und startet die Simulation mit der Kette in Ruhe.</source>
+        <translation>Closes the info page and starts the simulation with the chain at rest.</translation>
+    </message>
+    <message>
+        <source>Schaltet die harmonische Anregung des ersten Pendels ein und aus.</source>
+        <translation>Switches the harmonic drive of the first pendulum on and off.</translation>
+    </message>
+    <message>
+        <source>Ein einzelner Puls: stellt Kopplung und Amplitude groß ein und lenkt das erste Pendel einmal aus.</source>
+        <translation>A single pulse: sets a strong coupling and a large amplitude and swings the first pendulum once.</translation>
+    </message>
+    <message>
+        <source>Bringt alle Pendel sofort in Ruhe, auch während angehalten ist.</source>
+        <translation>Puts every pendulum at rest at once, also while paused.</translation>
+    </message>
+    <message>
+        <source>Hält die Simulation an und setzt sie fort.</source>
+        <translation>Pauses the simulation and resumes it.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Info-Seite; die Kette kommt zur Ruhe, beide Anregungen sind aus.</source>
+        <translation>Shows the info page; the chain comes to rest, both drives are off.</translation>
+    </message>
+    <message>
+        <source>Beendet das Programm.</source>
+        <translation>Ends the program.</translation>
+    </message>
+    <message>
+        <source>Die Frequenz der harmonischen Anregung.</source>
+        <translation>The frequency of the harmonic drive.</translation>
+    </message>
+    <message>
+        <source>Wie weit die Anregung das erste Pendel auslenkt.</source>
+        <translation>How far the drive swings the first pendulum.</translation>
+    </message>
+    <message>
+        <source>Wie stark benachbarte Pendel gekoppelt sind: je stärker, desto schneller läuft die Welle.</source>
+        <translation>How strongly neighbouring pendulums are coupled: the stronger, the faster the wave runs.</translation>
+    </message>
+    <message>
+        <source>Wie viel Simulationszeit ein Schritt weiterrückt.</source>
+        <translation>How much simulated time one step advances.</translation>
+    </message>
+    <message>
+        <source>Die Welle läuft rechts aus dem Bild und kommt nicht zurück.</source>
+        <translation>The wave runs out of the picture on the right and does not come back.</translation>
+    </message>
+    <message>
+        <source>Das letzte Pendel ist festgehalten: die Welle wird mit Phasensprung zurückgeworfen.</source>
+        <translation>The last pendulum is held: the wave is reflected with a phase jump.</translation>
+    </message>
+    <message>
+        <source>Das letzte Pendel ist frei: die Welle wird ohne Phasensprung zurückgeworfen.</source>
+        <translation>The last pendulum is free: the wave is reflected without a phase jump.</translation>
+    </message>
+    <message>
+        <source>Die beiden Schieberegler verschieben die linke und die rechte Markierungslinie.</source>
+        <translation>The two sliders move the left and the right marker line.</translation>
+    </message>
+    <message>
+        <source>Bringt die linke Linie an den linken, die rechte an den rechten Rand zurück.</source>
+        <translation>Brings the left line back to the left edge, the right one to the right edge.</translation>
+    </message>
+    <message>
+        <source>Verbreitert die Linien zu Blenden, die die Kette links und rechts davon verdecken, und macht sie wieder schmal.</source>
+        <translation>Widens the lines into shutters that hide the chain to their left and right, and makes them narrow again.</translation>
+    </message>
+    <message>
+        <source>Diese Kurzanleitung</source>
+        <translation>This quick guide</translation>
+    </message>
+    <message>
+        <source>Vollbild verlassen</source>
+        <translation>Leave full screen</translation>
+    </message>
+    <message>
+        <source>Tab, Umschalt+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Zum nächsten, zum vorigen Bedienelement; ein gelber Rahmen zeigt, wo Sie sind.</source>
+        <translation>To the next, to the previous control; a yellow frame shows where you are.</translation>
+    </message>
+    <message>
+        <source>Leertaste</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Drückt die Schaltfläche mit dem Rahmen oder wählt das Optionsfeld.</source>
+        <translation>Presses the framed button or chooses the framed radio button.</translation>
+    </message>
+    <message>
+        <source>Pfeiltasten, Bild auf/ab</source>
+        <translation>Arrow keys, Page Up/Down</translation>
+    </message>
+    <message>
+        <source>Bewegen den Schieberegler mit dem Rahmen um einen Schritt.</source>
+        <translation>Move the framed slider by one step.</translation>
+    </message>
+    <message>
+        <source>Pos1, Ende</source>
+        <translation>Home, End</translation>
+    </message>
+    <message>
+        <source>Bringen den Schieberegler an sein Ende.</source>
+        <translation>Move the slider to its ends.</translation>
+    </message>
+    <message>
+        <source>Klick</source>
+        <translation>Click</translation>
+    </message>
+    <message>
+        <source>Auf eine Schaltfläche: drückt sie; in das Feld eines Optionsfelds: wählt es.</source>
+        <translation>On a button: presses it; in a radio button&apos;s box: chooses it.</translation>
+    </message>
+    <message>
+        <source>Rechtsklick ins Fenster</source>
+        <translation>Right click in the window</translation>
+    </message>
+    <message>
+        <source>Öffnet das Menü mit den Einträgen oben.</source>
+        <translation>Opens the menu with the entries above.</translation>
+    </message>
+    <message>
+        <source>Rechtsklick auf einen Schieberegler</source>
+        <translation>Right click on a slider</translation>
+    </message>
+    <message>
+        <source>Sein eigenes Menü: an diese Stelle, an die Enden, Schritte.</source>
+        <translation>Its own menu: to this place, to the ends, steps.</translation>
+    </message>
+    <message>
+        <source>Kugel 1 ziehen</source>
+        <translation>Drag ball 1</translation>
+    </message>
+    <message>
+        <source>Während die Simulation läuft: führt das erste Pendel von Hand; Loslassen gibt es frei.</source>
+        <translation>While the simulation runs: moves the first pendulum by hand; letting go frees it.</translation>
+    </message>
+    <message>
+        <source>Markierungslinie ziehen</source>
+        <translation>Drag a marker line</translation>
+    </message>
+    <message>
+        <source>Verschiebt die Linie (mit ihrer Blende) wie ihr Schieberegler.</source>
+        <translation>Moves the line (with its shutter) as its slider does.</translation>
+    </message>
+    <message>
+        <source>Kurzanleitung</source>
+        <translation>Quick guide</translation>
+    </message>
+    <message>
+        <source>Korvando zeigt eine Kette gekoppelter Torsionspendel als Reihe von Kugeln. Das erste Pendel wird angeregt, die Welle läuft nach rechts und wird am Ende zurückgeworfen oder läuft hinaus.</source>
+        <translation>Korvando shows a chain of coupled torsion pendulums as a row of balls. The first pendulum is driven, the wave runs to the right and is reflected at the end or runs out.</translation>
+    </message>
+    <message>
+        <source>Schaltflächen und Schieberegler</source>
+        <translation>Buttons and sliders</translation>
+    </message>
+    <message>
+        <source>Menü (Rechtsklick)</source>
+        <translation>Menu (right click)</translation>
+    </message>
+    <message>
+        <source>Tasten</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Maus</source>
+        <translation>Mouse</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,8 @@
 #include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QApplication>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -16,6 +18,7 @@
 #include <QSaveFile>
 #include <QScrollArea>
 #include <QStandardPaths>
+#include <QToolTip>
 #include <cmath>
 
 #include "display/frame.h"
@@ -26,6 +29,7 @@
 #include "ui/hand_tool.h"
 #include "ui/lab_panel.h"
 #include "ui/print_picture.h"
+#include "ui/quick_guide.h"
 #include "ui/version.h"
 
 namespace korvando {
@@ -53,6 +57,7 @@ QList<QKeySequence> Keys(QKeySequence::StandardKey standard, const QList<QKeySeq
 
 ClassroomView::ClassroomView(TForm1& form) : QObject(&form), form_(form) {
   CreateActions();
+  ScalePopups(Zoom());
   new HandTool(form);
   outline_ = new FocusOutline(*form.ClientArea(), [&form] { return form.LayoutZoom(); }, this);
   form.installEventFilter(this);
@@ -103,7 +108,25 @@ void ClassroomView::CreateActions() {
                                [this] { AskForExperiment(true); });
   openExperimentAction_ = make(tr("Versuch öffnen …"), Keys(QKeySequence::Open, {QKeySequence(Qt::CTRL | Qt::Key_O)}),
                                [this] { AskForExperiment(false); });
+  guideAction_ = make(tr("Kurzanleitung"), Keys(QKeySequence::HelpContents, {QKeySequence(Qt::Key_F1)}),
+                      [this] { ShowGuide(); });
   aboutAction_ = make(tr("Über Korvando"), {}, [this] { ShowAbout(); });
+  // What each entry does, as the quick guide lists it.
+  zoomInAction_->setWhatsThis(tr("Zeigt das ganze Fenster eine Stufe größer (um ein Viertel)."));
+  zoomOutAction_->setWhatsThis(tr("Zeigt das ganze Fenster eine Stufe kleiner."));
+  zoomResetAction_->setWhatsThis(tr("Zeigt das Fenster wieder in seiner Originalgröße."));
+  fitAction_->setWhatsThis(tr("Passt die Größe dem Fenster an und folgt ihm, bis Sie selbst vergrößern oder verkleinern."));
+  fullScreenAction_->setWhatsThis(tr("Zeigt das Fenster über den ganzen Bildschirm; Esc kehrt zurück."));
+  labAction_->setWhatsThis(tr("Zeigt rechts Messwerte, Dämpfung, Maschinentempo, Einzelschritt, Stoppuhr und den "
+                              "Verlauf an den Markierungslinien."));
+  steadyAction_->setWhatsThis(tr("Die Welle läuft auf jedem Rechner gleich schnell, in Bildern im Takt des Bildschirms."));
+  copyAction_->setWhatsThis(tr("Legt das Bild der Kette mit den Markierungslinien in die Zwischenablage."));
+  saveAction_->setWhatsThis(tr("Speichert das Bild der Kette als PNG-Datei."));
+  printAction_->setWhatsThis(tr("Speichert das Bild für ein Arbeitsblatt: groß und hell, als PNG oder SVG."));
+  openExperimentAction_->setWhatsThis(tr("Öffnet einen gespeicherten Versuch: Regler, Randbedingung, Linien und Ansicht."));
+  saveExperimentAction_->setWhatsThis(tr("Speichert die Einstellungen des Versuchs in eine Datei."));
+  guideAction_->setWhatsThis(tr("Diese Seite."));
+  aboutAction_->setWhatsThis(tr("Version und Lizenz."));
 
   viewMenu_ = new QMenu(&form_);
   viewMenu_->setObjectName(QStringLiteral("ViewMenu"));
@@ -115,12 +138,13 @@ void ClassroomView::CreateActions() {
   viewMenu_->addSeparator();
   QMenu* ready = viewMenu_->addMenu(tr("Versuche"));
   ready->setObjectName(QStringLiteral("ReadyExperiments"));
+  ready->setWhatsThis(tr("Fertige Versuche: stellen Regler und Randbedingung ein und starten die Simulation."));
   for (const ReadyExperiment& experiment : ReadyExperiments()) {
     ready->addAction(NameOf(experiment), this, [this, &experiment] { StartExperiment(experiment, form_, *this); });
   }
   viewMenu_->addActions({openExperimentAction_, saveExperimentAction_});
   viewMenu_->addSeparator();
-  viewMenu_->addAction(aboutAction_);
+  viewMenu_->addActions({guideAction_, aboutAction_});
 }
 
 bool ClassroomView::eventFilter(QObject* watched, QEvent* event) {
@@ -164,6 +188,20 @@ void ClassroomView::SetZoom(double zoom) {
   zoom = ViewSettings::ClampZoom(zoom);
   if (zoom == Zoom()) return;
   form_.ScaleLayout(zoom);
+  ScalePopups(zoom);
+}
+
+// Menus, message boxes, the file dialogs, the About box and the quick guide
+// are read from as far away as the window: their font at the zoom too.
+void ClassroomView::ScalePopups(double zoom) {
+  QFont font = popupFont_;
+  font.setPixelSize(std::max(1, qRound(QFontInfo(popupFont_).pixelSize() * zoom)));
+  // The desktop's theme may name a font of its own for menus and message
+  // boxes, which goes before the one for every dialog.
+  for (const char* kind : {"QMenu", "QDialog", "QMessageBox"}) QApplication::setFont(font, kind);
+  QToolTip::setFont(font);
+  // A menu made with a parent keeps the font it had; this one is told.
+  if (viewMenu_ != nullptr) viewMenu_->setFont(font);
 }
 
 void ClassroomView::StepZoom(int direction) {
@@ -377,12 +415,23 @@ void ClassroomView::AskForExperiment(bool save) {
   dialog->open();
 }
 
+void ClassroomView::ShowGuide() {
+  if (guide_ == nullptr) {
+    guide_ = new QuickGuide(form_, *viewMenu_);
+    guide_->setAttribute(Qt::WA_DeleteOnClose);  // made anew at the next zoom and language
+  }
+  guide_->show();
+  guide_->raise();
+  guide_->activateWindow();
+}
+
 void ClassroomView::ShowAbout() {
   auto* box = new QMessageBox(QMessageBox::Information, tr("Über Korvando"),
                               tr("<b>Korvando %1</b><p>Eine interaktive Simulation einer mechanischen "
                                  "Wellenmaschine: eine Kette gekoppelter Torsionspendel, dargestellt als Reihe "
                                  "von Kugeln.</p><p>Lizenz: GNU General Public License, Version 3 oder später "
-                                 "(GPL-3.0-or-later).</p>")
+                                 "(GPL-3.0-or-later).</p><p>Was jeder Knopf, jeder Regler und jede Taste tut, "
+                                 "sagt die Kurzanleitung: F1 oder im Kontextmenü.</p>")
                                   .arg(QLatin1String(ProgramVersion)),
                               QMessageBox::Ok, &form_);
   box->setObjectName(QStringLiteral("About"));

@@ -6,8 +6,11 @@
 // menu or dialog shows.
 #pragma once
 
+#include <QApplication>
+#include <QFont>
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <functional>
 
 #include "ui/view_settings.h"
@@ -20,6 +23,7 @@ namespace korvando {
 
 class FocusOutline;
 class LabPanel;
+class QuickGuide;
 class TForm1;
 
 class ClassroomView final : public QObject {
@@ -95,8 +99,11 @@ class ClassroomView final : public QObject {
   bool SaveFile(const QString& path, const QString& title, const QString& failure,
                 const std::function<bool(QIODevice&)>& write);
   void ShowAbout();
+  void ShowGuide();
+  void ScalePopups(double zoom);
 
   TForm1& form_;
+  const QFont popupFont_ = QApplication::font();  // the desktop's, for the zoom 1
   bool fit_ = false;
   bool fitQueued_ = false;
   Qt::WindowStates stateBeforeFullScreen_ = Qt::WindowMaximized;
@@ -113,10 +120,12 @@ class ClassroomView final : public QObject {
   QAction* printAction_ = nullptr;
   QAction* saveExperimentAction_ = nullptr;
   QAction* openExperimentAction_ = nullptr;
+  QAction* guideAction_ = nullptr;
   QAction* aboutAction_ = nullptr;
   QAction* labAction_ = nullptr;
   LabPanel* lab_ = nullptr;
   FocusOutline* outline_ = nullptr;
+  QPointer<QuickGuide> guide_;
 };
 
 }  // namespace korvando

@@ -138,6 +138,7 @@ int Slider::ValueAt(int x) const {
 void Slider::contextMenuEvent(QContextMenuEvent* event) {
   if (menu_) menu_->close();
   auto* menu = new QMenu(this);
+  menu->setFont(QApplication::font("QMenu"));  // the classroom view's, at the zoom
   menu->setAttribute(Qt::WA_DeleteOnClose);
   const auto text = [](const char* source) { return QCoreApplication::translate("QScrollBar", source); };
   const auto add = [&](const char* source, auto act) { connect(menu->addAction(text(source)), &QAction::triggered, this, act); };
