@@ -636,5 +636,102 @@ INSTANTIATE_TEST_SUITE_P(Environment, ScaleFactor,
                                            ScaleCase{"Word", "banana", 1.0, 1}, ScaleCase{"Sensible", "1.5", 1.5, 0}),
                          [](const ::testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
 
+// On a 3840 × 2160 screen, fitted, as a teacher at a projector would use it:
+// Tab on the info page stays on "Simulation" and Space starts the run; the
+// layout sits in the middle; the radio marks are drawn at the zoom; Tab shows
+// the bright focus ring; the context menu is set at the zoom's font size.
+class ProjectorScreen : public ClassroomView {
+ protected:
+  ProjectorScreen() : ClassroomView(QSize(3840, 2160)) {}
+  // The bounding box of the pixels in which two shots differ.
+  static QRect Changed(const QImage& a, const QImage& b) {
+    QRect box;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+      for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+        if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
+    return box;
+  }
+};
+
+TEST_F(ProjectorScreen, ReadableFromTheBackRowAndWorkedByKeyboard) {
+  ASSERT_TRUE(x.StartProgram({QStringLiteral("--fit")}));
+  x.Key(QStringLiteral("Tab"), 5);  // one stop on the info page: "Simulation"
+  x.Key(QStringLiteral("space"));
+  QElapsedTimer t;
+  t.start();
+  int height = 0;
+  // The area's grey in the screen's middle column, where the centred area lies.
+  const auto areaHeight = [](const QImage& s) {
+    int first = -1, lastRow = -1;
+    for (int r = 0; r < s.height(); ++r) {
+      if (s.pixel(s.width() / 2, r) != qRgb(128, 128, 128)) continue;
+      if (first < 0) first = r;
+      lastRow = r;
+    }
+    return first < 0 ? 0 : lastRow - first + 1;
+  };
+  while (t.elapsed() < 10000 && (height = areaHeight(Shot())) < 800) QThread::msleep(100);
+  ASSERT_GT(height, 800) << "Space on the info page did not start the run";
+  const double zoom = height / 400.0;
+  const QImage shot = last;
+  // Centred: the layout's spare room split on both sides.
+  const int left = (shot.width() - qRound(1010 * zoom)) / 2;
+  const int top = (shot.height() - qRound(689 * zoom)) / 2;
+  int areaTop = 0;
+  while (areaTop < shot.height() && shot.pixel(300 + left, areaTop) != qRgb(128, 128, 128)) ++areaTop;
+  EXPECT_NEAR(areaTop, top + 8 * zoom, 2.0) << "zoom " << zoom;
+  int areaLeft = 0;
+  while (areaLeft < shot.width() && shot.pixel(areaLeft, areaTop + 20) != qRgb(128, 128, 128)) ++areaLeft;
+  EXPECT_NEAR(areaLeft, left + 8 * zoom, 2.0);
+  // The radio marks: a disc 14 · zoom across, dark in the chosen one's middle.
+  const auto mark = [&](int layoutTop) {
+    const QPoint centre(left + qRound((8 + 512 + 7) * zoom), top + qRound((416 + layoutTop + 8.5) * zoom));
+    int from = centre.x(), to = centre.x();
+    while (shot.pixel(from - 1, centre.y()) != qRgb(75, 75, 75)) --from;
+    while (shot.pixel(to + 1, centre.y()) != qRgb(75, 75, 75)) ++to;
+    return std::pair{to - from + 1, qGray(shot.pixel(centre))};
+  };
+  const auto [chosenWidth, chosenMiddle] = mark(40);
+  const auto [otherWidth, otherMiddle] = mark(80);
+  EXPECT_NEAR(chosenWidth, 14 * zoom, 3);
+  EXPECT_NEAR(otherWidth, 14 * zoom, 3);
+  EXPECT_LT(chosenMiddle, 60);
+  EXPECT_GT(otherMiddle, 200);
+  // Tab: the ring round(2 · zoom) wide is around the focused control: its top
+  // edge as many rows thick.
+  x.Key(QStringLiteral("Tab"));
+  const QImage ringed = Shot();
+  const QRgb bright = qRgb(255, 214, 0);
+  QPoint corner(-1, -1);
+  for (int y = 0; y < ringed.height() && corner.x() < 0; ++y)
+    for (int c = 0; c < ringed.width(); ++c)
+      if (ringed.pixel(c, y) == bright) {
+        corner = QPoint(c, y);
+        break;
+      }
+  ASSERT_GE(corner.x(), 0) << "no ring";
+  int thickness = 0;
+  while (ringed.pixel(corner.x() + qRound(10 * zoom), corner.y() + thickness) == bright) ++thickness;
+  EXPECT_EQ(thickness, qRound(2 * zoom));
+  // The context menu: its box grows with the zoom as against 1 : 1.
+  const auto menuBox = [&] {
+    const QImage before = Shot();
+    x.Click(left + qRound(300 * zoom) + 40, top + qRound(300 * zoom), 3);
+    const QRect box = Changed(before, Shot());
+    x.Key(QStringLiteral("Escape"));
+    return box;
+  };
+  const QRect zoomed = menuBox();
+  x.Key(QStringLiteral("ctrl+0"));
+  ASSERT_TRUE(AreaAtZoom(1.0));
+  const QRect plain = menuBox();
+  ASSERT_TRUE(zoomed.isValid() && plain.isValid());
+  EXPECT_GT(zoomed.height(), plain.height() * zoom * 0.8) << zoomed.height() << " against " << plain.height();
+  x.Click(qRound(Ende.x * 1.0), qRound(Ende.y * 1.0));
+  const auto code = x.WaitForExit(3000);
+  ASSERT_TRUE(code.has_value());
+  EXPECT_EQ(*code, 0);
+}
+
 }  // namespace
 }  // namespace korvando::e2e
