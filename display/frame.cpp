@@ -3,6 +3,7 @@
 #include "display/frame.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace korvando {
@@ -38,6 +39,8 @@ void FrameRenderer::CreateFrameBitmap(const Raster& background) {
   background_ = &background;
   scale_ = 1.0;
   FrameBitmap.Draw(0, 0, background);
+  partsKnown_ = false;
+  changed_.reserve(ChangeStrips);
 }
 
 void FrameRenderer::SetFrameScale(double scale) {
@@ -51,30 +54,78 @@ void FrameRenderer::SetFrameScale(double scale) {
   }
   FrameBitmap = Raster(background_->Width(), background_->Height());
   FrameBitmap.Draw(0, 0, *background_);
+  partsKnown_ = false;
 }
 
 // A ball whose 1 : 1 centre is (cx, cy), drawn at the frame's scale: its box
 // round(10 s) across, its outline round(s) wide. At scale 1 the box is
 // [cx − 5, cx + 5) × [cy − 5, cy + 5). A ball wholly off the frame is not
 // drawn, which also keeps the corners in int range.
-void FrameRenderer::DrawBall(int cx, int cy) {
+FrameBox FrameRenderer::DrawBall(int cx, int cy) {
   const int diameter = std::max(1, Scaled(2 * BallRadius, scale_));
   const double top = std::round(cy * scale_ - diameter / 2.0);
   const double limit = FrameBitmap.Height() + diameter;
-  if (top < -limit || top > limit) return;
+  if (top < -limit || top > limit) return {};
   const int x1 = static_cast<int>(std::lround(cx * scale_ - diameter / 2.0));
   const int y1 = static_cast<int>(top);
   FrameBitmap.PenColor = BallPen;
   FrameBitmap.BrushColor = BallBrush;
   FrameBitmap.Ellipse(x1, y1, x1 + diameter, y1 + diameter, std::max(1, Scaled(1, scale_)));
+  const FrameBox box{std::max(x1, 0), std::max(y1, 0), std::min(x1 + diameter, FrameBitmap.Width()),
+                     std::min(y1 + diameter, FrameBitmap.Height())};
+  return box.Empty() ? FrameBox{} : box;
+}
+
+FrameBox FrameBox::United(const FrameBox& other) const {
+  if (other.Empty()) return *this;
+  if (Empty()) return other;
+  return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+          std::max(bottom, other.bottom)};
+}
+
+void FrameRenderer::DrawBalls() {
+  for (int i = 1; i <= BallsDrawn; ++i) {
+    const auto row = BallRow(machine_.Chain[i].X);
+    drawn_[i] = row ? DrawBall(BallColumn(i), *row) : FrameBox{};
+  }
 }
 
 void FrameRenderer::RenderFrame() {
   if (background_ != nullptr) FrameBitmap.Draw(0, 0, *background_);
-  for (int i = 1; i <= BallsDrawn; ++i) {
-    if (const auto row = BallRow(machine_.Chain[i].X)) DrawBall(BallColumn(i), *row);
-  }
+  DrawBalls();
   ShowFrame();
+  partsKnown_ = background_ != nullptr;
+}
+
+void FrameRenderer::RenderChanges() {
+  if (!partsKnown_) {
+    RenderFrame();
+    return;
+  }
+  // Where a ball was: the background again. A ball is never drawn over
+  // another (15 pixels apart, 10 across, at every scale), so one that kept
+  // its box kept its pixels.
+  before_ = drawn_;
+  for (int i = 1; i <= BallsDrawn; ++i) {
+    const FrameBox& box = before_[i];
+    if (!box.Empty()) FrameBitmap.CopyRect(*background_, box.left, box.top, box.right, box.bottom);
+  }
+  DrawBalls();
+  // The moved balls' old and new boxes gathered by column strip, one band per strip.
+  std::array<FrameBox, ChangeStrips> bands{};
+  const int width = std::max(FrameBitmap.Width(), 1);
+  for (int i = 1; i <= BallsDrawn; ++i) {
+    if (before_[i] == drawn_[i]) continue;
+    for (const FrameBox& box : {before_[i], drawn_[i]}) {
+      if (box.Empty()) continue;
+      const int strip = std::clamp(box.left * ChangeStrips / width, 0, ChangeStrips - 1);
+      bands[strip] = bands[strip].United(box);
+    }
+  }
+  changed_.clear();
+  for (const FrameBox& band : bands)
+    if (!band.Empty()) changed_.push_back(band);
+  if (sink_ != nullptr) sink_->ShowFrameChanges(FrameBitmap, changed_);
 }
 
 void FrameRenderer::ShowFrame() {

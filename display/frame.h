@@ -3,7 +3,9 @@
 // off screen in its FrameBitmap and handed whole to the animation area.
 #pragma once
 
+#include <array>
 #include <optional>
+#include <vector>
 
 #include "display/raster.h"
 #include "sim/wave_machine.h"
@@ -21,11 +23,26 @@ constexpr Pixel BallBrush = Rgb(255, 255, 170);
 constexpr Pixel BackgroundGrey = Rgb(128, 128, 128);
 constexpr Pixel RestLineGrey = Rgb(175, 175, 175);
 
+// Frame pixels [left, right) × [top, bottom).
+struct FrameBox {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  bool Empty() const { return left >= right || top >= bottom; }
+  bool operator==(const FrameBox&) const = default;
+  // The smallest box holding both (an empty one adds nothing).
+  FrameBox United(const FrameBox& other) const;
+};
+
 // Where finished frames go: the window's animation area, or a test.
 class FrameSink {
  public:
   virtual ~FrameSink() = default;
   virtual void ShowFrameBitmap(const Raster& frame) = 0;
+  // The frame differs from the one handed last only inside `changed`; a sink
+  // that cannot show a part shows it whole.
+  virtual void ShowFrameChanges(const Raster& frame, const std::vector<FrameBox>& changed) {
+    (void)changed;
+    ShowFrameBitmap(frame);
+  }
 };
 
 // The one place model units become pixels. Pendulum i sits at column 15·i.
@@ -62,20 +79,37 @@ class FrameRenderer {
   double FrameScale() const { return scale_; }
 
   // Sets where ShowFrame hands frames; nullptr shows nothing.
-  void SetFrameSink(FrameSink* sink) { sink_ = sink; }
+  void SetFrameSink(FrameSink* sink) {
+    sink_ = sink;
+    partsKnown_ = false;
+  }
   FrameSink* Sink() const { return sink_; }
 
   // Composing a frame: the background, one ball per pendulum at the chain's
-  // present displacements, then ShowFrame. Only this reads the chain.
+  // present displacements, then ShowFrame. Only this and RenderChanges read
+  // the chain.
   void RenderFrame();
+  // The same frame, composed with less copying and handed on as its changes:
+  // only the boxes of the balls that moved get the background back before
+  // every ball is drawn again (outside the balls the last frame was
+  // background already, and a ball that kept its box kept its pixels, so the
+  // result is RenderFrame's pixel for pixel), and the sink is told the bands
+  // holding the moved balls' old and new boxes. The first frame, and the first
+  // after a new scale, background or sink, goes out whole.
+  void RenderChanges();
+  // The bands RenderChanges handed on last.
+  const std::vector<FrameBox>& Changed() const { return changed_; }
+  // Column strips the changed boxes are gathered in, one band each.
+  static constexpr int ChangeStrips = 8;
   // Showing the frame again: FrameBitmap as it was last composed goes to the
   // sink once more, whatever the chain has done since. The marker lines and
   // shutters call this when they move, so they never advance the picture
   // of a paused run.
   void ShowFrame();
 
-  // A ball centred at the 1 : 1 point (cx, cy), at the frame's scale.
-  void DrawBall(int cx, int cy);
+  // A ball centred at the 1 : 1 point (cx, cy), at the frame's scale; the
+  // frame pixels it may have painted (empty when none).
+  FrameBox DrawBall(int cx, int cy);
 
  private:
   const WaveMachine& machine_;
@@ -84,6 +118,12 @@ class FrameRenderer {
   Raster scaledBackground_;                    // the background at a scale other than 1
   double scale_ = 1.0;
   FrameSink* sink_ = nullptr;
+  void DrawBalls();
+  // Each ball's box in FrameBitmap now and in the frame before (empty: not
+  // drawn); valid while partsKnown_ (the sink shows FrameBitmap as composed).
+  std::array<FrameBox, BallsDrawn + 1> drawn_{}, before_{};
+  std::vector<FrameBox> changed_;
+  bool partsKnown_ = false;
 };
 
 }  // namespace korvando

@@ -43,6 +43,19 @@ void Raster::Line(int x1, int y1, int x2, int y2, Pixel color, int width) {
   }
 }
 
+void Raster::CopyRect(const Raster& picture, int x1, int y1, int x2, int y2) {
+  const int left = std::max(x1, 0);
+  const int top = std::max(y1, 0);
+  const int right = std::min({x2, width_, picture.width_});
+  const int bottom = std::min({y2, height_, picture.height_});
+  if (left >= right || top >= bottom) return;
+  const auto columns = static_cast<std::size_t>(right - left);
+  for (int row = top; row < bottom; ++row) {
+    std::memcpy(pixels_.data() + static_cast<std::size_t>(row) * width_ + left,
+                picture.pixels_.data() + static_cast<std::size_t>(row) * picture.width_ + left, columns * sizeof(Pixel));
+  }
+}
+
 void Raster::Draw(int x, int y, const Raster& picture) {
   const long long left = std::max<long long>(x, 0);
   const long long top = std::max<long long>(y, 0);

@@ -36,6 +36,9 @@ class Raster {
 
   // Copies `picture` in with its top-left corner at (x, y), clipped.
   void Draw(int x, int y, const Raster& picture);
+  // Copies [x1, x2) × [y1, y2) of `picture` to the same place here, clipped
+  // to both.
+  void CopyRect(const Raster& picture, int x1, int y1, int x2, int y2);
 
   // Fills [x1, x2) × [y1, y2) with `color`, clipped.
   void FillRect(int x1, int y1, int x2, int y2, Pixel color);

@@ -2,8 +2,10 @@
 // Composing frames: where the balls land, which are visible, and the seam.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "display/frame.h"
 #include "sim/wave_machine.h"
@@ -221,6 +223,77 @@ TEST_F(FrameTest, ScaleOneIsTheOneToOneFramePixelForPixel) {
   for (int y = 0; y < FrameHeight; ++y)
     for (int x = 0; x < FrameWidth; ++x) ASSERT_EQ(drawn.At(x, y), background_.At(x, y)) << x << "," << y;
 }
+
+// Remembers what RenderChanges hands on.
+struct ChangeSink : FrameSink {
+  int whole = 0, parts = 0;
+  std::vector<FrameBox> changed;
+  void ShowFrameBitmap(const Raster&) override { ++whole; }
+  void ShowFrameChanges(const Raster&, const std::vector<FrameBox>& boxes) override {
+    ++parts;
+    changed = boxes;
+  }
+};
+
+class FrameChanges : public ::testing::TestWithParam<double> {};
+
+// A long run of frames composed by parts, against the same frames composed
+// whole: pixel for pixel equal, every pixel that changed lies in a band
+// handed on, and there are few bands. Displacements of every kind: small
+// steps, jumps, off the picture and back, NaN, the hidden pendulums.
+TEST_P(FrameChanges, EqualTheWholeFrameAndNameEveryChangedPixel) {
+  const double scale = GetParam();
+  const Raster background = RestLineBackground();
+  WaveMachine m;
+  FrameRenderer byParts(m), whole(m);
+  for (FrameRenderer* r : {&byParts, &whole}) {
+    r->CreateFrameBitmap(background);
+    r->SetFrameScale(scale);
+  }
+  ChangeSink sink;
+  byParts.SetFrameSink(&sink);
+  Raster previous;
+  for (int frame = 0; frame < 400; ++frame) {
+    for (int i = 1; i <= BallsDrawn; ++i) {
+      long double x = 1.5L * std::sin(0.07L * frame - 0.2L * i);
+      if (frame % 97 == 13 && i % 5 == 0) x = 40;  // far off the picture
+      if (frame % 89 == 7 && i == 3) x = std::numeric_limits<long double>::quiet_NaN();
+      if (frame % 50 == 25) x = -x;                // a jump of the whole chain
+      m.Chain[i].X = x;
+    }
+    byParts.RenderChanges();
+    whole.RenderFrame();
+    SCOPED_TRACE(frame);
+    ASSERT_EQ(byParts.FrameBitmap.Width(), whole.FrameBitmap.Width());
+    bool same = true;
+    for (int y = 0; y < whole.FrameBitmap.Height() && same; ++y)
+      for (int x = 0; x < whole.FrameBitmap.Width() && same; ++x)
+        same = byParts.FrameBitmap.At(x, y) == whole.FrameBitmap.At(x, y);
+    ASSERT_TRUE(same) << "differs from the whole frame";
+    if (frame == 0) {
+      EXPECT_EQ(sink.whole, 1) << "the first frame goes out whole";
+    } else {
+      EXPECT_LE(sink.changed.size(), static_cast<std::size_t>(FrameRenderer::ChangeStrips));
+      for (int y = 0; y < previous.Height(); ++y) {
+        for (int x = 0; x < previous.Width(); ++x) {
+          if (previous.At(x, y) == byParts.FrameBitmap.At(x, y)) continue;
+          const bool named = std::any_of(sink.changed.begin(), sink.changed.end(), [&](const FrameBox& b) {
+            return x >= b.left && x < b.right && y >= b.top && y < b.bottom;
+          });
+          ASSERT_TRUE(named) << "pixel (" << x << ", " << y << ") changed unannounced";
+        }
+      }
+    }
+    previous = byParts.FrameBitmap;
+  }
+  EXPECT_EQ(sink.parts, 399);
+  // A new scale: the next frame goes out whole again.
+  byParts.SetFrameScale(scale * 2);
+  byParts.RenderChanges();
+  EXPECT_EQ(sink.whole, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scale, FrameChanges, ::testing::Values(1.0, 1.5, 2.0, 3.0));
 
 }  // namespace
 }  // namespace korvando

@@ -275,7 +275,15 @@ ControlPositions TForm1::ReadControls() {
           .looseEnd = RadioButton3->isChecked()};
 }
 
-void TForm1::DrawFrame() { renderer_.RenderFrame(); }
+// At a steady speed only what changed goes to the screen; the plain loop
+// shows every frame whole.
+void TForm1::DrawFrame() {
+  if (pacer_.CycleRate() > 0) {
+    renderer_.RenderChanges();
+  } else {
+    renderer_.RenderFrame();
+  }
+}
 
 void TForm1::PumpMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 

@@ -4,6 +4,8 @@
 
 #include <QAccessibleWidget>
 #include <QPainter>
+#include <QRegion>
+#include <cmath>
 
 namespace korvando {
 
@@ -46,6 +48,20 @@ void PaintBox::Wrap(const Raster& frame) {
 void PaintBox::ShowFrameBitmap(const Raster& frame) {
   Wrap(frame);
   repaint();
+}
+
+void PaintBox::ShowFrameChanges(const Raster& frame, const std::vector<FrameBox>& changed) {
+  Wrap(frame);
+  // Frame pixels to the widget's own, rounded outwards.
+  const double dpr = devicePixelRatioF();
+  QRegion region;
+  for (const FrameBox& box : changed) {
+    const int left = static_cast<int>(std::floor(box.left / dpr));
+    const int top = static_cast<int>(std::floor(box.top / dpr));
+    region += QRect(QPoint(left, top), QPoint(static_cast<int>(std::ceil(box.right / dpr)) - 1,
+                                              static_cast<int>(std::ceil(box.bottom / dpr)) - 1));
+  }
+  if (!region.isEmpty()) repaint(region);
 }
 
 // Also every repaint by the window system: the last frame handed over.
