@@ -4,7 +4,9 @@
 // copy, one ShowFrame and one event pass per cycle), and the processor time a
 // paused run takes. Run under Xvfb and on the offscreen platform by make bench.
 #include <QApplication>
+#include <QPainter>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
 #include <QThread>
 #include <QTimer>
@@ -119,20 +121,47 @@ double PausedCpuShare(TForm1& form, int ms) {
 struct SteadyFigures {
   double speedRatio;
   double cpuShare;
+  double framesPerSecond = 0;
 };
+
+// Counts the frames handed to the animation area, whole or by their changes.
+struct FrameCounter : FrameSink {
+  explicit FrameCounter(FrameRenderer& renderer) : renderer(renderer), next(renderer.Sink()) {
+    renderer.SetFrameSink(this);
+  }
+  ~FrameCounter() override { renderer.SetFrameSink(next); }
+  FrameCounter(const FrameCounter&) = delete;
+  FrameCounter& operator=(const FrameCounter&) = delete;
+  void ShowFrameBitmap(const Raster& frame) override {
+    ++frames;
+    next->ShowFrameBitmap(frame);
+  }
+  void ShowFrameChanges(const Raster& frame, const std::vector<FrameBox>& changed) override {
+    ++frames;
+    next->ShowFrameChanges(frame, changed);
+  }
+  FrameRenderer& renderer;
+  FrameSink* next;
+  long frames = 0;
+};
+
 SteadyFigures SteadySpeed(TForm1& form, ClassroomView& view, long rate, int ms) {
   WaveMachine& m = form.Machine();
   view.SetCycleRate(rate);
+  FrameCounter counter(form.Renderer());
+  long framesStart = 0, framesEnd = 0;
   double simStart = 0, simEnd = 0, cpuStart = 0, cpuEnd = 0, wallStart = 0, wallEnd = 0;
   QElapsedTimer clock;
   clock.start();
   QTimer::singleShot(500, &form, [&] {  // after the start has settled
     simStart = m.SimTime;
+    framesStart = counter.frames;
     cpuStart = CpuSeconds();
     wallStart = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
   });
   QTimer::singleShot(500 + ms, &form, [&] {
     simEnd = m.SimTime;
+    framesEnd = counter.frames;
     cpuEnd = CpuSeconds();
     wallEnd = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
     m.CommandEnde();
@@ -141,7 +170,49 @@ SteadyFigures SteadySpeed(TForm1& form, ClassroomView& view, long rate, int ms) 
   RunSimulation(m, form);
   view.SetCycleRate(0);
   const double wall = wallEnd - wallStart;
-  return {(simEnd - simStart) / wall / (m.TimeStep * static_cast<double>(rate)), (cpuEnd - cpuStart) / wall};
+  return {(simEnd - simStart) / wall / (m.TimeStep * static_cast<double>(rate)), (cpuEnd - cpuStart) / wall,
+          static_cast<double>(framesEnd - framesStart) / wall};
+}
+
+// The floor of showing frames at 60 Hz: a window of the same size that paints
+// a frame-sized image once per refresh and does nothing else; its processor
+// time as a share of one core.
+class OneCopyWindow final : public QWidget {
+ public:
+  explicit OneCopyWindow(QSize device) : image_(device, QImage::Format_RGB32) { image_.fill(Qt::gray); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.drawImage(0, 0, image_);
+  }
+
+ private:
+  QImage image_;
+};
+
+double OneCopyFloor(QSize windowSize, QSize frameSize, int ms) {
+  OneCopyWindow window(frameSize);
+  window.resize(windowSize);
+  window.show();
+  QTimer refresh;
+  refresh.setTimerType(Qt::PreciseTimer);
+  refresh.setInterval(1000 / 60);
+  QObject::connect(&refresh, &QTimer::timeout, &window, [&] { window.repaint(); });
+  refresh.start();
+  // An event loop of its own, asleep between the refreshes.
+  const auto runFor = [](int duration) {
+    QEventLoop loop;
+    QTimer::singleShot(duration, &loop, &QEventLoop::quit);
+    loop.exec();
+  };
+  runFor(500);
+  const double cpuStart = CpuSeconds();
+  QElapsedTimer clock;
+  clock.start();
+  runFor(ms);
+  const double wall = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
+  return (CpuSeconds() - cpuStart) / wall;
 }
 
 // One busy process per core, for as long as it lives.
@@ -230,6 +301,25 @@ int main(int argc, char* argv[]) {
   }
   const SteadyFigures zoomedSteady = SteadySpeed(form, *view, Rate, SteadyMs);
 
+  // The steady speed against the one-copy floor of the same size, at zoom 1,
+  // 2 and 4, each measured in turn in this run.
+  struct FloorFigures {
+    double zoom;
+    SteadyFigures steady;
+    double floor;
+  };
+  std::vector<FloorFigures> floors;
+  for (const double z : {1.0, 2.0, 4.0}) {
+    view->SetZoom(z);
+    form.resize(qRound(1010 * z) + 40, qRound(689 * z) + 40);
+    form.PumpMessages();
+    const SteadyFigures figures = SteadySpeed(form, *view, Rate, 5000);
+    const QSize area = form.PaintBox1->size();
+    const double dpr = form.devicePixelRatioF();
+    const double floorShare = OneCopyFloor(area, QSize(qRound(area.width() * dpr), qRound(area.height() * dpr)), 5000);
+    floors.push_back({z, figures, floorShare});
+  }
+
   std::printf("[%s] start-up: window with its first frame after %.0f ms, resident memory %.1f MiB\n",
               platform.c_str(), startup * 1000, resident);
   std::printf("[%s] cycle rate: %.0f cycles/s, limit: %.0f cycles/s, ratio: %.2f  (medians of %d runs of %d ms)\n",
@@ -248,5 +338,11 @@ int main(int argc, char* argv[]) {
   printSteady("", steady);
   printSteady(", one busy process per core beside it", loaded);
   printSteady(", zoom 2", zoomedSteady);
+  for (const FloorFigures& f : floors) {
+    std::printf("[%s] steady speed at zoom %.0f: CPU %.1f %% of a core, %.1f frames/s; one-copy 60 Hz floor of the "
+                "same size %.1f %%; ratio %.2f  (5 s each)\n",
+                platform.c_str(), f.zoom, f.steady.cpuShare * 100, f.steady.framesPerSecond, f.floor * 100,
+                f.steady.cpuShare / f.floor);
+  }
   return 0;
 }
