@@ -14,14 +14,15 @@ JOBS ?= $(shell nproc)
 # Compiler and build tools (GCC, and Clang for the core's second build), test
 # and benchmark libraries, Qt 6 Widgets and SVG, Qt's Linguist tools and Qt's
 # translations, the fallback font, the icon renderer, the X server and tools
-# the end-to-end tests drive, the accessibility bus and its Python client, and
-# what the package test checks with (lintian, AppStream, man).
+# the end-to-end tests drive, the accessibility bus and its Python client, a
+# headless Wayland compositor and Qt's Wayland plugin, and what the package
+# test checks with (lintian, AppStream, man).
 PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n fonts-liberation2 \
             qt6-tools-dev qt6-l10n-tools qt6-svg-dev \
             xvfb xauth xdotool x11-utils imagemagick openbox wmctrl \
             desktop-file-utils libxml2-utils dpkg-dev file clang librsvg2-bin lintian appstream man-db xclip x11-apps \
-            at-spi2-core python3-pyatspi dbus-x11 dbus-daemon
+            at-spi2-core python3-pyatspi dbus-x11 dbus-daemon weston qt6-wayland
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
