@@ -65,9 +65,15 @@ void PaintBox::ShowFrameChanges(const Raster& frame, const std::vector<FrameBox>
 }
 
 // Also every repaint by the window system: the last frame handed over.
-void PaintBox::paintEvent(QPaintEvent*) {
+void PaintBox::paintEvent(QPaintEvent* event) {
   if (image_.isNull()) return;  // beneath the info panel until the first frame
   QPainter painter(this);
+  // One frame pixel to one device pixel: each rectangle asked for is copied
+  // alone, which costs what it covers and no more.
+  if (image_.devicePixelRatio() == 1.0) {
+    for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), image_, r);
+    return;
+  }
   painter.drawImage(0, 0, image_);
 }
 
