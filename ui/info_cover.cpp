@@ -13,12 +13,6 @@ InfoPageCover::InfoPageCover(QWidget& page, QWidget& client, QWidget& firstOnPag
   if (page.isVisible()) Cover();
 }
 
-bool InfoPageCover::Covers(const QWidget* control) const {
-  for (const auto& [w, policy] : covered_)
-    if (w == control) return true;
-  return false;
-}
-
 bool InfoPageCover::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &page_) {
     if (event->type() == QEvent::Show) Cover();

@@ -19,8 +19,6 @@ class InfoPageCover final : public QObject {
   // the page shows over the focused control.
   InfoPageCover(QWidget& page, QWidget& client, QWidget& firstOnPage);
 
-  // Whether `control` is one the page covers now.
-  bool Covers(const QWidget* control) const;
   // Gives the covered controls their focus back. Called just before the page
   // is hidden, so the focus its hidden controls hand on finds them; a page
   // hidden without it is uncovered as it goes.

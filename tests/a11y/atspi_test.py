@@ -23,8 +23,9 @@ import unittest
 import pyatspi
 from gi.repository import GLib
 
+from atspi_common import TIMEOUT, controls, find_program, press, showing, wait_for, wait_for_bus, walk
+
 PROGRAM = None
-TIMEOUT = 30.0  # seconds for anything the program or the session must do
 
 # Every control a user works with, by the name a screen reader reads out,
 # with its role, from the table the window tests share; the hidden partner
@@ -61,25 +62,7 @@ SAYS = {
 }
 
 
-def wait_for(what, condition, timeout=TIMEOUT):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        try:
-            value = condition()
-        except Exception:  # the tree may change under a query; ask again
-            value = None
-        if value:
-            return value
-        time.sleep(0.1)
-    raise AssertionError("timed out waiting for " + what)
 
-
-def walk(accessible):
-    yield accessible
-    for i in range(accessible.childCount):
-        child = accessible.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
 
 
 # The desktop's language settings of each run: the program finds its
@@ -131,15 +114,7 @@ class Session:
         subprocess.run(["xdotool", "key", "--delay", "50", *keys], env=self.env, check=True)
 
     def app(self):
-        def find():
-            desktop = pyatspi.Registry.getDesktop(0)
-            for i in range(desktop.childCount):
-                candidate = desktop.getChildAtIndex(i)
-                if candidate is not None and candidate.name == "korvando" and \
-                        candidate.get_process_id() == self.program.pid:
-                    return candidate
-            return None
-        return wait_for("the program on the accessibility bus", find)
+        return find_program(self.program.pid)
 
     def close(self):
         for process in (self.program, self.wm, self.xvfb):
@@ -149,27 +124,6 @@ class Session:
         self.program.stderr.close()
         self.config.cleanup()
         self.runtime.cleanup()
-
-
-def showing(accessible):
-    return accessible.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def controls(app):
-    """(name, role name) → accessible of every named element on screen."""
-    found = {}
-    for accessible in walk(app):
-        name = accessible.name.strip()
-        if name and showing(accessible):
-            found.setdefault((name, accessible.getRoleName()), accessible)
-    return found
-
-
-def press(app, name):
-    control = wait_for("a button named " + name, lambda: controls(app).get((name, "push button")))
-    action = control.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    action.doAction(names.index("Press") if "Press" in names else 0)
 
 
 def description_changes(seconds, action=None):
@@ -306,10 +260,7 @@ class ScreenReader(unittest.TestCase):
 def main():
     global PROGRAM
     PROGRAM = sys.argv.pop(1)
-    # The session's accessibility bus, started by D-Bus on the first request.
-    wait_for("the accessibility bus", lambda: subprocess.run(
-        ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-         "org.a11y.Bus.GetAddress"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0)
+    wait_for_bus()
     unittest.main(verbosity=2)
 
 
