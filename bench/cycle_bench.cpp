@@ -252,6 +252,25 @@ int main(int argc, char* argv[]) {
 
   form.Panel7->hide();  // as "Simulation" does
   form.PumpMessages();
+
+  // "--steady-zoom Z": only the steady speed at zoom Z against its one-copy
+  // floor, three times in turn, 5 s each: for trying a change or a profiler.
+  const QStringList arguments = QApplication::arguments();
+  if (const qsizetype at = arguments.indexOf(QStringLiteral("--steady-zoom")); at >= 0 && at + 1 < arguments.size()) {
+    const double z = arguments[at + 1].toDouble();
+    view->SetZoom(z);
+    form.resize(qRound(1010 * z) + 40, qRound(689 * z) + 40);
+    form.PumpMessages();
+    for (int run = 0; run < 3; ++run) {
+      const SteadyFigures f = SteadySpeed(form, *view, 2000, 5000);
+      const QSize area = form.PaintBox1->size();
+      const double dpr = form.devicePixelRatioF();
+      const double floorShare = OneCopyFloor(area, QSize(qRound(area.width() * dpr), qRound(area.height() * dpr)), 5000);
+      std::printf("[%s] steady speed at zoom %g: CPU %.1f %% of a core, %.1f frames/s; floor %.1f %%; ratio %.2f\n",
+                  platform.c_str(), z, f.cpuShare * 100, f.framesPerSecond, floorShare * 100, f.cpuShare / floorShare);
+    }
+    return 0;
+  }
   const Raster background = RasterFromImage(QImage(QStringLiteral(":/background.png")));
 
   constexpr int Runs = 5;

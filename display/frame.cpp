@@ -15,6 +15,10 @@ constexpr long double RowLimit = 1.0e9L;
 
 int Scaled(double length, double scale) { return static_cast<int>(std::lround(length * scale)); }
 
+long long Area(const FrameBox& box) {
+  return static_cast<long long>(box.right - box.left) * (box.bottom - box.top);
+}
+
 }  // namespace
 
 std::optional<int> BallRow(long double x) {
@@ -40,7 +44,7 @@ void FrameRenderer::CreateFrameBitmap(const Raster& background) {
   scale_ = 1.0;
   FrameBitmap.Draw(0, 0, background);
   partsKnown_ = false;
-  changed_.reserve(ChangeStrips);
+  changed_.reserve(BallsDrawn);
 }
 
 void FrameRenderer::SetFrameScale(double scale) {
@@ -57,23 +61,41 @@ void FrameRenderer::SetFrameScale(double scale) {
   partsKnown_ = false;
 }
 
-// A ball whose 1 : 1 centre is (cx, cy), drawn at the frame's scale: its box
-// round(10 s) across, its outline round(s) wide. At scale 1 the box is
-// [cx − 5, cx + 5) × [cy − 5, cy + 5). A ball wholly off the frame is not
-// drawn, which also keeps the corners in int range.
-FrameBox FrameRenderer::DrawBall(int cx, int cy) {
+// A ball whose 1 : 1 centre is (cx, cy), at the frame's scale: its box
+// round(10 s) across. At scale 1 the box is [cx − 5, cx + 5) × [cy − 5, cy + 5).
+// A ball far off the frame gets no place, which also keeps the corners in
+// int range.
+FrameRenderer::BallPlace FrameRenderer::PlaceBall(int cx, int cy) const {
   const int diameter = std::max(1, Scaled(2 * BallRadius, scale_));
   const double top = std::round(cy * scale_ - diameter / 2.0);
   const double limit = FrameBitmap.Height() + diameter;
   if (top < -limit || top > limit) return {};
   const int x1 = static_cast<int>(std::lround(cx * scale_ - diameter / 2.0));
   const int y1 = static_cast<int>(top);
-  FrameBitmap.PenColor = BallPen;
-  FrameBitmap.BrushColor = BallBrush;
-  FrameBitmap.Ellipse(x1, y1, x1 + diameter, y1 + diameter, std::max(1, Scaled(1, scale_)));
   const FrameBox box{std::max(x1, 0), std::max(y1, 0), std::min(x1 + diameter, FrameBitmap.Width()),
                      std::min(y1 + diameter, FrameBitmap.Height())};
-  return box.Empty() ? FrameBox{} : box;
+  return {x1, y1, diameter, box.Empty() ? FrameBox{} : box};
+}
+
+FrameRenderer::BallPlace FrameRenderer::PlaceOf(int i) const {
+  const auto row = BallRow(machine_.Chain[i].X);
+  return row ? PlaceBall(BallColumn(i), *row) : BallPlace{};
+}
+
+// The ball's outline is round(s) wide; a ball with no pixels on the frame is
+// not drawn at all.
+void FrameRenderer::Draw(const BallPlace& place) {
+  if (place.box.Empty()) return;
+  FrameBitmap.PenColor = BallPen;
+  FrameBitmap.BrushColor = BallBrush;
+  FrameBitmap.Ellipse(place.x1, place.y1, place.x1 + place.diameter, place.y1 + place.diameter,
+                      std::max(1, Scaled(1, scale_)));
+}
+
+FrameBox FrameRenderer::DrawBall(int cx, int cy) {
+  const BallPlace place = PlaceBall(cx, cy);
+  Draw(place);
+  return place.box;
 }
 
 FrameBox FrameBox::United(const FrameBox& other) const {
@@ -85,8 +107,9 @@ FrameBox FrameBox::United(const FrameBox& other) const {
 
 void FrameRenderer::DrawBalls() {
   for (int i = 1; i <= BallsDrawn; ++i) {
-    const auto row = BallRow(machine_.Chain[i].X);
-    drawn_[i] = row ? DrawBall(BallColumn(i), *row) : FrameBox{};
+    const BallPlace place = PlaceOf(i);
+    Draw(place);
+    drawn_[i] = place.box;
   }
 }
 
@@ -98,34 +121,70 @@ void FrameRenderer::RenderFrame() {
 }
 
 void FrameRenderer::RenderChanges() {
-  if (!partsKnown_) {
+  // Neighbouring squares round(10 s) wide whose corners lie 15 s apart,
+  // each rounded, are at least floor(15 s) apart: apart enough that no ball
+  // touches another's box, so one that kept its box kept its pixels.
+  const int diameter = std::max(1, Scaled(2 * BallRadius, scale_));
+  if (!partsKnown_ || std::floor(BallSpacing * scale_) < diameter) {
     RenderFrame();
     return;
   }
-  // Where a ball was: the background again. A ball is never drawn over
-  // another (15 pixels apart, 10 across, at every scale), so one that kept
-  // its box kept its pixels.
   before_ = drawn_;
+  std::array<BallPlace, BallsDrawn + 1> places;
+  for (int i = 1; i <= BallsDrawn; ++i) {
+    places[i] = PlaceOf(i);
+    drawn_[i] = places[i].box;
+  }
+  // Where a moved ball was: the background again; then the moved balls.
   for (int i = 1; i <= BallsDrawn; ++i) {
     const FrameBox& box = before_[i];
-    if (!box.Empty()) FrameBitmap.CopyRect(*background_, box.left, box.top, box.right, box.bottom);
+    if (box != drawn_[i] && !box.Empty())
+      FrameBitmap.CopyRect(*background_, box.left, box.top, box.right, box.bottom);
   }
-  DrawBalls();
-  // The moved balls' old and new boxes gathered by column strip, one band per strip.
-  std::array<FrameBox, ChangeStrips> bands{};
-  const int width = std::max(FrameBitmap.Width(), 1);
+  for (int i = 1; i <= BallsDrawn; ++i)
+    if (before_[i] != drawn_[i]) Draw(places[i]);
+  GroupChanges();
+  if (sink_ != nullptr) sink_->ShowFrameChanges(FrameBitmap, changed_);
+}
+
+// Each moved ball's old and new box lie in its own column, one box holding
+// both. Neighbouring ones share a box where the pixels that adds cost less
+// than BoxCost: the grouping of least cost (the boxes' pixels plus BoxCost
+// each), found by trying every last group for every prefix of the moved
+// balls in column order.
+void FrameRenderer::GroupChanges() {
+  std::array<FrameBox, BallsDrawn> moved;
+  int n = 0;
   for (int i = 1; i <= BallsDrawn; ++i) {
     if (before_[i] == drawn_[i]) continue;
-    for (const FrameBox& box : {before_[i], drawn_[i]}) {
-      if (box.Empty()) continue;
-      const int strip = std::clamp(box.left * ChangeStrips / width, 0, ChangeStrips - 1);
-      bands[strip] = bands[strip].United(box);
+    const FrameBox box = before_[i].United(drawn_[i]);
+    if (!box.Empty()) moved[n++] = box;
+  }
+  // least[b]: the least cost of the first b moved balls; first[b]: where the
+  // last group of that grouping starts.
+  std::array<long long, BallsDrawn + 1> least{};
+  std::array<int, BallsDrawn + 1> first{};
+  for (int b = 1; b <= n; ++b) {
+    FrameBox group = moved[b - 1];
+    least[b] = least[b - 1] + BoxCost + Area(group);
+    first[b] = b;
+    for (int a = b - 1; a >= 1; --a) {
+      group = group.United(moved[a - 1]);
+      const long long area = Area(group);
+      // A group reaching further left only grows: nothing beyond can win.
+      if (BoxCost + area >= least[b]) break;
+      if (least[a - 1] + BoxCost + area < least[b]) {
+        least[b] = least[a - 1] + BoxCost + area;
+        first[b] = a;
+      }
     }
   }
   changed_.clear();
-  for (const FrameBox& band : bands)
-    if (!band.Empty()) changed_.push_back(band);
-  if (sink_ != nullptr) sink_->ShowFrameChanges(FrameBitmap, changed_);
+  for (int b = n; b >= 1; b = first[b] - 1) {
+    FrameBox group;
+    for (int k = first[b]; k <= b; ++k) group = group.United(moved[k - 1]);
+    changed_.push_back(group);
+  }
 }
 
 void FrameRenderer::ShowFrame() {

@@ -90,17 +90,22 @@ class FrameRenderer {
   // the chain.
   void RenderFrame();
   // The same frame, composed with less copying and handed on as its changes:
-  // only the boxes of the balls that moved get the background back before
-  // every ball is drawn again (outside the balls the last frame was
-  // background already, and a ball that kept its box kept its pixels, so the
-  // result is RenderFrame's pixel for pixel), and the sink is told the bands
-  // holding the moved balls' old and new boxes. The first frame, and the first
-  // after a new scale, background or sink, goes out whole.
+  // only the balls that moved are touched, their old boxes given the
+  // background back and the balls drawn at their new places (outside the
+  // balls the last frame was background already, and a ball that kept its
+  // box kept its pixels, so the result is RenderFrame's pixel for pixel), and
+  // the sink is told boxes holding the moved balls' old and new places. The
+  // first frame, and the first after a new scale, background or sink, goes
+  // out whole, as does every frame at a scale where balls could touch.
   void RenderChanges();
-  // The bands RenderChanges handed on last.
+  // The boxes RenderChanges handed on last.
   const std::vector<FrameBox>& Changed() const { return changed_; }
-  // Column strips the changed boxes are gathered in, one band each.
-  static constexpr int ChangeStrips = 8;
+  // What handing the sink one box more costs, in pixels shown: neighbouring
+  // moved balls share a box where that costs less than a box for each. On
+  // X11 at zoom 1 to 4 one box for the whole change costs least at zoom 1
+  // and a box per few balls at zoom 4; this figure gives both (measured
+  // with the benchmark's steady speed).
+  static constexpr long long BoxCost = 20000;
   // Showing the frame again: FrameBitmap as it was last composed goes to the
   // sink once more, whatever the chain has done since. The marker lines and
   // shutters call this when they move, so they never advance the picture
@@ -110,6 +115,8 @@ class FrameRenderer {
   // A ball centred at the 1 : 1 point (cx, cy), at the frame's scale; the
   // frame pixels it may have painted (empty when none).
   FrameBox DrawBall(int cx, int cy);
+  // The frame pixels DrawBall(cx, cy) would paint, without painting.
+  FrameBox BallBox(int cx, int cy) const { return PlaceBall(cx, cy).box; }
 
  private:
   const WaveMachine& machine_;
@@ -119,6 +126,18 @@ class FrameRenderer {
   double scale_ = 1.0;
   FrameSink* sink_ = nullptr;
   void DrawBalls();
+  // Where a ball centred at the 1 : 1 point (cx, cy) goes: the top-left
+  // corner and size of its square, and the frame pixels it covers (empty
+  // when it lies wholly off the frame, and then it is not drawn).
+  struct BallPlace {
+    int x1 = 0, y1 = 0, diameter = 0;
+    FrameBox box;
+  };
+  BallPlace PlaceBall(int cx, int cy) const;
+  BallPlace PlaceOf(int i) const;
+  void Draw(const BallPlace& place);
+  // Groups the boxes of the balls that moved into changed_.
+  void GroupChanges();
   // Each ball's box in FrameBitmap now and in the frame before (empty: not
   // drawn); valid while partsKnown_ (the sink shows FrameBitmap as composed).
   std::array<FrameBox, BallsDrawn + 1> drawn_{}, before_{};

@@ -273,7 +273,16 @@ TEST_P(FrameChanges, EqualTheWholeFrameAndNameEveryChangedPixel) {
     if (frame == 0) {
       EXPECT_EQ(sink.whole, 1) << "the first frame goes out whole";
     } else {
-      EXPECT_LE(sink.changed.size(), static_cast<std::size_t>(FrameRenderer::ChangeStrips));
+      // The boxes do not overlap: no pixel is shown twice.
+      EXPECT_LE(sink.changed.size(), static_cast<std::size_t>(BallsDrawn));
+      for (std::size_t a = 0; a < sink.changed.size(); ++a) {
+        for (std::size_t b = a + 1; b < sink.changed.size(); ++b) {
+          const FrameBox& p = sink.changed[a];
+          const FrameBox& q = sink.changed[b];
+          ASSERT_TRUE(p.right <= q.left || q.right <= p.left || p.bottom <= q.top || q.bottom <= p.top)
+              << "boxes " << a << " and " << b << " overlap";
+        }
+      }
       for (int y = 0; y < previous.Height(); ++y) {
         for (int x = 0; x < previous.Width(); ++x) {
           if (previous.At(x, y) == byParts.FrameBitmap.At(x, y)) continue;
@@ -294,6 +303,82 @@ TEST_P(FrameChanges, EqualTheWholeFrameAndNameEveryChangedPixel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scale, FrameChanges, ::testing::Values(1.0, 1.5, 2.0, 3.0));
+
+long long Pixels(const FrameBox& b) { return static_cast<long long>(b.right - b.left) * (b.bottom - b.top); }
+
+// The least cost of showing `boxes` (in column order) in groups of
+// neighbours, tried over every grouping.
+long long LeastCostByTryingAll(const std::vector<FrameBox>& boxes) {
+  const int n = static_cast<int>(boxes.size());
+  long long least = std::numeric_limits<long long>::max();
+  for (unsigned cuts = 0; cuts < (1u << std::max(n - 1, 0)); ++cuts) {
+    long long cost = 0;
+    FrameBox group = boxes[0];
+    for (int k = 1; k <= n; ++k) {
+      if (k == n || (cuts >> (k - 1) & 1u) != 0) {
+        cost += FrameRenderer::BoxCost + Pixels(group);
+        if (k < n) group = boxes[k];
+      } else {
+        group = group.United(boxes[k]);
+      }
+    }
+    least = std::min(least, cost);
+  }
+  return least;
+}
+
+struct GroupingCase {
+  const char* name;
+  double scale;
+  std::vector<int> moved;  // balls moved from rest, each to its own height
+  double amplitude;        // the heights: amplitude · sin(0.7 · index)
+  std::size_t boxes;       // how many boxes the change needs, 0: not fixed
+};
+
+// The moved balls are handed on in the grouping of least cost (checked
+// against every grouping), covering each ball's old and new place, and at
+// zoom 1 a wave along the chain goes out as one box.
+TEST(FrameChangeGrouping, IsTheCheapestGroupingOfTheMovedBalls) {
+  const std::vector<GroupingCase> cases = {
+      {"wave at zoom 1", 1.0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 0.8, 1},
+      {"two balls far apart at zoom 4", 4.0, {2, 40}, 0.5, 2},
+      {"two neighbours at zoom 4", 4.0, {20, 21}, 0.01, 1},
+      {"a tall wave at zoom 4", 4.0, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, 1.8, 0},
+      {"scattered at zoom 2.5", 2.5, {1, 2, 5, 9, 10, 11, 30, 31, 32, 50, 51, 60}, 1.2, 0},
+      {"one off the picture at zoom 3", 3.0, {5, 6, 7}, 30.0, 0},
+  };
+  for (const GroupingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Raster background = RestLineBackground();
+    WaveMachine m;
+    FrameRenderer r(m);
+    r.CreateFrameBitmap(background);
+    r.SetFrameScale(c.scale);
+    ChangeSink sink;
+    r.SetFrameSink(&sink);
+    r.RenderChanges();  // whole: every ball at rest
+    std::vector<FrameBox> wanted;
+    for (const int i : c.moved) {
+      const FrameBox before = r.BallBox(BallColumn(i), RestRow);
+      m.Chain[i].X = c.amplitude * std::sin(0.7 * i) + 0.05;
+      const FrameBox after = r.BallBox(BallColumn(i), *BallRow(m.Chain[i].X));
+      if (before != after) wanted.push_back(before.United(after));
+    }
+    r.RenderChanges();
+    ASSERT_EQ(sink.parts, 1);
+    long long cost = 0;
+    for (const FrameBox& b : sink.changed) cost += FrameRenderer::BoxCost + Pixels(b);
+    EXPECT_EQ(cost, LeastCostByTryingAll(wanted));
+    for (const FrameBox& w : wanted) {
+      EXPECT_TRUE(std::any_of(sink.changed.begin(), sink.changed.end(), [&](const FrameBox& b) {
+        return b.left <= w.left && b.right >= w.right && b.top <= w.top && b.bottom >= w.bottom;
+      })) << "a moved ball's place is not in a box";
+    }
+    if (c.boxes > 0) {
+      EXPECT_EQ(sink.changed.size(), c.boxes);
+    }
+  }
+}
 
 }  // namespace
 }  // namespace korvando

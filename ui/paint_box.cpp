@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QPainter>
 #include <QRegion>
+#include <algorithm>
 #include <cmath>
 
 namespace korvando {
@@ -69,9 +70,18 @@ void PaintBox::paintEvent(QPaintEvent* event) {
   if (image_.isNull()) return;  // beneath the info panel until the first frame
   QPainter painter(this);
   // One frame pixel to one device pixel: each rectangle asked for is copied
-  // alone, which costs what it covers and no more.
+  // alone, which costs what it covers and no more. Where the region is more
+  // than one rectangle, Qt hands a copy of 96 rows or more to its worker
+  // threads, and the hand-over costs more processor time than the copy
+  // itself; in slices of fewer rows the copy stays a plain one in this thread.
   if (image_.devicePixelRatio() == 1.0) {
-    for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), image_, r);
+    constexpr int SliceRows = 64;
+    for (const QRect& r : event->region()) {
+      for (int top = r.top(); top <= r.bottom(); top += SliceRows) {
+        const QRect slice(r.left(), top, r.width(), std::min(SliceRows, r.bottom() + 1 - top));
+        painter.drawImage(slice.topLeft(), image_, slice);
+      }
+    }
     return;
   }
   painter.drawImage(0, 0, image_);

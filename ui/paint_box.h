@@ -18,7 +18,7 @@ class PaintBox final : public QWidget, public FrameSink {
   explicit PaintBox(QWidget* parent);
   void ShowFrameBitmap(const Raster& frame) override;
   // Repaints only where the frame changed: the window system is handed those
-  // bands, not the whole area. Anything Qt repaints besides (an expose, a
+  // boxes, not the whole area. Anything Qt repaints besides (an expose, a
   // resize, the marker lines) is painted from the whole frame as ever.
   void ShowFrameChanges(const Raster& frame, const std::vector<FrameBox>& changed) override;
 
