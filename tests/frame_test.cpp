@@ -304,6 +304,24 @@ TEST_P(FrameChanges, EqualTheWholeFrameAndNameEveryChangedPixel) {
 
 INSTANTIATE_TEST_SUITE_P(Scale, FrameChanges, ::testing::Values(1.0, 1.5, 2.0, 3.0));
 
+// At a scale where neighbouring balls can touch, redrawing only the moved
+// ones could wipe a neighbour: every frame then goes out whole.
+TEST(FrameChangesAtATinyScale, GoOutWhole) {
+  const Raster background = RestLineBackground();
+  WaveMachine m;
+  FrameRenderer r(m);
+  r.CreateFrameBitmap(background);
+  r.SetFrameScale(0.06);  // balls 1 pixel across, less than 1 pixel apart
+  ChangeSink sink;
+  r.SetFrameSink(&sink);
+  for (int frame = 0; frame < 3; ++frame) {
+    m.Chain[2].X = 0.5 * frame;
+    r.RenderChanges();
+  }
+  EXPECT_EQ(sink.whole, 3);
+  EXPECT_EQ(sink.parts, 0);
+}
+
 long long Pixels(const FrameBox& b) { return static_cast<long long>(b.right - b.left) * (b.bottom - b.top); }
 
 // The least cost of showing `boxes` (in column order) in groups of

@@ -34,8 +34,7 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
 
 // The frame is composed at the screen's resolution, so it is drawn one frame
 // pixel to one device pixel.
-void PaintBox::Wrap(const Raster& frame) {
-  const double dpr = devicePixelRatioF();
+void PaintBox::Wrap(const Raster& frame, double dpr) {
   if (wrapped_ == frame.Bits() && image_.width() == frame.Width() && image_.height() == frame.Height() &&
       image_.devicePixelRatio() == dpr) {
     return;
@@ -47,14 +46,14 @@ void PaintBox::Wrap(const Raster& frame) {
 }
 
 void PaintBox::ShowFrameBitmap(const Raster& frame) {
-  Wrap(frame);
+  Wrap(frame, devicePixelRatioF());
   repaint();
 }
 
 void PaintBox::ShowFrameChanges(const Raster& frame, const std::vector<FrameBox>& changed) {
-  Wrap(frame);
-  // Frame pixels to the widget's own, rounded outwards.
   const double dpr = devicePixelRatioF();
+  Wrap(frame, dpr);
+  // Frame pixels to the widget's own, rounded outwards.
   QRegion region;
   for (const FrameBox& box : changed) {
     const int left = static_cast<int>(std::floor(box.left / dpr));
@@ -62,7 +61,10 @@ void PaintBox::ShowFrameChanges(const Raster& frame, const std::vector<FrameBox>
     region += QRect(QPoint(left, top), QPoint(static_cast<int>(std::ceil(box.right / dpr)) - 1,
                                               static_cast<int>(std::ceil(box.bottom / dpr)) - 1));
   }
-  if (!region.isEmpty()) repaint(region);
+  if (region.isEmpty()) return;
+  showingChanges_ = true;
+  repaint(region);
+  showingChanges_ = false;
 }
 
 // Also every repaint by the window system: the last frame handed over.
@@ -72,11 +74,17 @@ void PaintBox::paintEvent(QPaintEvent* event) {
   // One frame pixel to one device pixel: each rectangle asked for is copied
   // alone, which costs what it covers and no more. Where the region is more
   // than one rectangle, Qt hands a copy of 96 rows or more to its worker
-  // threads, and the hand-over costs more processor time than the copy
-  // itself; in slices of fewer rows the copy stays a plain one in this thread.
+  // threads. That is what the plain loop wants (its frame reaches the screen
+  // sooner), but at a steady speed, which waits for the next refresh anyway,
+  // the hand-over costs more processor time than the copy itself: there the
+  // changes are copied in slices of fewer rows, which stay in this thread.
   if (image_.devicePixelRatio() == 1.0) {
     constexpr int SliceRows = 64;
     for (const QRect& r : event->region()) {
+      if (!showingChanges_) {
+        painter.drawImage(r.topLeft(), image_, r);
+        continue;
+      }
       for (int top = r.top(); top <= r.bottom(); top += SliceRows) {
         const QRect slice(r.left(), top, r.width(), std::min(SliceRows, r.bottom() + 1 - top));
         painter.drawImage(slice.topLeft(), image_, slice);

@@ -26,9 +26,10 @@ class PaintBox final : public QWidget, public FrameSink {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void Wrap(const Raster& frame);
+  void Wrap(const Raster& frame, double dpr);
   QImage image_;  // wraps FrameBitmap's pixels without a copy
   const Pixel* wrapped_ = nullptr;
+  bool showingChanges_ = false;  // the paint under way is ShowFrameChanges'
 };
 
 }  // namespace korvando

@@ -35,18 +35,22 @@ long SteadyPacer::CyclesDue() {
 
 // One frame per refresh of the screen (60 Hz where it tells none); in between
 // the program sleeps in the event loop, woken by the frame timer or by input.
+// Events are handled at least once per frame: by the wait, or when the next
+// frame is already due, by one pass that does not wait.
 void SteadyPacer::WaitForNextFrame() {
   const QScreen* shown = window_.screen();
   const double refresh = shown != nullptr && shown->refreshRate() >= 1 ? shown->refreshRate() : 60.0;
   const auto frameNs = static_cast<qint64>(1e9 / refresh);
   qint64 now = wallClock_.nsecsElapsed();
   nextFrameNs_ = std::max(nextFrameNs_ + frameNs, now);
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  bool handled = false;
   while (cycleRate_ > 0 && !machine_.Paused && !machine_.QuitRequested && !machine_.RestartRequested &&
          (now = wallClock_.nsecsElapsed()) < nextFrameNs_) {
     frameTimer_.start(static_cast<int>((nextFrameNs_ - now + 999'999) / 1'000'000));
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    handled = true;
   }
+  if (!handled) QCoreApplication::processEvents(QEventLoop::AllEvents);
   frameTimer_.stop();
 }
 
