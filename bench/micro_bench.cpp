@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Microbenchmarks of the hot parts of a cycle: one integration step, composing
-// one frame, and the bare background copy that bounds the composing from below.
+// one frame whole and by its changes, and the bare background copy that bounds the composing from below.
 #include <benchmark/benchmark.h>
 
 #include "display/frame.h"
@@ -49,6 +49,34 @@ void BM_ComposeFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ComposeFrame);
+
+// One frame of the steady speed at the zoom given (in tenths): the steps a
+// 60 Hz frame holds at 2000 cycles per second, then the frame composed by
+// its changes and their boxes worked out. The steps are timed apart.
+void BM_ComposeChanges(benchmark::State& state) {
+  WaveMachine m;
+  WarmChain(m);
+  const Raster background = Background();
+  FrameRenderer renderer(m);
+  renderer.CreateFrameBitmap(background);
+  renderer.SetFrameScale(static_cast<double>(state.range(0)) / 10.0);
+  renderer.RenderFrame();
+  std::size_t boxes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int i = 0; i < 33; ++i) {
+      m.SimulationStep();
+      m.SimTime += m.TimeStep;
+    }
+    state.ResumeTiming();
+    renderer.RenderChanges();
+    boxes += renderer.Changed().size();
+    benchmark::DoNotOptimize(renderer.FrameBitmap.Bits());
+    benchmark::ClobberMemory();
+  }
+  state.counters["boxes"] = benchmark::Counter(static_cast<double>(boxes), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ComposeChanges)->Arg(10)->Arg(40);
 
 void BM_BackgroundCopy(benchmark::State& state) {
   const Raster background = Background();

@@ -21,8 +21,12 @@ long long Area(const FrameBox& box) {
 
 }  // namespace
 
+// std::rint rounds exactly as std::nearbyint does, in the rounding mode in
+// force (to nearest, ties to even: the program never sets another); unlike
+// it, it may raise the inexact flag, which nothing reads, and so spares the
+// save and restore of the floating-point state on every ball of every frame.
 std::optional<int> BallRow(long double x) {
-  const long double row = std::nearbyint(x * 100.0L + 200.0L);
+  const long double row = std::rint(x * 100.0L + 200.0L);
   if (!(row >= -RowLimit && row <= RowLimit)) return std::nullopt;
   return static_cast<int>(row);
 }
@@ -135,14 +139,15 @@ void FrameRenderer::RenderChanges() {
     places[i] = PlaceOf(i);
     drawn_[i] = places[i].box;
   }
-  // Where a moved ball was: the background again; then the moved balls.
+  // Where a moved ball was: the background again, then the ball at its new
+  // place, one ball after the other while its rows are still in the cache
+  // (no ball reaches into another's columns).
   for (int i = 1; i <= BallsDrawn; ++i) {
     const FrameBox& box = before_[i];
-    if (box != drawn_[i] && !box.Empty())
-      FrameBitmap.CopyRect(*background_, box.left, box.top, box.right, box.bottom);
+    if (box == drawn_[i]) continue;
+    if (!box.Empty()) FrameBitmap.CopyRect(*background_, box.left, box.top, box.right, box.bottom);
+    Draw(places[i]);
   }
-  for (int i = 1; i <= BallsDrawn; ++i)
-    if (before_[i] != drawn_[i]) Draw(places[i]);
   GroupChanges();
   if (sink_ != nullptr) sink_->ShowFrameChanges(FrameBitmap, changed_);
 }
@@ -165,12 +170,16 @@ void FrameRenderer::GroupChanges() {
   std::array<long long, BallsDrawn + 1> least{};
   std::array<int, BallsDrawn + 1> first{};
   for (int b = 1; b <= n; ++b) {
-    FrameBox group = moved[b - 1];
-    least[b] = least[b - 1] + BoxCost + Area(group);
+    // The group of moved balls a..b: from a's left edge to b's right edge,
+    // as high as the highest and as low as the lowest of them.
+    int top = moved[b - 1].top;
+    int bottom = moved[b - 1].bottom;
+    least[b] = least[b - 1] + BoxCost + Area(moved[b - 1]);
     first[b] = b;
     for (int a = b - 1; a >= 1; --a) {
-      group = group.United(moved[a - 1]);
-      const long long area = Area(group);
+      top = std::min(top, moved[a - 1].top);
+      bottom = std::max(bottom, moved[a - 1].bottom);
+      const long long area = static_cast<long long>(moved[b - 1].right - moved[a - 1].left) * (bottom - top);
       // A group reaching further left only grows: nothing beyond can win.
       if (BoxCost + area >= least[b]) break;
       if (least[a - 1] + BoxCost + area < least[b]) {
