@@ -215,6 +215,37 @@ double OneCopyFloor(QSize windowSize, QSize frameSize, int ms) {
   return (CpuSeconds() - cpuStart) / wall;
 }
 
+// The steady speed at zoom z against the one-copy floor of the same size,
+// `rounds` times in turn, 5 s each: the medians of the steady speed's CPU,
+// its frames per second, the floor's CPU and the ratio of each pair.
+struct FloorFigures {
+  double zoom, cpu, framesPerSecond, floor, ratio;
+  int rounds;
+};
+
+FloorFigures SteadyAgainstFloor(TForm1& form, ClassroomView& view, double z, int rounds) {
+  view.SetZoom(z);
+  form.resize(qRound(1010 * z) + 40, qRound(689 * z) + 40);
+  form.PumpMessages();
+  std::vector<double> cpu, frames, floor, ratio;
+  for (int round = 0; round < rounds; ++round) {
+    const SteadyFigures f = SteadySpeed(form, view, 2000, 5000);
+    const QSize area = form.PaintBox1->size();
+    const double dpr = form.devicePixelRatioF();
+    floor.push_back(OneCopyFloor(area, QSize(qRound(area.width() * dpr), qRound(area.height() * dpr)), 5000));
+    cpu.push_back(f.cpuShare);
+    frames.push_back(f.framesPerSecond);
+    ratio.push_back(cpu.back() / floor.back());
+  }
+  return {z, Median(cpu), Median(frames), Median(floor), Median(ratio), rounds};
+}
+
+void PrintFloorFigures(const std::string& platform, const FloorFigures& f) {
+  std::printf("[%s] steady speed at zoom %g: CPU %.1f %% of a core, %.1f frames/s; one-copy 60 Hz floor of the same "
+              "size %.1f %%; ratio %.2f  (medians of %d rounds of 5 s each, in turn)\n",
+              platform.c_str(), f.zoom, f.cpu * 100, f.framesPerSecond, f.floor * 100, f.ratio, f.rounds);
+}
+
 // One busy process per core, for as long as it lives.
 class CpuHog {
  public:
@@ -253,22 +284,11 @@ int main(int argc, char* argv[]) {
   form.Panel7->hide();  // as "Simulation" does
   form.PumpMessages();
 
-  // "--steady-zoom Z": only the steady speed at zoom Z against its one-copy
-  // floor, three times in turn, 5 s each: for trying a change or a profiler.
+  // "--steady-zoom Z": only the steady speed at zoom Z against its floor,
+  // for trying a change or under a profiler.
   const QStringList arguments = QApplication::arguments();
   if (const qsizetype at = arguments.indexOf(QStringLiteral("--steady-zoom")); at >= 0 && at + 1 < arguments.size()) {
-    const double z = arguments[at + 1].toDouble();
-    view->SetZoom(z);
-    form.resize(qRound(1010 * z) + 40, qRound(689 * z) + 40);
-    form.PumpMessages();
-    for (int run = 0; run < 3; ++run) {
-      const SteadyFigures f = SteadySpeed(form, *view, 2000, 5000);
-      const QSize area = form.PaintBox1->size();
-      const double dpr = form.devicePixelRatioF();
-      const double floorShare = OneCopyFloor(area, QSize(qRound(area.width() * dpr), qRound(area.height() * dpr)), 5000);
-      std::printf("[%s] steady speed at zoom %g: CPU %.1f %% of a core, %.1f frames/s; floor %.1f %%; ratio %.2f\n",
-                  platform.c_str(), z, f.cpuShare * 100, f.framesPerSecond, floorShare * 100, f.cpuShare / floorShare);
-    }
+    PrintFloorFigures(platform, SteadyAgainstFloor(form, *view, arguments[at + 1].toDouble(), 3));
     return 0;
   }
   const Raster background = RasterFromImage(QImage(QStringLiteral(":/background.png")));
@@ -322,22 +342,8 @@ int main(int argc, char* argv[]) {
 
   // The steady speed against the one-copy floor of the same size, at zoom 1,
   // 2 and 4, each measured in turn in this run.
-  struct FloorFigures {
-    double zoom;
-    SteadyFigures steady;
-    double floor;
-  };
   std::vector<FloorFigures> floors;
-  for (const double z : {1.0, 2.0, 4.0}) {
-    view->SetZoom(z);
-    form.resize(qRound(1010 * z) + 40, qRound(689 * z) + 40);
-    form.PumpMessages();
-    const SteadyFigures figures = SteadySpeed(form, *view, Rate, 5000);
-    const QSize area = form.PaintBox1->size();
-    const double dpr = form.devicePixelRatioF();
-    const double floorShare = OneCopyFloor(area, QSize(qRound(area.width() * dpr), qRound(area.height() * dpr)), 5000);
-    floors.push_back({z, figures, floorShare});
-  }
+  for (const double z : {1.0, 2.0, 4.0}) floors.push_back(SteadyAgainstFloor(form, *view, z, 3));
 
   std::printf("[%s] start-up: window with its first frame after %.0f ms, resident memory %.1f MiB\n",
               platform.c_str(), startup * 1000, resident);
@@ -357,11 +363,6 @@ int main(int argc, char* argv[]) {
   printSteady("", steady);
   printSteady(", one busy process per core beside it", loaded);
   printSteady(", zoom 2", zoomedSteady);
-  for (const FloorFigures& f : floors) {
-    std::printf("[%s] steady speed at zoom %.0f: CPU %.1f %% of a core, %.1f frames/s; one-copy 60 Hz floor of the "
-                "same size %.1f %%; ratio %.2f  (5 s each)\n",
-                platform.c_str(), f.zoom, f.steady.cpuShare * 100, f.steady.framesPerSecond, f.floor * 100,
-                f.steady.cpuShare / f.floor);
-  }
+  for (const FloorFigures& f : floors) PrintFloorFigures(platform, f);
   return 0;
 }
