@@ -96,12 +96,6 @@ void FrameRenderer::Draw(const BallPlace& place) {
                       std::max(1, Scaled(1, scale_)));
 }
 
-FrameBox FrameRenderer::DrawBall(int cx, int cy) {
-  const BallPlace place = PlaceBall(cx, cy);
-  Draw(place);
-  return place.box;
-}
-
 FrameBox FrameBox::United(const FrameBox& other) const {
   if (other.Empty()) return *this;
   if (Empty()) return other;

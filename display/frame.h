@@ -100,11 +100,12 @@ class FrameRenderer {
   void RenderChanges();
   // The boxes RenderChanges handed on last.
   const std::vector<FrameBox>& Changed() const { return changed_; }
-  // What handing the sink one box more costs, in pixels shown: neighbouring
-  // moved balls share a box where that costs less than a box for each. On
-  // X11 at zoom 1 to 4 one box for the whole change costs least at zoom 1
-  // and a box per few balls at zoom 4; this figure gives both (measured
-  // with the benchmark's steady speed).
+  // What one box more costs, counted in pixels shown: Qt and the window
+  // system pay per rectangle about what copying this many pixels costs.
+  // Neighbouring moved balls share a box where that is cheaper than a box
+  // for each. Measured with the benchmark's steady speed under X11: one box
+  // for the whole change was cheapest at zoom 1, a box for every few balls
+  // at zoom 4, and this figure gives both.
   static constexpr long long BoxCost = 20000;
   // Showing the frame again: FrameBitmap as it was last composed goes to the
   // sink once more, whatever the chain has done since. The marker lines and
@@ -112,10 +113,8 @@ class FrameRenderer {
   // of a paused run.
   void ShowFrame();
 
-  // A ball centred at the 1 : 1 point (cx, cy), at the frame's scale; the
-  // frame pixels it may have painted (empty when none).
-  FrameBox DrawBall(int cx, int cy);
-  // The frame pixels DrawBall(cx, cy) would paint, without painting.
+  // The frame pixels a ball centred at the 1 : 1 point (cx, cy) covers at
+  // the frame's scale (empty when none).
   FrameBox BallBox(int cx, int cy) const { return PlaceBall(cx, cy).box; }
 
  private:
