@@ -15,9 +15,7 @@ constexpr long double RowLimit = 1.0e9L;
 
 int Scaled(double length, double scale) { return static_cast<int>(std::lround(length * scale)); }
 
-long long Area(const FrameBox& box) {
-  return static_cast<long long>(box.right - box.left) * (box.bottom - box.top);
-}
+long long Area(const FrameBox& box) { return static_cast<long long>(box.right - box.left) * (box.bottom - box.top); }
 
 }  // namespace
 
@@ -115,15 +113,16 @@ void FrameRenderer::RenderFrame() {
   if (background_ != nullptr) FrameBitmap.Draw(0, 0, *background_);
   DrawBalls();
   ShowFrame();
-  partsKnown_ = background_ != nullptr;
+  // Neighbouring squares round(10 s) wide whose corners lie 15 s apart, each
+  // rounded, are at least floor(15 s) apart: where that keeps every ball out
+  // of its neighbours' boxes, a ball that kept its box kept its pixels, and
+  // the next frame can go by its changes.
+  const int diameter = std::max(1, Scaled(2 * BallRadius, scale_));
+  partsKnown_ = background_ != nullptr && std::floor(BallSpacing * scale_) >= diameter;
 }
 
 void FrameRenderer::RenderChanges() {
-  // Neighbouring squares round(10 s) wide whose corners lie 15 s apart,
-  // each rounded, are at least floor(15 s) apart: apart enough that no ball
-  // touches another's box, so one that kept its box kept its pixels.
-  const int diameter = std::max(1, Scaled(2 * BallRadius, scale_));
-  if (!partsKnown_ || std::floor(BallSpacing * scale_) < diameter) {
+  if (!partsKnown_) {
     RenderFrame();
     return;
   }
@@ -134,8 +133,7 @@ void FrameRenderer::RenderChanges() {
     drawn_[i] = places[i].box;
   }
   // Where a moved ball was: the background again, then the ball at its new
-  // place, one ball after the other while its rows are still in the cache
-  // (no ball reaches into another's columns).
+  // place (no ball reaches into another's columns, so one ball at a time).
   for (int i = 1; i <= BallsDrawn; ++i) {
     const FrameBox& box = before_[i];
     if (box == drawn_[i]) continue;

@@ -81,12 +81,9 @@ void PaintBox::paintEvent(QPaintEvent* event) {
   if (image_.devicePixelRatio() == 1.0) {
     constexpr int SliceRows = 64;
     for (const QRect& r : event->region()) {
-      if (!showingChanges_) {
-        painter.drawImage(r.topLeft(), image_, r);
-        continue;
-      }
-      for (int top = r.top(); top <= r.bottom(); top += SliceRows) {
-        const QRect slice(r.left(), top, r.width(), std::min(SliceRows, r.bottom() + 1 - top));
+      const int rows = showingChanges_ ? SliceRows : r.height();
+      for (int top = r.top(); top <= r.bottom(); top += rows) {
+        const QRect slice(r.left(), top, r.width(), std::min(rows, r.bottom() + 1 - top));
         painter.drawImage(slice.topLeft(), image_, slice);
       }
     }
