@@ -11,7 +11,7 @@ namespace korvando {
 namespace {
 
 // Beyond this a row is far off the picture; the bound keeps cy ± 5 in int range.
-constexpr long double RowLimit = 1.0e9L;
+constexpr Real RowLimit = 1.0e9;
 
 int Scaled(double length, double scale) { return static_cast<int>(std::lround(length * scale)); }
 
@@ -23,8 +23,8 @@ long long Area(const FrameBox& box) { return static_cast<long long>(box.right - 
 // force (to nearest, ties to even: the program never sets another); unlike
 // it, it may raise the inexact flag, which nothing reads, and so spares the
 // save and restore of the floating-point state on every ball of every frame.
-std::optional<int> BallRow(long double x) {
-  const long double row = std::rint(x * 100.0L + 200.0L);
+std::optional<int> BallRow(Real x) {
+  const Real row = std::rint(x * Real{100.0} + Real{200.0});
   if (!(row >= -RowLimit && row <= RowLimit)) return std::nullopt;
   return static_cast<int>(row);
 }

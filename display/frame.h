@@ -51,7 +51,7 @@ constexpr int BallColumn(int i) { return BallSpacing * i; }
 // Row of a displacement: X·100 + 200 rounded to nearest, ties to even; empty
 // when the row cannot be represented (too large, infinite or NaN). Rows this
 // far out are invisible anyway.
-std::optional<int> BallRow(long double x);
+std::optional<int> BallRow(Real x);
 
 // The background at scale s, as SetFrameScale draws it; at 1 it is the
 // 1000 × 400 picture pixel for pixel.

@@ -27,7 +27,4 @@ inline std::optional<double> Wavelength(double omega, int coupling) {
   return Pi / std::asin(ratio);
 }
 
-// The damping slider's position as γ, per unit of time.
-inline double ViscousDampingAt(int position) { return position / 50.0; }
-
 }  // namespace korvando

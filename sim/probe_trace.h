@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 
+#include "sim/real.h"
+
 namespace korvando {
 
 class ProbeTrace {
@@ -35,7 +37,7 @@ class ProbeTrace {
   // new sample interval (the intervals are whole multiples of SampleInterval).
   // A time before the last sample (the clock was set back) starts the trace
   // afresh.
-  void Record(double simTime, long double leftX, long double rightX) {
+  void Record(double simTime, Real leftX, Real rightX) {
     const double slot = std::floor(simTime / SampleInterval + 1e-6);
     if (size_ > 0) {
       if (simTime < last_) {

@@ -22,75 +22,93 @@ AfterPump CheckRestart(WaveMachine& m) {
   return AfterPump::Restart;
 }
 
-// Sets LoopActive for exactly the lifetime of the loop, however it is left,
-// and tells the machine's listeners of both changes.
-class ActiveScope {
+void EndRun(WaveMachine& m) {
+  m.LoopActive = false;
+  m.InPauseWait = false;
+  m.NotifyStateChanged();
+}
+
+// Ends the run however the blocking loop is left.
+class EndOnExit {
  public:
-  explicit ActiveScope(WaveMachine& m) : m_(m) {
-    m_.LoopActive = true;
-    m_.NotifyStateChanged();
+  explicit EndOnExit(WaveMachine& m) : m_(m) {}
+  ~EndOnExit() {
+    if (m_.LoopActive) EndRun(m_);
   }
-  ~ActiveScope() {
-    m_.LoopActive = false;
-    m_.NotifyStateChanged();
-  }
-  ActiveScope(const ActiveScope&) = delete;
-  ActiveScope& operator=(const ActiveScope&) = delete;
+  EndOnExit(const EndOnExit&) = delete;
+  EndOnExit& operator=(const EndOnExit&) = delete;
 
  private:
   WaveMachine& m_;
 };
 
+void RunCycle(WaveMachine& m, RunLoopHost& host) {
+  m.SampleParameters(host.ReadControls());
+  m.SimulationStep();
+  m.AdvanceSimTime();
+  m.AfterCycle();
+}
+
 // The cycles a single step owes, each as a running cycle has it, then their
 // one frame; the run stays paused.
 void RunSingleStep(WaveMachine& m, RunLoopHost& host) {
-  for (; m.StepCycles > 0; --m.StepCycles) {
-    m.SampleParameters(host.ReadControls());
-    m.SimulationStep();
-    m.AdvanceSimTime();
-    m.AfterCycle();
-  }
+  for (; m.StepCycles > 0; --m.StepCycles) RunCycle(m, host);
   host.DrawFrame();
+}
+
+// What follows an event pass: the pause wait goes on, or the pass ends with
+// the run going on (a restart's first cycle runs even while paused) or over.
+bool AfterEvents(WaveMachine& m, AfterPump after) {
+  if (after == AfterPump::Continue && m.Paused) {
+    m.InPauseWait = true;
+    return true;
+  }
+  m.InPauseWait = false;
+  if (after == AfterPump::Quit) return false;
+  if (after == AfterPump::Restart) return true;
+  return !m.QuitRequested;
 }
 
 }  // namespace
 
-void RunSimulation(WaveMachine& m, RunLoopHost& host) {
+bool StartRun(WaveMachine& m) {
   if (m.LoopActive) {
     m.RestartRequested = true;
-    return;
+    return false;
   }
-  ActiveScope active(m);
+  m.LoopActive = true;
+  m.InPauseWait = false;
+  m.NotifyStateChanged();
   EnterRun(m);
+  return true;
+}
 
-  for (;;) {
-    if (host.CycleRate() > 0) {
-      // Steady speed: the cycles due, one frame, then events until the next.
-      for (long due = host.CyclesDue(); due > 0; --due) {
-        m.SampleParameters(host.ReadControls());
-        m.SimulationStep();
-        m.AdvanceSimTime();
-        m.AfterCycle();
-      }
-      host.DrawFrame();
-      host.WaitForNextFrame();
-    } else {
-      m.SampleParameters(host.ReadControls());
-      m.SimulationStep();
-      host.DrawFrame();
-      m.AdvanceSimTime();
-      m.AfterCycle();
-      host.PumpMessages();
-    }
-    AfterPump after = CheckRestart(m);
-    while (after == AfterPump::Continue && m.Paused) {
-      if (m.StepCycles > 0) RunSingleStep(m, host);
-      host.WaitForMessages();
-      after = CheckRestart(m);
-    }
-    if (after == AfterPump::Quit) break;
-    if (after == AfterPump::Restart) continue;  // one full cycle even while paused
-    if (m.QuitRequested) break;
+bool RunPass(WaveMachine& m, RunLoopHost& host) {
+  if (m.InPauseWait) {
+    if (m.StepCycles > 0) RunSingleStep(m, host);
+    host.WaitForMessages();
+  } else if (host.CycleRate() > 0) {
+    // Steady speed: the cycles due, one frame, then events until the next.
+    for (long due = host.CyclesDue(); due > 0; --due) RunCycle(m, host);
+    host.DrawFrame();
+    host.WaitForNextFrame();
+  } else {
+    m.SampleParameters(host.ReadControls());
+    m.SimulationStep();
+    host.DrawFrame();
+    m.AdvanceSimTime();
+    m.AfterCycle();
+    host.PumpMessages();
+  }
+  if (AfterEvents(m, CheckRestart(m))) return true;
+  EndRun(m);
+  return false;
+}
+
+void RunSimulation(WaveMachine& m, RunLoopHost& host) {
+  if (!StartRun(m)) return;
+  const EndOnExit end(m);
+  while (RunPass(m, host)) {
   }
 }
 

@@ -31,12 +31,26 @@ class RunLoopHost {
   virtual void WaitForNextFrame() { PumpMessages(); }
 };
 
+// The loop as passes a caller can run from its own frame callback (a browser
+// cannot block): StartRun, then RunPass until it gives false. RunSimulation is
+// the blocking loop over the same passes.
+//
+// StartRun begins a run of `machine` (LoopActive, SimTime 0, the listeners
+// told); when a run is active already it asks that one to restart in place
+// and gives false.
+bool StartRun(WaveMachine& machine);
+
+// One pass: the cycles due (one cycle in the plain loop, the clock's count at
+// a steady speed, each the same read, step and time advance) with one frame
+// and one event pass; or, while paused, one turn of the pause wait (the
+// cycles a single step owes with their frame, then the wait for events). The
+// restart, quit and pause checks follow every event pass. False once the run
+// has ended; LoopActive is then false and the listeners have been told.
+bool RunPass(WaveMachine& machine, RunLoopHost& host);
+
 // Runs `machine`: enters the loop, or, when it is already active, asks it to
 // restart in place and returns at once. Returns when QuitRequested is found
-// after an event pass. With a steady speed each pass runs the cycles due by
-// the clock (each the same read, step and time advance) and draws one frame;
-// otherwise every pass is one cycle with its frame. The machine's listeners
-// are told when the loop starts and when it ends.
+// after an event pass.
 void RunSimulation(WaveMachine& machine, RunLoopHost& host);
 
 }  // namespace korvando

@@ -3,12 +3,18 @@
 #include "sim/steady_clock.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace korvando {
 
 namespace {
 constexpr std::int64_t NsPerSecond = 1'000'000'000;
 }  // namespace
+
+long CyclesPerFrame(long rate, double refreshHz) {
+  if (rate <= 0 || !(refreshHz >= 1)) return 1;
+  return std::max(1L, std::lround(static_cast<double>(rate) / refreshHz));
+}
 
 void SteadyClock::Reset(std::int64_t nowNs) {
   lastNs_ = nowNs;

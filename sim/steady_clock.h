@@ -11,6 +11,14 @@ constexpr long MinCycleRate = 100;     // cycles per second
 constexpr long MaxCycleRate = 20000;
 constexpr long MenuCycleRate = 2000;   // one unit of simulated time per second at the start settings
 
+// A frame's worth of cycles at `rate` cycles per second on a screen refreshed
+// `refreshHz` times a second: what the steady speed runs per frame on average,
+// and what a single step advances. One cycle for the plain loop (rate 0).
+long CyclesPerFrame(long rate, double refreshHz);
+
+// A screen that tells no refresh rate is taken as refreshed this often.
+constexpr double DefaultRefreshHz = 60.0;
+
 class SteadyClock {
  public:
   // Starts counting from `nowNs` (nanoseconds on any monotonic clock).

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drives of pendulum 1 and the integration step. Every operation runs in
-// long double; doubles are widened on loading and rounded on storing.
+// the chain's precision (Real); doubles are widened on loading and rounded on
+// storing.
 #include <array>
 #include <cmath>
 
@@ -9,8 +10,6 @@
 namespace korvando {
 
 namespace {
-
-using Real = long double;
 
 // Pendulum 1 relaxing from `heldX`, held at `heldTime`, at the rate `omega`,
 // at the time `simTime`. A decay never grows: when the time lies before the
@@ -31,7 +30,7 @@ using DampingTable = std::array<double, ChainCapacity + 1>;
 DampingTable MakeDampingRamp() {
   DampingTable ramp{};
   for (int i = 1; i <= ChainCapacity; ++i) {
-    ramp[i] = i <= UndampedCount ? 0.0 : static_cast<double>((Real(i) / 60.0L - 1.0L) * 6.0L);
+    ramp[i] = i <= UndampedCount ? 0.0 : static_cast<double>((Real(i) / Real{60.0} - Real{1.0}) * Real{6.0});
   }
   return ramp;
 }
@@ -107,9 +106,9 @@ void Integrate(ChainArray& chain, const ChainArray& prev, double restoring, int 
     const Real v = p.V;
     Real newV;
     if constexpr (Viscous) {
-      newV = (Real{minusD} * x + Real(k) * ((left + right) - 2.0L * x) - v * Real{ramp[i]} - v * Real{gamma}) * Real{dt} + v;
+      newV = (Real{minusD} * x + Real(k) * ((left + right) - Real{2.0} * x) - v * Real{ramp[i]} - v * Real{gamma}) * Real{dt} + v;
     } else {
-      newV = (Real{minusD} * x + Real(k) * ((left + right) - 2.0L * x) - v * Real{ramp[i]}) * Real{dt} + v;
+      newV = (Real{minusD} * x + Real(k) * ((left + right) - Real{2.0} * x) - v * Real{ramp[i]}) * Real{dt} + v;
     }
     p.V = newV;
     p.X = newV * Real{dt} + x;

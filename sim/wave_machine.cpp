@@ -3,6 +3,8 @@
 // the time advance and telling its listeners of a change.
 #include "sim/wave_machine.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace korvando {
@@ -15,10 +17,14 @@ void WaveMachine::ResetChain() {
 }
 
 RunParameters WaveMachine::ParametersOf(const ControlPositions& controls) {
-  // Divided in extended precision, then rounded once into the stored double.
-  return {static_cast<double>(static_cast<long double>(controls.frequency) / 10.0L),
-          static_cast<double>(static_cast<long double>(controls.amplitude) / 10.0L), controls.coupling,
-          static_cast<double>(static_cast<long double>(controls.speed) / 100000.0L)};
+  // Divided in the chain's precision, then rounded once into the stored double.
+  return {static_cast<double>(static_cast<Real>(controls.frequency) / Real{10.0}),
+          static_cast<double>(static_cast<Real>(controls.amplitude) / Real{10.0}), controls.coupling,
+          static_cast<double>(static_cast<Real>(controls.speed) / Real{100000.0})};
+}
+
+int WaveMachine::DampingPositionOf(double gamma) {
+  return static_cast<int>(std::lround(std::clamp(gamma * 50.0, double{DampingSlider.minimum}, double{DampingSlider.maximum})));
 }
 
 void WaveMachine::SampleParameters(const ControlPositions& controls) {
@@ -47,7 +53,7 @@ void WaveMachine::SampleParameters(const ControlPositions& controls) {
 }
 
 void WaveMachine::AdvanceSimTime() {
-  SimTime = static_cast<double>(static_cast<long double>(SimTime) + static_cast<long double>(TimeStep));
+  SimTime = static_cast<double>(static_cast<Real>(SimTime) + static_cast<Real>(TimeStep));
   if (!(SimTime <= 1e20)) SimTime = 0;
 }
 

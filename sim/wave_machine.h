@@ -13,15 +13,17 @@
 
 #include "sim/control_values.h"
 #include "sim/probe_trace.h"
+#include "sim/real.h"
 
 namespace korvando {
 
-static_assert(std::numeric_limits<long double>::digits >= 64,
-              "the chain is integrated in the 80-bit extended format");
+#ifndef KORVANDO_REAL_DOUBLE
+static_assert(std::numeric_limits<Real>::digits >= 64, "the chain is integrated in the 80-bit extended format");
+#endif
 
 struct TPendulum {
-  long double X = 0;  // displacement from rest, display units (1 = 100 px, positive = down)
-  long double V = 0;  // velocity, display units per unit of simulation time
+  Real X = 0;  // displacement from rest, display units (1 = 100 px, positive = down)
+  Real V = 0;  // velocity, display units per unit of simulation time
 };
 
 constexpr int ChainCapacity = 150;
@@ -30,8 +32,8 @@ constexpr int EndModeCount = 66;       // pendulums integrated with a fixed or l
 constexpr int FixedEndIndex = 66;      // the pendulum held at rest in the fixed-end mode
 constexpr int UndampedCount = 60;      // pendulums 1..60 carry no damping
 
-// 0.7·π in extended precision: the phase at which the single pulse ends.
-constexpr long double PulseEndPhase = 0.7L * 3.141592653589793238462643383279502884L;
+// 0.7·π in the chain's precision: the phase at which the single pulse ends.
+constexpr Real PulseEndPhase = static_cast<Real>(0.7L * 3.141592653589793238462643383279502884L);
 
 // Indexed 1..150; slot 0 exists only so that pendulum i sits at index i.
 using ChainArray = std::array<TPendulum, ChainCapacity + 1>;
@@ -71,11 +73,17 @@ class WaveMachine {
   bool QuitRequested = false;
   bool LoopActive = false;
   bool RestartRequested = false;
+  // The run loop is in its pause wait: its next pass waits for events
+  // rather than running a cycle.
+  bool InPauseWait = false;
 
   // Beyond the window's own controls (the lab view). ViscousDamping is γ per
   // unit of simulation time: every integrated pendulum's acceleration loses
-  // γ·v; at 0 the step is the machine's own, bit for bit.
+  // γ·v; at 0 the step is the machine's own, bit for bit. LabDamping is the γ
+  // chosen for the lab view: in force while the lab view shows, kept while it
+  // is hidden (the machine then runs as without it).
   double ViscousDamping = 0;
+  double LabDamping = 0;
 
   // The stopwatch counts simulation time while it runs, cycle by cycle.
   bool StopwatchRunning = false;
@@ -110,6 +118,10 @@ class WaveMachine {
   void SampleParameters(const ControlPositions& controls);
   // The run parameters SampleParameters takes from `controls`.
   static RunParameters ParametersOf(const ControlPositions& controls);
+  // The lab view's damping slider: γ = position / 50 per unit of time, and
+  // the position of a γ.
+  static double ViscousDampingOf(int position) { return position / 50.0; }
+  static int DampingPositionOf(double gamma);
 
   // Sets pendulum 1 from the active drive (harmonic, release or pulse).
   void DrivePendulumOne();

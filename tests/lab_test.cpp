@@ -100,7 +100,7 @@ TEST(ViscousDamping, BoundsADrivenResonanceThatGrowsWithoutIt) {
   double early[2], late[2], later[2];
   for (const int position : {0, 20}) {
     WaveMachine m;
-    m.ViscousDamping = ViscousDampingAt(position);
+    m.ViscousDamping = WaveMachine::ViscousDampingOf(position);
     m.SampleParameters(controls);
     m.CommandAN();
     const int row = position == 0 ? 0 : 1;
@@ -134,7 +134,7 @@ TEST(ViscousDamping, AFreePulseLosesItsEnergyAtTheRateGammaPredicts) {
     WaveMachine m;
     const ControlPositions controls;
     m.SampleParameters(controls);
-    m.ViscousDamping = ViscousDampingAt(position);
+    m.ViscousDamping = WaveMachine::ViscousDampingOf(position);
     const double c = PhaseSpeed(m.Coupling), sigma = 3.0;
     for (int i = 2; i < UndampedCount; ++i) {
       const double d = i - 18.0, x = 0.5 * std::exp(-d * d / (2 * sigma * sigma));

@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writing, reading and checking experiment documents.
+#include "sim/experiment.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+namespace korvando {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const char* BoundaryName(Boundary boundary) {
+  switch (boundary) {
+    case Boundary::FixedEnd: return "fixed end";
+    case Boundary::LooseEnd: return "loose end";
+    case Boundary::RunningWave: break;
+  }
+  return "running wave";
+}
+
+Boundary BoundaryOf(const ControlPositions& c) {
+  return c.fixedEnd ? Boundary::FixedEnd : c.looseEnd ? Boundary::LooseEnd : Boundary::RunningWave;
+}
+
+// Reads the values of one object in turn; the first fault is kept, and every
+// read after it gives the value's start.
+class Reader {
+ public:
+  Reader(const Json& object, ExperimentError& error) : object_(object), error_(error) {}
+
+  bool Failed() const { return error_.kind != ExperimentError::Kind::None; }
+  void Fail(ExperimentError::Kind kind, const char* key, double minimum = 0, double maximum = 0) {
+    if (Failed()) return;
+    error_.kind = kind;
+    error_.key = key;
+    error_.minimum = minimum;
+    error_.maximum = maximum;
+  }
+
+  int Position(const char* key, const SliderRange& range) {
+    const Json* value = Value(key);
+    if (value == nullptr) return range.start;
+    const double number = value->is_number() ? value->get<double>() : 0.5;
+    if (!value->is_number() || number != std::floor(number)) {
+      Fail(ExperimentError::Kind::NotWhole, key);
+    } else if (number < range.minimum || number > range.maximum) {
+      Fail(ExperimentError::Kind::OutOfRange, key, range.minimum, range.maximum);
+    }
+    return Failed() ? range.start : static_cast<int>(number);
+  }
+  bool Flag(const char* key, bool start) {
+    const Json* value = Value(key);
+    if (value == nullptr) return start;
+    if (!value->is_boolean()) {
+      Fail(ExperimentError::Kind::NotAFlag, key);
+      return start;
+    }
+    return value->get<bool>();
+  }
+  std::optional<double> Number(const char* key) {
+    const Json* value = Value(key);
+    if (value == nullptr) return std::nullopt;
+    if (!value->is_number()) {
+      Fail(ExperimentError::Kind::NotANumber, key);
+      return std::nullopt;
+    }
+    return value->get<double>();
+  }
+  std::optional<std::string> Text(const char* key) {
+    const Json* value = Value(key);
+    if (value == nullptr) return std::nullopt;
+    if (!value->is_string()) {
+      Fail(ExperimentError::Kind::NotAText, key);
+      return std::nullopt;
+    }
+    return value->get<std::string>();
+  }
+
+ private:
+  const Json* Value(const char* key) {
+    if (Failed()) return nullptr;
+    const auto it = object_.find(key);
+    if (it == object_.end()) {
+      Fail(ExperimentError::Kind::Missing, key);
+      return nullptr;
+    }
+    return &*it;
+  }
+  const Json& object_;
+  ExperimentError& error_;
+};
+
+// A value as the message about it shows it: a text as it is, anything else as
+// JSON writes it, nothing for a missing one.
+std::string Shown(const Json& object, const char* key) {
+  const auto it = object.find(key);
+  if (it == object.end()) return {};
+  return it->is_string() ? it->get<std::string>() : it->dump();
+}
+
+}  // namespace
+
+std::string ExperimentJson(const Experiment& e) {
+  Json o;
+  o["format"] = ExperimentFormat;
+  o["version"] = ExperimentVersion;
+  o["frequency"] = e.controls.frequency;
+  o["amplitude"] = e.controls.amplitude;
+  o["coupling"] = e.controls.coupling;
+  o["speed"] = e.controls.speed;
+  o["leftMarker"] = e.leftMarker;
+  o["rightMarker"] = e.rightMarker;
+  o["boundary"] = BoundaryName(BoundaryOf(e.controls));
+  o["shutters"] = e.shutters;
+  o["damping"] = e.damping;
+  o["cycleRate"] = e.cycleRate;
+  o["lab"] = e.lab;
+  o["zoom"] = e.zoom;
+  return o.dump(4) + "\n";
+}
+
+std::optional<Experiment> ParseExperiment(std::string_view document, ExperimentError& error) {
+  error = {};
+  // No exceptions: a document that does not parse is a discarded value.
+  const Json json = Json::parse(document.begin(), document.end(), nullptr, false);
+  if (json.is_discarded() || !json.is_object()) {
+    error.kind = ExperimentError::Kind::NotAnObject;
+    return std::nullopt;
+  }
+  const auto format = json.find("format");
+  if (format == json.end() || !format->is_string() || format->get<std::string>() != ExperimentFormat) {
+    error.kind = ExperimentError::Kind::NotAnExperiment;
+    return std::nullopt;
+  }
+  const auto version = json.find("version");
+  if (version == json.end() || !version->is_number() || version->get<double>() != ExperimentVersion) {
+    error.kind = ExperimentError::Kind::UnknownVersion;
+    error.found = Shown(json, "version");
+    return std::nullopt;
+  }
+  Reader r(json, error);
+  Experiment e;
+  e.controls.frequency = r.Position("frequency", FrequencySlider);
+  e.controls.amplitude = r.Position("amplitude", AmplitudeSlider);
+  e.controls.coupling = r.Position("coupling", CouplingSlider);
+  e.controls.speed = r.Position("speed", SpeedSlider);
+  e.leftMarker = r.Position("leftMarker", LeftMarkerSlider);
+  e.rightMarker = r.Position("rightMarker", RightMarkerSlider);
+  if (const auto boundary = r.Text("boundary")) {
+    if (*boundary == BoundaryName(Boundary::FixedEnd)) {
+      e.controls.Check(Boundary::FixedEnd);
+    } else if (*boundary == BoundaryName(Boundary::LooseEnd)) {
+      e.controls.Check(Boundary::LooseEnd);
+    } else if (*boundary != BoundaryName(Boundary::RunningWave)) {
+      r.Fail(ExperimentError::Kind::UnknownBoundary, "boundary");
+    }
+  }
+  e.shutters = r.Flag("shutters", false);
+  e.damping = r.Position("damping", DampingSlider);
+  if (const auto rate = r.Number("cycleRate")) {
+    // Compared as a double first: a huge number never reaches the conversion.
+    const bool valid = *rate == std::floor(*rate) && (*rate == 0 || (*rate >= CycleRateSetting.minimum &&
+                                                                     *rate <= CycleRateSetting.maximum));
+    if (valid) {
+      e.cycleRate = static_cast<long>(*rate);
+    } else {
+      r.Fail(ExperimentError::Kind::BadCycleRate, "cycleRate", CycleRateSetting.minimum, CycleRateSetting.maximum);
+    }
+  }
+  e.lab = r.Flag("lab", LabSetting.start);
+  if (const auto zoom = r.Number("zoom")) {
+    if (ZoomSetting.Valid(*zoom)) {
+      e.zoom = *zoom;
+    } else {
+      r.Fail(ExperimentError::Kind::OutOfRange, "zoom", ZoomSetting.minimum, ZoomSetting.maximum);
+    }
+  }
+  if (r.Failed()) return std::nullopt;
+  return e;
+}
+
+}  // namespace korvando

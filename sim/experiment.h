@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// An experiment: every setting a teacher prepares (the sliders, the boundary,
+// the marker lines and shutters, the damping, the tempo, the lab view and the
+// zoom) as a plain value, its checking, and its file format, a small
+// versioned JSON document (.korvando):
+//
+//   {"format": "korvando-experiment", "version": 1,
+//    "frequency": 106, "amplitude": 8, "coupling": 600, "speed": 50,
+//    "leftMarker": 8, "rightMarker": 1008,
+//    "boundary": "running wave" | "fixed end" | "loose end",
+//    "shutters": false, "damping": 0, "cycleRate": 0, "lab": false, "zoom": 1}
+//
+// Positions are the sliders' (their ranges are the window's), "damping" the
+// lab view's damping slider (γ = damping / 50), "cycleRate" the steady speed
+// (0: the machine's own tempo). Reading checks every value; a document that
+// fails gives no experiment and says which value is wrong.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "sim/control_values.h"
+#include "sim/setting_limits.h"
+
+namespace korvando {
+
+inline constexpr char ExperimentFormat[] = "korvando-experiment";
+inline constexpr int ExperimentVersion = 1;
+inline constexpr long ExperimentMaxBytes = 1 << 20;  // a larger file is not read
+
+struct Experiment {
+  ControlPositions controls;
+  int leftMarker = LeftMarkerSlider.start;
+  int rightMarker = RightMarkerSlider.start;
+  bool shutters = false;
+  int damping = DampingSlider.start;
+  long cycleRate = CycleRateSetting.start;
+  bool lab = LabSetting.start;
+  double zoom = ZoomSetting.start;
+  bool operator==(const Experiment&) const = default;
+};
+
+// What is wrong with a document that is no experiment: the first fault found,
+// for a front end to put into words of its language.
+struct ExperimentError {
+  enum class Kind {
+    None,
+    NotAnObject,     // not JSON, or JSON but not an object
+    NotAnExperiment, // "format" missing or not ours
+    UnknownVersion,  // `found` holds the version as written
+    Missing,         // `key` is not there
+    NotWhole,        // `key` is not a whole number
+    OutOfRange,      // `key` lies outside minimum..maximum
+    NotAFlag,        // `key` is not true or false
+    NotANumber,
+    NotAText,
+    UnknownBoundary,
+    BadCycleRate,    // neither 0 nor within minimum..maximum
+  };
+  Kind kind = Kind::None;
+  std::string key;
+  std::string found;
+  double minimum = 0;
+  double maximum = 0;
+};
+
+// The document of an experiment, ending with a newline.
+std::string ExperimentJson(const Experiment& experiment);
+
+// The experiment a document holds, or nothing and, in `error`, its first fault.
+std::optional<Experiment> ParseExperiment(std::string_view document, ExperimentError& error);
+
+}  // namespace korvando
