@@ -21,9 +21,11 @@
 
 #include "display/frame.h"
 #include "sim/run_loop.h"
-#include "ui/classroom_view.h"
-#include "ui/form1.h"
-#include "ui/info_page.h"
+#include "ui/classroom/classroom_view.h"
+#include "ui/startup/program.h"
+#include "ui/window/form1.h"
+#include "ui/window/info_page.h"
+#include "ui/window/raster_image.h"
 
 namespace {
 
@@ -274,8 +276,9 @@ int main(int argc, char* argv[]) {
   QApplication::setQuitOnLastWindowClosed(false);
   const std::string platform = QApplication::platformName().toStdString();
 
-  TForm1 form;
-  auto* view = new ClassroomView(form);
+  Program program;
+  TForm1& form = program.Window();
+  ClassroomView* view = &program.View();
   form.show();
   while (!form.FormActivated()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   const double startup = SecondsSinceProcessStart();

@@ -29,6 +29,12 @@ std::optional<int> BallRow(Real x) {
   return static_cast<int>(row);
 }
 
+int PendulumAtColumn(int x) {
+  constexpr int lastShown = (FrameWidth - 1) / BallSpacing;
+  const int nearest = static_cast<int>(std::lround(x / static_cast<double>(BallSpacing)));
+  return std::clamp(nearest, 1, lastShown);
+}
+
 Raster ScaledBackground(double scale) {
   Raster picture(Scaled(FrameWidth, scale), Scaled(FrameHeight, scale), BackgroundGrey);
   const int top = Scaled(RestRow, scale);

@@ -45,8 +45,23 @@ class FrameSink {
   }
 };
 
-// The one place model units become pixels. Pendulum i sits at column 15·i.
+// The one place model units become pixels. Pendulum i sits at frame column
+// 15·i; the pendulum shown nearest to frame column x is its inverse (1 to 66
+// are shown).
 constexpr int BallColumn(int i) { return BallSpacing * i; }
+int PendulumAtColumn(int x);
+
+// The animation area's first column in the window: frame column c is window
+// column AreaLeft + c. The marker lines stand at window columns, so a line on
+// pendulum i is at MarkerColumn(i), and a line at window column x is on
+// PendulumAtMarker(x); their distance in pendulum spacings is the columns
+// between them over BallSpacing.
+constexpr int AreaLeft = 8;
+constexpr int MarkerColumn(int pendulum) { return AreaLeft + BallColumn(pendulum); }
+inline int PendulumAtMarker(int windowColumn) { return PendulumAtColumn(windowColumn - AreaLeft); }
+constexpr double SpacingsBetween(int leftColumn, int rightColumn) {
+  return (rightColumn - leftColumn) / static_cast<double>(BallSpacing);
+}
 
 // Row of a displacement: X·100 + 200 rounded to nearest, ties to even; empty
 // when the row cannot be represented (too large, infinite or NaN). Rows this

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de_DE">
 <context>
+    <name>AtomicSave</name>
+    <message>
+        <source>Das Bild konnte nicht erzeugt werden.</source>
+        <translation>The picture could not be made.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Zeigt diese Hilfe an und endet.</source>
@@ -139,10 +146,6 @@
         <translation>The value “cycleRate” is neither 0 nor between %1 and %2.</translation>
     </message>
     <message>
-        <source>Der Wert „zoom“ liegt nicht zwischen %1 und %2.</source>
-        <translation>The value “zoom” does not lie between %1 and %2.</translation>
-    </message>
-    <message>
         <source>Die Datei „%1“ gibt es nicht.</source>
         <translation>The file “%1” does not exist.</translation>
     </message>
@@ -183,10 +186,65 @@
     </message>
 </context>
 <context>
-    <name>SettingsKeeper</name>
+    <name>SettingsFile</name>
     <message>
         <source>korvando: „%1“ ist keine gewöhnliche Datei; die Einstellungen bleiben die voreingestellten und werden nicht gespeichert.</source>
         <translation>korvando: “%1” is not a regular file; the settings stay at their defaults and are not saved.</translation>
+    </message>
+    <message>
+        <source>korvando: Die Einstellungen konnten nicht in „%1“ geschrieben werden.</source>
+        <translation>korvando: The settings could not be written to “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>korvando::AnimationDescription</name>
+    <message>
+        <source>Die Simulation ist nicht gestartet.</source>
+        <translation>The simulation has not started.</translation>
+    </message>
+    <message>
+        <source>Die Simulation läuft.</source>
+        <translation>The simulation is running.</translation>
+    </message>
+    <message>
+        <source>Die Simulation ist angehalten.</source>
+        <translation>The simulation is paused.</translation>
+    </message>
+    <message>
+        <source>Das erste Pendel wird harmonisch angeregt.</source>
+        <translation>The first pendulum is driven harmonically.</translation>
+    </message>
+    <message>
+        <source>Das erste Pendel folgt einer Störung, einem einzelnen Puls.</source>
+        <translation>The first pendulum follows a disturbance, a single pulse.</translation>
+    </message>
+    <message>
+        <source>Das erste Pendel klingt ohne Anregung ab.</source>
+        <translation>The first pendulum dies away without a drive.</translation>
+    </message>
+    <message>
+        <source>Das erste Pendel wird von Hand geführt.</source>
+        <translation>The first pendulum is moved by hand.</translation>
+    </message>
+    <message>
+        <source>Fortlaufende Welle.</source>
+        <translation>Running wave.</translation>
+    </message>
+    <message>
+        <source>Festes Ende.</source>
+        <translation>Fixed end.</translation>
+    </message>
+    <message>
+        <source>Loses Ende.</source>
+        <translation>Loose end.</translation>
+    </message>
+    <message>
+        <source>Blenden an: links bis Pendel %1, rechts ab Pendel %2.</source>
+        <translation>Shutters on: on the left up to pendulum %1, on the right from pendulum %2.</translation>
+    </message>
+    <message>
+        <source>Markierungslinien bei Pendel %1 und Pendel %2.</source>
+        <translation>Marker lines at pendulum %1 and pendulum %2.</translation>
     </message>
 </context>
 <context>
@@ -254,10 +312,6 @@
     <message>
         <source>Bild für den Druck speichern</source>
         <translation>Save Picture for Printing</translation>
-    </message>
-    <message>
-        <source>Das Bild konnte nicht erzeugt werden.</source>
-        <translation>The picture could not be made.</translation>
     </message>
     <message>
         <source>PNG-Bilder (*.png);;SVG-Grafiken (*.svg)</source>
@@ -679,58 +733,7 @@
     </message>
 </context>
 <context>
-    <name>korvando::SettingsKeeper</name>
-    <message>
-        <source>korvando: Die Einstellungen konnten nicht in „%1“ geschrieben werden.</source>
-        <translation>korvando: The settings could not be written to “%1”.</translation>
-    </message>
-</context>
-<context>
     <name>korvando::TForm1</name>
-    <message>
-        <source>Die Simulation ist nicht gestartet.</source>
-        <translation>The simulation has not started.</translation>
-    </message>
-    <message>
-        <source>Die Simulation läuft.</source>
-        <translation>The simulation is running.</translation>
-    </message>
-    <message>
-        <source>Die Simulation ist angehalten.</source>
-        <translation>The simulation is paused.</translation>
-    </message>
-    <message>
-        <source>Das erste Pendel wird harmonisch angeregt.</source>
-        <translation>The first pendulum is driven harmonically.</translation>
-    </message>
-    <message>
-        <source>Das erste Pendel folgt einer Störung, einem einzelnen Puls.</source>
-        <translation>The first pendulum follows a disturbance, a single pulse.</translation>
-    </message>
-    <message>
-        <source>Das erste Pendel klingt ohne Anregung ab.</source>
-        <translation>The first pendulum dies away without a drive.</translation>
-    </message>
-    <message>
-        <source>Fortlaufende Welle.</source>
-        <translation>Running wave.</translation>
-    </message>
-    <message>
-        <source>Festes Ende.</source>
-        <translation>Fixed end.</translation>
-    </message>
-    <message>
-        <source>Loses Ende.</source>
-        <translation>Loose end.</translation>
-    </message>
-    <message>
-        <source>Blenden an: links bis Pendel %1, rechts ab Pendel %2.</source>
-        <translation>Shutters on: on the left up to pendulum %1, on the right from pendulum %2.</translation>
-    </message>
-    <message>
-        <source>Markierungslinien bei Pendel %1 und Pendel %2.</source>
-        <translation>Marker lines at pendulum %1 and pendulum %2.</translation>
-    </message>
     <message>
         <source>Korvando</source>
         <translation>Korvando</translation>
@@ -878,10 +881,6 @@
         <source>Simulationsgeschwindigkeit</source>
         <comment>slider</comment>
         <translation>Simulation speed</translation>
-    </message>
-    <message>
-        <source>Das erste Pendel wird von Hand geführt.</source>
-        <translation>The first pendulum is moved by hand.</translation>
     </message>
 </context>
 </TS>

@@ -19,7 +19,7 @@ for real in long-double double; do
   [ "$real" = double ] && define=(-DKORVANDO_REAL_DOUBLE)
   echo "== the chain in $real"
   "$emxx" -std=c++20 -O2 -ffp-contract=off -Wall -Wextra -Werror "${define[@]}" \
-    -I"$source" -I"$source/tests" -isystem "$work/include" "$source/tests/wasm/golden_main.cpp" \
+    -I"$source" -I"$source/tests/sim" -isystem "$work/include" "$source/tests/wasm/golden_main.cpp" \
     "$source"/sim/*.cpp "$source"/display/*.cpp \
     -sENVIRONMENT=node -o "$work/golden_$real.js"
   "$node" --no-experimental-fetch "$work/golden_$real.js" || status=1

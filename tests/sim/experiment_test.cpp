@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Experiment documents without a window: what is written reads back as it
+// was, and every fault of a document is found and named, the first one first.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "sim/experiment.h"
+
+namespace korvando {
+namespace {
+
+using Kind = ExperimentError::Kind;
+
+std::string Valid() {
+  return R"({"format": "korvando-experiment", "version": 1, "frequency": 106, "amplitude": 8, "coupling": 600,
+             "speed": 50, "leftMarker": 8, "rightMarker": 1008, "boundary": "running wave", "shutters": false,
+             "damping": 0, "cycleRate": 0, "lab": false, "zoom": 1})";
+}
+std::string With(const std::string& from, const std::string& to) {
+  std::string document = Valid();
+  document.replace(document.find(from), from.size(), to);
+  return document;
+}
+
+// The speed out of range and, later, the lab view not a flag.
+std::string TwoFaults() {
+  std::string document = With("\"speed\": 50", "\"speed\": 0");
+  const std::string lab = "\"lab\": false";
+  document.replace(document.find(lab), lab.size(), "\"lab\": 0");
+  return document;
+}
+
+TEST(ExperimentDocument, WhatIsWrittenReadsBackAsItWas) {
+  Experiment e;
+  e.controls = {.frequency = 150, .amplitude = 12, .coupling = 900, .speed = 20};
+  e.controls.Check(Boundary::LooseEnd);
+  e.leftMarker = 200;
+  e.rightMarker = 700;
+  e.shutters = true;
+  e.damping = 30;
+  e.cycleRate = 1000;
+  e.lab = true;
+  e.zoom = 1.5;
+  const std::string json = ExperimentJson(e);
+  EXPECT_NE(json.find("\"format\": \"korvando-experiment\""), std::string::npos) << json;
+  EXPECT_NE(json.find("\"boundary\": \"loose end\""), std::string::npos);
+  EXPECT_EQ(json.back(), '\n');
+  ExperimentError error;
+  const auto read = ParseExperiment(json, error);
+  ASSERT_TRUE(read) << static_cast<int>(error.kind) << " " << error.key;
+  EXPECT_EQ(*read, e);
+  EXPECT_EQ(error.kind, Kind::None);
+}
+
+TEST(ExperimentDocument, TheStartSettingsAndWholeNumbersWrittenWithAPointAreAnExperiment) {
+  ExperimentError error;
+  EXPECT_EQ(ParseExperiment(Valid(), error), Experiment{});
+  const auto point = ParseExperiment(With("\"frequency\": 106", "\"frequency\": 106.0"), error);
+  ASSERT_TRUE(point);
+  EXPECT_EQ(point->controls.frequency, 106);
+}
+
+struct FaultCase {
+  const char* name;
+  std::string document;
+  Kind kind;
+  const char* key;
+  double minimum = 0;
+  double maximum = 0;
+};
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
+class ExperimentFault : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(ExperimentFault, IsFoundAndNamed) {
+  const FaultCase& c = GetParam();
+  ExperimentError error;
+  EXPECT_FALSE(ParseExperiment(c.document, error));
+  EXPECT_EQ(error.kind, c.kind);
+  EXPECT_EQ(error.key, c.key);
+  EXPECT_EQ(error.minimum, c.minimum);
+  EXPECT_EQ(error.maximum, c.maximum);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, ExperimentFault,
+    ::testing::Values(
+        FaultCase{"NotJson", "Hallo", Kind::NotAnObject, ""},
+        FaultCase{"Empty", "", Kind::NotAnObject, ""},
+        FaultCase{"AnArray", "[1, 2]", Kind::NotAnObject, ""},
+        FaultCase{"TrailingText", Valid() + " x", Kind::NotAnObject, ""},
+        FaultCase{"NumberTooLargeForJson", With("\"zoom\": 1", "\"zoom\": 1e400"), Kind::NotAnObject, ""},
+        FaultCase{"OtherFormat", With("korvando-experiment", "other"), Kind::NotAnExperiment, ""},
+        FaultCase{"FormatNotAText", With("\"korvando-experiment\"", "7"), Kind::NotAnExperiment, ""},
+        FaultCase{"UnknownVersion", With("\"version\": 1", "\"version\": 2"), Kind::UnknownVersion, ""},
+        FaultCase{"MissingValue", With("\"coupling\": 600,", ""), Kind::Missing, "coupling"},
+        FaultCase{"WrongType", With("\"frequency\": 106", "\"frequency\": \"hoch\""), Kind::NotWhole, "frequency"},
+        FaultCase{"NotWhole", With("\"amplitude\": 8", "\"amplitude\": 8.5"), Kind::NotWhole, "amplitude"},
+        FaultCase{"OutOfRange", With("\"coupling\": 600", "\"coupling\": 5000"), Kind::OutOfRange, "coupling", 200, 2000},
+        FaultCase{"MarkerBelowRange", With("\"leftMarker\": 8", "\"leftMarker\": -3"), Kind::OutOfRange, "leftMarker", 8, 1000},
+        FaultCase{"UnknownBoundary", With("running wave", "open end"), Kind::UnknownBoundary, "boundary"},
+        FaultCase{"BoundaryNotAText", With("\"running wave\"", "3"), Kind::NotAText, "boundary"},
+        FaultCase{"FlagNotBoolean", With("\"shutters\": false", "\"shutters\": 1"), Kind::NotAFlag, "shutters"},
+        FaultCase{"DampingOutOfRange", With("\"damping\": 0", "\"damping\": 101"), Kind::OutOfRange, "damping", 0, 100},
+        FaultCase{"CycleRateBelowItsRange", With("\"cycleRate\": 0", "\"cycleRate\": 50"), Kind::BadCycleRate, "cycleRate", 100, 20000},
+        // Far beyond any whole number a long holds: refused, never converted.
+        FaultCase{"CycleRateHuge", With("\"cycleRate\": 0", "\"cycleRate\": 1e300"), Kind::BadCycleRate, "cycleRate", 100, 20000},
+        FaultCase{"CycleRateNotANumber", With("\"cycleRate\": 0", "\"cycleRate\": null"), Kind::NotANumber, "cycleRate"},
+        FaultCase{"ZoomTooLarge", With("\"zoom\": 1", "\"zoom\": 9"), Kind::OutOfRange, "zoom", 1, 4},
+        // Two faults: the first in reading order is the one named.
+        FaultCase{"FirstFaultFirst", TwoFaults(), Kind::OutOfRange, "speed", 3, 100}),
+    [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+TEST(ExperimentDocument, AnUnknownVersionIsShownAsWritten) {
+  ExperimentError error;
+  EXPECT_FALSE(ParseExperiment(With("\"version\": 1", "\"version\": \"zwei\""), error));
+  EXPECT_EQ(error.found, "zwei");
+  EXPECT_FALSE(ParseExperiment(With("\"version\": 1", "\"version\": 2.5"), error));
+  EXPECT_EQ(error.found, "2.5");
+  EXPECT_FALSE(ParseExperiment(With("\"version\": 1, ", ""), error));
+  EXPECT_EQ(error.kind, Kind::UnknownVersion);
+  EXPECT_EQ(error.found, "");
+}
+
+}  // namespace
+}  // namespace korvando

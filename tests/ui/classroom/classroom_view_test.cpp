@@ -1,0 +1,285 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The classroom view on the real window: the zoom keys wherever the focus is,
+// the fit to the window, the context menu during a run, and the frame to the
+// clipboard and to a file.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <QTimer>
+#include <functional>
+
+#include "display/frame.h"
+#include "form_fixture.h"
+#include "ui/window/info_page.h"
+#include "form_script.h"
+
+namespace korvando {
+namespace {
+
+using testing::FormScript;
+using testing::FormTest;
+using testing::ViewOf;
+
+struct KeyCase {
+  const char* name;
+  std::function<void(TForm1&)> arrange;
+  QKeySequence key;
+  double zoom;  // afterwards
+  bool fit;
+};
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
+class ViewKeys : public FormTest, public ::testing::WithParamInterface<KeyCase> {};
+
+// The keys act wherever the focus is, and the focused slider keeps its value.
+TEST_P(ViewKeys, SetTheZoomAndLeaveTheFocusedControlAlone) {
+  const KeyCase& c = GetParam();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  c.arrange(*form);
+  form->ScrollBar1->setFocus();
+  const int value = form->ScrollBar1->value();
+  QTest::keySequence(QApplication::focusWidget(), c.key);
+  EXPECT_DOUBLE_EQ(view->Zoom(), c.zoom);
+  EXPECT_EQ(view->Fit(), c.fit);
+  EXPECT_EQ(form->ScrollBar1->value(), value);
+}
+
+void Nothing(TForm1&) {}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ViewKeys,
+    ::testing::Values(
+        KeyCase{"CtrlPlusZoomsInAQuarter", Nothing, QKeySequence(Qt::CTRL | Qt::Key_Plus), 1.25, false},
+        KeyCase{"CtrlEqualsZoomsInToo", Nothing, QKeySequence(Qt::CTRL | Qt::Key_Equal), 1.25, false},
+        KeyCase{"CtrlMinusStaysAtOne", Nothing, QKeySequence(Qt::CTRL | Qt::Key_Minus), 1.0, false},
+        KeyCase{"CtrlMinusFromTwo", [](TForm1& f) { ViewOf(f).SetZoom(2.0); }, QKeySequence(Qt::CTRL | Qt::Key_Minus), 1.75,
+                false},
+        KeyCase{"CtrlPlusStopsAtFour", [](TForm1& f) { ViewOf(f).SetZoom(4.0); }, QKeySequence(Qt::CTRL | Qt::Key_Plus), 4.0,
+                false},
+        KeyCase{"CtrlZeroGoesBackToOneToOne", [](TForm1& f) { ViewOf(f).SetZoom(3.0); }, QKeySequence(Qt::CTRL | Qt::Key_0),
+                1.0, false},
+        // 1600 × 1000: 1600 / 1010 = 1.58, 1000 / 689 = 1.45, so 1.45.
+        KeyCase{"CtrlFFitsTheWindow", [](TForm1& f) { f.resize(1600, 1000); }, QKeySequence(Qt::CTRL | Qt::Key_F),
+                1.45, true},
+        KeyCase{"AZoomKeyEndsTheFit",
+                [](TForm1& f) {
+                  f.resize(1600, 1000);
+                  ViewOf(f).SetFit(true);
+                },
+                QKeySequence(Qt::CTRL | Qt::Key_Plus), 1.5, false},
+        KeyCase{"EscapeOutsideFullScreenDoesNothing", [](TForm1& f) { ViewOf(f).SetZoom(2.0); },
+                QKeySequence(Qt::Key_Escape), 2.0, false}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+// While fitted the zoom follows the window, and the layout fits it without
+// scroll bars, in the middle of the window; unfitted it is at the top left.
+TEST_F(FormTest, FitFollowsTheWindowAndNeedsNoScrollBars) {
+  auto* area = form->findChild<QScrollArea*>();
+  ASSERT_NE(area, nullptr);
+  view->SetFit(true);
+  for (const QSize size : {QSize(2100, 1500), QSize(1300, 800), QSize(900, 600)}) {
+    SCOPED_TRACE(size.width());
+    form->resize(size);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    const double want = std::clamp(
+        std::floor(std::min(size.width() / 1010.0, size.height() / 689.0) / 0.05 + 1e-9) * 0.05, 1.0, 4.0);
+    EXPECT_DOUBLE_EQ(view->Zoom(), want);
+    if (want > 1.0) {
+      EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+      EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+      const QRect client = form->ClientArea()->geometry();
+      const QRect viewport = area->viewport()->rect();
+      EXPECT_EQ(client.size(), QSize(qRound(1010 * want), qRound(689 * want)));
+      EXPECT_LE(std::abs(client.left() - (viewport.right() - client.right())), 1) << "centred across";
+      EXPECT_LE(std::abs(client.top() - (viewport.bottom() - client.bottom())), 1) << "centred up and down";
+    }
+  }
+  view->SetFit(false);
+  form->resize(1600, 1200);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  EXPECT_DOUBLE_EQ(view->Zoom(), 1.0) << "no longer follows";
+  EXPECT_EQ(form->ClientArea()->pos(), QPoint(0, 0));
+}
+
+// The info page is typeset at the device scale: its picture has the zoomed
+// number of pixels, not an enlargement of the 1 : 1 page.
+TEST_F(FormTest, InfoPageIsTypesetAtTheZoom) {
+  view->SetZoom(2.0);
+  const QPixmap page = form->Image2->pixmap();
+  const double dpr = form->devicePixelRatioF();
+  EXPECT_EQ(page.size(), QSize(qRound(761 * 2 * dpr), qRound(581 * 2 * dpr)));
+  EXPECT_EQ(form->Image2->geometry(), QRect(256, 32, 1522, 1162));
+  QTextDocument text;
+  LoadInfoPage(text);
+  EXPECT_NE(RenderInfoPicture(text, 2.0), RenderInfoPicture(text, 1.0).scaled(1522, 1162));
+}
+
+// The context menu speaks German and leaves the run going while it is open.
+TEST_F(FormTest, ViewMenuIsGermanAndDoesNotHoldTheRun) {
+  FormScript script(*form);
+  QTimer::singleShot(5000, form, [] {
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  });
+  long framesAtOpen = 0;
+  script.script[3] = [&] { form->Button6->click(); };
+  script.script[10] = [&] {
+    const QPoint at(300, 200);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, form->PaintBox1->mapToGlobal(at));
+    QApplication::sendEvent(form->PaintBox1, &event);
+    framesAtOpen = script.frames;
+  };
+  script.script[200] = [&] {
+    EXPECT_GT(script.frames, framesAtOpen + 150);
+    QMenu* menu = view->ViewMenu();
+    EXPECT_TRUE(menu->isVisible());
+    QStringList texts;
+    for (QAction* a : menu->actions())
+      if (!a->isSeparator()) texts << a->text();
+    EXPECT_EQ(texts, QStringList({"Vergrößern", "Verkleinern", "Originalgröße", "An Fenster anpassen", "Vollbild",
+                                  "Laboransicht", "Gleichmäßige Geschwindigkeit", "Bild kopieren", "Bild speichern …", "Bild für den Druck speichern …",
+                                  "Versuche", "Versuch öffnen …", "Versuch speichern …", "Kurzanleitung", "Über Korvando"}));
+    menu->close();
+  };
+  script.script[300] = [&] { form->Button2->click(); };
+  form->Button8->click();
+}
+
+// The current frame, at the device resolution, to the clipboard and to a PNG;
+// a path that cannot be written says so and changes nothing else.
+TEST_F(FormTest, FrameGoesToTheClipboardAndToAFileOrSaysWhyNot) {
+  view->SetZoom(1.5);
+  Machine().Chain[5].X = 0.3L;
+  Renderer().RenderFrame();
+  const QSize frame(Renderer().FrameBitmap.Width(), Renderer().FrameBitmap.Height());
+  view->CopyFrame();
+  const QImage copied = QGuiApplication::clipboard()->image();
+  EXPECT_EQ(copied.size(), frame);
+  EXPECT_EQ(copied.pixel(15 * 5 * 3 / 2, qRound(230 * 1.5)), qRgb(255, 255, 170));
+
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("frame.png"));
+  EXPECT_TRUE(view->SaveFrame(path));
+  const QImage saved(path);
+  EXPECT_EQ(saved.size(), frame);
+  EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), copied.convertToFormat(QImage::Format_RGB32));
+
+  EXPECT_FALSE(view->SaveFrame(dir.filePath(QStringLiteral("no/such/folder/frame.png"))));
+  auto* message = form->findChild<QMessageBox*>(QStringLiteral("SaveFailed"));
+  ASSERT_NE(message, nullptr);
+  EXPECT_TRUE(message->isVisible());
+  EXPECT_TRUE(message->text().contains(QStringLiteral("konnte nicht")));
+  EXPECT_EQ(view->Zoom(), 1.5);
+  EXPECT_EQ(Machine().Chain[5].X, 0.3L);
+  message->close();
+}
+
+// The pictures hold the marker lines and shutters as the window shows them;
+// the one for printing is white with dark lines, 2000 pixels wide, or SVG;
+// a failed save leaves an existing file as it was and says so.
+TEST_F(FormTest, PicturesHoldTheMarkerLinesAndThePrintedOneIsWhiteWithDarkLines) {
+  form->HideInfoPage();
+  form->ScrollBar5->setValue(8 + 300);
+  form->ScrollBar6->setValue(8 + 600);
+  Machine().Chain[10].X = 0.5L;
+  Renderer().RenderFrame();
+  const double s = Renderer().FrameScale();
+  const QImage shown = view->ShownPicture().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shown.size(), QSize(Renderer().FrameBitmap.Width(), Renderer().FrameBitmap.Height()));
+  EXPECT_NE(shown.pixel(qRound(300 * s), qRound(100 * s)), qRgb(128, 128, 128)) << "the left line";
+  EXPECT_NE(shown.pixel(qRound(600 * s), qRound(100 * s)), qRgb(128, 128, 128)) << "the right line";
+  EXPECT_EQ(shown.pixel(qRound(450 * s), qRound(100 * s)), qRgb(128, 128, 128));
+  view->CopyFrame();
+  EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), shown);
+
+  QTemporaryDir dir;
+  const QString png = dir.filePath(QStringLiteral("print.png"));
+  ASSERT_TRUE(view->SavePrintPicture(png));
+  const QImage print = QImage(png).convertToFormat(QImage::Format_RGB32);
+  EXPECT_GE(print.width(), 2000);
+  EXPECT_EQ(print.pixel(100, 100), qRgb(255, 255, 255)) << "a white field";
+  EXPECT_LT(qGray(print.pixel(2 * 300 + 2, 300)), 60) << "the left line dark";
+  EXPECT_LT(qGray(print.pixel(2 * 600 + 2, 300)), 60) << "the right line dark";
+  EXPECT_LT(qGray(print.pixel(2 * 457, 2 * 200)), 60) << "the rest line dark, between balls 30 and 31";
+  EXPECT_GT(qGray(print.pixel(2 * 150, 2 * 250)), 200) << "ball 10's light fill";
+  EXPECT_LT(qGray(print.pixel(2 * 150, 2 * 245 + 1)), 128) << "and its dark outline";
+  int dark = 0;
+  for (int y = 0; y < print.height(); ++y)
+    for (int x = 0; x < print.width(); ++x) dark += qGray(print.pixel(x, y)) < 128;
+  EXPECT_LT(dark, print.width() * print.height() / 20) << "little toner";
+
+  const QString svg = dir.filePath(QStringLiteral("print.svg"));
+  ASSERT_TRUE(view->SavePrintPicture(svg));
+  QFile svgFile(svg);
+  ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
+  const QByteArray document = svgFile.readAll();
+  EXPECT_TRUE(document.contains("<svg")) << "vector graphics";
+  EXPECT_GE(document.count("<path") + document.count("<ellipse") + document.count("<circle"), 66);
+
+  // An existing file that cannot be replaced stays as it was.
+  const QString locked = dir.filePath(QStringLiteral("locked"));
+  ASSERT_TRUE(QDir().mkdir(locked));
+  const QString existing = locked + QStringLiteral("/frame.png");
+  ASSERT_TRUE(shown.save(existing));
+  const QByteArray before = [&] { QFile f(existing); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+  QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+  const bool root = QFileInfo(locked).isWritable();  // root writes anyway
+  if (!root) {
+    EXPECT_FALSE(view->SaveFrame(existing));
+    auto* message = form->findChild<QMessageBox*>(QStringLiteral("SaveFailed"));
+    ASSERT_NE(message, nullptr);
+    EXPECT_FALSE(message->informativeText().isEmpty()) << "the reason";
+    message->close();
+  }
+  QFile f(existing);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), before);
+  QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// On a full file system a picture is not saved as a 0-byte file: the save
+// fails, says why, and leaves no file. Needs a small file system of its own,
+// which only root can mount; elsewhere the test is skipped.
+TEST_F(FormTest, APictureOnAFullFileSystemFailsAndSaysSo) {
+  QTemporaryDir dir;
+  const QString tiny = dir.filePath(QStringLiteral("tiny"));
+  ASSERT_TRUE(QDir().mkdir(tiny));
+  if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                  QStringLiteral("size=16k"), QStringLiteral("tmpfs"), tiny}) != 0) {
+    GTEST_SKIP() << "no small file system can be mounted here";
+  }
+  {
+    QFile fill(tiny + QStringLiteral("/fill"));
+    ASSERT_TRUE(fill.open(QIODevice::WriteOnly));
+    const QByteArray block(1024, 'x');
+    while (fill.write(block) == block.size() && fill.flush()) {
+    }
+  }
+  const QString path = tiny + QStringLiteral("/print.png");
+  const bool saved = view->SavePrintPicture(path);
+  const bool left = QFileInfo::exists(path);
+  auto* message = form->findChild<QMessageBox*>(QStringLiteral("SaveFailed"));
+  const QString reason = message != nullptr ? message->informativeText() : QString();
+  QProcess::execute(QStringLiteral("umount"), {tiny});
+  EXPECT_FALSE(saved);
+  EXPECT_FALSE(left) << "no 0-byte file";
+  ASSERT_NE(message, nullptr);
+  EXPECT_FALSE(reason.isEmpty());
+  message->close();
+}
+
+}  // namespace
+}  // namespace korvando

@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Hands on the real window: pendulum 1 dragged while the run goes on and
+// while it is paused, the marker lines dragged through their sliders, and the
+// cursor that shows what can be taken.
+#include <gtest/gtest.h>
+
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "display/frame.h"
+#include "form_fixture.h"
+#include "form_script.h"
+#include "ui/classroom/hand_tool.h"
+
+namespace korvando {
+namespace {
+
+using testing::FormScript;
+using testing::FormTest;
+
+// A mouse event at `at` of `w`, as the window system delivers one.
+void Mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent event(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
+  QApplication::sendEvent(w, &event);
+}
+void Press(QWidget* w, QPoint at) { Mouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton); }
+void Drag(QWidget* w, QPoint at) { Mouse(w, QEvent::MouseMove, at, Qt::LeftButton); }
+void Hover(QWidget* w, QPoint at) { Mouse(w, QEvent::MouseMove, at, Qt::NoButton); }
+void Release(QWidget* w, QPoint at) { Mouse(w, QEvent::MouseButtonRelease, at, Qt::NoButton); }
+
+// Ball 1's centre in the animation area at the zoom of the window.
+QPoint BallOne(TForm1& form, double x) { return QPoint(BallColumn(1), qRound(200 + 100 * x)) * form.LayoutZoom(); }
+
+TEST(HandTool, ThePointersRowIsTheDisplacementWithinTheFrame) {
+  EXPECT_EQ(HandTool::DisplacementAtRow(200), 0.0);
+  EXPECT_EQ(HandTool::DisplacementAtRow(280), 0.8);
+  EXPECT_EQ(HandTool::DisplacementAtRow(-50), -2.0);
+  EXPECT_EQ(HandTool::DisplacementAtRow(1000), 1.99);
+}
+
+// Taken during the harmonic drive: "AN" shows, the screen reader hears of the
+// hand, pendulum 1 follows the pointer, a wave leaves it, and let go it
+// relaxes from where it was.
+TEST_F(FormTest, PendulumOneDraggedWhileTheRunGoesOn) {
+  FormScript script(*form);
+  QWidget* area = form->PaintBox1;
+  script.script[3] = [&] { form->Button6->click(); };  // AN
+  script.script[200] = [&] {
+    Press(area, BallOne(*form, static_cast<double>(Machine().Chain[1].X)) + QPoint(4, 3));  // within the box
+    EXPECT_TRUE(Machine().HandHeld);
+    EXPECT_FALSE(Machine().HarmonicOn);
+    EXPECT_FALSE(form->Button6->isHidden()) << "AN shows";
+    EXPECT_TRUE(form->PaintBox1->accessibleDescription().contains(QStringLiteral("von Hand")));
+    EXPECT_EQ(area->cursor().shape(), Qt::ClosedHandCursor);
+  };
+  for (int pass = 201; pass <= 400; ++pass) {
+    script.script[pass] = [&, pass] { Drag(area, QPoint(15, 200 + (pass - 200) / 2)); };
+  }
+  script.script[401] = [&] {
+    EXPECT_EQ(Machine().HandX, 1.0);
+    EXPECT_GT(Machine().HandV, 0) << "moving down";
+    EXPECT_EQ(Machine().ChainPrev[1].X, 1.0L);
+    Release(area, QPoint(15, 300));
+    EXPECT_FALSE(Machine().HandHeld);
+    EXPECT_EQ(Machine().ReleaseX, 1.0);
+  };
+  script.script[600] = [&] {
+    EXPECT_GT(std::fabs(static_cast<double>(Machine().Chain[6].X)), 0.01) << "the wave left";
+    EXPECT_LT(Machine().Chain[1].X, 0.5L) << "relaxing";
+    form->Button2->click();
+  };
+  form->Button8->click();
+}
+
+// While paused the ball follows the pointer and the frame shows it; the rest
+// of the chain stays as it was.
+TEST_F(FormTest, PendulumOneDraggedWhilePausedMovesAloneAndIsShown) {
+  FormScript script(*form);
+  QWidget* area = form->PaintBox1;
+  script.script[3] = [&] { form->Button3->click(); };  // Stopp
+  script.script[5] = [&] {
+    const double rest = static_cast<double>(Machine().Chain[2].X);
+    Press(area, BallOne(*form, 0));
+    Drag(area, QPoint(15, 260));
+    EXPECT_EQ(Machine().Chain[1].X, static_cast<long double>(0.6));
+    EXPECT_EQ(static_cast<double>(Machine().Chain[2].X), rest);
+    EXPECT_TRUE(Machine().Paused);
+    const Raster& frame = Renderer().FrameBitmap;
+    EXPECT_EQ(frame.At(15, 260), BallBrush) << "ball 1 drawn where it is held";
+    EXPECT_EQ(frame.At(15, 200), RestLineGrey) << "and no longer on the rest line";
+    Release(area, QPoint(15, 260));
+    form->Button2->click();
+  };
+  form->Button8->click();
+}
+
+// A press within 4 pixels of a line takes it; the line moves through its
+// slider, so its handler places it (and a shutter) as the slider does.
+TEST_F(FormTest, MarkerLinesDraggedMoveTheirSliders) {
+  form->HideInfoPage();
+  Hover(form->Panel1, QPoint(1, 100));
+  EXPECT_EQ(form->Panel1->cursor().shape(), Qt::SizeHorCursor);
+  // Events go on to the panel that was pressed, wherever it has moved to.
+  const auto onPanel1 = [&](int column) { return form->Panel1->mapFrom(form->ClientArea(), QPoint(column, 108)); };
+  Press(form->Panel1, onPanel1(9));  // the left line at window column 8
+  EXPECT_EQ(form->ScrollBar5->value(), 8) << "a press alone moves nothing";
+  Drag(form->Panel1, onPanel1(150));
+  Drag(form->Panel1, onPanel1(300));
+  Release(form->Panel1, onPanel1(300));
+  EXPECT_EQ(form->ScrollBar5->value(), 300);
+  EXPECT_EQ(form->Panel1->geometry(), QRect(300, 16, 2, 384));
+
+  form->ScrollBar6->setValue(600);
+  form->RadioButton4->click();  // shutters: the right one from 600 to 1000
+  const QPoint edge = form->PaintBox1->mapFromGlobal(form->Panel2->mapToGlobal(QPoint(1, 50)));
+  Press(form->PaintBox1, edge - QPoint(3, 0));  // just left of the shutter, on the area
+  Drag(form->PaintBox1, QPoint(700 - 8, 50));
+  Release(form->PaintBox1, QPoint(700 - 8, 50));
+  EXPECT_EQ(form->ScrollBar6->value(), 700);
+  form->ScrollBar6->setValue(600);
+  const QRect bySlider = form->Panel2->geometry();
+  form->ScrollBar6->setValue(700);
+  EXPECT_EQ(form->Panel2->geometry().x(), 700);
+  EXPECT_EQ(form->Panel2->geometry().size(), bySlider.size());
+
+  // Far from every line and from ball 1 the pointer takes nothing.
+  Press(form->PaintBox1, QPoint(500, 300));
+  Drag(form->PaintBox1, QPoint(520, 300));
+  Release(form->PaintBox1, QPoint(520, 300));
+  EXPECT_EQ(form->ScrollBar5->value(), 300);
+  EXPECT_EQ(form->ScrollBar6->value(), 700);
+  EXPECT_FALSE(Machine().HandHeld);
+  EXPECT_EQ(form->PaintBox1->cursor().shape(), Qt::ArrowCursor);
+}
+
+}  // namespace
+}  // namespace korvando

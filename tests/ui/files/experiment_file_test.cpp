@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Experiment files: a saved experiment opened in a fresh window sets every
+// control as it was; a broken file says in one sentence what is wrong and
+// changes nothing.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <memory>
+#include <sys/stat.h>
+
+#include "form_fixture.h"
+#include "ui/files/experiment_file.h"
+#include "ui/lab/lab_panel.h"
+#include "ui/settings/view_settings.h"
+
+namespace korvando {
+namespace {
+
+using testing::FormTest;
+
+class ExperimentTest : public FormTest {
+ protected:
+  // A setting far from the start: every value of the file differs from it.
+  void SetUpExperiment() {
+    view->SetZoom(1.5);
+    view->SetLab(true);
+    view->Panel()->DampingSlider->setValue(30);
+    view->SetCycleRate(1000);
+    form->ScrollBar1->setValue(150);
+    form->ScrollBar2->setValue(12);
+    form->ScrollBar3->setValue(900);
+    form->ScrollBar4->setValue(20);
+    form->RadioButton3->click();
+    form->ScrollBar5->setValue(200);
+    form->ScrollBar6->setValue(700);
+    form->RadioButton4->click();
+  }
+  QString Write(const QByteArray& content, const char* name = "versuch.korvando") {
+    const QString path = dir.filePath(QLatin1String(name));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    return path;
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(ExperimentTest, ASavedExperimentOpensInAFreshWindowWithEveryControlAsItWas) {
+  SetUpExperiment();
+  const Experiment saved = view->CurrentExperiment();
+  const QString path = dir.filePath(QStringLiteral("welle.korvando"));
+  ASSERT_TRUE(view->SaveExperiment(path));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray text = file.readAll();
+  EXPECT_TRUE(text.contains("\"format\": \"korvando-experiment\"")) << text.toStdString();
+  EXPECT_TRUE(text.contains("\"version\": 1"));
+
+  Program secondProgram;
+  TForm1& second = secondProgram.Window();
+  ClassroomView* secondView = &secondProgram.View();
+  ASSERT_NE(secondView->CurrentExperiment(), saved);
+  ASSERT_TRUE(secondView->OpenExperiment(path));
+  EXPECT_EQ(secondView->CurrentExperiment(), saved);
+  // Through the controls, so the window shows what is set.
+  EXPECT_EQ(second.ScrollBar1->value(), 150);
+  EXPECT_TRUE(second.RadioButton3->isChecked());
+  EXPECT_TRUE(second.RadioButton4->isChecked());
+  EXPECT_EQ(second.Panel1->geometry().x(), qRound(8 * 1.5));  // the left shutter from the area's left edge
+  EXPECT_TRUE(secondView->Lab());
+  EXPECT_EQ(secondView->Panel()->TempoBox->currentText(), QStringLiteral("×0,5"));
+  EXPECT_DOUBLE_EQ(second.Machine().ViscousDamping, 0.6);
+  EXPECT_EQ(secondView->Zoom(), 1.5);
+}
+
+struct BrokenCase {
+  const char* name;
+  QByteArray content;  // empty: made by the test
+  const char* says;    // a part of the message
+};
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
+
+QByteArray Valid() {
+  return R"({"format": "korvando-experiment", "version": 1, "frequency": 106, "amplitude": 8, "coupling": 600,
+             "speed": 50, "leftMarker": 8, "rightMarker": 1008, "boundary": "running wave", "shutters": false,
+             "damping": 0, "cycleRate": 0, "lab": false, "zoom": 1})";
+}
+QByteArray With(const char* from, const char* to) { return Valid().replace(from, to); }
+
+class BrokenFile : public ExperimentTest, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(BrokenFile, SaysWhichValueIsWrongAndChangesNothing) {
+  const BrokenCase& c = GetParam();
+  SetUpExperiment();
+  const Experiment before = view->CurrentExperiment();
+  QString path;
+  const std::string name = c.name;
+  if (name == "TooLarge") {
+    path = Write(Valid() + QByteArray(ExperimentMaxBytes, ' '));
+  } else if (name == "ADirectory") {
+    path = dir.filePath(QStringLiteral("folder.korvando"));
+    ASSERT_TRUE(QDir().mkdir(path));
+  } else if (name == "APipe") {
+    path = dir.filePath(QStringLiteral("pipe.korvando"));
+    ASSERT_EQ(mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+  } else if (name == "Missing") {
+    path = dir.filePath(QStringLiteral("none.korvando"));
+  } else {
+    path = Write(c.content);
+  }
+  EXPECT_FALSE(view->OpenExperiment(path));
+  auto* message = form->findChild<QMessageBox*>(QStringLiteral("ExperimentFailed"));
+  ASSERT_NE(message, nullptr);
+  EXPECT_TRUE(message->informativeText().contains(QString::fromUtf8(c.says))) << message->informativeText().toStdString();
+  EXPECT_EQ(message->informativeText().count(u'.'), 1 + message->informativeText().count(QStringLiteral(".korvando")))
+      << "one sentence";
+  EXPECT_EQ(view->CurrentExperiment(), before);
+  message->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenFile,
+    ::testing::Values(BrokenCase{"NotJson", "Hallo", "kein gültiges JSON-Objekt"},
+                      BrokenCase{"AnArray", "[1, 2]", "kein gültiges JSON-Objekt"},
+                      BrokenCase{"OtherFormat", With("korvando-experiment", "other"), "„format“"},
+                      BrokenCase{"UnknownVersion", With("\"version\": 1", "\"version\": 2"), "Version 2"},
+                      BrokenCase{"MissingValue", With("\"coupling\": 600,", ""), "„coupling“ fehlt"},
+                      BrokenCase{"WrongType", With("\"frequency\": 106", "\"frequency\": \"hoch\""), "„frequency“ ist keine ganze Zahl"},
+                      BrokenCase{"NotWhole", With("\"amplitude\": 8", "\"amplitude\": 8.5"), "„amplitude“ ist keine ganze Zahl"},
+                      BrokenCase{"OutOfRange", With("\"coupling\": 600", "\"coupling\": 5000"), "„coupling“ liegt nicht zwischen 200 und 2000"},
+                      BrokenCase{"MarkerOutOfRange", With("\"leftMarker\": 8", "\"leftMarker\": -3"), "„leftMarker“"},
+                      BrokenCase{"UnknownBoundary", With("running wave", "open end"), "„boundary“"},
+                      BrokenCase{"FlagNotBoolean", With("\"shutters\": false", "\"shutters\": 1"), "„shutters“ ist nicht true oder false"},
+                      BrokenCase{"DampingOutOfRange", With("\"damping\": 0", "\"damping\": 101"), "„damping“"},
+                      BrokenCase{"BadCycleRate", With("\"cycleRate\": 0", "\"cycleRate\": 50"), "„cycleRate“"},
+                      BrokenCase{"ZoomTooLarge", With("\"zoom\": 1", "\"zoom\": 9"), "„zoom“ liegt nicht zwischen 1 und 4"},
+                      BrokenCase{"TooLarge", {}, "größer als 1 MB"},
+                      BrokenCase{"ADirectory", {}, "keine gewöhnliche Datei"},
+                      BrokenCase{"APipe", {}, "keine gewöhnliche Datei"},
+                      BrokenCase{"Missing", {}, "gibt es nicht"}),
+    [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
+
+// A file that cannot be written says so, and an existing file of that name
+// stays as it was.
+TEST_F(ExperimentTest, AFailedSaveSaysSoAndLeavesNoFile) {
+  const QString path = dir.filePath(QStringLiteral("no/such/folder/versuch.korvando"));
+  EXPECT_FALSE(view->SaveExperiment(path));
+  auto* message = form->findChild<QMessageBox*>(QStringLiteral("SaveFailed"));
+  ASSERT_NE(message, nullptr);
+  EXPECT_TRUE(message->text().contains(QStringLiteral("Versuch")));
+  EXPECT_FALSE(QFile::exists(path));
+  message->close();
+}
+
+// A settings file that is not a regular file is never opened: a pipe would
+// hold the start for good, a device would be read. A keeper that may not
+// write leaves it as it is.
+TEST(SettingsFile, OnlyAMissingOrRegularFileIsUsedAndANonRegularOneIsNeverWritten) {
+  QTemporaryDir dir;
+  const QString regular = dir.filePath(QStringLiteral("korvando.conf"));
+  QFile(regular).open(QIODevice::WriteOnly);
+  const QString pipe = dir.filePath(QStringLiteral("pipe.conf"));
+  ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+  EXPECT_TRUE(SettingsFileUsable(regular));
+  EXPECT_TRUE(SettingsFileUsable(dir.filePath(QStringLiteral("none.conf"))));
+  EXPECT_FALSE(SettingsFileUsable(pipe));
+  EXPECT_FALSE(SettingsFileUsable(dir.path()));
+  EXPECT_FALSE(SettingsFileUsable(QStringLiteral("/dev/zero")));
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("unused")));
+  {
+    SettingsKeeper keeper(ViewSettings{}, false);
+    keeper.Remember(ViewSettings{.zoom = 2.0});
+    keeper.WritePending();
+    EXPECT_EQ(keeper.Writes(), 0);
+  }
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("unused"))));
+}
+
+}  // namespace
+}  // namespace korvando

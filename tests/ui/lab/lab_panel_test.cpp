@@ -1,0 +1,253 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The lab view on the real window: off at a fresh start, its place at every
+// zoom, the fit that counts it, the Tab order, the readouts, and the damping,
+// tempo, single step and stopwatch acting on the run.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <set>
+
+#include "form_fixture.h"
+#include "form_script.h"
+#include "sim/lab_physics.h"
+#include "ui/window/controls.h"
+#include "ui/lab/lab_panel.h"
+
+namespace korvando {
+namespace {
+
+using testing::FormScript;
+using testing::FormTest;
+
+class LabView : public FormTest {
+ protected:
+  LabPanel& Panel() {
+    view->SetLab(true);
+    return *view->Panel();
+  }
+  QAction* LabAction() {
+    for (QAction* a : view->ViewMenu()->actions())
+      if (a->text() == QStringLiteral("Laboransicht")) return a;
+    return nullptr;
+  }
+};
+
+TEST_F(LabView, IsOffAtAFreshStartAndSwitchedByItsMenuEntryAndCtrlL) {
+  EXPECT_FALSE(view->Lab());
+  EXPECT_EQ(form->findChild<LabPanel*>(), nullptr) << "nothing of it exists before it is asked for";
+  EXPECT_EQ(form->Layout().Size(), TForm1::ClientSize);
+  QAction* action = LabAction();
+  ASSERT_NE(action, nullptr);
+  EXPECT_TRUE(action->isCheckable());
+  EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+  action->trigger();
+  EXPECT_TRUE(view->Lab());
+  EXPECT_TRUE(view->Settings().lab);
+  EXPECT_TRUE(view->Panel()->isVisible());
+  EXPECT_EQ(form->Layout().Size(), LabPanel::LayoutSize);
+  action->trigger();
+  EXPECT_FALSE(view->Lab());
+  EXPECT_TRUE(view->Panel()->isHidden());
+  EXPECT_EQ(form->Layout().Size(), TForm1::ClientSize);
+}
+
+// The panel's place and the layout's size at 1 : 1 and at a zoom; a fit
+// counts the whole wider layout.
+TEST_F(LabView, StandsRightOfTheLayoutAtEveryZoomAndTheFitCountsIt) {
+  LabPanel& panel = Panel();
+  EXPECT_EQ(panel.geometry(), QRect(1018, 8, 300, 681));
+  EXPECT_EQ(panel.Plot->geometry(), QRect(8, 473, 284, 200));
+  view->SetZoom(2.0);
+  EXPECT_EQ(panel.geometry(), QRect(2036, 16, 600, 1362));
+  EXPECT_EQ(panel.Plot->geometry(), QRect(16, 946, 568, 400));
+  EXPECT_EQ(form->ClientArea()->minimumSize(), QSize(2652, 1378));
+  view->SetZoom(1.0);
+  form->resize(1920, 1050);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  const QSize area = form->ScrollArea()->size();
+  const double expected =
+      std::floor(std::min(area.width() / 1326.0, area.height() / 689.0) / 0.05 + 1e-9) * 0.05;
+  EXPECT_DOUBLE_EQ(view->FitZoom(), std::max(1.0, expected));
+}
+
+// Every control of the panel comes after the window's own in the Tab order.
+TEST_F(LabView, ItsControlsFollowTheWindowsOwnInTheTabOrder) {
+  LabPanel& panel = Panel();
+  form->HideInfoPage();
+  bool inPanel = false;
+  std::set<QWidget*> seen;
+  int labStops = 0;
+  for (QWidget* w = form->nextInFocusChain(); w != form && seen.insert(w).second; w = w->nextInFocusChain()) {
+    if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(form)) continue;
+    const bool lab = panel.isAncestorOf(w);
+    if (lab) {
+      inPanel = true;
+      ++labStops;
+    } else if (inPanel && w->window() == form && form->ClientArea()->isAncestorOf(w)) {
+      ADD_FAILURE() << w->objectName().toStdString() << " after the lab view's controls";
+    }
+  }
+  EXPECT_GE(labStops, 5);  // damping, tempo, single step and the stopwatch's two buttons
+  // "Simulation" hidden by its own press hands the focus on as without the
+  // lab view: not into the panel, whose place would scroll a zoomed window.
+  form->Panel7->show();
+  form->activateWindow();
+  form->Button8->setFocus();
+  form->HideInfoPage();
+  QWidget* focus = QApplication::focusWidget();
+  EXPECT_TRUE(focus == nullptr || !panel.isAncestorOf(focus)) << focus->objectName().toStdString();
+  // Each a name a screen reader reads out, the diagram too.
+  for (QWidget* w : panel.findChildren<QWidget*>()) {
+    if (!(w->focusPolicy() & Qt::TabFocus) && w != panel.Plot) continue;
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    ASSERT_NE(a, nullptr);
+    EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty()) << w->objectName().toStdString();
+  }
+}
+
+TEST_F(LabView, ReadoutsShowTheStepsParametersAndTheChainsPhysics) {
+  LabPanel& panel = Panel();
+  EXPECT_EQ(panel.FrequencyReading->text(), QStringLiteral("Frequenz ω = 10,6"));
+  EXPECT_EQ(panel.AmplitudeReading->text(), QStringLiteral("Amplitude A = 0,8"));
+  EXPECT_EQ(panel.CouplingReading->text(), QStringLiteral("Kopplung k = 600"));
+  EXPECT_EQ(panel.TimeStepReading->text(), QStringLiteral("Zeitschritt Δt = 0,0005"));
+  EXPECT_EQ(panel.TimeReading->text(), QStringLiteral("Zeit t = 0,000"));
+  EXPECT_EQ(panel.PeriodReading->text(), QStringLiteral("Periode T = 0,593"));
+  EXPECT_EQ(panel.SpeedReading->text(), QStringLiteral("Wellengeschwindigkeit c = 24,5 Pendelabstände je Zeiteinheit"));
+  EXPECT_EQ(panel.WavelengthReading->text(), QStringLiteral("Wellenlänge λ = 14,4 Pendelabstände"));
+  EXPECT_EQ(panel.DampingReading->text(), QStringLiteral("Dämpfung γ = 0,00"));
+  EXPECT_EQ(panel.StopwatchReading->text(), QStringLiteral("Stoppuhr 0,000"));
+  form->ScrollBar5->setValue(8 + 15 * 14);
+  form->ScrollBar6->setValue(8 + 15 * 29);
+  form->ScrollBar1->setValue(200);
+  form->ScrollBar3->setValue(1700);
+  form->ScrollBar4->setValue(3);
+  panel.Refresh();
+  EXPECT_EQ(panel.MarkerReading->text(), QStringLiteral("Markierungen bei Pendel 14 und 29, Abstand 15,0 Pendelabstände"));
+  EXPECT_EQ(panel.FrequencyReading->text(), QStringLiteral("Frequenz ω = 20,0"));
+  EXPECT_EQ(panel.TimeStepReading->text(), QStringLiteral("Zeitschritt Δt = 0,00003"));
+  EXPECT_EQ(panel.WavelengthReading->text(),
+            QStringLiteral("Wellenlänge λ = %1 Pendelabstände").arg(QLocale(QLocale::German).toString(*Wavelength(20, 1700), 'f', 1)));
+  EXPECT_EQ(panel.PlotLegend->text(), QStringLiteral("blau: Pendel 14, rot: Pendel 29"));
+  EXPECT_TRUE(panel.Plot->accessibleDescription().contains(QStringLiteral("Pendel 14")));
+  EXPECT_EQ(Machine().Trace.left, 14);
+  EXPECT_EQ(Machine().Trace.right, 29);
+}
+
+// The damping acts only while the lab view shows: hidden, the machine runs as
+// the window alone has it.
+TEST_F(LabView, DampingSliderSetsGammaWhileTheViewShows) {
+  LabPanel& panel = Panel();
+  EXPECT_EQ(panel.DampingSlider->minimum(), 0);
+  EXPECT_EQ(panel.DampingSlider->maximum(), 100);
+  panel.DampingSlider->setValue(20);
+  EXPECT_DOUBLE_EQ(Machine().ViscousDamping, 0.4);
+  EXPECT_EQ(panel.DampingReading->text(), QStringLiteral("Dämpfung γ = 0,40"));
+  view->SetLab(false);
+  EXPECT_EQ(Machine().ViscousDamping, 0.0);
+  EXPECT_FALSE(Machine().Recording);
+  view->SetLab(true);
+  EXPECT_DOUBLE_EQ(Machine().ViscousDamping, 0.4);
+  EXPECT_TRUE(Machine().Recording);
+}
+
+// The tempo box and the menu's steady speed are one state.
+TEST_F(LabView, TempoIsTheSteadySpeedTheMenuShowsToo) {
+  LabPanel& panel = Panel();
+  QComboBox* box = panel.TempoBox;
+  EXPECT_EQ(box->count(), 6);
+  EXPECT_EQ(box->currentText(), QStringLiteral("Maschinentempo"));
+  QStringList items;
+  for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+  EXPECT_EQ(items, QStringList({"Maschinentempo", "×0,1", "×0,25", "×0,5", "×1", "×2"}));
+  int changes = 0;
+  QObject::connect(view, &ClassroomView::ViewChanged, [&] { ++changes; });
+  box->setCurrentIndex(4);
+  emit box->activated(4);
+  EXPECT_EQ(view->CycleRate(), 2000);
+  EXPECT_EQ(changes, 1) << "remembered";
+  QAction* steady = nullptr;
+  for (QAction* a : view->ViewMenu()->actions())
+    if (a->text() == QStringLiteral("Gleichmäßige Geschwindigkeit")) steady = a;
+  ASSERT_NE(steady, nullptr);
+  EXPECT_TRUE(steady->isChecked());
+  steady->trigger();  // off in the menu: the box follows
+  EXPECT_EQ(view->CycleRate(), 0);
+  EXPECT_EQ(box->currentText(), QStringLiteral("Maschinentempo"));
+  view->SetCycleRate(3000);  // as --cycle-rate 3000 asks
+  EXPECT_EQ(box->currentText(), QStringLiteral("3000 Zyklen je Sekunde"));
+  view->SetCycleRate(4000);
+  EXPECT_EQ(box->currentText(), QStringLiteral("×2"));
+  EXPECT_EQ(CyclesPerFrame(2000, 60), 33);
+  EXPECT_EQ(CyclesPerFrame(200, 60), 3);
+  EXPECT_EQ(CyclesPerFrame(0, 60), 1);
+  // The single step goes by the screen the window is on: offscreen, 60 Hz.
+  EXPECT_EQ(form->Pacer().RefreshRate(), 60.0);
+}
+
+// In the running loop: the single step pauses ("Weiter" shows) and advances
+// by one cycle at a time at the machine's tempo; the stopwatch counts the
+// simulation time of the cycles that ran, steps included.
+TEST_F(LabView, SingleStepAndStopwatchActOnTheRun) {
+  LabPanel& panel = Panel();
+  FormScript script(*form);
+  double timeAtStart = 0, timeAtPause = 0, timeAtStop = 0;
+  script.script[3] = [&] { form->Button6->click(); };  // AN
+  script.script[100] = [&] {
+    panel.StopwatchButton->click();
+    timeAtStart = Machine().SimTime;
+    EXPECT_EQ(panel.StopwatchButton->text(), QStringLiteral("Anhalten"));
+  };
+  script.script[200] = [&] {
+    panel.StepButton->click();  // while running: pauses first
+    EXPECT_TRUE(Machine().Paused);
+    EXPECT_FALSE(form->Button4->isHidden()) << "Weiter shows";
+    timeAtPause = Machine().SimTime;
+  };
+  script.script[202] = [&] {
+    EXPECT_NEAR(Machine().SimTime - timeAtPause, Machine().TimeStep, 1e-15) << "one cycle";
+    panel.StepButton->click();
+  };
+  script.script[204] = [&] {
+    EXPECT_NEAR(Machine().SimTime - timeAtPause, 2 * Machine().TimeStep, 1e-15);
+    EXPECT_TRUE(Machine().Paused);
+    form->Button4->click();  // Weiter
+  };
+  script.script[300] = [&] {
+    panel.StopwatchButton->click();
+    timeAtStop = Machine().SimTime;
+    panel.Refresh();
+  };
+  script.script[310] = [&] { form->Button2->click(); };
+  form->Button8->click();
+  EXPECT_NEAR(Machine().StopwatchTime, timeAtStop - timeAtStart, 1e-12);
+  EXPECT_EQ(panel.StopwatchReading->text(),
+            QStringLiteral("Stoppuhr %1").arg(QLocale(QLocale::German).toString(Machine().StopwatchTime, 'f', 3)));
+  panel.StopwatchResetButton->click();
+  EXPECT_EQ(Machine().StopwatchTime, 0);
+  EXPECT_EQ(panel.StopwatchReading->text(), QStringLiteral("Stoppuhr 0,000"));
+}
+
+// A wide shutter moved right ends at the panel's left edge: the panel lies
+// above it.
+TEST_F(LabView, AWideShutterEndsAtThePanelsLeftEdge) {
+  Panel();
+  form->HideInfoPage();
+  form->resize(1400, 800);
+  form->ScrollBar5->setValue(900);
+  form->RadioButton4->click();  // shutters on: the left one is 893 wide
+  form->ScrollBar5->setValue(1000);  // moved right, it reaches to 1893
+  EXPECT_GT(form->Panel1->geometry().right(), 1318);
+  const QImage shot = GrabClient(QRect(0, 0, 1326, 689));
+  EXPECT_EQ(shot.pixel(1100, 300), PanelGrey.rgb()) << "the lab panel, not the shutter";
+  EXPECT_NE(shot.pixel(1012, 300), PanelGrey.rgb()) << "the shutter left of the panel";
+}
+
+}  // namespace
+}  // namespace korvando

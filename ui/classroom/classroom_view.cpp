@@ -1,0 +1,450 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The classroom view: its actions and menu, zoom and fit, full screen, the
+// picture to the clipboard or a file, and the About text.
+#include "ui/classroom/classroom_view.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QApplication>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScrollArea>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QToolTip>
+#include <cmath>
+
+#include "display/frame.h"
+#include "ui/classroom/focus_outline.h"
+#include "ui/classroom/quick_guide.h"
+#include "ui/files/atomic_save.h"
+#include "ui/files/experiment_file.h"
+#include "ui/files/experiments.h"
+#include "ui/files/print_picture.h"
+#include "ui/lab/lab_panel.h"
+#include "ui/version.h"
+#include "ui/window/form1.h"
+#include "ui/window/raster_image.h"
+
+namespace korvando {
+
+namespace {
+
+constexpr double ZoomStep = 0.25;  // Ctrl+Plus and Ctrl+Minus
+constexpr double FitStep = 0.05;   // the fit picks a multiple of this
+
+// The desktop's keys for a standard command, and `extra` where they lack it.
+QList<QKeySequence> Keys(QKeySequence::StandardKey standard, const QList<QKeySequence>& extra) {
+  QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+  for (const QKeySequence& key : extra)
+    if (!keys.contains(key)) keys.append(key);
+  return keys;
+}
+
+}  // namespace
+
+ClassroomView::ClassroomView(TForm1& form) : QObject(&form), form_(form) {
+  CreateActions();
+  ScalePopups(Zoom());
+  outline_ = new FocusOutline(*form.ClientArea(), [&form] { return form.LayoutZoom(); }, this);
+  form.installEventFilter(this);
+}
+
+void ClassroomView::CreateActions() {
+  auto make = [this](const QString& text, const QList<QKeySequence>& keys, auto slot) {
+    auto* action = new QAction(text, this);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, slot);
+    form_.addAction(action);
+    return action;
+  };
+  zoomInAction_ = make(tr("Vergrößern"),
+                       Keys(QKeySequence::ZoomIn, {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}),
+                       [this] { StepZoom(+1); });
+  zoomOutAction_ = make(tr("Verkleinern"), Keys(QKeySequence::ZoomOut, {QKeySequence(Qt::CTRL | Qt::Key_Minus)}),
+                        [this] { StepZoom(-1); });
+  zoomResetAction_ = make(tr("Originalgröße"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] {
+    SetFit(false);
+    SetZoom(1.0);
+    emit ViewChanged();
+  });
+  fitAction_ = make(tr("An Fenster anpassen"), {QKeySequence(Qt::CTRL | Qt::Key_F)}, [this](bool on) {
+    SetFit(on);
+    emit ViewChanged();
+  });
+  fitAction_->setCheckable(true);
+  steadyAction_ = make(tr("Gleichmäßige Geschwindigkeit"), {}, [this](bool on) { ChooseCycleRate(on ? MenuCycleRate : 0); });
+  steadyAction_->setCheckable(true);
+  fullScreenAction_ = make(tr("Vollbild"), Keys(QKeySequence::FullScreen, {QKeySequence(Qt::Key_F11)}),
+                           [this](bool on) { SetFullScreen(on); });
+  fullScreenAction_->setCheckable(true);
+  labAction_ = make(tr("Laboransicht"), {QKeySequence(Qt::CTRL | Qt::Key_L)}, [this](bool on) {
+    SetLab(on);
+    emit ViewChanged();
+  });
+  labAction_->setCheckable(true);
+  leaveFullScreenAction_ = make(QString(), {QKeySequence(Qt::Key_Escape)}, [this] { SetFullScreen(false); });
+  leaveFullScreenAction_->setEnabled(false);  // Escape is taken only while in full screen
+  copyAction_ = make(tr("Bild kopieren"), Keys(QKeySequence::Copy, {QKeySequence(Qt::CTRL | Qt::Key_C)}),
+                     [this] { CopyFrame(); });
+  saveAction_ = make(tr("Bild speichern …"), Keys(QKeySequence::Save, {QKeySequence(Qt::CTRL | Qt::Key_S)}),
+                     [this] { AskWhereToSave(false); });
+  printAction_ = make(tr("Bild für den Druck speichern …"), {}, [this] { AskWhereToSave(true); });
+  saveExperimentAction_ = make(tr("Versuch speichern …"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+                               [this] { AskForExperiment(true); });
+  openExperimentAction_ = make(tr("Versuch öffnen …"), Keys(QKeySequence::Open, {QKeySequence(Qt::CTRL | Qt::Key_O)}),
+                               [this] { AskForExperiment(false); });
+  guideAction_ = make(tr("Kurzanleitung"), Keys(QKeySequence::HelpContents, {QKeySequence(Qt::Key_F1)}),
+                      [this] { ShowGuide(); });
+  aboutAction_ = make(tr("Über Korvando"), {}, [this] { ShowAbout(); });
+  // What each entry does, as the quick guide lists it.
+  zoomInAction_->setWhatsThis(tr("Zeigt das ganze Fenster eine Stufe größer (um ein Viertel)."));
+  zoomOutAction_->setWhatsThis(tr("Zeigt das ganze Fenster eine Stufe kleiner."));
+  zoomResetAction_->setWhatsThis(tr("Zeigt das Fenster wieder in seiner Originalgröße."));
+  fitAction_->setWhatsThis(tr("Passt die Größe dem Fenster an und folgt ihm, bis Sie selbst vergrößern oder verkleinern."));
+  fullScreenAction_->setWhatsThis(tr("Zeigt das Fenster über den ganzen Bildschirm; Esc kehrt zurück."));
+  labAction_->setWhatsThis(tr("Zeigt rechts Messwerte, Dämpfung, Maschinentempo, Einzelschritt, Stoppuhr und den "
+                              "Verlauf an den Markierungslinien."));
+  steadyAction_->setWhatsThis(tr("Die Welle läuft auf jedem Rechner gleich schnell, in Bildern im Takt des Bildschirms."));
+  copyAction_->setWhatsThis(tr("Legt das Bild der Kette mit den Markierungslinien in die Zwischenablage."));
+  saveAction_->setWhatsThis(tr("Speichert das Bild der Kette als PNG-Datei."));
+  printAction_->setWhatsThis(tr("Speichert das Bild für ein Arbeitsblatt: groß und hell, als PNG oder SVG."));
+  openExperimentAction_->setWhatsThis(tr("Öffnet einen gespeicherten Versuch: Regler, Randbedingung, Linien und Ansicht."));
+  saveExperimentAction_->setWhatsThis(tr("Speichert die Einstellungen des Versuchs in eine Datei."));
+  guideAction_->setWhatsThis(tr("Diese Seite."));
+  aboutAction_->setWhatsThis(tr("Version und Lizenz."));
+
+  viewMenu_ = new QMenu(&form_);
+  viewMenu_->setObjectName(QStringLiteral("ViewMenu"));
+  viewMenu_->addActions({zoomInAction_, zoomOutAction_, zoomResetAction_, fitAction_, fullScreenAction_});
+  viewMenu_->addSeparator();
+  viewMenu_->addActions({labAction_, steadyAction_});
+  viewMenu_->addSeparator();
+  viewMenu_->addActions({copyAction_, saveAction_, printAction_});
+  viewMenu_->addSeparator();
+  QMenu* ready = viewMenu_->addMenu(tr("Versuche"));
+  ready->setObjectName(QStringLiteral("ReadyExperiments"));
+  ready->setWhatsThis(tr("Fertige Versuche: stellen Regler und Randbedingung ein und starten die Simulation."));
+  for (const ReadyExperiment& experiment : ReadyExperiments()) {
+    ready->addAction(NameOf(experiment), this, [this, &experiment] { StartExperiment(experiment); });
+  }
+  viewMenu_->addActions({openExperimentAction_, saveExperimentAction_});
+  viewMenu_->addSeparator();
+  viewMenu_->addActions({guideAction_, aboutAction_});
+}
+
+bool ClassroomView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != &form_) return false;
+  switch (event->type()) {
+    case QEvent::ContextMenu: {
+      // Right click anywhere but on a slider (which has its own menu), or the
+      // Menu key: shown with popup(), never in a modal loop of its own.
+      const auto* request = static_cast<QContextMenuEvent*>(event);
+      const QPoint at = request->reason() == QContextMenuEvent::Mouse
+                            ? request->globalPos()
+                            : form_.PaintBox1->mapToGlobal(form_.PaintBox1->rect().center());
+      viewMenu_->popup(at);
+      return true;
+    }
+    case QEvent::Resize:
+      // While fitted, the zoom follows the window's size (from the event
+      // loop, not inside the resize).
+      if (fit_ && !fitQueued_) {
+        fitQueued_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+              fitQueued_ = false;
+              ApplyFit();
+            },
+            Qt::QueuedConnection);
+      }
+      return false;
+    case QEvent::WindowStateChange:
+      fullScreenAction_->setChecked(form_.isFullScreen());
+      leaveFullScreenAction_->setEnabled(form_.isFullScreen());
+      return false;
+    default: return false;
+  }
+}
+
+double ClassroomView::Zoom() const { return form_.LayoutZoom(); }
+
+void ClassroomView::SetZoom(double zoom) {
+  zoom = ViewSettings::ClampZoom(zoom);
+  if (zoom == Zoom()) return;
+  form_.ScaleLayout(zoom);
+  ScalePopups(zoom);
+}
+
+// Menus, message boxes, the file dialogs, the About box and the quick guide
+// are read from as far away as the window: their font at the zoom too.
+void ClassroomView::ScalePopups(double zoom) {
+  QFont font = popupFont_;
+  font.setPixelSize(std::max(1, qRound(QFontInfo(popupFont_).pixelSize() * zoom)));
+  // The desktop's theme may name a font of its own for menus and message
+  // boxes, which goes before the one for every dialog.
+  for (const char* kind : {"QMenu", "QDialog", "QMessageBox"}) QApplication::setFont(font, kind);
+  QToolTip::setFont(font);
+  // A menu made with a parent keeps the font it had; this one is told.
+  if (viewMenu_ != nullptr) viewMenu_->setFont(font);
+}
+
+void ClassroomView::StepZoom(int direction) {
+  SetFit(false);
+  // To the next quarter up or down, also from a fitted zoom between them.
+  const double quarters = Zoom() / ZoomStep;
+  const double steps = direction > 0 ? std::floor(quarters + 1e-9) + 1 : std::ceil(quarters - 1e-9) - 1;
+  SetZoom(steps * ZoomStep);
+  emit ViewChanged();
+}
+
+void ClassroomView::SetFit(bool on) {
+  fit_ = on;
+  fitAction_->setChecked(on);
+  // Fitted, the layout sits in the middle of the window with the window
+  // colour around it; otherwise at the top left.
+  form_.ScrollArea()->setAlignment(on ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+  if (on) ApplyFit();
+}
+
+// The largest zoom, in steps of 0.05, at which the whole layout fits the
+// window's area without scroll bars.
+double ClassroomView::FitZoom() const {
+  const QSize area = form_.ScrollArea()->size();
+  const QSize layout = form_.Layout().Size();
+  const double fits = std::min(area.width() / static_cast<double>(layout.width()),
+                               area.height() / static_cast<double>(layout.height()));
+  return ViewSettings::ClampZoom(std::floor(fits / FitStep + 1e-9) * FitStep);
+}
+
+void ClassroomView::ApplyFit() {
+  if (fit_) SetZoom(FitZoom());
+}
+
+void ClassroomView::SetFullScreen(bool on) {
+  if (on == form_.isFullScreen()) return;
+  if (on) {
+    stateBeforeFullScreen_ = form_.windowState() & ~Qt::WindowFullScreen;
+    form_.setWindowState(form_.windowState() | Qt::WindowFullScreen);
+  } else {
+    form_.setWindowState(stateBeforeFullScreen_);
+  }
+  fullScreenAction_->setChecked(on);
+  leaveFullScreenAction_->setEnabled(on);
+}
+
+long ClassroomView::CycleRate() const { return form_.Pacer().CycleRate(); }
+
+void ClassroomView::SetCycleRate(long rate) {
+  form_.Pacer().SetCycleRate(rate);
+  steadyAction_->setChecked(CycleRate() > 0);
+  emit CycleRateChanged(CycleRate());
+}
+
+void ClassroomView::ChooseCycleRate(long rate) {
+  SetCycleRate(rate);
+  emit ViewChanged();
+}
+
+bool ClassroomView::Lab() const { return lab_ != nullptr && !lab_->isHidden(); }
+
+// With the lab view the layout is wider, which a fit takes in at once.
+void ClassroomView::SetLab(bool on) {
+  labAction_->setChecked(on);
+  if (on == Lab()) return;
+  if (on && lab_ == nullptr) {
+    lab_ = new LabPanel(form_, form_.Machine());
+    connect(lab_, &LabPanel::TempoChosen, this, &ClassroomView::ChooseCycleRate);
+    connect(lab_, &LabPanel::ExperimentChosen, this,
+            [this](int index) { StartExperiment(ReadyExperiments().at(static_cast<std::size_t>(index))); });
+    connect(this, &ClassroomView::CycleRateChanged, lab_, &LabPanel::ShowTempo);
+  }
+  form_.Layout().SetSize(on ? LabPanel::LayoutSize : TForm1::ClientSize);
+  lab_->SetShown(on);
+  ApplyFit();
+}
+
+ViewSettings ClassroomView::Settings() const {
+  return {.zoom = Zoom(), .fit = Fit(), .cycleRate = CycleRate(), .lab = Lab()};
+}
+
+void ClassroomView::Apply(const ViewSettings& settings) {
+  SetZoom(settings.zoom);
+  SetLab(settings.lab);
+  SetFit(settings.fit);
+  SetCycleRate(settings.cycleRate);
+}
+
+void ClassroomView::KeepSettingsIn(SettingsKeeper& keeper) {
+  connect(this, &ClassroomView::ViewChanged, &keeper, [this, &keeper] { keeper.Remember(Settings()); });
+}
+
+// The frame, and over it the marker lines and shutters where the window
+// shows them, at the screen's resolution.
+QImage ClassroomView::ShownPicture() const {
+  QImage picture = WrapRaster(form_.Renderer().FrameBitmap).copy();  // the frame goes on changing
+  const double dpr = form_.devicePixelRatioF();
+  picture.setDevicePixelRatio(dpr);
+  QPainter painter(&picture);
+  const QPoint area = form_.PaintBox1->pos();
+  for (QWidget* panel : {static_cast<QWidget*>(form_.Panel1), static_cast<QWidget*>(form_.Panel2)}) {
+    if (panel->isVisible() && panel->width() > 0) panel->render(&painter, panel->pos() - area);
+  }
+  painter.end();
+  picture.setDevicePixelRatio(1.0);
+  return picture;
+}
+
+void ClassroomView::CopyFrame() { QGuiApplication::clipboard()->setImage(ShownPicture()); }
+
+bool ClassroomView::SaveFrame(const QString& path) {
+  return SaveAtomically(form_, path, tr("Bild speichern"), tr("Das Bild konnte nicht unter „%1“ gespeichert werden."),
+                  [this](QIODevice& file) { return ShownPicture().save(&file, "PNG"); });
+}
+
+bool ClassroomView::SaveExperiment(const QString& path) {
+  return SaveAtomically(form_, path, tr("Versuch speichern"), tr("Der Versuch konnte nicht unter „%1“ gespeichert werden."),
+                        [this](QIODevice& file) {
+                          const QByteArray json = QByteArray::fromStdString(ExperimentJson(CurrentExperiment()));
+                          return file.write(json) == json.size();
+                        });
+}
+
+Experiment ClassroomView::CurrentExperiment() const {
+  Experiment e;
+  form_.Read(e);
+  e.damping = WaveMachine::DampingPositionOf(form_.Machine().LabDamping);
+  e.cycleRate = CycleRate();
+  e.lab = Lab();
+  e.zoom = Zoom();
+  return e;
+}
+
+void ClassroomView::Apply(const Experiment& e) {
+  SetFit(false);
+  SetZoom(e.zoom);
+  WaveMachine& m = form_.Machine();
+  m.LabDamping = WaveMachine::ViscousDampingOf(e.damping);
+  if (Lab()) m.ViscousDamping = m.LabDamping;
+  SetLab(e.lab);
+  if (lab_ != nullptr) lab_->Refresh();
+  form_.Apply(e);
+  SetCycleRate(e.cycleRate);
+}
+
+void ClassroomView::StartExperiment(const ReadyExperiment& experiment) {
+  Apply(experiment.settings);
+  form_.Press(Command::Null);                                  // the chain at rest
+  if (form_.Offers(Command::Aus)) form_.Press(Command::Aus);   // so the drive starts afresh
+  form_.Press(experiment.pulse ? Command::Pulse : Command::An);
+  // Not started yet: "Simulation", from the event loop (its handler runs the loop).
+  if (!form_.Machine().LoopActive) {
+    QTimer::singleShot(0, &form_, [this] {
+      if (!form_.Machine().LoopActive) form_.Press(Command::Simulation);
+    });
+  }
+}
+
+bool ClassroomView::OpenExperiment(const QString& path) {
+  QString error;
+  const auto experiment = ReadExperiment(path, error);
+  if (!experiment) {
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Versuch öffnen"),
+                                tr("Der Versuch „%1“ wurde nicht geöffnet.").arg(QFileInfo(path).fileName()),
+                                QMessageBox::Ok, &form_);
+    box->setInformativeText(error);
+    box->setObjectName(QStringLiteral("ExperimentFailed"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return false;
+  }
+  Apply(*experiment);
+  emit ViewChanged();
+  return true;
+}
+
+bool ClassroomView::SavePrintPicture(const QString& path) {
+  const bool svg = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+  return SaveAtomically(form_, path, tr("Bild für den Druck speichern"),
+                        tr("Das Bild konnte nicht unter „%1“ gespeichert werden."), [this, svg](QIODevice& file) {
+    if (svg) {
+      const QByteArray document = PrintSvg(form_);
+      return file.write(document) == document.size();
+    }
+    return PrintImage(form_).save(&file, "PNG");
+  });
+}
+
+void ClassroomView::AskWhereToSave(bool forPrinting) {
+  auto* dialog = new QFileDialog(&form_, forPrinting ? tr("Bild für den Druck speichern") : tr("Bild speichern"),
+                                 QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+                                 forPrinting ? tr("PNG-Bilder (*.png);;SVG-Grafiken (*.svg)") : tr("PNG-Bilder (*.png)"));
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setDefaultSuffix(QStringLiteral("png"));
+  dialog->selectFile(forPrinting ? tr("Korvando-Druck.png") : tr("Korvando.png"));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& filter) {
+    dialog->setDefaultSuffix(filter.contains(QLatin1String("*.svg")) ? QStringLiteral("svg") : QStringLiteral("png"));
+  });
+  connect(dialog, &QFileDialog::fileSelected, this, [this, forPrinting](const QString& path) {
+    if (forPrinting) {
+      SavePrintPicture(path);
+    } else {
+      SaveFrame(path);
+    }
+  });
+  dialog->open();
+}
+
+void ClassroomView::AskForExperiment(bool save) {
+  auto* dialog = new QFileDialog(&form_, save ? tr("Versuch speichern") : tr("Versuch öffnen"),
+                                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                 tr("Korvando-Versuche (*.korvando)"));
+  dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog->setDefaultSuffix(QStringLiteral("korvando"));
+  if (save) dialog->selectFile(tr("Versuch.korvando"));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QFileDialog::fileSelected, this, [this, save](const QString& path) {
+    if (save) {
+      SaveExperiment(path);
+    } else {
+      OpenExperiment(path);
+    }
+  });
+  dialog->open();
+}
+
+void ClassroomView::ShowGuide() {
+  if (guide_ == nullptr) {
+    guide_ = new QuickGuide(form_, *viewMenu_);
+    guide_->setAttribute(Qt::WA_DeleteOnClose);  // made anew at the next zoom and language
+  }
+  guide_->show();
+  guide_->raise();
+  guide_->activateWindow();
+}
+
+void ClassroomView::ShowAbout() {
+  auto* box = new QMessageBox(QMessageBox::Information, tr("Über Korvando"),
+                              tr("<b>Korvando %1</b><p>Eine interaktive Simulation einer mechanischen "
+                                 "Wellenmaschine: eine Kette gekoppelter Torsionspendel, dargestellt als Reihe "
+                                 "von Kugeln.</p><p>Lizenz: GNU General Public License, Version 3 oder später "
+                                 "(GPL-3.0-or-later).</p><p>Was jeder Knopf, jeder Regler und jede Taste tut, "
+                                 "sagt die Kurzanleitung: F1 oder im Kontextmenü.</p>")
+                                  .arg(QLatin1String(ProgramVersion)),
+                              QMessageBox::Ok, &form_);
+  box->setObjectName(QStringLiteral("About"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
+}
+
+}  // namespace korvando

@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The classroom view around the window's layout: zoom, fit to the window, full
+// screen, the picture to the clipboard or a file, the steady speed and the
+// About text, reached through a context menu and keys. Nothing here changes
+// the simulation, and nothing waits in a modal loop: the run goes on while a
+// menu or dialog shows.
+#pragma once
+
+#include <QApplication>
+#include <QFont>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+#include "sim/experiment.h"
+#include "ui/settings/view_settings.h"
+
+class QAction;
+class QIODevice;
+class QMenu;
+
+namespace korvando {
+
+class FocusOutline;
+class LabPanel;
+class QuickGuide;
+class TForm1;
+struct ReadyExperiment;
+
+class ClassroomView final : public QObject {
+  Q_OBJECT
+
+ public:
+  // Adds the view's menu and keys to `form`, which owns the view. The
+  // program's assembly makes the one view (ui/startup/program.h).
+  explicit ClassroomView(TForm1& form);
+
+  // The zoom of the whole window (ViewSettings' limits, clamped to them).
+  double Zoom() const;
+  void SetZoom(double zoom);
+
+  // Fit: the largest zoom, in steps of 0.05, at which the whole layout fits
+  // the window without scroll bars; while on it follows the window's size.
+  bool Fit() const { return fit_; }
+  void SetFit(bool on);
+  double FitZoom() const;
+
+  void SetFullScreen(bool on);
+
+  // The steady speed: cycles per second of wall time, 0 for the plain loop.
+  long CycleRate() const;
+  void SetCycleRate(long rate);
+  // The same as the user's choice, remembered for the next start.
+  void ChooseCycleRate(long rate);
+
+  // The lab view beside the layout (made the first time it shows).
+  bool Lab() const;
+  void SetLab(bool on);
+  LabPanel* Panel() const { return lab_; }
+
+  // The animation as the window shows it (the frame with its marker lines
+  // and shutters), to the clipboard or a PNG file; the same moment drawn for
+  // printing, as a PNG 2000 pixels wide or, for a name ending in .svg, as SVG.
+  // Saving is atomic; false, with a message to the user, when the file
+  // cannot be written (an existing file stays as it was).
+  QImage ShownPicture() const;
+  void CopyFrame();
+  bool SaveFrame(const QString& path);
+  bool SavePrintPicture(const QString& path);
+
+  // The experiment as the window and the view stand now, and both set to an
+  // experiment: the window through its controls (so it shows what is set),
+  // the damping on the machine, the view's own settings here.
+  Experiment CurrentExperiment() const;
+  void Apply(const Experiment& experiment);
+  // A ready-made experiment: set, the chain at rest, and started (the run
+  // too, when it has not started).
+  void StartExperiment(const ReadyExperiment& experiment);
+
+  // Experiment files: saved atomically (a failure says so and leaves an
+  // existing file as it was); opened only when every value checks, else one
+  // message says which value is wrong and nothing changes.
+  bool SaveExperiment(const QString& path);
+  bool OpenExperiment(const QString& path);
+
+  QMenu* ViewMenu() const { return viewMenu_; }
+
+  // Every remembered setting as the view stands now, and all of them at once.
+  ViewSettings Settings() const;
+  void Apply(const ViewSettings& settings);
+  // From now on every change the user makes goes to `keeper`.
+  void KeepSettingsIn(SettingsKeeper& keeper);
+
+ signals:
+  // The user changed a remembered setting.
+  void ViewChanged();
+  // The steady speed changed, from wherever.
+  void CycleRateChanged(long rate);
+
+ protected:
+  // The form's context menu, its resizes (for the fit) and its window state.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateActions();
+  void StepZoom(int direction);
+  void ApplyFit();
+  void AskWhereToSave(bool forPrinting);
+  void AskForExperiment(bool save);
+  void ShowAbout();
+  void ShowGuide();
+  void ScalePopups(double zoom);
+
+  TForm1& form_;
+  const QFont popupFont_ = QApplication::font();  // the desktop's, for the zoom 1
+  bool fit_ = false;
+  bool fitQueued_ = false;
+  Qt::WindowStates stateBeforeFullScreen_ = Qt::WindowMaximized;
+  QMenu* viewMenu_ = nullptr;
+  QAction* zoomInAction_ = nullptr;
+  QAction* zoomOutAction_ = nullptr;
+  QAction* zoomResetAction_ = nullptr;
+  QAction* fitAction_ = nullptr;
+  QAction* steadyAction_ = nullptr;
+  QAction* fullScreenAction_ = nullptr;
+  QAction* leaveFullScreenAction_ = nullptr;
+  QAction* copyAction_ = nullptr;
+  QAction* saveAction_ = nullptr;
+  QAction* printAction_ = nullptr;
+  QAction* saveExperimentAction_ = nullptr;
+  QAction* openExperimentAction_ = nullptr;
+  QAction* guideAction_ = nullptr;
+  QAction* aboutAction_ = nullptr;
+  QAction* labAction_ = nullptr;
+  LabPanel* lab_ = nullptr;
+  FocusOutline* outline_ = nullptr;
+  QPointer<QuickGuide> guide_;
+};
+
+}  // namespace korvando

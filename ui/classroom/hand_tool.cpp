@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Dragging pendulum 1 and the marker lines.
+#include "ui/classroom/hand_tool.h"
+
+#include <QMouseEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "display/frame.h"
+#include "ui/window/form1.h"
+
+namespace korvando {
+
+HandTool::HandTool(TForm1& form) : QObject(&form), form_(form) {
+  for (QWidget* w : {static_cast<QWidget*>(form.PaintBox1), static_cast<QWidget*>(form.Panel1),
+                     static_cast<QWidget*>(form.Panel2)}) {
+    w->installEventFilter(this);
+    w->setMouseTracking(true);  // for the cursor over a ball or a line
+  }
+}
+
+double HandTool::DisplacementAtRow(double row) {
+  return (std::clamp(row, 0.0, static_cast<double>(FrameHeight - 1)) - RestRow) / 100.0;
+}
+
+QPointF HandTool::LayoutPoint(QWidget* widget, const QPoint& at) const {
+  const QPoint client = widget->mapTo(form_.ClientArea(), at);
+  const double zoom = form_.LayoutZoom();
+  return {client.x() / zoom, client.y() / zoom - form_.LayoutRect(form_.PaintBox1).top()};
+}
+
+HandTool::Grip HandTool::GripAt(const QPointF& point) const {
+  const double left = std::fabs(point.x() - form_.Position(SliderName::LeftMarker));
+  const double right = std::fabs(point.x() - form_.Position(SliderName::RightMarker));
+  if (std::min(left, right) <= MarkerReach) return left <= right ? Grip::LeftMarker : Grip::RightMarker;
+  const WaveMachine& m = form_.Machine();
+  if (!m.LoopActive || !form_.Panel7->isHidden()) return Grip::None;
+  const auto row = BallRow(m.Chain[1].X);
+  const int reach = BallRadius + BallReach;
+  if (row && std::fabs(point.x() - MarkerColumn(1)) < reach && std::fabs(point.y() - *row) < reach) return Grip::Ball;
+  return Grip::None;
+}
+
+void HandTool::Press(const QPointF& point) {
+  grip_ = GripAt(point);
+  if (grip_ != Grip::Ball) return;  // a line moves once it is dragged
+  WaveMachine& m = form_.Machine();
+  lastX_ = DisplacementAtRow(point.y());
+  lastSimTime_ = m.SimTime;
+  form_.TakeBall(lastX_);
+  if (m.Paused) form_.Renderer().RenderFrame();
+}
+
+void HandTool::Move(const QPointF& point) {
+  switch (grip_) {
+    case Grip::None: return;
+    case Grip::LeftMarker: form_.SetPosition(SliderName::LeftMarker, qRound(point.x())); return;
+    case Grip::RightMarker: form_.SetPosition(SliderName::RightMarker, qRound(point.x())); return;
+    case Grip::Ball: break;
+  }
+  // The hand's velocity over the simulation time since its last move.
+  WaveMachine& m = form_.Machine();
+  const double x = DisplacementAtRow(point.y());
+  const double elapsed = m.SimTime - lastSimTime_;
+  const double v = elapsed > 0 ? (x - lastX_) / elapsed : m.HandV;
+  m.CommandMoveHeld(x, std::isfinite(v) ? v : 0.0);
+  if (elapsed > 0 || x != lastX_) {
+    lastX_ = x;
+    lastSimTime_ = m.SimTime;
+  }
+  if (m.Paused) form_.Renderer().RenderFrame();
+}
+
+void HandTool::Release() {
+  if (grip_ == Grip::Ball) form_.Machine().CommandLetGo();
+  grip_ = Grip::None;
+}
+
+void HandTool::ShowCursor(QWidget* widget, const QPointF& point) {
+  switch (grip_ != Grip::None ? grip_ : GripAt(point)) {
+    case Grip::Ball: widget->setCursor(grip_ == Grip::Ball ? Qt::ClosedHandCursor : Qt::OpenHandCursor); break;
+    case Grip::LeftMarker:
+    case Grip::RightMarker: widget->setCursor(Qt::SizeHorCursor); break;
+    case Grip::None: widget->unsetCursor(); break;
+  }
+}
+
+bool HandTool::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) {
+    return false;
+  }
+  auto* widget = static_cast<QWidget*>(watched);
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  const QPointF point = LayoutPoint(widget, mouse->position().toPoint());
+  if (type == QEvent::MouseButtonPress) {
+    if (mouse->button() != Qt::LeftButton) return false;
+    Press(point);
+  } else if (type == QEvent::MouseMove) {
+    if (mouse->buttons() & Qt::LeftButton) Move(point);
+  } else if (mouse->button() == Qt::LeftButton) {
+    Release();
+  }
+  ShowCursor(widget, point);
+  return false;  // the area and the panels do nothing else with the mouse
+}
+
+}  // namespace korvando

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Drawing the animation for printing.
+#include "ui/files/print_picture.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QSvgGenerator>
+
+#include "display/frame.h"
+#include "ui/window/form1.h"
+
+namespace korvando {
+
+namespace {
+
+const QColor Ink(0, 0, 0);
+const QColor BallFill(235, 235, 235);
+const QColor ShutterFill(215, 215, 215);
+
+// A marker panel's place in the animation area's 1 : 1 coordinates.
+QRectF InArea(TForm1& form, const QWidget* panel) {
+  return QRectF(form.LayoutRect(panel).translated(-form.LayoutRect(form.PaintBox1).topLeft()));
+}
+
+}  // namespace
+
+void PaintPrintPicture(QPainter& painter, TForm1& form, double scale) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(scale, scale);
+  painter.fillRect(QRectF(0, 0, FrameWidth, FrameHeight), Qt::white);
+  painter.setPen(QPen(Ink, 1.0, Qt::SolidLine, Qt::FlatCap));
+  painter.drawLine(QLineF(1, RestRow + 0.5, FrameWidth, RestRow + 0.5));
+
+  painter.setBrush(BallFill);
+  for (int i = 1; i <= BallsDrawn; ++i) {
+    if (const auto row = BallRow(form.Machine().Chain[i].X)) {
+      painter.drawEllipse(QPointF(BallColumn(i), *row), BallRadius - 0.5, BallRadius - 0.5);
+    }
+  }
+
+  // The marker lines and shutters where the window shows them.
+  const bool shutters = form.Shutters();
+  for (const QWidget* panel : {static_cast<QWidget*>(form.Panel1), static_cast<QWidget*>(form.Panel2)}) {
+    const QRectF place = InArea(form, panel).intersected(QRectF(0, 0, FrameWidth, FrameHeight));
+    if (place.isEmpty()) continue;
+    if (shutters && place.width() > 2) {
+      painter.setPen(QPen(Ink, 1.0));
+      painter.setBrush(ShutterFill);
+      painter.drawRect(place.adjusted(0.5, 0.5, -0.5, -0.5));
+    } else {
+      painter.fillRect(place, Ink);
+    }
+  }
+  painter.restore();
+}
+
+QImage PrintImage(TForm1& form) {
+  QImage image(qRound(FrameWidth * PrintScale), qRound(FrameHeight * PrintScale), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  PaintPrintPicture(painter, form, PrintScale);
+  return image;
+}
+
+QByteArray PrintSvg(TForm1& form) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&buffer);
+  svg.setSize(QSize(FrameWidth, FrameHeight));
+  svg.setViewBox(QRect(0, 0, FrameWidth, FrameHeight));
+  svg.setTitle(QStringLiteral("Korvando"));
+  {
+    QPainter painter(&svg);
+    PaintPrintPicture(painter, form, 1.0);
+  }
+  return buffer.data();
+}
+
+}  // namespace korvando

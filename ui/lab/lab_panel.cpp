@@ -1,0 +1,266 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The lab view's panel: its controls, their handlers and the readouts.
+#include "ui/lab/lab_panel.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "display/frame.h"
+#include "display/plot.h"
+#include "sim/lab_physics.h"
+#include "sim/steady_clock.h"
+#include "ui/files/experiments.h"
+#include "ui/settings/translations.h"
+#include "ui/window/controls.h"
+#include "ui/window/form1.h"
+#include "ui/window/info_cover.h"
+#include "ui/window/raster_image.h"
+
+namespace korvando {
+
+namespace {
+
+// Numbers as the window's language writes them: 14,4 in German, 14.4 in English.
+QLocale NumberLocale() {
+  return CurrentLanguage() == Language::English ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                                : QLocale(QLocale::German, QLocale::Germany);
+}
+
+QString Number(double value, int decimals) { return NumberLocale().toString(value, 'f', decimals); }
+
+QLabel* MakeReading(QWidget* parent, const char* name, int top, int height = 16) {
+  QLabel* label = MakeLabel(parent, name, 8, top, 284, height, QString());
+  label->setWordWrap(height > 16);
+  return label;
+}
+
+void SetText(QLabel* label, const QString& text) {
+  if (label->text() != text) label->setText(text);
+}
+
+}  // namespace
+
+// --- The diagram's area -----------------------------------------------------------
+
+PlotBox::PlotBox(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void PlotBox::Redraw(const ProbeTrace& trace) {
+  const double dpr = devicePixelRatioF();
+  const int w = qRound(width() * dpr), h = qRound(height() * dpr);
+  if (w <= 0 || h <= 0) return;
+  if (picture_.Width() != w || picture_.Height() != h) {
+    picture_ = Raster(w, h);
+    image_ = WrapRaster(picture_);
+  }
+  image_.setDevicePixelRatio(dpr);
+  DrawPlot(picture_, trace);
+  update();
+}
+
+void PlotBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (image_.isNull()) {
+    painter.fillRect(rect(), QColor::fromRgb(PlotField));
+    return;
+  }
+  painter.drawImage(0, 0, image_);
+}
+
+// --- The panel ---------------------------------------------------------------------
+
+LabPanel::LabPanel(TForm1& form, WaveMachine& machine) : QFrame(form.ClientArea()), form_(form), machine_(machine) {
+  setObjectName(QStringLiteral("LabPanel"));
+  setAccessibleName(tr("Laboransicht"));
+  StylePanel(this, PanelGrey);
+  setGeometry(Area);
+  CreateControls();
+  hide();
+  // Above the marker panels, so a wide shutter ends at the panel's left edge.
+  raise();
+  // In the Tab order after the window's last control of the working area and
+  // before the info page's "Simulation", so the focus leaves a hidden
+  // "Simulation" as it does without the lab view.
+  form.InfoCover().WhileUncovered([&] {
+    QWidget* previous = form.LastWorkingControl();
+    for (QWidget* w : findChildren<QWidget*>()) {
+      if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+      setTabOrder(previous, w);
+      previous = w;
+    }
+  });
+  form.Layout().Add(this);
+
+  refresh_.setInterval(RefreshMs);
+  connect(&refresh_, &QTimer::timeout, this, &LabPanel::Refresh);
+  connect(DampingSlider, &QScrollBar::valueChanged, this, [this](int position) {
+    machine_.LabDamping = WaveMachine::ViscousDampingOf(position);
+    if (!isHidden()) machine_.ViscousDamping = machine_.LabDamping;
+    Refresh();
+  });
+  connect(TempoBox, &QComboBox::activated, this, &LabPanel::ChooseTempo);
+  connect(StepButton, &QPushButton::clicked, this, &LabPanel::SingleStep);
+  connect(ExperimentBox, &QComboBox::activated, this, [this](int index) {
+    ExperimentBox->setCurrentIndex(0);
+    if (index > 0) emit ExperimentChosen(index - 1);
+  });
+  connect(StopwatchButton, &QPushButton::clicked, this, &LabPanel::ToggleStopwatch);
+  connect(StopwatchResetButton, &QPushButton::clicked, this, [this] {
+    machine_.StopwatchTime = 0;
+    Refresh();
+  });
+  ShowTempo(form.Pacer().CycleRate());
+}
+
+void LabPanel::CreateControls() {
+  MeasurementsLabel = MakeLabel(this, "MeasurementsLabel", 8, 8, 284, 16, tr("Messwerte"));
+  MeasurementsLabel->setFont(WindowFont(13, true));
+  FrequencyReading = MakeReading(this, "FrequencyReading", 28);
+  AmplitudeReading = MakeReading(this, "AmplitudeReading", 44);
+  CouplingReading = MakeReading(this, "CouplingReading", 60);
+  TimeStepReading = MakeReading(this, "TimeStepReading", 76);
+  TimeReading = MakeReading(this, "TimeReading", 92);
+  PeriodReading = MakeReading(this, "PeriodReading", 108);
+  SpeedReading = MakeReading(this, "SpeedReading", 124, 32);
+  WavelengthReading = MakeReading(this, "WavelengthReading", 156, 32);
+  MarkerReading = MakeReading(this, "MarkerReading", 188, 32);
+
+  DampingReading = MakeReading(this, "DampingReading", 230);
+  DampingSlider = MakeSlider(this, korvando::DampingSlider, 8, 250, 284, 12, tr("Dämpfung"));
+
+  TempoLabel = MakeLabel(this, "TempoLabel", 8, 274, 60, 16, tr("Tempo"));
+  TempoBox = new QComboBox(this);
+  Place(TempoBox, "TempoBox", 72, 270, 220, 22);
+  TempoBox->setPalette(QApplication::style()->standardPalette());
+  TempoBox->setAccessibleName(tr("Tempo"));
+  TempoLabel->setBuddy(TempoBox);  // a screen reader names the box by its label
+  for (const long rate : Tempos) {
+    TempoBox->addItem(rate == 0 ? tr("Maschinentempo")
+                                : tr("×%1").arg(NumberLocale().toString(rate / static_cast<double>(MenuCycleRate))),
+                      static_cast<qlonglong>(rate));
+  }
+
+  StepButton = MakeButton(this, "StepButton", 8, 302, 130, 25, tr("Einzelschritt"));
+  StepButton->setAccessibleDescription(tr("Hält an und rückt die Simulation um ein Bild weiter."));
+
+  StopwatchReading = MakeReading(this, "StopwatchReading", 340);
+  StopwatchButton = MakeButton(this, "StopwatchButton", 8, 360, 110, 25, tr("Starten"));
+  StopwatchButton->setAccessibleName(tr("Stoppuhr starten"));
+  StopwatchResetButton = MakeButton(this, "StopwatchResetButton", 126, 360, 120, 25, tr("Zurücksetzen"));
+  StopwatchResetButton->setAccessibleName(tr("Stoppuhr zurücksetzen"));
+
+  ExperimentBox = new QComboBox(this);
+  Place(ExperimentBox, "ExperimentBox", 8, 398, 284, 22);
+  ExperimentBox->setPalette(QApplication::style()->standardPalette());
+  ExperimentBox->setAccessibleName(tr("Versuche"));
+  ExperimentBox->addItem(tr("Versuch starten …"));
+  for (const ReadyExperiment& experiment : ReadyExperiments()) ExperimentBox->addItem(NameOf(experiment));
+
+  PlotLabel = MakeLabel(this, "PlotLabel", 8, 433, 284, 16, tr("Weg-Zeit-Diagramm"));
+  PlotLabel->setFont(WindowFont(13, true));
+  PlotLegend = MakeReading(this, "PlotLegend", 451);
+  Plot = new PlotBox(this);
+  Place(Plot, "PlotBox", 8, 473, PlotWidth, PlotHeight);
+  Plot->setAccessibleName(tr("Weg-Zeit-Diagramm"));
+}
+
+void LabPanel::SetShown(bool shown) {
+  WaveMachine& m = machine_;
+  m.Recording = shown;
+  m.ViscousDamping = shown ? m.LabDamping : 0.0;
+  setVisible(shown);
+  if (shown) {
+    m.Trace.Clear();
+    Refresh();
+    refresh_.start();
+  } else {
+    refresh_.stop();
+  }
+}
+
+void LabPanel::Refresh() {
+  const WaveMachine& m = machine_;
+  // The parameters the next step takes from the sliders, also before the
+  // run starts and while it is paused.
+  const RunParameters p = WaveMachine::ParametersOf(form_.ReadControls());
+  SetText(FrequencyReading, tr("Frequenz ω = %1").arg(Number(p.Omega, 1)));
+  SetText(AmplitudeReading, tr("Amplitude A = %1").arg(Number(p.Amplitude, 1)));
+  SetText(CouplingReading, tr("Kopplung k = %1").arg(p.Coupling));
+  SetText(TimeStepReading,
+          tr("Zeitschritt Δt = %1").arg(NumberLocale().toString(p.TimeStep, 'f', QLocale::FloatingPointShortest)));
+  SetText(TimeReading, tr("Zeit t = %1").arg(Number(m.SimTime, 3)));
+  SetText(PeriodReading, tr("Periode T = %1").arg(Number(Period(p.Omega), 3)));
+  SetText(SpeedReading,
+          tr("Wellengeschwindigkeit c = %1 Pendelabstände je Zeiteinheit").arg(Number(PhaseSpeed(p.Coupling), 1)));
+  if (const auto lambda = Wavelength(p.Omega, p.Coupling)) {
+    SetText(WavelengthReading, tr("Wellenlänge λ = %1 Pendelabstände").arg(Number(*lambda, 1)));
+  } else {
+    SetText(WavelengthReading,
+            tr("keine Welle: ω über der Grenzfrequenz 2√k = %1").arg(Number(CutoffFrequency(p.Coupling), 1)));
+  }
+  const int left = form_.Position(SliderName::LeftMarker), right = form_.Position(SliderName::RightMarker);
+  const int leftPendulum = PendulumAtMarker(left), rightPendulum = PendulumAtMarker(right);
+  SetText(MarkerReading, tr("Markierungen bei Pendel %1 und %2, Abstand %3 Pendelabstände")
+                             .arg(leftPendulum)
+                             .arg(rightPendulum)
+                             .arg(Number(SpacingsBetween(left, right), 1)));
+  // The damping slider shows the machine's γ, whoever set it.
+  if (DampingSlider->value() != WaveMachine::DampingPositionOf(m.LabDamping)) {
+    const QSignalBlocker quiet(DampingSlider);
+    DampingSlider->setValue(WaveMachine::DampingPositionOf(m.LabDamping));
+  }
+  SetText(DampingReading, tr("Dämpfung γ = %1").arg(Number(m.ViscousDamping, 2)));
+  SetText(StopwatchReading, tr("Stoppuhr %1").arg(Number(m.StopwatchTime, 3)));
+
+  machine_.Trace.Follow(leftPendulum, rightPendulum);
+  SetText(PlotLegend, tr("blau: Pendel %1, rot: Pendel %2").arg(leftPendulum).arg(rightPendulum));
+  const QString description = tr("Auslenkung von Pendel %1 (blau) und Pendel %2 (rot) über die letzten %3 Zeiteinheiten")
+                                  .arg(leftPendulum)
+                                  .arg(rightPendulum)
+                                  .arg(ProbeTrace::Span);
+  if (Plot->accessibleDescription() != description) Plot->setAccessibleDescription(description);
+  Plot->Redraw(m.Trace);
+}
+
+// While paused: one frame's worth of cycles; while running it pauses first,
+// as "Stopp" does, so "Weiter" shows.
+void LabPanel::SingleStep() {
+  WaveMachine& m = machine_;
+  if (!m.LoopActive) return;
+  if (form_.Offers(Command::Stopp)) form_.Press(Command::Stopp);
+  m.CommandSingleStep(form_.Pacer().CyclesPerFrame());
+}
+
+void LabPanel::ToggleStopwatch() {
+  WaveMachine& m = machine_;
+  m.StopwatchRunning = !m.StopwatchRunning;
+  StopwatchButton->setText(m.StopwatchRunning ? tr("Anhalten") : tr("Starten"));
+  StopwatchButton->setAccessibleName(m.StopwatchRunning ? tr("Stoppuhr anhalten") : tr("Stoppuhr starten"));
+  Refresh();
+}
+
+void LabPanel::ShowTempo(long cycleRate) {
+  int index = TempoBox->findData(static_cast<qlonglong>(cycleRate));
+  if (index < 0) {
+    while (TempoBox->count() > static_cast<int>(std::size(Tempos))) TempoBox->removeItem(TempoBox->count() - 1);
+    TempoBox->addItem(tr("%1 Zyklen je Sekunde").arg(cycleRate), static_cast<qlonglong>(cycleRate));
+    index = TempoBox->count() - 1;
+  }
+  TempoBox->setCurrentIndex(index);
+}
+
+void LabPanel::ChooseTempo(int index) { emit TempoChosen(TempoBox->itemData(index).toLongLong()); }
+
+}  // namespace korvando

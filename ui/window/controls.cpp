@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Marker panels, sliders and radio buttons.
+#include "ui/window/controls.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionSlider>
+#include <algorithm>
+#include <cmath>
+
+namespace korvando {
+
+namespace {
+
+const QColor MarkerColor(97, 97, 97);
+
+// The usual desktop 3D shading of sunken edges and raised bevels. The shadow
+// is lighter than the animation's grey so that a 2-pixel line shows on it.
+const QColor EdgeShadow(160, 160, 160);
+const QColor EdgeDarkShadow(105, 105, 105);
+const QColor EdgeHighlight(255, 255, 255);
+const QColor EdgeLight(227, 227, 227);
+
+}  // namespace
+
+// Every control is named after its member, so Qt's tools and tests find it.
+void Place(QWidget* w, const char* name, int left, int top, int width, int height) {
+  w->setObjectName(QLatin1String(name));
+  w->setGeometry(left, top, width, height);
+}
+
+void StylePanel(QFrame* panel, const QColor& color) {
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setLineWidth(1);
+  QPalette palette = panel->palette();
+  palette.setColor(QPalette::Window, color);
+  panel->setPalette(palette);
+  panel->setAutoFillBackground(true);
+}
+
+QFrame* MakePanel(QWidget* parent, const char* name, int left, int top, int width, int height, const QColor& color) {
+  auto* panel = new QFrame(parent);
+  StylePanel(panel, color);
+  Place(panel, name, left, top, width, height);
+  return panel;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width, int height, const QString& caption) {
+  auto* label = new QLabel(caption, parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Place(label, name, left, top, width, height);
+  return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, int width, int height, const QString& caption) {
+  auto* button = new QPushButton(caption, parent);
+  // The system's button colours: dark text on the light face.
+  button->setPalette(QApplication::style()->standardPalette());
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  Place(button, name, left, top, width, height);
+  return button;
+}
+
+// A slider with the range and start position of its row in the sliders'
+// table, named after it.
+Slider* MakeSlider(QWidget* parent, const SliderRange& range, int left, int top, int width, int height,
+                   const QString& accessibleName) {
+  auto* slider = new Slider(parent);
+  slider->setRange(range.minimum, range.maximum);
+  slider->setValue(range.start);
+  slider->setSingleStep(1);
+  slider->setPageStep(1);
+  slider->setFocusPolicy(Qt::StrongFocus);
+  slider->setAccessibleName(accessibleName);
+  Place(slider, range.name, left, top, width, height);
+  return slider;
+}
+
+RadioButton* MakeRadio(QWidget* parent, const char* name, int left, int top, int width, int height, const QString& caption) {
+  auto* radio = new RadioButton(caption, parent);
+  Place(radio, name, left, top, width, height);
+  return radio;
+}
+
+// --- Slider ------------------------------------------------------------------
+
+void Slider::keyPressEvent(QKeyEvent* event) {
+  SliderAction action = SliderNoAction;
+  switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down: action = SliderSingleStepAdd; break;
+    case Qt::Key_Left:
+    case Qt::Key_Up: action = SliderSingleStepSub; break;
+    case Qt::Key_PageDown: action = SliderPageStepAdd; break;
+    case Qt::Key_PageUp: action = SliderPageStepSub; break;
+    case Qt::Key_Home: action = SliderToMinimum; break;
+    case Qt::Key_End: action = SliderToMaximum; break;
+    default: QScrollBar::keyPressEvent(event); return;
+  }
+  triggerAction(action);
+  event->accept();
+}
+
+// A focused slider draws a dotted mark inside its thumb.
+void Slider::paintEvent(QPaintEvent* event) {
+  QScrollBar::paintEvent(event);
+  if (!hasFocus()) return;
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+  QPainter painter(this);
+  QPen pen(palette().color(QPalette::ButtonText), 1, Qt::DotLine);
+  painter.setPen(pen);
+  painter.drawRect(thumb.adjusted(2, 2, -3, -3));
+}
+
+// The slider value whose thumb is centred on column x.
+int Slider::ValueAt(int x) const {
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  const QRect groove = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, this);
+  const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+  const int span = groove.width() - thumb.width();
+  return QStyle::sliderValueFromPosition(minimum(), maximum(), x - groove.x() - thumb.width() / 2, span);
+}
+
+// The usual scroll-bar menu, in Qt's own (translated) words. It is shown with
+// popup(), not exec(): a modal menu would hold the run loop while it is open.
+void Slider::contextMenuEvent(QContextMenuEvent* event) {
+  if (menu_) menu_->close();
+  auto* menu = new QMenu(this);
+  menu->setFont(QApplication::font("QMenu"));  // the classroom view's, at the zoom
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  const auto text = [](const char* source) { return QCoreApplication::translate("QScrollBar", source); };
+  const auto add = [&](const char* source, auto act) { connect(menu->addAction(text(source)), &QAction::triggered, this, act); };
+  const int here = ValueAt(event->pos().x());
+  add("Scroll here", [this, here] { setValue(here); });
+  menu->addSeparator();
+  add("Left edge", [this] { triggerAction(SliderToMinimum); });
+  add("Right edge", [this] { triggerAction(SliderToMaximum); });
+  menu->addSeparator();
+  add("Page left", [this] { triggerAction(SliderPageStepSub); });
+  add("Page right", [this] { triggerAction(SliderPageStepAdd); });
+  menu->addSeparator();
+  add("Scroll left", [this] { triggerAction(SliderSingleStepSub); });
+  add("Scroll right", [this] { triggerAction(SliderSingleStepAdd); });
+  menu_ = menu;
+  menu->popup(event->globalPos());
+  event->accept();
+}
+
+// --- RadioButton -------------------------------------------------------------
+
+// Qt's exclusive buttons take the Tab stop away from their siblings when one
+// of them gets the focus; skipping that keeps one stop per button.
+void RadioButton::focusInEvent(QFocusEvent* event) { QWidget::focusInEvent(event); }
+
+void RadioButton::SetZoom(double zoom) {
+  zoom_ = zoom;
+  update();
+}
+
+bool RadioButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+QRect RadioButton::MarkRect() const {
+  const int d = std::max(1, qRound(MarkDiameter * zoom_));
+  return {0, (height() - d) / 2, d, d};
+}
+
+void RadioButton::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  // The disc: light, with a dark rim of the panels' edge width; darker while
+  // pressed, grey when the button is disabled.
+  const QRectF mark = MarkRect();
+  const qreal rim = std::max(1.0, std::round(zoom_));
+  const QColor disc = !isEnabled() ? QColor(190, 190, 190) : isDown() ? QColor(215, 215, 215) : QColor(255, 255, 255);
+  const QColor dark = isEnabled() ? QColor(20, 20, 20) : QColor(110, 110, 110);
+  p.setPen(QPen(dark, rim));
+  p.setBrush(disc);
+  p.drawEllipse(mark.adjusted(rim / 2, rim / 2, -rim / 2, -rim / 2));
+  if (isChecked()) {
+    const qreal dot = mark.width() * 0.5;
+    p.setPen(Qt::NoPen);
+    p.setBrush(dark);
+    p.drawEllipse(QRectF(mark.center().x() - dot / 2, mark.center().y() - dot / 2, dot, dot));
+  }
+  p.setRenderHint(QPainter::Antialiasing, false);
+  // The caption as the style lays it out, and the style's focus mark round it.
+  const QRect caption(qRound(CaptionLeft * zoom_), 0, width() - qRound(CaptionLeft * zoom_), height());
+  const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+  style()->drawItemText(&p, caption, flags, palette(), isEnabled(), text(), QPalette::WindowText);
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = style()->itemTextRect(fontMetrics(), caption, flags, isEnabled(), text()).adjusted(-2, 0, 2, 0) &
+                 rect();
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+  }
+}
+
+// --- MarkerPanel -------------------------------------------------------------
+
+MarkerPanel::MarkerPanel(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void MarkerPanel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const int w = width();
+  const int h = height();
+  painter.fillRect(rect(), MarkerColor);
+  // Draws one ring `inset` pixels in: top and left in one colour, bottom and
+  // right in the other. Drawn outside in reverse, so the outer ring wins where
+  // a narrow panel has no room for the inner ones.
+  auto ring = [&](int inset, const QColor& topLeft, const QColor& bottomRight) {
+    const int right = w - 1 - inset;
+    const int bottom = h - 1 - inset;
+    if (right < inset || bottom < inset) return;
+    painter.fillRect(QRect(QPoint(inset, inset), QPoint(right, inset)), topLeft);
+    painter.fillRect(QRect(QPoint(inset, inset), QPoint(inset, bottom)), topLeft);
+    painter.fillRect(QRect(QPoint(inset, bottom), QPoint(right, bottom)), bottomRight);
+    painter.fillRect(QRect(QPoint(right, inset), QPoint(right, bottom)), bottomRight);
+  };
+  // Each ring is `edge_` pixels thick (the zoom's width of one pixel).
+  for (int j = edge_ - 1; j >= 0; --j) ring(2 * edge_ + j, EdgeHighlight, EdgeShadow);  // raised bevel
+  for (int j = edge_ - 1; j >= 0; --j) ring(edge_ + j, EdgeDarkShadow, EdgeLight);      // sunken edge, inner ring
+  for (int j = edge_ - 1; j >= 0; --j) ring(j, EdgeShadow, EdgeHighlight);              // sunken edge, outer ring
+}
+
+void MarkerPanel::SetEdge(int pixels) {
+  edge_ = std::max(pixels, 1);
+  update();
+}
+
+}  // namespace korvando

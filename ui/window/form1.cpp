@@ -1,0 +1,305 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// TForm1's layout and start-up.
+#include "ui/window/form1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSessionManager>
+#include <QWindow>
+
+#include "ui/window/info_cover.h"
+#include "ui/window/info_page.h"
+#include "ui/window/raster_image.h"
+#include "ui/window/restored_bounds.h"
+
+namespace korvando {
+
+namespace {
+
+// The window's outer bounds, frame included, once it is no longer maximized.
+constexpr QRect RestoredWindowBounds{69, 112, 1094, 920};
+
+}  // namespace
+
+// --- TForm1 ------------------------------------------------------------------
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+  setWindowTitle(tr("Korvando"));
+  QIcon icon;
+  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/icons/%1x%1/korvando.png").arg(size), QSize(size, size));
+  setWindowIcon(QIcon::fromTheme(QStringLiteral("korvando"), icon));
+
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, WindowColor);
+  palette.setColor(QPalette::WindowText, TextColor);
+  setPalette(palette);
+  setAutoFillBackground(true);
+  setFont(WindowFont(13, false));
+
+  // The client is the layout's size at the zoom: in a larger window it sits
+  // at the top left with the window colour on the right and below, in a
+  // smaller one it scrolls. The scroll area itself takes no focus.
+  scrollArea_ = new QScrollArea(this);
+  scrollArea_->setFrameShape(QFrame::NoFrame);
+  scrollArea_->setFocusPolicy(Qt::NoFocus);
+  scrollArea_->setWidgetResizable(false);
+  scrollArea_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  scrollArea_->viewport()->setAutoFillBackground(true);
+  scrollArea_->viewport()->setPalette(palette);
+
+  client_ = new QWidget;
+  client_->setMinimumSize(ClientSize);
+  client_->resize(ClientSize);
+  client_->setAutoFillBackground(true);
+  client_->setPalette(palette);
+  CreateControls();
+  scrollArea_->setWidget(client_);
+  layout_.Record(client_, ClientSize);
+
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scrollArea_);
+
+  ConnectHandlers();
+  FocusFirstControl();
+  // While the info page shows, the controls under it take no focus.
+  infoCover_ = new InfoPageCover(*Panel7, *client_, *Button8);
+
+  // Restored bounds; the program shows the window maximized. Until the window
+  // manager tells its frame sizes, they are taken as the client's.
+  move(RestoredWindowBounds.topLeft());
+  resize(RestoredWindowBounds.size());
+  new RestoredBounds(*this, RestoredWindowBounds);
+
+  FormCreate();
+  renderer_.SetFrameSink(PaintBox1);
+}
+
+// The animation area goes with the other controls, before the renderer: no
+// frame may reach it once it is gone (a test's sink, too, may outlive it).
+TForm1::~TForm1() { renderer_.SetFrameSink(nullptr); }
+
+void TForm1::CreateControls() {
+  QWidget* w = client_;
+
+  const QImage background(QStringLiteral(":/background.png"));
+  background_ = RasterFromImage(background);
+  Image1 = new QLabel(w);
+  Image1->setPixmap(QPixmap::fromImage(background));
+  Place(Image1, "Image1", 8, 8, 1000, 400);
+  Image1->hide();  // only the source of every frame's background
+
+  PaintBox1 = new PaintBox(w);
+  Place(PaintBox1, "PaintBox1", 8, 8, 1000, 400);
+  PaintBox1->setAccessibleName(tr("Animation der Pendelkette"));
+
+  Panel1 = new MarkerPanel(w);
+  Place(Panel1, "Panel1", 8, 16, 2, 384);
+  Panel2 = new MarkerPanel(w);
+  Place(Panel2, "Panel2", 1008, 16, 2, 384);
+
+  Panel3 = MakePanel(w, "Panel3", 8, 616, 1001, 73, PanelGrey);
+  Label5 = MakeLabel(Panel3, "Label5", 88, 28, 123, 16, tr("Markierungslinien"));
+  Label5->setFont(WindowFont(13, true));
+  ScrollBar5 = MakeSlider(Panel3, LeftMarkerSlider, 240, 13, 441, 12, tr("Markierungslinien links"));
+  ScrollBar6 = MakeSlider(Panel3, RightMarkerSlider, 240, 45, 441, 12, tr("Markierungslinien rechts"));
+  RadioButton4 = MakeRadio(Panel3, "RadioButton4", 808, 40, 113, 17, tr("Blenden an"));
+  RadioButton5 = MakeRadio(Panel3, "RadioButton5", 808, 16, 113, 17, tr("Blenden aus"));
+  RadioButton5->setChecked(true);
+  Button9 = MakeButton(Panel3, "Button9", 696, 12, 41, 16, tr("Reset"));
+  Button9->setFont(WindowFont(11, false));
+  Button9->setAccessibleName(tr("Reset links"));
+  Button10 = MakeButton(Panel3, "Button10", 696, 44, 41, 16, tr("Reset"));
+  Button10->setFont(WindowFont(11, false));
+  Button10->setAccessibleName(tr("Reset rechts"));
+
+  Panel4 = MakePanel(w, "Panel4", 8, 416, 681, 193, PanelGrey);
+  Panel4->setFont(WindowFont(13, true));
+  Label3 = MakeLabel(Panel4, "Label3", 240, 147, 192, 16, tr("Simulationsgeschwindigkeit"));
+  Label2 = MakeLabel(Panel4, "Label2", 360, 67, 70, 16, tr("Amplitude"));
+  Label1 = MakeLabel(Panel4, "Label1", 360, 27, 65, 16, tr("Frequenz"));
+  Label4 = MakeLabel(Panel4, "Label4", 360, 107, 66, 16, tr("Kopplung"));
+  ScrollBar3 = MakeSlider(Panel4, CouplingSlider, 32, 109, 321, 12, tr("Kopplung", "slider"));
+  ScrollBar2 = MakeSlider(Panel4, AmplitudeSlider, 32, 69, 321, 12, tr("Amplitude", "slider"));
+  ScrollBar1 = MakeSlider(Panel4, FrequencySlider, 32, 29, 321, 12, tr("Frequenz", "slider"));
+  ScrollBar4 = MakeSlider(Panel4, SpeedSlider, 32, 149, 201, 12, tr("Simulationsgeschwindigkeit", "slider"));
+  RadioButton1 = MakeRadio(Panel4, "RadioButton1", 512, 40, 145, 17, tr("fortlauende Welle"));
+  RadioButton1->setChecked(true);
+  RadioButton2 = MakeRadio(Panel4, "RadioButton2", 512, 80, 113, 17, tr("festes Ende"));
+  RadioButton3 = MakeRadio(Panel4, "RadioButton3", 512, 120, 113, 17, tr("loses Ende"));
+
+  Panel5 = MakePanel(w, "Panel5", 696, 416, 313, 193, PanelGrey);
+  Panel5->setFont(WindowFont(13, true));
+  Button5 = MakeButton(Panel5, "Button5", 16, 112, 75, 25, tr("NULL"));
+  Button3 = MakeButton(Panel5, "Button3", 120, 112, 75, 25, tr("Stopp"));
+  Button4 = MakeButton(Panel5, "Button4", 120, 112, 75, 25, tr("Weiter"));
+  Button4->hide();
+  Button2 = MakeButton(Panel5, "Button2", 120, 152, 75, 25, tr("Ende "));
+  Button1 = MakeButton(Panel5, "Button1", 224, 112, 73, 25, tr("Info"));
+  Panel6 = MakePanel(Panel5, "Panel6", 16, 16, 177, 73, SubPanelGrey);
+  Label6 = MakeLabel(Panel6, "Label6", 8, 4, 159, 32, tr("harmonische Anregung    des ersten Pendels"));
+  Label6->setWordWrap(true);
+  Button6 = MakeButton(Panel6, "Button6", 70, 42, 59, 25, tr("AN"));
+  Button6->setAccessibleDescription(tr("harmonische Anregung des ersten Pendels an"));
+  Button7 = MakeButton(Panel6, "Button7", 70, 42, 59, 25, tr("AUS"));
+  Button7->setAccessibleDescription(tr("harmonische Anregung des ersten Pendels aus"));
+  Button7->hide();
+  Panel8 = MakePanel(Panel5, "Panel8", 208, 16, 89, 73, SubPanelGrey);
+  Label8 = MakeLabel(Panel8, "Label8", 16, 8, 54, 16, tr("Störung"));
+  Button11 = MakeButton(Panel8, "Button11", 14, 40, 59, 25, tr("An"));
+  Button11->setAccessibleDescription(tr("Störung an: ein einzelner Puls"));
+
+  Panel7 = MakePanel(w, "Panel7", 8, 8, 1002, 681, PanelGrey);
+  Image2 = new QLabel(Panel7);
+  ShowInfoPicture(*Image2, LayoutZoom());
+  Image2->setAccessibleName(tr("Korvando"));
+  Place(Image2, "Image2", 128, 16, InfoPictureSize.width(), InfoPictureSize.height());
+  Label7 = MakeLabel(Panel7, "Label7", 848, 656, 145, 16, tr("Korvando-Projekt, 2026"));
+  Button8 = MakeButton(Panel7, "Button8", 424, 624, 169, 33, tr("Simulation"));
+  Button8->setFont(WindowFont(13, true));
+}
+
+// --- Zoom --------------------------------------------------------------------
+
+// Every place, size, font and edge from the 1 : 1 layout times the zoom; the
+// frame and the info page composed anew at the device scale.
+void TForm1::ScaleLayout(double zoom) {
+  setFont(WindowFont(Times(13, zoom), false));
+  layout_.Apply(zoom);
+  Panel1->SetEdge(layout_.Edge());
+  Panel2->SetEdge(layout_.Edge());
+  renderer_.SetFrameScale(zoom * devicePixelRatioF());
+  renderer_.RenderFrame();
+  ShowInfoPicture(*Image2, LayoutZoom());
+}
+
+void TForm1::ConnectHandlers() {
+  connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+  connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+  connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+  connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+  connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
+  connect(Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
+  connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+  connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
+  connect(Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
+  connect(ScrollBar5, &QScrollBar::valueChanged, this, &TForm1::ScrollBar5Change);
+  connect(ScrollBar6, &QScrollBar::valueChanged, this, &TForm1::ScrollBar6Change);
+  // A radio button's handler runs only when it becomes checked.
+  connect(RadioButton4, &QRadioButton::toggled, this, [this](bool checked) {
+    if (checked) RadioButton4Click();
+  });
+  connect(RadioButton5, &QRadioButton::toggled, this, [this](bool checked) {
+    if (checked) RadioButton5Click();
+  });
+  // Whatever tells what the window shows (the screen reader's description)
+  // hears of a new boundary, shutter state or marker line after the window's
+  // own handlers have run.
+  for (QRadioButton* radio : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5})
+    connect(radio, &QRadioButton::toggled, this, &TForm1::ShownStateChanged);
+  for (QScrollBar* marker : {ScrollBar5, ScrollBar6})
+    connect(marker, &QScrollBar::valueChanged, this, &TForm1::ShownStateChanged);
+  // The session manager's query before log-off asks the window like a close.
+  connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
+    bool canClose = true;
+    FormCloseQuery(canClose);
+  });
+}
+
+void TForm1::FormCreate() {
+  // Qt composes every widget repaint in its backing store: the window is
+  // double-buffered already, and WA_PaintOnScreen stays off.
+  setAttribute(Qt::WA_PaintOnScreen, false);
+  // The machine starts as a fresh program's (its members' initial values).
+  renderer_.CreateFrameBitmap(background_);
+  // On a screen of a higher pixel density the frame is composed at its
+  // resolution from the start.
+  if (devicePixelRatioF() != 1.0) ScaleLayout(LayoutZoom());
+}
+
+// As a desktop dialog does: the first control of the tab chain that can take
+// the focus has it when the window is first activated.
+void TForm1::FocusFirstControl() {
+  for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled()) {
+      w->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+}
+
+bool TForm1::event(QEvent* e) {
+  // Moved to a screen of another pixel density: compose at its resolution.
+  if (e->type() == QEvent::Show && windowHandle() != nullptr && !screenWatched_) {
+    screenWatched_ = true;
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] { ScaleLayout(LayoutZoom()); });
+  }
+  if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) RequestFirstActivation();
+  return QWidget::event(e);
+}
+
+// The first activation runs once. Under an X server without a window manager
+// the window may never be activated, so its first showing counts as well; the
+// handler runs from the event loop, outside the event that asked for it.
+void TForm1::RequestFirstActivation() {
+  if (activated_ || activationQueued_) return;
+  activationQueued_ = true;
+  QMetaObject::invokeMethod(this, &TForm1::FormActivate, Qt::QueuedConnection);
+}
+
+void TForm1::FormActivate() {
+  if (activated_) return;
+  activated_ = true;
+  pump_.PumpNested();
+  machine_.ResetChain();
+  renderer_.RenderFrame();
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+  bool canClose = true;
+  FormCloseQuery(canClose);
+  // The window stays on screen until the program ends: the run loop, if
+  // active, finishes its event pass and returns, then the main loop ends.
+  e->ignore();
+  if (canClose) QCoreApplication::exit(0);
+}
+
+ControlPositions TForm1::ReadControls() {
+  return {.frequency = ScrollBar1->value(),
+          .amplitude = ScrollBar2->value(),
+          .coupling = ScrollBar3->value(),
+          .speed = ScrollBar4->value(),
+          .runningWave = RadioButton1->isChecked(),
+          .fixedEnd = RadioButton2->isChecked(),
+          .looseEnd = RadioButton3->isChecked()};
+}
+
+// At a steady speed only what changed goes to the screen; the plain loop
+// shows every frame whole.
+void TForm1::DrawFrame() {
+  if (pacer_.CycleRate() > 0) {
+    renderer_.RenderChanges();
+  } else {
+    renderer_.RenderFrame();
+  }
+}
+
+void TForm1::PumpMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void TForm1::WaitForMessages() {
+  pacer_.Restart();  // paused time is not owed to the steady speed
+  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void TForm1::SetRunLoopHost(RunLoopHost* host) { loopHost_ = host != nullptr ? host : this; }
+
+}  // namespace korvando

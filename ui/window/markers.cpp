@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The marker lines and shutters over the animation area. They move and resize
+// two panels and show the last frame again; the simulation is never touched.
+#include <QRadioButton>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "ui/window/form1.h"
+
+namespace korvando {
+
+namespace {
+
+constexpr int MarkerTop = 16;       // window rows 16..399 carry lines and shutters
+constexpr int MarkerHeight = 384;   // pixels
+constexpr int LineWidth = 2;        // pixels
+constexpr int ShutterEnd = 1000;    // the right shutter ends before this column
+
+// A width of 0 or less shows nothing. A wide shutter moved to the right may
+// reach past the layout, over the window's own colour.
+QRect MarkerRect(int left, int width) { return QRect(left, MarkerTop, std::max(width, 0), MarkerHeight); }
+
+}  // namespace
+
+void TForm1::ScrollBar5Change() {
+  layout_.Place(Panel1, MarkerRect(ScrollBar5->value(), LayoutRect(Panel1).width()));
+  renderer_.ShowFrame();
+}
+
+void TForm1::ScrollBar6Change() {
+  layout_.Place(Panel2, MarkerRect(ScrollBar6->value(), LayoutRect(Panel2).width()));
+  renderer_.ShowFrame();
+}
+
+// Left "Reset": 0 clamps to the slider's minimum, 8.
+void TForm1::Button9Click() { ScrollBar5->setValue(0); }
+
+// Right "Reset": back to the maximum and start value.
+void TForm1::Button10Click() { ScrollBar6->setValue(RightMarkerSlider.start); }
+
+// "Blenden an": the left shutter covers columns 8..left position, the right
+// one right position..999.
+void TForm1::RadioButton4Click() {
+  layout_.Place(Panel1, MarkerRect(AreaLeft, ScrollBar5->value() - (AreaLeft - 1)));
+  layout_.Place(Panel2, MarkerRect(ScrollBar6->value(), ShutterEnd - ScrollBar6->value()));
+  renderer_.ShowFrame();
+}
+
+// "Blenden aus": both back to 2-pixel lines at the slider positions.
+void TForm1::RadioButton5Click() {
+  pump_.RunSerially(
+      shuttersOffCalls_,
+      [this] {
+        layout_.Place(Panel1, MarkerRect(ScrollBar5->value(), LineWidth));
+        layout_.Place(Panel2, MarkerRect(ScrollBar6->value(), LineWidth));
+      },
+      [this] { renderer_.ShowFrame(); });
+}
+
+}  // namespace korvando
