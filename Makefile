@@ -15,8 +15,9 @@ JOBS ?= $(shell nproc)
 # and benchmark libraries, Qt 6 Widgets and SVG, Qt's Linguist tools and Qt's
 # translations, the fallback font, the icon renderer, the X server and tools
 # the end-to-end tests drive, the accessibility bus and its Python client, a
-# headless Wayland compositor and Qt's Wayland plugin, and what the package
-# test checks with (lintian, AppStream, man).
+# headless Wayland compositor and Qt's Wayland plugin, what the package test
+# checks with (lintian, AppStream, man), nlohmann's JSON library (experiment
+# files, in the core) and Emscripten (the core built for WebAssembly).
 PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n fonts-liberation2 \
             qt6-tools-dev qt6-l10n-tools qt6-svg-dev \

@@ -25,6 +25,7 @@ class Program {
   TForm1& Window() { return window_; }
   ClassroomView& View() { return *view_; }
   AnimationDescription& Description() { return *description_; }
+  HandTool& Hands() { return *hands_; }
 
   // From now on every view setting the user changes goes to `keeper`.
   void KeepSettingsIn(SettingsKeeper& keeper);
