@@ -37,17 +37,27 @@ TEST(ViewSettings, ACycleRateIsThePlainLoopOrWithinItsLimits) {
 // given ends a remembered fit, --fit starts one; what is not given stays.
 TEST(ViewOptions, EachChoiceGivenGoesOverTheRememberedOne) {
   const ViewSettings remembered{.zoom = 2.0, .fit = true, .cycleRate = 500, .lab = false};
+  const auto asked = [](auto set) {
+    ViewOptions options;
+    set(options);
+    return options;
+  };
   struct Row {
     const char* name;
     ViewOptions asked;
     ViewSettings expected;
   };
   const Row rows[] = {
-      {"Nothing", {}, remembered},
-      {"Zoom", {.zoom = 1.5}, {.zoom = 1.5, .fit = false, .cycleRate = 500, .lab = false}},
-      {"ZoomAndFit", {.zoom = 1.5, .fit = true}, {.zoom = 1.5, .fit = true, .cycleRate = 500, .lab = false}},
-      {"CycleRate", {.cycleRate = 0}, {.zoom = 2.0, .fit = true, .cycleRate = 0, .lab = false}},
-      {"Lab", {.lab = true}, {.zoom = 2.0, .fit = true, .cycleRate = 500, .lab = true}},
+      {"Nothing", ViewOptions{}, remembered},
+      {"Zoom", asked([](ViewOptions& o) { o.zoom = 1.5; }), {.zoom = 1.5, .fit = false, .cycleRate = 500, .lab = false}},
+      {"ZoomAndFit",
+       asked([](ViewOptions& o) {
+         o.zoom = 1.5;
+         o.fit = true;
+       }),
+       {.zoom = 1.5, .fit = true, .cycleRate = 500, .lab = false}},
+      {"CycleRate", asked([](ViewOptions& o) { o.cycleRate = 0; }), {.zoom = 2.0, .fit = true, .cycleRate = 0, .lab = false}},
+      {"Lab", asked([](ViewOptions& o) { o.lab = true; }), {.zoom = 2.0, .fit = true, .cycleRate = 500, .lab = true}},
   };
   for (const Row& row : rows) EXPECT_EQ(row.asked.Over(remembered), row.expected) << row.name;
   // --lab only turns the lab view on; without it a remembered lab view stays.
