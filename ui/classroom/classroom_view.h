@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The classroom view around the window's layout: zoom, fit to the window, full
-// screen, the picture to the clipboard or a file, the steady speed and the
+// screen, the lab view, the picture to the clipboard or a file, experiments
+// (ready-made, saved and opened), the steady speed, the quick guide and the
 // About text, reached through a context menu and keys. Nothing here changes
-// the simulation, and nothing waits in a modal loop: the run goes on while a
-// menu or dialog shows.
+// the simulation but through the window's own commands, and nothing waits in
+// a modal loop: the run goes on while a menu or dialog shows.
 #pragma once
 
 #include <QApplication>
@@ -11,13 +12,11 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
-#include <functional>
 
 #include "sim/experiment.h"
 #include "ui/settings/view_settings.h"
 
 class QAction;
-class QIODevice;
 class QMenu;
 
 namespace korvando {
