@@ -92,14 +92,6 @@ class Reader {
   ExperimentError& error_;
 };
 
-// A value as the message about it shows it: a text as it is, anything else as
-// JSON writes it, nothing for a missing one.
-std::string Shown(const Json& object, const char* key) {
-  const auto it = object.find(key);
-  if (it == object.end()) return {};
-  return it->is_string() ? it->get<std::string>() : it->dump();
-}
-
 }  // namespace
 
 std::string ExperimentJson(const Experiment& e) {
@@ -134,10 +126,21 @@ std::optional<Experiment> ParseExperiment(std::string_view document, ExperimentE
     error.kind = ExperimentError::Kind::NotAnExperiment;
     return std::nullopt;
   }
+  // The version is a whole number; one other than ours is a later format.
   const auto version = json.find("version");
-  if (version == json.end() || !version->is_number() || version->get<double>() != ExperimentVersion) {
+  if (version == json.end()) {
+    error.kind = ExperimentError::Kind::Missing;
+    error.key = "version";
+    return std::nullopt;
+  }
+  if (!version->is_number() || version->get<double>() != std::floor(version->get<double>())) {
+    error.kind = ExperimentError::Kind::NotWhole;
+    error.key = "version";
+    return std::nullopt;
+  }
+  if (version->get<double>() != ExperimentVersion) {
     error.kind = ExperimentError::Kind::UnknownVersion;
-    error.found = Shown(json, "version");
+    error.found = version->dump();
     return std::nullopt;
   }
   Reader r(json, error);

@@ -48,7 +48,7 @@ struct ExperimentError {
     None,
     NotAnObject,     // not JSON, or JSON but not an object
     NotAnExperiment, // "format" missing or not ours
-    UnknownVersion,  // `found` holds the version as written
+    UnknownVersion,  // a whole number, not ours: `found` holds it as written
     Missing,         // `key` is not there
     NotWhole,        // `key` is not a whole number
     OutOfRange,      // `key` lies outside minimum..maximum

@@ -98,6 +98,14 @@
         <source>korvando: QT_SCALE_FACTOR „%1“ ist kein brauchbarer Maßstab (mehr als 0 bis %2); das Programm läuft im Maßstab 1.</source>
         <translation>korvando: QT_SCALE_FACTOR “%1” is not a usable scale (above 0 up to %2); the program runs at scale 1.</translation>
     </message>
+    <message>
+        <source>korvando: Unbekannte Option „%1“. Einen Versuch, dessen Name mit „-“ beginnt, öffnet „korvando -- %1“ oder „korvando ./%1“; „korvando --help“ zeigt die Optionen.</source>
+        <translation>korvando: Unknown option “%1”. An experiment whose name begins with “-” opens with “korvando -- %1” or “korvando ./%1”; “korvando --help” shows the options.</translation>
+    </message>
+    <message>
+        <source>korvando: Unbekannte Option „%1“. „korvando --help“ zeigt die Optionen.</source>
+        <translation>korvando: Unknown option “%1”. “korvando --help” shows the options.</translation>
+    </message>
 </context>
 <context>
     <name>ExperimentFile</name>
@@ -424,6 +432,10 @@
     <message>
         <source>&lt;b&gt;Korvando %1&lt;/b&gt;&lt;p&gt;Eine interaktive Simulation einer mechanischen Wellenmaschine: eine Kette gekoppelter Torsionspendel, dargestellt als Reihe von Kugeln.&lt;/p&gt;&lt;p&gt;Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;Was jeder Knopf, jeder Regler und jede Taste tut, sagt die Kurzanleitung: F1 oder im Kontextmenü.&lt;/p&gt;</source>
         <translation>&lt;b&gt;Korvando %1&lt;/b&gt;&lt;p&gt;An interactive simulation of a mechanical wave machine: a chain of coupled torsion pendulums, shown as a row of balls.&lt;/p&gt;&lt;p&gt;Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;What every button, slider and key does is told in the quick guide: F1 or in the context menu.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>%1 – Korvando</source>
+        <translation>%1 – Korvando</translation>
     </message>
 </context>
 <context>

@@ -112,15 +112,21 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"FirstFaultFirst", TwoFaults(), Kind::OutOfRange, "speed", 3, 100}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
-TEST(ExperimentDocument, AnUnknownVersionIsShownAsWritten) {
+// A version is a whole number; a later one is named as written, anything
+// else is no version at all.
+TEST(ExperimentDocument, AVersionIsAWholeNumberAndAnUnknownOneIsShownAsWritten) {
   ExperimentError error;
-  EXPECT_FALSE(ParseExperiment(With("\"version\": 1", "\"version\": \"zwei\""), error));
-  EXPECT_EQ(error.found, "zwei");
-  EXPECT_FALSE(ParseExperiment(With("\"version\": 1", "\"version\": 2.5"), error));
-  EXPECT_EQ(error.found, "2.5");
-  EXPECT_FALSE(ParseExperiment(With("\"version\": 1, ", ""), error));
+  EXPECT_FALSE(ParseExperiment(With("\"version\": 1", "\"version\": 2"), error));
   EXPECT_EQ(error.kind, Kind::UnknownVersion);
-  EXPECT_EQ(error.found, "");
+  EXPECT_EQ(error.found, "2");
+  for (const char* notWhole : {"\"1\"", "{}", "2.5", "null", "true"}) {
+    EXPECT_FALSE(ParseExperiment(With("\"version\": 1", std::string("\"version\": ") + notWhole), error)) << notWhole;
+    EXPECT_EQ(error.kind, Kind::NotWhole) << notWhole;
+    EXPECT_EQ(error.key, "version");
+  }
+  EXPECT_FALSE(ParseExperiment(With("\"version\": 1, ", ""), error));
+  EXPECT_EQ(error.kind, Kind::Missing);
+  EXPECT_EQ(error.key, "version");
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ int main() {
     const auto read = ParseExperiment(ExperimentJson(e), error);
     passed &= Check("an experiment read back as written", read && *read == e);
     passed &= Check("a broken experiment refused", !ParseExperiment(R"({"format": "korvando-experiment"})", error) &&
-                                                       error.kind == ExperimentError::Kind::UnknownVersion);
+                                                       error.kind == ExperimentError::Kind::Missing && error.key == "version");
   }
   return passed ? 0 : 1;
 }

@@ -328,9 +328,13 @@ Experiment ClassroomView::CurrentExperiment() const {
   return e;
 }
 
-void ClassroomView::Apply(const Experiment& e) {
-  SetFit(false);
-  SetZoom(e.zoom);
+void ClassroomView::Apply(const Experiment& e) { ApplyExperiment(e, true); }
+
+// An experiment sets the experiment, not the view: a fitted or full-screen
+// view stays so, and the zoom a file names is only a suggestion, taken by a
+// window that is not fitted.
+void ClassroomView::ApplyExperiment(const Experiment& e, bool suggestsZoom) {
+  if (suggestsZoom && !fit_) SetZoom(e.zoom);
   WaveMachine& m = form_.Machine();
   m.LabDamping = WaveMachine::ViscousDampingOf(e.damping);
   if (Lab()) m.ViscousDamping = m.LabDamping;
@@ -341,9 +345,13 @@ void ClassroomView::Apply(const Experiment& e) {
 }
 
 void ClassroomView::StartExperiment(const ReadyExperiment& experiment) {
-  Apply(experiment.settings);
+  ApplyExperiment(experiment.settings, false);
   form_.Press(Command::Null);                                  // the chain at rest
   if (form_.Offers(Command::Aus)) form_.Press(Command::Aus);   // so the drive starts afresh
+  // The experiment's time starts at 0: the pulse from there, the stopwatch
+  // and the diagram read from there (a decay held before now is taken from
+  // now, as after any clock set back).
+  form_.Machine().SimTime = 0;
   form_.Press(experiment.pulse ? Command::Pulse : Command::An);
   // Not started yet: "Simulation", from the event loop (its handler runs the loop).
   if (!form_.Machine().LoopActive) {
@@ -367,6 +375,7 @@ bool ClassroomView::OpenExperiment(const QString& path) {
     return false;
   }
   Apply(*experiment);
+  form_.setWindowTitle(tr("%1 – Korvando").arg(QFileInfo(path).fileName()));
   emit ViewChanged();
   return true;
 }

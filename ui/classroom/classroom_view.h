@@ -70,16 +70,19 @@ class ClassroomView final : public QObject {
 
   // The experiment as the window and the view stand now, and both set to an
   // experiment: the window through its controls (so it shows what is set),
-  // the damping on the machine, the view's own settings here.
+  // the damping on the machine, the tempo and the lab view here; a fitted
+  // view stays fitted, else it takes the experiment's zoom.
   Experiment CurrentExperiment() const;
   void Apply(const Experiment& experiment);
-  // A ready-made experiment: set, the chain at rest, and started (the run
-  // too, when it has not started).
+  // A ready-made experiment: set (the zoom and the fit as they are), the
+  // chain at rest, its time from 0, and started (the run too, when it has not
+  // started).
   void StartExperiment(const ReadyExperiment& experiment);
 
   // Experiment files: saved atomically (a failure says so and leaves an
   // existing file as it was); opened only when every value checks, else one
-  // message says which value is wrong and nothing changes.
+  // message says which value is wrong and nothing changes. The window's title
+  // names the file opened.
   bool SaveExperiment(const QString& path);
   bool OpenExperiment(const QString& path);
 
@@ -107,6 +110,7 @@ class ClassroomView final : public QObject {
   void ApplyFit();
   void AskWhereToSave(bool forPrinting);
   void AskForExperiment(bool save);
+  void ApplyExperiment(const Experiment& experiment, bool suggestsZoom);
   void ShowAbout();
   void ShowGuide();
   void ScalePopups(double zoom);

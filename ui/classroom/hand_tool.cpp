@@ -2,6 +2,7 @@
 // Dragging pendulum 1 and the marker lines.
 #include "ui/classroom/hand_tool.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,14 @@ HandTool::HandTool(TForm1& form) : QObject(&form), form_(form) {
     w->installEventFilter(this);
     w->setMouseTracking(true);  // for the cursor over a ball or a line
   }
+  holdTimer_.setSingleShot(true);
+  connect(&holdTimer_, &QTimer::timeout, this, [this] {
+    const WaveMachine& m = form_.Machine();
+    if (ballPressed_ && m.LoopActive && form_.Panel7->isHidden()) {
+      TakeBall(pressPoint_);
+      ShowCursor(form_.PaintBox1, pressPoint_);
+    }
+  });
 }
 
 double HandTool::DisplacementAtRow(double row) {
@@ -29,21 +38,36 @@ QPointF HandTool::LayoutPoint(QWidget* widget, const QPoint& at) const {
   return {client.x() / zoom, client.y() / zoom - form_.LayoutRect(form_.PaintBox1).top()};
 }
 
-HandTool::Grip HandTool::GripAt(const QPointF& point) const {
+HandTool::Grip HandTool::GripAt(QWidget* widget, const QPointF& point) const {
   const double left = std::fabs(point.x() - form_.Position(SliderName::LeftMarker));
   const double right = std::fabs(point.x() - form_.Position(SliderName::RightMarker));
   if (std::min(left, right) <= MarkerReach) return left <= right ? Grip::LeftMarker : Grip::RightMarker;
   const WaveMachine& m = form_.Machine();
-  if (!m.LoopActive || !form_.Panel7->isHidden()) return Grip::None;
+  // Ball 1 only where the animation area itself is pressed: a shutter over it
+  // (or a line) takes the press.
+  if (!m.LoopActive || !form_.Panel7->isHidden() || widget != form_.PaintBox1) return Grip::None;
   const auto row = BallRow(m.Chain[1].X);
   const int reach = BallRadius + BallReach;
   if (row && std::fabs(point.x() - MarkerColumn(1)) < reach && std::fabs(point.y() - *row) < reach) return Grip::Ball;
   return Grip::None;
 }
 
-void HandTool::Press(const QPointF& point) {
-  grip_ = GripAt(point);
-  if (grip_ != Grip::Ball) return;  // a line moves once it is dragged
+// A line moves once it is dragged; the ball is taken once the press has
+// become a drag or has been held.
+void HandTool::Press(QWidget* widget, const QPointF& point, const QPoint& global) {
+  grip_ = GripAt(widget, point);
+  if (grip_ != Grip::Ball) return;
+  grip_ = Grip::None;
+  ballPressed_ = true;
+  pressPoint_ = point;
+  pressGlobal_ = global;
+  holdTimer_.start(QApplication::startDragTime());
+}
+
+void HandTool::TakeBall(const QPointF& point) {
+  ballPressed_ = false;
+  holdTimer_.stop();
+  grip_ = Grip::Ball;
   WaveMachine& m = form_.Machine();
   lastX_ = DisplacementAtRow(point.y());
   lastSimTime_ = m.SimTime;
@@ -74,10 +98,12 @@ void HandTool::Move(const QPointF& point) {
 void HandTool::Release() {
   if (grip_ == Grip::Ball) form_.Machine().CommandLetGo();
   grip_ = Grip::None;
+  ballPressed_ = false;  // a click: nothing was taken
+  holdTimer_.stop();
 }
 
 void HandTool::ShowCursor(QWidget* widget, const QPointF& point) {
-  switch (grip_ != Grip::None ? grip_ : GripAt(point)) {
+  switch (grip_ != Grip::None ? grip_ : GripAt(widget, point)) {
     case Grip::Ball: widget->setCursor(grip_ == Grip::Ball ? Qt::ClosedHandCursor : Qt::OpenHandCursor); break;
     case Grip::LeftMarker:
     case Grip::RightMarker: widget->setCursor(Qt::SizeHorCursor); break;
@@ -95,8 +121,12 @@ bool HandTool::eventFilter(QObject* watched, QEvent* event) {
   const QPointF point = LayoutPoint(widget, mouse->position().toPoint());
   if (type == QEvent::MouseButtonPress) {
     if (mouse->button() != Qt::LeftButton) return false;
-    Press(point);
+    Press(widget, point, mouse->globalPosition().toPoint());
   } else if (type == QEvent::MouseMove) {
+    const int moved = (mouse->globalPosition().toPoint() - pressGlobal_).manhattanLength();
+    if (ballPressed_ && (mouse->buttons() & Qt::LeftButton) && moved >= QApplication::startDragDistance()) {
+      TakeBall(pressPoint_);
+    }
     if (mouse->buttons() & Qt::LeftButton) Move(point);
   } else if (mouse->button() == Qt::LeftButton) {
     Release();

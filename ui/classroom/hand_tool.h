@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Hands on the animation: pendulum 1 dragged with the mouse or a finger (on a
 // touch screen Qt delivers the touch as mouse events), and the marker lines
-// dragged sideways. A marker line moves through its slider, so the window's
+// dragged sideways. A click is not a grab: the ball is taken once the pointer
+// has moved the platform's drag distance, or after a press held for the
+// platform's drag time, and never through a marker panel that lies over it. A marker line moves through its slider, so the window's
 // own handlers place it and its shutter exactly as the slider does.
 #pragma once
 
 #include <QObject>
 #include <QPoint>
+#include <QTimer>
 
 class QMouseEvent;
 class QScrollBar;
@@ -38,14 +41,23 @@ class HandTool final : public QObject {
   // A point of the animation area or a marker panel in 1 : 1 window columns
   // and frame rows.
   QPointF LayoutPoint(QWidget* widget, const QPoint& at) const;
-  Grip GripAt(const QPointF& point) const;
-  void Press(const QPointF& point);
+  // What a press at `point` on `widget` would take.
+  Grip GripAt(QWidget* widget, const QPointF& point) const;
+  void Press(QWidget* widget, const QPointF& point, const QPoint& global);
+  // Takes pendulum 1 at `point` (a press on it became a grab).
+  void TakeBall(const QPointF& point);
   void Move(const QPointF& point);
   void Release();
   void ShowCursor(QWidget* widget, const QPointF& point);
 
   TForm1& form_;
   Grip grip_ = Grip::None;
+  // A press on ball 1 that is not yet a grab: where it was (layout point,
+  // screen point), and the wait for a press held long enough.
+  bool ballPressed_ = false;
+  QPointF pressPoint_;
+  QPoint pressGlobal_;
+  QTimer holdTimer_;
   double lastX_ = 0;        // pendulum 1's displacement at the last pointer event
   double lastSimTime_ = 0;  // and SimTime then
 };

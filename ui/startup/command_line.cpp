@@ -151,12 +151,39 @@ void DisplayMessages(QtMsgType type, const QMessageLogContext& context, const QS
   if (previousHandler != nullptr) previousHandler(type, context, message);
 }
 
+// The argument that named the option `name` (which the parser gives without
+// its dashes or value), as the user wrote it.
+QString GivenAs(const QStringList& arguments, const QString& name) {
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& a = arguments.at(i);
+    if (a == QLatin1String("--")) break;
+    if (!a.startsWith(u'-')) continue;
+    QString bare = a;
+    while (bare.startsWith(u'-')) bare.remove(0, 1);
+    if (bare.section(u'=', 0, 0) == name) return a;
+  }
+  return QStringLiteral("--") + name;
+}
+
 }  // namespace
 
 std::optional<int> HandleCommandLine(const QStringList& arguments, ViewOptions& view) {
   Options options;
   QCommandLineParser& parser = options.parser;
   if (!parser.parse(arguments)) {
+    if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
+      // Named as it was given, dashes and all; a file whose name begins with
+      // a dash is opened after "--" or with a path.
+      const QString given = GivenAs(arguments, unknown.first());
+      PrintLine(stderr, given.endsWith(QLatin1String(".korvando"), Qt::CaseInsensitive)
+                            ? CommandLine::tr("korvando: Unbekannte Option „%1“. Einen Versuch, dessen Name mit „-“ "
+                                              "beginnt, öffnet „korvando -- %1“ oder „korvando ./%1“; „korvando "
+                                              "--help“ zeigt die Optionen.")
+                                  .arg(given)
+                            : CommandLine::tr("korvando: Unbekannte Option „%1“. „korvando --help“ zeigt die Optionen.")
+                                  .arg(given));
+      return ExitBadCommandLine;
+    }
     PrintLine(stderr, CommandLine::tr("korvando: %1 „korvando --help“ zeigt die Optionen.").arg(parser.errorText()));
     return ExitBadCommandLine;
   }

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 
 #include "display/frame.h"
 #include "form_fixture.h"
@@ -48,7 +49,10 @@ TEST_F(FormTest, PendulumOneDraggedWhileTheRunGoesOn) {
   QWidget* area = form->PaintBox1;
   script.script[3] = [&] { form->Button6->click(); };  // AN
   script.script[200] = [&] {
-    Press(area, BallOne(*form, static_cast<double>(Machine().Chain[1].X)) + QPoint(4, 3));  // within the box
+    const QPoint at = BallOne(*form, static_cast<double>(Machine().Chain[1].X)) + QPoint(4, 3);  // within the box
+    Press(area, at);
+    EXPECT_FALSE(Machine().HandHeld) << "a press is not yet a grab";
+    Drag(area, at + QPoint(0, QApplication::startDragDistance()));  // a drag is
     EXPECT_TRUE(Machine().HandHeld);
     EXPECT_FALSE(Machine().HarmonicOn);
     EXPECT_FALSE(form->Button6->isHidden()) << "AN shows";
@@ -94,6 +98,53 @@ TEST_F(FormTest, PendulumOneDraggedWhilePausedMovesAloneAndIsShown) {
     form->Button2->click();
   };
   form->Button8->click();
+}
+
+// A click on ball 1 (a press and a release where it was, or a move shorter
+// than the platform's drag distance) takes nothing, running and paused; a
+// press held for the platform's drag time takes it; a shutter over the ball
+// takes the press itself.
+TEST_F(FormTest, AClickOnBallOneIsNotAGrabButAHeldPressIs) {
+  FormScript script(*form);
+  QWidget* area = form->PaintBox1;
+  const auto ball = [&] { return BallOne(*form, static_cast<double>(Machine().Chain[1].X)); };
+  const auto click = [&](QWidget* on, QPoint at) {
+    Press(on, at);
+    Drag(on, at + QPoint(QApplication::startDragDistance() - 1, 0) / 2);
+    Release(on, at);
+  };
+  script.script[3] = [&] { form->Press(Command::An); };
+  script.script[100] = [&] {
+    click(area, ball());
+    EXPECT_TRUE(Machine().HarmonicOn) << "running";
+    EXPECT_FALSE(Machine().HandHeld);
+    form->Press(Command::Stopp);
+  };
+  script.script[102] = [&] {
+    click(area, ball());
+    EXPECT_TRUE(Machine().HarmonicOn) << "paused";
+    // The left shutter closed over ball 1: a click and a drag on it take no ball.
+    form->SetPosition(SliderName::LeftMarker, 100);
+    form->SetShutters(true);
+    QWidget* shutter = form->Panel1;
+    const QPoint onShutter = shutter->mapFromGlobal(area->mapToGlobal(ball()));
+    click(shutter, onShutter);
+    Press(shutter, onShutter);
+    Drag(shutter, onShutter + QPoint(0, 40));
+    Release(shutter, onShutter + QPoint(0, 40));
+    EXPECT_TRUE(Machine().HarmonicOn) << "through the shutter";
+    EXPECT_FALSE(Machine().HandHeld);
+    form->SetShutters(false);
+    // Held still for the drag time: taken.
+    Press(area, ball());
+    QTest::qWait(QApplication::startDragTime() + 200);
+    EXPECT_TRUE(Machine().HandHeld);
+    EXPECT_FALSE(Machine().HarmonicOn);
+    Release(area, ball());
+    EXPECT_FALSE(Machine().HandHeld);
+    form->Press(Command::Ende);
+  };
+  form->Press(Command::Simulation);
 }
 
 // A press within 4 pixels of a line takes it; the line moves through its

@@ -81,6 +81,25 @@ TEST_F(ExperimentTest, ASavedExperimentOpensInAFreshWindowWithEveryControlAsItWa
   EXPECT_EQ(secondView->Zoom(), 1.5);
 }
 
+// A file keeps a fitted view fitted (its zoom is a suggestion for a window
+// that is not fitted), and the window's title names the file.
+TEST_F(ExperimentTest, AFittedViewStaysFittedAndTheTitleNamesTheFile) {
+  SetUpExperiment();
+  const QString path = dir.filePath(QStringLiteral("welle.korvando"));
+  ASSERT_TRUE(view->SaveExperiment(path));  // zoom 1.5 in the file
+  view->SetZoom(1.0);
+  form->resize(2100, 1500);
+  view->SetFit(true);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  const double fitted = view->Zoom();
+  ASSERT_GT(fitted, 1.5);
+  ASSERT_TRUE(view->OpenExperiment(path));
+  EXPECT_TRUE(view->Fit());
+  EXPECT_DOUBLE_EQ(view->Zoom(), view->FitZoom());
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("welle.korvando – Korvando"));
+  EXPECT_EQ(form->ScrollBar1->value(), 150) << "the experiment itself is set";
+}
+
 struct BrokenCase {
   const char* name;
   QByteArray content;  // empty: made by the test

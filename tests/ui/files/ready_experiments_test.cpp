@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "form_fixture.h"
+#include "form_script.h"
 #include "ui/files/experiments.h"
 #include "ui/lab/lab_panel.h"
 
@@ -117,6 +118,35 @@ TEST_F(ReadyExperimentTest, APulseComesBackInvertedFromAFixedEndAndUprightFromAL
     EXPECT_EQ(back > 0, inverted) << "back " << back;
     Machine().QuitRequested = false;
   }
+}
+
+// An experiment changes the experiment, never the view: a fitted view stays
+// fitted at the zoom that fits (the lab view included), and the experiment's
+// time starts at 0, also for a pulse in a run that has gone on for a while.
+TEST_F(FormTest, AnExperimentKeepsAFittedViewAndStartsItsTimeAtZero) {
+  form->resize(2100, 1500);
+  view->SetFit(true);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  ASSERT_GT(view->Zoom(), 1.0);
+  testing::FormScript script(*form);
+  script.script[3] = [&] { form->Press(Command::An); };
+  script.script[2000] = [&] {
+    for (const ReadyExperiment& e : ReadyExperiments()) {
+      SCOPED_TRACE(e.name);
+      Machine().SimTime = 7.5;  // the run has gone on
+      view->StartExperiment(e);
+      EXPECT_TRUE(view->Fit());
+      EXPECT_GT(view->Zoom(), 1.0);
+      EXPECT_DOUBLE_EQ(view->Zoom(), view->FitZoom());
+      EXPECT_EQ(Machine().SimTime, 0.0);
+      if (e.pulse) {
+        EXPECT_EQ(Machine().PulseStartTime, 0.0);
+      }
+    }
+    form->Press(Command::Ende);
+  };
+  form->Press(Command::Simulation);
+  EXPECT_FALSE(Machine().LoopActive);
 }
 
 TEST_F(ReadyExperimentTest, TheRunningWaveRunsAndEveryExperimentIsInTheMenuAndTheLabView) {

@@ -63,6 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"ShortHelp", {"-h"}, {}, 0, "^Aufruf: ", true, 0},
         CommandLineCase{"Version", {"--version"}, {}, 0, "^korvando " KORVANDO_VERSION "$", true, 1},
         CommandLineCase{"UnknownOption", {"--bogus"}, {}, 2, "^korvando: .*bogus.*korvando --help", false, 1},
+        // Quoted as given, with the two ways to open a file of such a name.
+        CommandLineCase{"FileNamedLikeAnOption", {"-dash.korvando"}, {}, 2,
+                        "^korvando: .*„-dash\\.korvando“.*„korvando -- -dash\\.korvando“.*„korvando \\./-dash\\.korvando“",
+                        false, 1},
         CommandLineCase{"SecondFile", {"a.korvando", "file.txt"}, {}, 2, "^korvando: .*file\\.txt", false, 1},
         CommandLineCase{"NoDisplayNamed", {}, {}, 1, "^korvando: Keine Anzeige .*DISPLAY", false, 1},
         CommandLineCase{"DisplayRefusesTheConnection", {}, ":4711", 1, "^korvando: .*„:4711“", false, 1},
