@@ -80,8 +80,9 @@ bool XSession::StartProgram(const QStringList& arguments, const QStringList& env
   QElapsedTimer t;
   t.start();
   while (t.elapsed() < 10000) {
+    // The window's title: "Korvando", or "<file> – Korvando" once a file is open.
     const QString ids = Run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                        QStringLiteral("--name"), QStringLiteral("^Korvando$")},
+                                                        QStringLiteral("--name"), QStringLiteral("(^| – )Korvando$")},
                             2000);
     if (!ids.trimmed().isEmpty()) {
       window_ = ids.split('\n', Qt::SkipEmptyParts).first().trimmed();
