@@ -3,6 +3,7 @@
 // picture to the clipboard or a file, and the About text.
 #include "ui/classroom/classroom_view.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -54,6 +55,16 @@ ClassroomView::ClassroomView(TForm1& form) : QObject(&form), form_(form) {
   ScalePopups(Zoom());
   outline_ = new FocusOutline(*form.ClientArea(), [&form] { return form.LayoutZoom(); }, this);
   form.installEventFilter(this);
+  // A right click on a button or a radio button opens the menu, but Qt gives
+  // the press the keyboard focus first: it goes back where it was.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    const Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
+    if (givingFocusBack_ || old == nullptr || now == nullptr || buttons != Qt::RightButton) return;
+    if (qobject_cast<QAbstractButton*>(now) == nullptr || now->window() != &form_ || old->window() != &form_) return;
+    givingFocusBack_ = true;
+    old->setFocus(Qt::OtherFocusReason);
+    givingFocusBack_ = false;
+  });
 }
 
 void ClassroomView::CreateActions() {
@@ -193,8 +204,12 @@ void ClassroomView::ScalePopups(double zoom) {
   // boxes, which goes before the one for every dialog.
   for (const char* kind : {"QMenu", "QDialog", "QMessageBox"}) QApplication::setFont(font, kind);
   QToolTip::setFont(font);
-  // A menu made with a parent keeps the font it had; this one is told.
-  if (viewMenu_ != nullptr) viewMenu_->setFont(font);
+  // A menu made with a parent keeps the font it had: this one and its
+  // submenus ("Versuche") are told.
+  if (viewMenu_ != nullptr) {
+    viewMenu_->setFont(font);
+    for (QMenu* submenu : viewMenu_->findChildren<QMenu*>()) submenu->setFont(font);
+  }
 }
 
 void ClassroomView::StepZoom(int direction) {

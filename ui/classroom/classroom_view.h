@@ -118,6 +118,7 @@ class ClassroomView final : public QObject {
   TForm1& form_;
   const QFont popupFont_ = QApplication::font();  // the desktop's, for the zoom 1
   bool fit_ = false;
+  bool givingFocusBack_ = false;  // a right click's focus is being given back
   bool fitQueued_ = false;
   Qt::WindowStates stateBeforeFullScreen_ = Qt::WindowMaximized;
   QMenu* viewMenu_ = nullptr;

@@ -160,6 +160,23 @@ TEST_F(FormTest, ViewMenuIsGermanAndDoesNotHoldTheRun) {
 
 // The current frame, at the device resolution, to the clipboard and to a PNG;
 // a path that cannot be written says so and changes nothing else.
+// A right click on a button or a radio button (which opens the menu) leaves
+// the keyboard focus where it was, so the next Space works the same control.
+TEST_F(FormTest, ARightClickOnAButtonOpensTheMenuAndLeavesTheFocus) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  form->HideInfoPage();
+  QWidget* an = form->ButtonOf(Command::An);
+  an->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), an);
+  for (QWidget* target : {static_cast<QWidget*>(form->ButtonOf(Command::Null)),
+                          static_cast<QWidget*>(form->BoundaryButtonOf(Boundary::FixedEnd))}) {
+    SCOPED_TRACE(target->objectName().toStdString());
+    QTest::mouseClick(target, Qt::RightButton, {}, QPoint(4, 4));
+    EXPECT_EQ(QApplication::focusWidget(), an);
+  }
+  EXPECT_FALSE(form->BoundaryButtonOf(Boundary::FixedEnd)->isChecked()) << "a right click chooses nothing";
+}
+
 TEST_F(FormTest, FrameGoesToTheClipboardAndToAFileOrSaysWhyNot) {
   view->SetZoom(1.5);
   Machine().Chain[5].X = 0.3L;

@@ -190,6 +190,9 @@ TEST_F(FormTest, MenusAndDialogsTakeTheZoomsFontSize) {
     view->SetZoom(zoom);
     const int want = qRound(base * zoom);
     EXPECT_EQ(QFontInfo(view->ViewMenu()->font()).pixelSize(), want);
+    for (const QMenu* submenu : view->ViewMenu()->findChildren<QMenu*>()) {
+      EXPECT_EQ(QFontInfo(submenu->font()).pixelSize(), want) << submenu->objectName().toStdString();
+    }
     QMessageBox box(QMessageBox::Information, QStringLiteral("Korvando"), QStringLiteral("Text"));
     box.ensurePolished();  // as on showing: its font is settled by then
     EXPECT_EQ(QFontInfo(box.font()).pixelSize(), want);
