@@ -62,6 +62,9 @@ inline int PendulumAtMarker(int windowColumn) { return PendulumAtColumn(windowCo
 constexpr double SpacingsBetween(int leftColumn, int rightColumn) {
   return (rightColumn - leftColumn) / static_cast<double>(BallSpacing);
 }
+// Where a line at window column x stands along the chain, in pendulum
+// spacings, in the measure in which pendulum i stands at i.
+constexpr double SpacingsAt(int windowColumn) { return SpacingsBetween(AreaLeft, windowColumn); }
 
 // Row of a displacement: X·100 + 200 rounded to nearest, ties to even; empty
 // when the row cannot be represented (too large, infinite or NaN). Rows this

@@ -529,8 +529,8 @@
         <translation>no wave: ω above the cut-off frequency 2√k = %1</translation>
     </message>
     <message>
-        <source>Markierungen bei Pendel %1 und %2, Abstand %3 Pendelabstände</source>
-        <translation>Marker lines at pendulums %1 and %2, %3 pendulum spacings apart</translation>
+        <source>Markierungen bei %1 und %2 Pendelabständen, Abstand %3</source>
+        <translation>Marker lines at %1 and %2 pendulum spacings, %3 apart</translation>
     </message>
     <message>
         <source>Dämpfung γ = %1</source>

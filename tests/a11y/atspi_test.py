@@ -224,7 +224,7 @@ class ScreenReader(unittest.TestCase):
             left = controls(app)[("Markierungslinien links", "scroll bar")].queryValue()
             wait_for("the left marker's slider at 300", lambda: left.currentValue == 300)
             wait_for("the markers' readout", lambda: (label("Markierungen")() or "").startswith(
-                "Markierungen bei Pendel 19 und 66"))
+                "Markierungen bei 19,5 und 66,7 Pendelabständen"))
             # The damping slider set as assistive technology sets a value.
             slider = wait_for("the damping slider", lambda: controls(app).get(("Dämpfung", "scroll bar")))
             slider.queryValue().currentValue = 20

@@ -212,10 +212,12 @@ void LabPanel::Refresh() {
   }
   const int left = form_.Position(SliderName::LeftMarker), right = form_.Position(SliderName::RightMarker);
   const int leftPendulum = PendulumAtMarker(left), rightPendulum = PendulumAtMarker(right);
-  SetText(MarkerReading, tr("Markierungen bei Pendel %1 und %2, Abstand %3 Pendelabstände")
-                             .arg(leftPendulum)
-                             .arg(rightPendulum)
-                             .arg(Number(SpacingsBetween(left, right), 1)));
+  // Both lines and their distance in one measure, pendulum spacings along
+  // the chain (pendulum i stands at i); the diagram's legend names the
+  // pendulums nearest to them.
+  SetText(MarkerReading, tr("Markierungen bei %1 und %2 Pendelabständen, Abstand %3")
+                             .arg(Number(SpacingsAt(left), 1), Number(SpacingsAt(right), 1),
+                                  Number(SpacingsBetween(left, right), 1)));
   // The damping slider shows the machine's γ, whoever set it.
   if (DampingSlider->value() != WaveMachine::DampingPositionOf(m.LabDamping)) {
     const QSignalBlocker quiet(DampingSlider);

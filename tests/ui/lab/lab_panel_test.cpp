@@ -123,13 +123,15 @@ TEST_F(LabView, ReadoutsShowTheStepsParametersAndTheChainsPhysics) {
   EXPECT_EQ(panel.WavelengthReading->text(), QStringLiteral("Wellenlänge λ = 14,4 Pendelabstände"));
   EXPECT_EQ(panel.DampingReading->text(), QStringLiteral("Dämpfung γ = 0,00"));
   EXPECT_EQ(panel.StopwatchReading->text(), QStringLiteral("Stoppuhr 0,000"));
+  // The lines where they start, and their distance, in one measure.
+  EXPECT_EQ(panel.MarkerReading->text(), QStringLiteral("Markierungen bei 0,0 und 66,7 Pendelabständen, Abstand 66,7"));
   form->ScrollBar5->setValue(8 + 15 * 14);
   form->ScrollBar6->setValue(8 + 15 * 29);
   form->ScrollBar1->setValue(200);
   form->ScrollBar3->setValue(1700);
   form->ScrollBar4->setValue(3);
   panel.Refresh();
-  EXPECT_EQ(panel.MarkerReading->text(), QStringLiteral("Markierungen bei Pendel 14 und 29, Abstand 15,0 Pendelabstände"));
+  EXPECT_EQ(panel.MarkerReading->text(), QStringLiteral("Markierungen bei 14,0 und 29,0 Pendelabständen, Abstand 15,0"));
   EXPECT_EQ(panel.FrequencyReading->text(), QStringLiteral("Frequenz ω = 20,0"));
   EXPECT_EQ(panel.TimeStepReading->text(), QStringLiteral("Zeitschritt Δt = 0,00003"));
   EXPECT_EQ(panel.WavelengthReading->text(),
