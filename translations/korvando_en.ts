@@ -568,6 +568,14 @@
         <source>Versuch starten …</source>
         <translation>Start an experiment…</translation>
     </message>
+    <message>
+        <source>So schnell, wie dieser Rechner kann: ein Schritt und ein Bild nach dem anderen, daher nicht auf jedem Rechner gleich schnell.</source>
+        <translation>As fast as this computer can: one step and one frame after the other, so not equally fast on every computer.</translation>
+    </message>
+    <message>
+        <source>Gleichmäßig %1 Zyklen je Sekunde, auf jedem Rechner gleich schnell.</source>
+        <translation>A steady %1 cycles per second, equally fast on every computer.</translation>
+    </message>
 </context>
 <context>
     <name>korvando::QuickGuide</name>

@@ -150,6 +150,7 @@ void LabPanel::CreateControls() {
     TempoBox->addItem(rate == 0 ? tr("Maschinentempo")
                                 : tr("×%1").arg(NumberLocale().toString(rate / static_cast<double>(MenuCycleRate))),
                       static_cast<qlonglong>(rate));
+    TempoBox->setItemData(TempoBox->count() - 1, TempoMeaning(rate), Qt::ToolTipRole);
   }
 
   StepButton = MakeButton(this, "StepButton", 8, 302, 130, 25, tr("Einzelschritt"));
@@ -259,8 +260,23 @@ void LabPanel::ShowTempo(long cycleRate) {
     while (TempoBox->count() > static_cast<int>(std::size(Tempos))) TempoBox->removeItem(TempoBox->count() - 1);
     TempoBox->addItem(tr("%1 Zyklen je Sekunde").arg(cycleRate), static_cast<qlonglong>(cycleRate));
     index = TempoBox->count() - 1;
+    TempoBox->setItemData(index, TempoMeaning(cycleRate), Qt::ToolTipRole);
   }
   TempoBox->setCurrentIndex(index);
+  // What the tempo shown means, for the pointer and for a screen reader.
+  const QString meaning = TempoBox->itemData(index, Qt::ToolTipRole).toString();
+  TempoBox->setToolTip(meaning);
+  TempoBox->setAccessibleDescription(meaning);
+}
+
+// The machine's own tempo is as fast as this computer goes, so it differs
+// from one computer to the next; a steady speed is the same on every one.
+QString LabPanel::TempoMeaning(long cycleRate) {
+  if (cycleRate == 0) {
+    return tr("So schnell, wie dieser Rechner kann: ein Schritt und ein Bild nach dem anderen, daher nicht auf "
+              "jedem Rechner gleich schnell.");
+  }
+  return tr("Gleichmäßig %1 Zyklen je Sekunde, auf jedem Rechner gleich schnell.").arg(cycleRate);
 }
 
 void LabPanel::ChooseTempo(int index) { emit TempoChosen(TempoBox->itemData(index).toLongLong()); }

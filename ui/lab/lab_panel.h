@@ -101,6 +101,8 @@ class LabPanel final : public QFrame {
   void SingleStep();
   void ToggleStopwatch();
   void ChooseTempo(int index);
+  // What a tempo means, in a sentence.
+  static QString TempoMeaning(long cycleRate);
 
   TForm1& form_;
   WaveMachine& machine_;

@@ -168,6 +168,10 @@ TEST_F(LabView, TempoIsTheSteadySpeedTheMenuShowsToo) {
   QStringList items;
   for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
   EXPECT_EQ(items, QStringList({"Maschinentempo", "×0,1", "×0,25", "×0,5", "×1", "×2"}));
+  // Each entry says what it is: the machine's own rate differs from one computer to the next.
+  EXPECT_TRUE(box->itemData(0, Qt::ToolTipRole).toString().contains(QStringLiteral("nicht auf jedem Rechner gleich")));
+  EXPECT_TRUE(box->itemData(4, Qt::ToolTipRole).toString().contains(QStringLiteral("2000 Zyklen je Sekunde")));
+  EXPECT_EQ(box->accessibleDescription(), box->itemData(0, Qt::ToolTipRole).toString());
   int changes = 0;
   QObject::connect(view, &ClassroomView::ViewChanged, [&] { ++changes; });
   box->setCurrentIndex(4);
