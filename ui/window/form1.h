@@ -104,8 +104,9 @@ class TForm1 final : public QWidget, public RunLoopHost {
   // Every control an experiment sets: sliders, boundary, marker lines, shutters.
   void Apply(const Experiment& experiment);
   void Read(Experiment& experiment);
-  // Pendulum 1 taken by hand (the harmonic drive released as "AUS" releases
-  // it, "AN" showing), and let go.
+  // Pendulum 1 taken by hand at displacement `x`: the harmonic drive is
+  // released as "AUS" releases it, and "AN" shows in its place (with the
+  // keyboard focus, if "AUS" had it). The machine lets it go (CommandLetGo).
   void TakeBall(double x);
   // The controls themselves, for their captions and places (the quick
   // guide, the lab view's Tab order).
