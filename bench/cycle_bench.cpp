@@ -176,12 +176,18 @@ SteadyFigures SteadySpeed(TForm1& form, ClassroomView& view, long rate, int ms) 
           static_cast<double>(framesEnd - framesStart) / wall};
 }
 
-// The floor of showing frames at 60 Hz: a window of the same size that paints
-// a frame-sized image once per refresh and does nothing else; its processor
-// time as a share of one core.
+// The floor of showing frames at 60 Hz: the cheapest honest one-copy window,
+// an opaque window of the same size that draws a frame-sized image 1 : 1 into
+// its device pixels once per refresh and does nothing else (no background is
+// erased before the paint); its processor time as a share of one core.
 class OneCopyWindow final : public QWidget {
  public:
-  explicit OneCopyWindow(QSize device) : image_(device, QImage::Format_RGB32) { image_.fill(Qt::gray); }
+  OneCopyWindow(QSize device, double dpr) : image_(device, QImage::Format_RGB32) {
+    image_.fill(Qt::gray);
+    image_.setDevicePixelRatio(dpr);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -194,7 +200,7 @@ class OneCopyWindow final : public QWidget {
 };
 
 double OneCopyFloor(QSize windowSize, QSize frameSize, int ms) {
-  OneCopyWindow window(frameSize);
+  OneCopyWindow window(frameSize, static_cast<double>(frameSize.width()) / windowSize.width());
   window.resize(windowSize);
   window.show();
   QTimer refresh;
