@@ -59,6 +59,10 @@ struct ControlPositions {
     fixedEnd = boundary == Boundary::FixedEnd;
     looseEnd = boundary == Boundary::LooseEnd;
   }
+  // The boundary checked (the running wave when none is).
+  constexpr Boundary Checked() const {
+    return fixedEnd ? Boundary::FixedEnd : looseEnd ? Boundary::LooseEnd : Boundary::RunningWave;
+  }
 };
 
 }  // namespace korvando

@@ -20,8 +20,8 @@ const char* BoundaryName(Boundary boundary) {
   return "running wave";
 }
 
-Boundary BoundaryOf(const ControlPositions& c) {
-  return c.fixedEnd ? Boundary::FixedEnd : c.looseEnd ? Boundary::LooseEnd : Boundary::RunningWave;
+bool IsWhole(const Json& value) {
+  return value.is_number() && value.get<double>() == std::floor(value.get<double>());
 }
 
 // Reads the values of one object in turn; the first fault is kept, and every
@@ -42,13 +42,16 @@ class Reader {
   int Position(const char* key, const SliderRange& range) {
     const Json* value = Value(key);
     if (value == nullptr) return range.start;
-    const double number = value->is_number() ? value->get<double>() : 0.5;
-    if (!value->is_number() || number != std::floor(number)) {
+    if (!IsWhole(*value)) {
       Fail(ExperimentError::Kind::NotWhole, key);
-    } else if (number < range.minimum || number > range.maximum) {
-      Fail(ExperimentError::Kind::OutOfRange, key, range.minimum, range.maximum);
+      return range.start;
     }
-    return Failed() ? range.start : static_cast<int>(number);
+    const double number = value->get<double>();
+    if (number < range.minimum || number > range.maximum) {
+      Fail(ExperimentError::Kind::OutOfRange, key, range.minimum, range.maximum);
+      return range.start;
+    }
+    return static_cast<int>(number);
   }
   bool Flag(const char* key, bool start) {
     const Json* value = Value(key);
@@ -104,7 +107,7 @@ std::string ExperimentJson(const Experiment& e) {
   o["speed"] = e.controls.speed;
   o["leftMarker"] = e.leftMarker;
   o["rightMarker"] = e.rightMarker;
-  o["boundary"] = BoundaryName(BoundaryOf(e.controls));
+  o["boundary"] = BoundaryName(e.controls.Checked());
   o["shutters"] = e.shutters;
   o["damping"] = e.damping;
   o["cycleRate"] = e.cycleRate;
@@ -133,7 +136,7 @@ std::optional<Experiment> ParseExperiment(std::string_view document, ExperimentE
     error.key = "version";
     return std::nullopt;
   }
-  if (!version->is_number() || version->get<double>() != std::floor(version->get<double>())) {
+  if (!IsWhole(*version)) {
     error.kind = ExperimentError::Kind::NotWhole;
     error.key = "version";
     return std::nullopt;
@@ -163,9 +166,9 @@ std::optional<Experiment> ParseExperiment(std::string_view document, ExperimentE
   e.shutters = r.Flag("shutters", false);
   e.damping = r.Position("damping", DampingSlider);
   if (const auto rate = r.Number("cycleRate")) {
-    // Compared as a double first: a huge number never reaches the conversion.
-    const bool valid = *rate == std::floor(*rate) && (*rate == 0 || (*rate >= CycleRateSetting.minimum &&
-                                                                     *rate <= CycleRateSetting.maximum));
+    // Within the limits as a double first: a huge number never reaches the conversion.
+    const bool valid = *rate == std::floor(*rate) && std::fabs(*rate) <= CycleRateSetting.maximum &&
+                       CycleRateSetting.Valid(static_cast<long>(*rate));
     if (valid) {
       e.cycleRate = static_cast<long>(*rate);
     } else {

@@ -352,9 +352,8 @@ void ClassroomView::ApplyExperiment(const Experiment& e, bool suggestsZoom) {
   if (suggestsZoom && !fit_) SetZoom(e.zoom);
   WaveMachine& m = form_.Machine();
   m.LabDamping = WaveMachine::ViscousDampingOf(e.damping);
-  if (Lab()) m.ViscousDamping = m.LabDamping;
   SetLab(e.lab);
-  if (lab_ != nullptr) lab_->Refresh();
+  if (lab_ != nullptr) lab_->TakeDamping();
   form_.Apply(e);
   SetCycleRate(e.cycleRate);
 }

@@ -107,8 +107,7 @@ LabPanel::LabPanel(TForm1& form, WaveMachine& machine) : QFrame(form.ClientArea(
   connect(&refresh_, &QTimer::timeout, this, &LabPanel::Refresh);
   connect(DampingSlider, &QScrollBar::valueChanged, this, [this](int position) {
     machine_.LabDamping = WaveMachine::ViscousDampingOf(position);
-    if (!isHidden()) machine_.ViscousDamping = machine_.LabDamping;
-    Refresh();
+    TakeDamping();
   });
   connect(TempoBox, &QComboBox::activated, this, &LabPanel::ChooseTempo);
   connect(StepButton, &QPushButton::clicked, this, &LabPanel::SingleStep);
@@ -178,17 +177,24 @@ void LabPanel::CreateControls() {
 }
 
 void LabPanel::SetShown(bool shown) {
-  WaveMachine& m = machine_;
-  m.Recording = shown;
-  m.ViscousDamping = shown ? m.LabDamping : 0.0;
+  machine_.Recording = shown;
   setVisible(shown);
   if (shown) {
-    m.Trace.Clear();
-    Refresh();
+    machine_.Trace.Clear();
     refresh_.start();
   } else {
     refresh_.stop();
   }
+  TakeDamping();
+}
+
+// The damping acts only while the panel shows; hidden, the machine runs as
+// without the lab view. The slider shows the chosen γ, whoever chose it.
+void LabPanel::TakeDamping() {
+  machine_.ViscousDamping = isHidden() ? 0.0 : machine_.LabDamping;
+  const QSignalBlocker quiet(DampingSlider);
+  DampingSlider->setValue(WaveMachine::DampingPositionOf(machine_.LabDamping));
+  Refresh();
 }
 
 void LabPanel::Refresh() {
@@ -219,11 +225,6 @@ void LabPanel::Refresh() {
   SetText(MarkerReading, tr("Markierungen bei %1 und %2 Pendelabständen, Abstand %3")
                              .arg(Number(SpacingsAt(left), 1), Number(SpacingsAt(right), 1),
                                   Number(SpacingsBetween(left, right), 1)));
-  // The damping slider shows the machine's γ, whoever set it.
-  if (DampingSlider->value() != WaveMachine::DampingPositionOf(m.LabDamping)) {
-    const QSignalBlocker quiet(DampingSlider);
-    DampingSlider->setValue(WaveMachine::DampingPositionOf(m.LabDamping));
-  }
   SetText(DampingReading, tr("Dämpfung γ = %1").arg(Number(m.ViscousDamping, 2)));
   SetText(StopwatchReading, tr("Stoppuhr %1").arg(Number(m.StopwatchTime, 3)));
 

@@ -59,6 +59,9 @@ class LabPanel final : public QFrame {
 
   // Renews every readout and the diagram from the machine and the controls.
   void Refresh();
+  // The machine's chosen damping (LabDamping) put in force while the panel
+  // shows, and shown on its slider.
+  void TakeDamping();
 
   // The tempo choices' cycle rates, 0 for the machine's own tempo.
   static constexpr long Tempos[] = {0, 200, 500, 1000, 2000, 4000};

@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+#include "sim/control_values.h"
+
 class QWidget;
 
 namespace korvando {
@@ -18,7 +20,8 @@ namespace korvando {
 struct AnimationState {
   enum class Run { NotStarted, Running, Paused } run = Run::NotStarted;
   enum class Drive { Harmonic, Pulse, Decaying, Hand } drive = Drive::Decaying;
-  enum class Boundary { RunningWave, FixedEnd, LooseEnd } boundary = Boundary::RunningWave;
+  using Boundary = korvando::Boundary;  // as the boundary buttons choose it
+  Boundary boundary = Boundary::RunningWave;
   bool shutters = false;
   int leftPendulum = 1;
   int rightPendulum = 1;

@@ -78,7 +78,7 @@ void TForm1::Apply(const Experiment& e) {
   ScrollBar2->setValue(e.controls.amplitude);
   ScrollBar3->setValue(e.controls.coupling);
   ScrollBar4->setValue(e.controls.speed);
-  ChooseBoundary(e.controls.fixedEnd ? Boundary::FixedEnd : e.controls.looseEnd ? Boundary::LooseEnd : Boundary::RunningWave);
+  ChooseBoundary(e.controls.Checked());
   ScrollBar5->setValue(e.leftMarker);
   ScrollBar6->setValue(e.rightMarker);
   SetShutters(e.shutters);
@@ -107,11 +107,7 @@ AnimationState TForm1::ShownState() const {
                 : m.HarmonicOn ? AnimationState::Drive::Harmonic
                 : m.PulseOn    ? AnimationState::Drive::Pulse
                                : AnimationState::Drive::Decaying;
-  switch (BoundaryMode()) {
-    case Boundary::RunningWave: state.boundary = AnimationState::Boundary::RunningWave; break;
-    case Boundary::FixedEnd: state.boundary = AnimationState::Boundary::FixedEnd; break;
-    case Boundary::LooseEnd: state.boundary = AnimationState::Boundary::LooseEnd; break;
-  }
+  state.boundary = BoundaryMode();
   state.shutters = Shutters();
   state.leftPendulum = PendulumAtMarker(ScrollBar5->value());
   state.rightPendulum = PendulumAtMarker(ScrollBar6->value());
