@@ -50,9 +50,11 @@ class FormTest : public ::testing::Test {
 
   // The client layout's pixels, as the window shows them now.
   QImage Grab() const { return GrabClient(QRect(QPoint(0, 0), TForm1::ClientSize)); }
-  // Any part of the client area, which a window larger than the layout widens.
+  // Any part of the client area (which a window larger than the layout
+  // widens), cut where the client ends as the screen cuts it.
   QImage GrabClient(const QRect& rect) const {
-    return form->ClientArea()->grab(rect).toImage().convertToFormat(QImage::Format_RGB32);
+    QWidget* client = form->ClientArea();
+    return client->grab(rect & client->rect()).toImage().convertToFormat(QImage::Format_RGB32);
   }
 
   std::unique_ptr<Program> program;

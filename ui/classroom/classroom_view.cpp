@@ -226,7 +226,7 @@ void ClassroomView::SetFit(bool on) {
   fitAction_->setChecked(on);
   // Fitted, the layout sits in the middle of the window with the window
   // colour around it; otherwise at the top left.
-  form_.ScrollArea()->setAlignment(on ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+  form_.Layout().SetCentred(on);
   if (on) ApplyFit();
 }
 

@@ -33,9 +33,8 @@ double HandTool::DisplacementAtRow(double row) {
 }
 
 QPointF HandTool::LayoutPoint(QWidget* widget, const QPoint& at) const {
-  const QPoint client = widget->mapTo(form_.ClientArea(), at);
-  const double zoom = form_.LayoutZoom();
-  return {client.x() / zoom, client.y() / zoom - form_.LayoutRect(form_.PaintBox1).top()};
+  const QPointF point = form_.Layout().LayoutPoint(widget->mapTo(form_.ClientArea(), at));
+  return {point.x(), point.y() - form_.LayoutRect(form_.PaintBox1).top()};
 }
 
 HandTool::Grip HandTool::GripAt(QWidget* widget, const QPointF& point) const {

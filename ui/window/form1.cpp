@@ -43,14 +43,14 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(true);
   setFont(WindowFont(13, false));
 
-  // The client is the layout's size at the zoom: in a larger window it sits
-  // at the top left with the window colour on the right and below, in a
-  // smaller one it scrolls. The scroll area itself takes no focus.
+  // The client fills the window and is at least the layout's size at the
+  // zoom: in a larger window the layout has the window colour on the right
+  // and below (where a shutter moved right is still seen), in a smaller one
+  // it scrolls. The scroll area itself takes no focus.
   scrollArea_ = new QScrollArea(this);
   scrollArea_->setFrameShape(QFrame::NoFrame);
   scrollArea_->setFocusPolicy(Qt::NoFocus);
-  scrollArea_->setWidgetResizable(false);
-  scrollArea_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  scrollArea_->setWidgetResizable(true);
   scrollArea_->viewport()->setAutoFillBackground(true);
   scrollArea_->viewport()->setPalette(palette);
 

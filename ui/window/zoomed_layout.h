@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QFont>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 #include <map>
+#include <memory>
 
 class QWidget;
 
@@ -22,9 +24,15 @@ QRect Times(const QRect& rect, double zoom);
 
 class ZoomedLayout {
  public:
+  ZoomedLayout();
+  ~ZoomedLayout();
+
   // Takes every named control under `client` as it stands now as the 1 : 1
   // layout: its place and, where it has a font of its own, that font. The
-  // client has the layout's size at the zoom (as its size and minimum size).
+  // client is at least the layout's size at the zoom (its minimum size) and
+  // may be larger: a larger client shows the layout at its top left, or in
+  // its middle when centred, and a control reaching past the layout (a wide
+  // shutter moved right) is seen over the client's colour beyond it.
   void Record(QWidget* client, const QSize& size);
   // Adds `root` and the named controls under it, as they stand now at 1 : 1,
   // and shows them at the zoom.
@@ -39,6 +47,13 @@ class ZoomedLayout {
   // Moves a control to `rect` of the 1 : 1 layout, shown at the zoom.
   void Place(QWidget* control, const QRect& rect);
 
+  // The layout in the middle of a larger client, or at its top left.
+  void SetCentred(bool centred);
+  // Where the layout's top left corner lies in the client, in pixels.
+  QPoint Origin() const;
+  // A point of the client, in pixels, as a point of the 1 : 1 layout.
+  QPointF LayoutPoint(const QPoint& clientPoint) const;
+
   double Zoom() const { return zoom_; }
   // Every recorded control at `zoom`: place, size, font and panel edge
   // (round(zoom) pixels, at least 1).
@@ -47,6 +62,7 @@ class ZoomedLayout {
   int Edge() const;
 
  private:
+  class ResizeWatch;  // the client's size, not one of its children
   struct Placement {
     QRect rect;
     int fontPixels = 0;  // 0: the parent's font
@@ -54,11 +70,17 @@ class ZoomedLayout {
   };
   void Take(QWidget* w);
   void Show(QWidget* w, const Placement& placement) const;
+  QRect Shown(const QWidget* w, const QRect& rect) const;
+  // The client's top level controls moved to the present origin.
+  void FollowClient();
 
   std::map<QWidget*, Placement> placements_;
   QWidget* client_ = nullptr;
   QSize size_;
   double zoom_ = 1.0;
+  bool centred_ = false;
+  QPoint origin_;
+  std::unique_ptr<ResizeWatch> resizeWatch_;
 };
 
 }  // namespace korvando

@@ -101,18 +101,19 @@ TEST_F(FormTest, FitFollowsTheWindowAndNeedsNoScrollBars) {
     if (want > 1.0) {
       EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
       EXPECT_FALSE(area->verticalScrollBar()->isVisible());
-      const QRect client = form->ClientArea()->geometry();
+      // The layout's corner, seen from the animation area at (8, 8).
+      const QPoint corner = form->PaintBox1->mapTo(area->viewport(), QPoint()) - QPoint(1, 1) * qRound(8 * want);
+      const QRect layout(corner, QSize(qRound(1010 * want), qRound(689 * want)));
       const QRect viewport = area->viewport()->rect();
-      EXPECT_EQ(client.size(), QSize(qRound(1010 * want), qRound(689 * want)));
-      EXPECT_LE(std::abs(client.left() - (viewport.right() - client.right())), 1) << "centred across";
-      EXPECT_LE(std::abs(client.top() - (viewport.bottom() - client.bottom())), 1) << "centred up and down";
+      EXPECT_LE(std::abs(layout.left() - (viewport.right() - layout.right())), 1) << "centred across";
+      EXPECT_LE(std::abs(layout.top() - (viewport.bottom() - layout.bottom())), 1) << "centred up and down";
     }
   }
   view->SetFit(false);
   form->resize(1600, 1200);
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
   EXPECT_DOUBLE_EQ(view->Zoom(), 1.0) << "no longer follows";
-  EXPECT_EQ(form->ClientArea()->pos(), QPoint(0, 0));
+  EXPECT_EQ(form->PaintBox1->mapTo(area->viewport(), QPoint()), QPoint(8, 8)) << "at the top left";
 }
 
 // The info page is typeset at the device scale: its picture has the zoomed

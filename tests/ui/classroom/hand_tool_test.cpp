@@ -186,5 +186,22 @@ TEST_F(FormTest, MarkerLinesDraggedMoveTheirSliders) {
   EXPECT_EQ(form->PaintBox1->cursor().shape(), Qt::ArrowCursor);
 }
 
+// In a fitted window the layout sits in the middle of it: the pointer's
+// column is still read in the layout's own columns.
+TEST_F(FormTest, ALineDraggedInAFittedWindowFollowsThePointersColumn) {
+  form->resize(2100, 1500);
+  view->SetFit(true);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  ASSERT_GT(form->Layout().Origin().x(), 0) << "the layout is centred, not at the client's corner";
+  form->HideInfoPage();
+  const double zoom = form->LayoutZoom();
+  const auto column = [&](int c) { return QPoint(qRound((c - 8) * zoom), qRound(100 * zoom)); };
+  Press(form->PaintBox1, column(8) + QPoint(1, 0));
+  Drag(form->PaintBox1, column(150));
+  Drag(form->PaintBox1, column(300));
+  Release(form->PaintBox1, column(300));
+  EXPECT_EQ(form->ScrollBar5->value(), 300);
+}
+
 }  // namespace
 }  // namespace korvando

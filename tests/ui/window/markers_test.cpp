@@ -182,6 +182,7 @@ TEST_F(FormTest, AShutterMovedRightReachesPastTheLayoutButNotIntoTheTopAndBottom
   form->ScrollBar5->setValue(500);
   QApplication::processEvents();
   const QImage shot = GrabClient(QRect(0, 0, 1600, 700));
+  ASSERT_EQ(shot.size(), QSize(1600, 700)) << "the client fills the window";
   for (int x : {500, 1009, 1010, 1300, 1492}) {
     EXPECT_NE(shot.pixel(x, 200), RgbOf(65, 65, 65)) << x;
     EXPECT_NE(shot.pixel(x, 16), RgbOf(65, 65, 65)) << x;
