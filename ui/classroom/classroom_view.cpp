@@ -82,26 +82,37 @@ void ClassroomView::CreateActions() {
   zoomOutAction_ = make(tr("Verkleinern"), Keys(QKeySequence::ZoomOut, {QKeySequence(Qt::CTRL | Qt::Key_Minus)}),
                         [this] { StepZoom(-1); });
   zoomResetAction_ = make(tr("Originalgröße"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] {
-    SetFit(false);
-    SetZoom(1.0);
-    emit ViewChanged();
+    WantedView wanted = Wanted();
+    wanted.fit = false;
+    wanted.zoom = 1.0;
+    Want(wanted);
   });
   fitAction_ = make(tr("An Fenster anpassen"), {QKeySequence(Qt::CTRL | Qt::Key_F)}, [this](bool on) {
-    SetFit(on);
-    emit ViewChanged();
+    WantedView wanted = Wanted();
+    wanted.fit = on;
+    Want(wanted);
   });
   fitAction_->setCheckable(true);
   steadyAction_ = make(tr("Gleichmäßige Geschwindigkeit"), {}, [this](bool on) { ChooseCycleRate(on ? MenuCycleRate : 0); });
   steadyAction_->setCheckable(true);
   fullScreenAction_ = make(tr("Vollbild"), Keys(QKeySequence::FullScreen, {QKeySequence(Qt::Key_F11)}),
-                           [this](bool on) { SetFullScreen(on); });
+                           [this](bool on) {
+                             WantedView wanted = Wanted();
+                             wanted.fullScreen = on;
+                             Want(wanted);
+                           });
   fullScreenAction_->setCheckable(true);
   labAction_ = make(tr("Laboransicht"), {QKeySequence(Qt::CTRL | Qt::Key_L)}, [this](bool on) {
-    SetLab(on);
-    emit ViewChanged();
+    WantedView wanted = Wanted();
+    wanted.lab = on;
+    Want(wanted);
   });
   labAction_->setCheckable(true);
-  leaveFullScreenAction_ = make(QString(), {QKeySequence(Qt::Key_Escape)}, [this] { SetFullScreen(false); });
+  leaveFullScreenAction_ = make(QString(), {QKeySequence(Qt::Key_Escape)}, [this] {
+    WantedView wanted = Wanted();
+    wanted.fullScreen = false;
+    Want(wanted);
+  });
   leaveFullScreenAction_->setEnabled(false);  // Escape is taken only while in full screen
   copyAction_ = make(tr("Bild kopieren"), Keys(QKeySequence::Copy, {QKeySequence(Qt::CTRL | Qt::Key_C)}),
                      [this] { CopyFrame(); });
@@ -178,6 +189,10 @@ bool ClassroomView::eventFilter(QObject* watched, QEvent* event) {
             Qt::QueuedConnection);
       }
       return false;
+    case QEvent::Close:
+      // What the last keys asked for is what the next start shows.
+      ShowWanted();
+      return false;
     case QEvent::WindowStateChange:
       fullScreenAction_->setChecked(form_.isFullScreen());
       leaveFullScreenAction_->setEnabled(form_.isFullScreen());
@@ -213,12 +228,47 @@ void ClassroomView::ScalePopups(double zoom) {
 }
 
 void ClassroomView::StepZoom(int direction) {
-  SetFit(false);
+  WantedView wanted = Wanted();
   // To the next quarter up or down, also from a fitted zoom between them.
-  const double quarters = Zoom() / ZoomStep;
+  const double quarters = wanted.zoom / ZoomStep;
   const double steps = direction > 0 ? std::floor(quarters + 1e-9) + 1 : std::ceil(quarters - 1e-9) - 1;
-  SetZoom(steps * ZoomStep);
+  wanted.zoom = ViewSettings::ClampZoom(steps * ZoomStep);
+  wanted.fit = false;
+  Want(wanted);
+}
+
+ClassroomView::WantedView ClassroomView::Wanted() const {
+  return wanted_.value_or(WantedView{.zoom = Zoom(), .fit = Fit(), .lab = Lab(), .fullScreen = form_.isFullScreen()});
+}
+
+// The menu's ticks say at once what was asked for.
+void ClassroomView::Want(const WantedView& wanted) {
+  wanted_ = wanted;
+  fitAction_->setChecked(wanted.fit);
+  labAction_->setChecked(wanted.lab);
+  fullScreenAction_->setChecked(wanted.fullScreen);
+  if (!passGoingOn_) ShowWanted();
+}
+
+void ClassroomView::ShowWanted() {
+  if (!wanted_) return;
+  const WantedView wanted = *wanted_;
+  wanted_.reset();
+  SetLab(wanted.lab);
+  SetFit(wanted.fit);
+  if (!wanted.fit) SetZoom(wanted.zoom);
+  SetFullScreen(wanted.fullScreen);
   emit ViewChanged();
+  // Its end comes after every key the window system has handed over with
+  // this one.
+  if (!passGoingOn_) QMetaObject::invokeMethod(this, &ClassroomView::PassOver, Qt::QueuedConnection);
+  passGoingOn_ = true;
+}
+
+// What keys came meanwhile is shown now, and this pass ends in its turn.
+void ClassroomView::PassOver() {
+  passGoingOn_ = false;
+  ShowWanted();
 }
 
 void ClassroomView::SetFit(bool on) {

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <optional>
 
 #include "sim/experiment.h"
 #include "ui/settings/view_settings.h"
@@ -105,6 +106,22 @@ class ClassroomView final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // What the view keys ask for. Keys can come faster than the window can be
+  // laid out anew (a held key, a flood from another program): the first of
+  // an event pass is shown at once, the rest of that pass only as the last
+  // of them leaves it, so a close or a signal behind them is never kept
+  // waiting and nothing piles up.
+  struct WantedView {
+    double zoom;
+    bool fit;
+    bool lab;
+    bool fullScreen;
+  };
+  WantedView Wanted() const;
+  void Want(const WantedView& wanted);
+  void ShowWanted();
+  void PassOver();
+
   void CreateActions();
   void StepZoom(int direction);
   void ApplyFit();
@@ -120,6 +137,8 @@ class ClassroomView final : public QObject {
   bool fit_ = false;
   bool givingFocusBack_ = false;  // a right click's focus is being given back
   bool fitQueued_ = false;
+  std::optional<WantedView> wanted_;  // not shown yet
+  bool passGoingOn_ = false;           // a key of this event pass has been shown
   Qt::WindowStates stateBeforeFullScreen_ = Qt::WindowMaximized;
   QMenu* viewMenu_ = nullptr;
   QAction* zoomInAction_ = nullptr;

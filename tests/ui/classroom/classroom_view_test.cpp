@@ -85,6 +85,41 @@ INSTANTIATE_TEST_SUITE_P(
                 QKeySequence(Qt::Key_Escape), 2.0, false}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
+// A flood of view keys in one event pass (a held key, keys from another
+// program) lays the window out for the first of them and once more for the
+// sum of the rest as the pass ends, not once per key; the menu's ticks say
+// at once what was asked for.
+TEST_F(FormTest, ViewKeysInOneEventPassAreLaidOutOnceMoreAsTheyEnd) {
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  form->HideInfoPage();
+  QApplication::processEvents();
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  testing::CountingSink frames(form->Renderer());
+  for (int i = 0; i < 1000; ++i) {
+    QTest::keySequence(focus, QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    QTest::keySequence(focus, QKeySequence(Qt::CTRL | Qt::Key_Minus));
+  }
+  for (int i = 0; i < 3; ++i) QTest::keySequence(focus, QKeySequence(Qt::CTRL | Qt::Key_Plus));
+  for (int i = 0; i < 3; ++i) QTest::keySequence(focus, QKeySequence(Qt::CTRL | Qt::Key_L));
+  EXPECT_EQ(frames.shown, 1) << "the first key is shown at once, the rest wait for the pass to end";
+  for (const QAction* entry : view->ViewMenu()->actions()) {
+    if (entry->text() == QStringLiteral("Laboransicht")) {
+      EXPECT_TRUE(entry->isChecked());
+    }
+  }
+  EXPECT_FALSE(view->Lab()) << "not shown yet";
+  QApplication::processEvents();
+  EXPECT_DOUBLE_EQ(view->Zoom(), 1.75);
+  EXPECT_TRUE(view->Lab());
+  EXPECT_EQ(frames.shown, 2);
+  // The next key, in a pass of its own, is shown at once again.
+  QApplication::processEvents();
+  QTest::keySequence(focus, QKeySequence(Qt::CTRL | Qt::Key_Minus));
+  EXPECT_DOUBLE_EQ(view->Zoom(), 1.5);
+}
+
 // While fitted the zoom follows the window, and the layout fits it without
 // scroll bars, in the middle of the window; unfitted it is at the top left.
 TEST_F(FormTest, FitFollowsTheWindowAndNeedsNoScrollBars) {

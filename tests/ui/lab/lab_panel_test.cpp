@@ -51,6 +51,7 @@ TEST_F(LabView, IsOffAtAFreshStartAndSwitchedByItsMenuEntryAndCtrlL) {
   EXPECT_TRUE(view->Settings().lab);
   EXPECT_TRUE(view->Panel()->isVisible());
   EXPECT_EQ(form->Layout().Size(), LabPanel::LayoutSize);
+  QApplication::processEvents();  // a second choice comes in an event pass of its own
   action->trigger();
   EXPECT_FALSE(view->Lab());
   EXPECT_TRUE(view->Panel()->isHidden());
