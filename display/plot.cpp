@@ -27,19 +27,44 @@ int PlotRow(double x, int height) {
   return static_cast<int>(std::lround(std::clamp(std::isnan(row) ? middle : row, -limit, height + limit)));
 }
 
+std::vector<PlotTick> TimeTicks(const ProbeTrace& trace, int width) {
+  std::vector<PlotTick> ticks;
+  if (trace.Size() == 0) return ticks;
+  const double newest = trace.At(trace.Size() - 1).t;
+  // Numbers only where the curves are: not before the first sample kept.
+  const double oldest = std::max(newest - ProbeTrace::Span, trace.At(0).t);
+  for (double t = std::ceil(oldest / TimeTickStep - 1e-9) * TimeTickStep; t <= newest + 1e-9; t += TimeTickStep) {
+    ticks.push_back({t, PlotColumn(t, newest, width)});
+  }
+  return ticks;
+}
+
+std::vector<PlotTick> DisplacementTicks(int height) {
+  std::vector<PlotTick> ticks;
+  for (double x = -PlotRange; x <= PlotRange; x += 1.0) ticks.push_back({x, PlotRow(x, height)});
+  return ticks;
+}
+
 void DrawPlot(Raster& canvas, const ProbeTrace& trace) {
   const int w = canvas.Width(), h = canvas.Height();
   const int pen = std::max(1, static_cast<int>(std::lround(h / static_cast<double>(PlotHeight))));
+  const int tick = 6 * pen;
+  // A line `pen` wide centred on a column or row, kept inside the canvas.
+  const auto across = [pen](int at, int size) { return std::clamp(at - (pen - 1) / 2, 0, size - pen); };
   canvas.FillRect(0, 0, w, h, PlotField);
+  for (const PlotTick& t : TimeTicks(trace, w)) canvas.FillRect(across(t.at, w), 0, across(t.at, w) + pen, h, PlotGrid);
+  for (const PlotTick& x : DisplacementTicks(h)) {
+    if (x.value != 0) canvas.FillRect(0, across(x.at, h), w, across(x.at, h) + pen, PlotGrid);
+  }
   const int zero = PlotRow(0, h);
   canvas.Line(0, zero, w - 1, zero, PlotZeroLine, pen);
+  for (const PlotTick& x : DisplacementTicks(h)) canvas.FillRect(0, across(x.at, h), tick, across(x.at, h) + pen, PlotAxis);
   if (trace.Size() == 0) return;
 
   // The time axis: a tick at every whole unit of time, from the right edge.
   const double newest = trace.At(trace.Size() - 1).t;
-  const int tick = 6 * pen;
   for (double t = std::floor(newest); t > newest - ProbeTrace::Span; t -= 1.0) {
-    const int left = std::clamp(PlotColumn(t, newest, w) - (pen - 1) / 2, 0, w - pen);
+    const int left = across(PlotColumn(t, newest, w), w);
     canvas.FillRect(left, h - tick, left + pen, h, PlotAxis);
   }
 

@@ -4,16 +4,19 @@
 // from the recorded trace into a raster.
 #pragma once
 
+#include <vector>
+
 #include "display/raster.h"
 #include "sim/probe_trace.h"
 
 namespace korvando {
 
-constexpr int PlotWidth = 284;   // pixels at 1 : 1
-constexpr int PlotHeight = 200;
+constexpr int PlotWidth = 254;   // pixels at 1 : 1, the field without its numbers
+constexpr int PlotHeight = 184;
 constexpr double PlotRange = 2.0;  // display units from the zero line to the top and bottom edge
 constexpr Pixel PlotField = Rgb(250, 250, 245);
 constexpr Pixel PlotZeroLine = Rgb(150, 150, 150);
+constexpr Pixel PlotGrid = Rgb(225, 225, 220);      // the lines through the numbered ticks
 constexpr Pixel PlotAxis = Rgb(40, 40, 40);
 constexpr Pixel PlotLeftCurve = Rgb(0, 80, 200);    // the left marker line's pendulum
 constexpr Pixel PlotRightCurve = Rgb(200, 30, 30);  // the right one's
@@ -24,9 +27,24 @@ constexpr Pixel PlotRightCurve = Rgb(200, 30, 30);  // the right one's
 int PlotColumn(double t, double newest, int width);
 int PlotRow(double x, int height);
 
-// The whole diagram into `canvas`: the field, the zero line, a tick on the
-// time axis at every unit of time, and both curves, lines round(s) wide at
-// the scale s = canvas height / PlotHeight.
+// A numbered tick: its value (a time, or a displacement in display units)
+// and where it lies (a column of the time axis, a row of the displacement
+// axis). The front end writes the numbers beside the field.
+struct PlotTick {
+  double value;
+  int at;
+};
+constexpr double TimeTickStep = 2.0;  // units of time between numbered ticks
+// The whole multiples of TimeTickStep within the span shown and not before
+// the oldest sample, oldest first; none for an empty trace.
+std::vector<PlotTick> TimeTicks(const ProbeTrace& trace, int width);
+// −PlotRange, …, 0, …, PlotRange in whole display units, top to bottom.
+std::vector<PlotTick> DisplacementTicks(int height);
+
+// The whole diagram into `canvas`: the field, light grid lines through the
+// numbered ticks, the zero line, a tick on the time axis at every unit of
+// time and one on the displacement axis at every display unit, and both
+// curves, lines round(s) wide at the scale s = canvas height / PlotHeight.
 void DrawPlot(Raster& canvas, const ProbeTrace& trace);
 
 }  // namespace korvando

@@ -437,6 +437,14 @@
         <source>%1 – Korvando</source>
         <translation>%1 – Korvando</translation>
     </message>
+    <message>
+        <source>Druckbild mit Bildunterschrift</source>
+        <translation>Print Picture with Caption</translation>
+    </message>
+    <message>
+        <source>Schreibt die Einstellungen und die Zeit unter das Bild für den Druck, damit es ohne den Bildschirm lesbar ist.</source>
+        <translation>Writes the settings and the time below the picture for printing, so that it can be read without the screen.</translation>
+    </message>
 </context>
 <context>
     <name>korvando::LabPanel</name>
@@ -469,10 +477,6 @@
         <translation>Single step</translation>
     </message>
     <message>
-        <source>Hält an und rückt die Simulation um ein Bild weiter.</source>
-        <translation>Pauses and advances the simulation by one frame.</translation>
-    </message>
-    <message>
         <source>Starten</source>
         <translation>Start</translation>
     </message>
@@ -493,30 +497,6 @@
         <translation>Displacement–time diagram</translation>
     </message>
     <message>
-        <source>Frequenz ω = %1</source>
-        <translation>Frequency ω = %1</translation>
-    </message>
-    <message>
-        <source>Amplitude A = %1</source>
-        <translation>Amplitude A = %1</translation>
-    </message>
-    <message>
-        <source>Kopplung k = %1</source>
-        <translation>Coupling k = %1</translation>
-    </message>
-    <message>
-        <source>Zeitschritt Δt = %1</source>
-        <translation>Time step Δt = %1</translation>
-    </message>
-    <message>
-        <source>Zeit t = %1</source>
-        <translation>Time t = %1</translation>
-    </message>
-    <message>
-        <source>Periode T = %1</source>
-        <translation>Period T = %1</translation>
-    </message>
-    <message>
         <source>Wellengeschwindigkeit c = %1 Pendelabstände je Zeiteinheit</source>
         <translation>Wave speed c = %1 pendulum spacings per unit of time</translation>
     </message>
@@ -525,20 +505,8 @@
         <translation>Wavelength λ = %1 pendulum spacings</translation>
     </message>
     <message>
-        <source>keine Welle: ω über der Grenzfrequenz 2√k = %1</source>
-        <translation>no wave: ω above the cut-off frequency 2√k = %1</translation>
-    </message>
-    <message>
         <source>Markierungen bei %1 und %2 Pendelabständen, Abstand %3</source>
         <translation>Marker lines at %1 and %2 pendulum spacings, %3 apart</translation>
-    </message>
-    <message>
-        <source>Dämpfung γ = %1</source>
-        <translation>Damping γ = %1</translation>
-    </message>
-    <message>
-        <source>Stoppuhr %1</source>
-        <translation>Stopwatch %1</translation>
     </message>
     <message>
         <source>blau: Pendel %1, rot: Pendel %2</source>
@@ -575,6 +543,96 @@
     <message>
         <source>Gleichmäßig %1 Zyklen je Sekunde, auf jedem Rechner gleich schnell.</source>
         <translation>A steady %1 cycles per second, equally fast on every computer.</translation>
+    </message>
+    <message>
+        <source>Zeit t in Zeiteinheiten</source>
+        <translation>time t in units of time</translation>
+    </message>
+    <message>
+        <source>x in Anzeigeeinheiten</source>
+        <translation>x in display units</translation>
+    </message>
+    <message>
+        <source>Hält an und rückt die Simulation um die gewählte Schrittweite weiter.</source>
+        <translation>Pauses and advances the simulation by the chosen step size.</translation>
+    </message>
+    <message>
+        <source>Schrittweite</source>
+        <translation>Step size</translation>
+    </message>
+    <message>
+        <source>Schrittweite des Einzelschritts</source>
+        <translation>How far a single step goes</translation>
+    </message>
+    <message>
+        <source>ein Bild</source>
+        <translation>one frame</translation>
+    </message>
+    <message>
+        <source>ein Zyklus (Δt)</source>
+        <translation>one cycle (Δt)</translation>
+    </message>
+    <message>
+        <source>%1 Zeiteinheiten</source>
+        <translation>%1 units of time</translation>
+    </message>
+    <message>
+        <source>1 Zeiteinheit</source>
+        <translation>1 unit of time</translation>
+    </message>
+    <message>
+        <source>Frequenz ω = %1 1/Zeiteinheit,
+f = ω/2π = %2 1/Zeiteinheit</source>
+        <translation>Frequency ω = %1 1/unit of time,
+f = ω/2π = %2 1/unit of time</translation>
+    </message>
+    <message>
+        <source>Amplitude A = %1 Anzeigeeinheiten</source>
+        <translation>Amplitude A = %1 display units</translation>
+    </message>
+    <message>
+        <source>Kopplung k = %1 1/Zeiteinheit²</source>
+        <translation>Coupling k = %1 1/unit of time²</translation>
+    </message>
+    <message>
+        <source>Zeitschritt Δt = %1 Zeiteinheiten</source>
+        <translation>Time step Δt = %1 units of time</translation>
+    </message>
+    <message>
+        <source>Zeit t = %1 Zeiteinheiten</source>
+        <translation>Time t = %1 units of time</translation>
+    </message>
+    <message>
+        <source>Periode T = %1 Zeiteinheiten</source>
+        <translation>Period T = %1 units of time</translation>
+    </message>
+    <message>
+        <source>keine Welle: ω über der Grenzfrequenz 2√k = %1 1/Zeiteinheit</source>
+        <translation>no wave: ω above the cut-off frequency 2√k = %1 1/unit of time</translation>
+    </message>
+    <message>
+        <source>Dämpfung γ = %1 1/Zeiteinheit</source>
+        <translation>Damping γ = %1 1/unit of time</translation>
+    </message>
+    <message>
+        <source>Stoppuhr %1 Zeiteinheiten</source>
+        <translation>Stopwatch %1 units of time</translation>
+    </message>
+    <message>
+        <source>fortlaufende Welle</source>
+        <translation>running wave</translation>
+    </message>
+    <message>
+        <source>festes Ende</source>
+        <translation>fixed end</translation>
+    </message>
+    <message>
+        <source>loses Ende</source>
+        <translation>loose end</translation>
+    </message>
+    <message>
+        <source>t = %1 Zeiteinheiten · ω = %2 1/Zeiteinheit (f = %3 1/Zeiteinheit) · A = %4 · k = %5 · %6 · γ = %7 1/Zeiteinheit · Markierungen bei %8 und %9 Pendelabständen</source>
+        <translation>t = %1 units of time · ω = %2 1/unit of time (f = %3 1/unit of time) · A = %4 · k = %5 · %6 · γ = %7 1/unit of time · marker lines at %8 and %9 pendulum spacings</translation>
     </message>
 </context>
 <context>

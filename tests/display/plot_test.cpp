@@ -2,6 +2,7 @@
 // The displacement–time diagram drawn from a recorded trace.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -25,45 +26,88 @@ class Plot : public ::testing::TestWithParam<int> {};
 
 // Every sample of the last ten units lies on its curve, in its colour; the
 // zero line runs across where no curve passes, the time axis has a tick at
-// every unit, and nothing else is drawn.
+// every unit and the displacement axis one at every display unit, light
+// grid lines run through the numbered ticks only, and nothing else is drawn.
 TEST_P(Plot, CurvesFollowTheRecordedSamples) {
   const int scale = GetParam();
   const ProbeTrace trace = SwingTrace();
   Raster canvas(PlotWidth * scale, PlotHeight * scale);
   DrawPlot(canvas, trace);
+  const int w = canvas.Width(), h = canvas.Height();
   const double newest = trace.At(trace.Size() - 1).t;
   int checked = 0;
   for (int i = 0; i < trace.Size(); ++i) {
     const ProbeTrace::Sample& s = trace.At(i);
     if (newest - s.t > ProbeTrace::Span) continue;
-    const int x = PlotColumn(s.t, newest, canvas.Width());
-    ASSERT_EQ(canvas.At(x, PlotRow(s.left, canvas.Height())), PlotLeftCurve) << s.t;
-    ASSERT_EQ(canvas.At(x, PlotRow(s.right, canvas.Height())), PlotRightCurve) << s.t;
+    const int x = PlotColumn(s.t, newest, w);
+    ASSERT_EQ(canvas.At(x, PlotRow(s.left, h)), PlotLeftCurve) << s.t;
+    ASSERT_EQ(canvas.At(x, PlotRow(s.right, h)), PlotRightCurve) << s.t;
     ++checked;
   }
   EXPECT_GE(checked, 1999);
-  EXPECT_EQ(PlotColumn(newest, newest, canvas.Width()), canvas.Width() - 1);
+  EXPECT_EQ(PlotColumn(newest, newest, w), w - 1);
   // The right curve is a straight line 0.6 of the way down from the middle.
-  EXPECT_EQ(PlotRow(1.2, canvas.Height()), std::lround((canvas.Height() - 1) / 2.0 * 1.6));
-  int zero = 0, ticks = 0, other = 0;
-  const int zeroRow = PlotRow(0, canvas.Height());
-  for (int y = 0; y < canvas.Height(); ++y) {
-    for (int x = 0; x < canvas.Width(); ++x) {
+  EXPECT_EQ(PlotRow(1.2, h), std::lround((h - 1) / 2.0 * 1.6));
+
+  const std::vector<PlotTick> times = TimeTicks(trace, w), displacements = DisplacementTicks(h);
+  const auto near = [scale](int a, int b) { return std::abs(a - b) < scale; };
+  const auto onGrid = [&](int x, int y) {
+    for (const PlotTick& t : times)
+      if (near(x, std::clamp(t.at, 0, w - scale))) return true;
+    for (const PlotTick& d : displacements)
+      if (near(y, std::clamp(d.at, 0, h - scale))) return true;
+    return false;
+  };
+  int zero = 0, other = 0;
+  const int zeroRow = PlotRow(0, h), tick = 6 * scale;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
       const Pixel p = canvas.At(x, y);
       if (p == PlotZeroLine) {
         ++zero;
         EXPECT_LT(std::abs(y - zeroRow), scale);
       } else if (p == PlotAxis) {
-        ++ticks;
-        EXPECT_GE(y, canvas.Height() - 6 * scale);
+        ASSERT_TRUE(y >= h - tick || x < tick) << x << ", " << y;
+      } else if (p == PlotGrid) {
+        ASSERT_TRUE(onGrid(x, y)) << x << ", " << y;
       } else if (p != PlotField && p != PlotLeftCurve && p != PlotRightCurve) {
         ++other;
       }
     }
   }
-  EXPECT_GT(zero, canvas.Width() * scale / 2);
-  EXPECT_EQ(ticks, 10 * 6 * scale * scale) << "one tick of 6 rows at each of the ten units";
+  EXPECT_GT(zero, w * scale / 2);
+  for (double t = 3; t <= 12; t += 1.0) EXPECT_EQ(canvas.At(PlotColumn(t, newest, w), h - 1), PlotAxis) << t;
+  for (const PlotTick& d : displacements) EXPECT_EQ(canvas.At(tick - 1, std::clamp(d.at, 0, h - 1)), PlotAxis) << d.value;
+  EXPECT_EQ(canvas.At(w / 2, PlotRow(0.5, h)), PlotField) << "no grid line between the numbered ones";
   EXPECT_EQ(other, 0);
+}
+
+// The numbers beside the field: the time every two units within the span
+// shown (the oldest sample's time included), the displacement at every
+// display unit from −2 at the top to 2 at the bottom.
+TEST(Plot, TicksAreNumberedAtEveryTwoUnitsOfTimeAndEveryDisplayUnit) {
+  const ProbeTrace trace = SwingTrace();  // the newest sample at t = 12
+  const std::vector<PlotTick> times = TimeTicks(trace, PlotWidth);
+  ASSERT_EQ(times.size(), 6u);
+  for (std::size_t i = 0; i < times.size(); ++i) {
+    EXPECT_DOUBLE_EQ(times[i].value, 2.0 + 2.0 * static_cast<double>(i));
+    EXPECT_EQ(times[i].at, PlotColumn(times[i].value, 12.0, PlotWidth));
+  }
+  EXPECT_EQ(times.front().at, 0);
+  EXPECT_EQ(times.back().at, PlotWidth - 1);
+  EXPECT_TRUE(TimeTicks(ProbeTrace{}, PlotWidth).empty());
+  ProbeTrace young;  // six units old: no numbers before its start
+  for (int cycle = 0; cycle <= 12'200; ++cycle) young.Record(cycle * 0.0005, 0, 0);
+  std::vector<double> values;
+  for (const PlotTick& t : TimeTicks(young, PlotWidth)) values.push_back(t.value);
+  EXPECT_EQ(values, (std::vector<double>{0, 2, 4, 6}));
+  const std::vector<PlotTick> displacements = DisplacementTicks(PlotHeight);
+  ASSERT_EQ(displacements.size(), 5u);
+  EXPECT_EQ(displacements.front().value, -2.0);
+  EXPECT_EQ(displacements.front().at, 0);
+  EXPECT_EQ(displacements[2].at, PlotRow(0, PlotHeight));
+  EXPECT_EQ(displacements.back().value, 2.0);
+  EXPECT_EQ(displacements.back().at, PlotHeight - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, Plot, ::testing::Values(1, 2, 3),

@@ -449,7 +449,7 @@ TEST_F(ClassroomView, LabViewStartsBesideTheLayoutAndTheFitFillsTheScreensWidthC
   int areaTop = 0;
   while (areaTop < fitted.height() && fitted.pixel(300, areaTop) != qRgb(128, 128, 128)) ++areaTop;
   EXPECT_NEAR(areaTop, top + 8 * zoom, 1.5);
-  EXPECT_EQ(fitted.pixel(left + qRound((1018 + 290) * zoom), top + qRound(300 * zoom)), qRgb(75, 75, 75))
+  EXPECT_EQ(fitted.pixel(left + qRound((1018 + 296) * zoom), top + qRound(300 * zoom)), qRgb(75, 75, 75))
       << "the panel at the zoom";
   EXPECT_EQ(fitted.pixel(fitted.width() - 1 - left / 2, top + qRound(300 * zoom)), qRgb(65, 65, 65));
   EXPECT_EQ(fitted.pixel(left / 2, top + qRound(300 * zoom)), qRgb(65, 65, 65));

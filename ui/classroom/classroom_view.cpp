@@ -119,6 +119,8 @@ void ClassroomView::CreateActions() {
   saveAction_ = make(tr("Bild speichern …"), Keys(QKeySequence::Save, {QKeySequence(Qt::CTRL | Qt::Key_S)}),
                      [this] { AskWhereToSave(false); });
   printAction_ = make(tr("Bild für den Druck speichern …"), {}, [this] { AskWhereToSave(true); });
+  captionAction_ = make(tr("Druckbild mit Bildunterschrift"), {}, [] {});
+  captionAction_->setCheckable(true);
   saveExperimentAction_ = make(tr("Versuch speichern …"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
                                [this] { AskForExperiment(true); });
   openExperimentAction_ = make(tr("Versuch öffnen …"), Keys(QKeySequence::Open, {QKeySequence(Qt::CTRL | Qt::Key_O)}),
@@ -138,6 +140,8 @@ void ClassroomView::CreateActions() {
   copyAction_->setWhatsThis(tr("Legt das Bild der Kette mit den Markierungslinien in die Zwischenablage."));
   saveAction_->setWhatsThis(tr("Speichert das Bild der Kette als PNG-Datei."));
   printAction_->setWhatsThis(tr("Speichert das Bild für ein Arbeitsblatt: groß und hell, als PNG oder SVG."));
+  captionAction_->setWhatsThis(
+      tr("Schreibt die Einstellungen und die Zeit unter das Bild für den Druck, damit es ohne den Bildschirm lesbar ist."));
   openExperimentAction_->setWhatsThis(tr("Öffnet einen gespeicherten Versuch: Regler, Randbedingung, Linien und Ansicht."));
   saveExperimentAction_->setWhatsThis(tr("Speichert die Einstellungen des Versuchs in eine Datei."));
   guideAction_->setWhatsThis(tr("Diese Seite."));
@@ -149,7 +153,7 @@ void ClassroomView::CreateActions() {
   viewMenu_->addSeparator();
   viewMenu_->addActions({labAction_, steadyAction_});
   viewMenu_->addSeparator();
-  viewMenu_->addActions({copyAction_, saveAction_, printAction_});
+  viewMenu_->addActions({copyAction_, saveAction_, printAction_, captionAction_});
   viewMenu_->addSeparator();
   QMenu* ready = viewMenu_->addMenu(tr("Versuche"));
   ready->setObjectName(QStringLiteral("ReadyExperiments"));
@@ -444,15 +448,24 @@ bool ClassroomView::OpenExperiment(const QString& path) {
   return true;
 }
 
+bool ClassroomView::PrintCaptioned() const { return captionAction_->isChecked(); }
+void ClassroomView::SetPrintCaptioned(bool on) { captionAction_->setChecked(on); }
+
+// With the caption on: the settings and the time under the worksheet picture.
+QString ClassroomView::PrintCaption() const {
+  return captionAction_->isChecked() ? LabPanel::SettingsCaption(form_, form_.Machine()) : QString();
+}
+
 bool ClassroomView::SavePrintPicture(const QString& path) {
   const bool svg = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
   return SaveAtomically(form_, path, tr("Bild für den Druck speichern"),
                         tr("Das Bild konnte nicht unter „%1“ gespeichert werden."), [this, svg](QIODevice& file) {
+    const QString caption = PrintCaption();
     if (svg) {
-      const QByteArray document = PrintSvg(form_);
+      const QByteArray document = PrintSvg(form_, caption);
       return file.write(document) == document.size();
     }
-    return PrintImage(form_).save(&file, "PNG");
+    return PrintImage(form_, caption).save(&file, "PNG");
   });
 }
 

@@ -68,6 +68,10 @@ class ClassroomView final : public QObject {
   void CopyFrame();
   bool SaveFrame(const QString& path);
   bool SavePrintPicture(const QString& path);
+  // Whether the picture for printing carries the settings and the time in a
+  // caption below it (the menu's tick).
+  bool PrintCaptioned() const;
+  void SetPrintCaptioned(bool on);
 
   // The experiment as the window and the view stand now, and both set to an
   // experiment: the window through its controls (so it shows what is set),
@@ -131,6 +135,7 @@ class ClassroomView final : public QObject {
   void ShowAbout();
   void ShowGuide();
   void ScalePopups(double zoom);
+  QString PrintCaption() const;
 
   TForm1& form_;
   const QFont popupFont_ = QApplication::font();  // the desktop's, for the zoom 1
@@ -151,6 +156,7 @@ class ClassroomView final : public QObject {
   QAction* copyAction_ = nullptr;
   QAction* saveAction_ = nullptr;
   QAction* printAction_ = nullptr;
+  QAction* captionAction_ = nullptr;
   QAction* saveExperimentAction_ = nullptr;
   QAction* openExperimentAction_ = nullptr;
   QAction* guideAction_ = nullptr;

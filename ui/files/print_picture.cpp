@@ -8,6 +8,7 @@
 
 #include "display/frame.h"
 #include "ui/window/form1.h"
+#include "ui/window/zoomed_layout.h"
 
 namespace korvando {
 
@@ -24,11 +25,23 @@ QRectF InArea(TForm1& form, const QWidget* panel) {
 
 }  // namespace
 
-void PaintPrintPicture(QPainter& painter, TForm1& form, double scale) {
+QSize PrintSize(const QString& caption) {
+  return {FrameWidth, FrameHeight + (caption.isEmpty() ? 0 : CaptionHeight)};
+}
+
+void PaintPrintPicture(QPainter& painter, TForm1& form, double scale, const QString& caption) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.scale(scale, scale);
-  painter.fillRect(QRectF(0, 0, FrameWidth, FrameHeight), Qt::white);
+  painter.fillRect(QRectF(QPointF(0, 0), PrintSize(caption)), Qt::white);
+  if (!caption.isEmpty()) {
+    // Below the animation, set off by a line, in the window's typeface.
+    painter.setPen(QPen(Ink, 1.0));
+    painter.drawLine(QLineF(0, FrameHeight + 0.5, FrameWidth, FrameHeight + 0.5));
+    painter.setFont(WindowFont(14, false));
+    painter.drawText(QRectF(8, FrameHeight + 4, FrameWidth - 16, CaptionHeight - 6),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
+  }
   painter.setPen(QPen(Ink, 1.0, Qt::SolidLine, Qt::FlatCap));
   painter.drawLine(QLineF(1, RestRow + 0.5, FrameWidth, RestRow + 0.5));
 
@@ -55,25 +68,27 @@ void PaintPrintPicture(QPainter& painter, TForm1& form, double scale) {
   painter.restore();
 }
 
-QImage PrintImage(TForm1& form) {
-  QImage image(qRound(FrameWidth * PrintScale), qRound(FrameHeight * PrintScale), QImage::Format_RGB32);
+QImage PrintImage(TForm1& form, const QString& caption) {
+  const QSize size = PrintSize(caption);
+  QImage image(qRound(size.width() * PrintScale), qRound(size.height() * PrintScale), QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
-  PaintPrintPicture(painter, form, PrintScale);
+  PaintPrintPicture(painter, form, PrintScale, caption);
   return image;
 }
 
-QByteArray PrintSvg(TForm1& form) {
+QByteArray PrintSvg(TForm1& form, const QString& caption) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   QSvgGenerator svg;
   svg.setOutputDevice(&buffer);
-  svg.setSize(QSize(FrameWidth, FrameHeight));
-  svg.setViewBox(QRect(0, 0, FrameWidth, FrameHeight));
+  svg.setSize(PrintSize(caption));
+  svg.setViewBox(QRect(QPoint(0, 0), PrintSize(caption)));
   svg.setTitle(QStringLiteral("Korvando"));
+  if (!caption.isEmpty()) svg.setDescription(caption);
   {
     QPainter painter(&svg);
-    PaintPrintPicture(painter, form, 1.0);
+    PaintPrintPicture(painter, form, 1.0, caption);
   }
   return buffer.data();
 }

@@ -15,11 +15,15 @@ namespace korvando {
 class TForm1;
 
 constexpr double PrintScale = 2.0;  // pixels per 1 : 1 pixel of the animation: 2000 × 800
+constexpr int CaptionHeight = 48;   // the caption's band below the animation, at 1 : 1
 
-// Paints the print picture at `scale` (the animation is 1000 × 400 at 1).
-void PaintPrintPicture(QPainter& painter, TForm1& form, double scale);
-QImage PrintImage(TForm1& form);
+// Paints the print picture at `scale` (the animation is 1000 × 400 at 1),
+// with `caption` below it in a band of its own unless it is empty.
+void PaintPrintPicture(QPainter& painter, TForm1& form, double scale, const QString& caption = {});
+// The picture's size at 1 : 1.
+QSize PrintSize(const QString& caption);
+QImage PrintImage(TForm1& form, const QString& caption = {});
 // The SVG document of the same picture.
-QByteArray PrintSvg(TForm1& form);
+QByteArray PrintSvg(TForm1& form, const QString& caption = {});
 
 }  // namespace korvando

@@ -57,9 +57,12 @@ PlotBox::PlotBox(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_NoSystemBackground);
 }
 
+QRect PlotBox::FieldShown() const { return Times(Field, Zoom()); }
+
 void PlotBox::Redraw(const ProbeTrace& trace) {
   const double dpr = devicePixelRatioF();
-  const int w = qRound(width() * dpr), h = qRound(height() * dpr);
+  const QRect field = FieldShown();
+  const int w = qRound(field.width() * dpr), h = qRound(field.height() * dpr);
   if (w <= 0 || h <= 0) return;
   if (picture_.Width() != w || picture_.Height() != h) {
     picture_ = Raster(w, h);
@@ -67,16 +70,46 @@ void PlotBox::Redraw(const ProbeTrace& trace) {
   }
   image_.setDevicePixelRatio(dpr);
   DrawPlot(picture_, trace);
+  times_ = TimeTicks(trace, w);
   update();
 }
 
+// The numbers in the panel's text colour at a smaller size than the
+// panel's, each beside its tick and kept inside the box.
 void PlotBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  painter.fillRect(rect(), palette().window());
+  const QRect field = FieldShown();
   if (image_.isNull()) {
-    painter.fillRect(rect(), QColor::fromRgb(PlotField));
-    return;
+    painter.fillRect(field, QColor::fromRgb(PlotField));
+  } else {
+    painter.drawImage(field.topLeft(), image_);
   }
-  painter.drawImage(0, 0, image_);
+  const double zoom = Zoom(), dpr = devicePixelRatioF();
+  painter.setFont(WindowFont(std::max(1, Times(11, zoom)), false));
+  painter.setPen(palette().windowText().color());
+  const int line = Times(13, zoom);
+  const QLocale locale = NumberLocale();
+  for (const PlotTick& x : DisplacementTicks(qRound(field.height() * dpr))) {
+    const int row = field.top() + qRound(x.at / dpr);
+    const QRect place(0, std::clamp(row - line / 2, 0, field.bottom() - line + 1), field.left() - Times(3, zoom), line);
+    painter.drawText(place, Qt::AlignRight | Qt::AlignVCenter, locale.toString(x.value, 'f', 0));
+  }
+  const int numbers = field.bottom() + 1;
+  for (const PlotTick& t : times_) {
+    const int column = field.left() + qRound(t.at / dpr);
+    const int half = Times(20, zoom);
+    const QRect place(std::clamp(column - half, 0, width() - 2 * half), numbers, 2 * half, line);
+    painter.drawText(place, Qt::AlignCenter, locale.toString(t.value, 'f', 0));
+  }
+  painter.drawText(QRect(field.left(), numbers + line, field.width(), line), Qt::AlignCenter,
+                   LabPanel::tr("Zeit t in Zeiteinheiten"));
+  // The displacement axis' name up its left side.
+  painter.save();
+  painter.translate(0, field.bottom());
+  painter.rotate(-90);
+  painter.drawText(QRect(0, 0, field.height(), line), Qt::AlignCenter, LabPanel::tr("x in Anzeigeeinheiten"));
+  painter.restore();
 }
 
 // --- The panel ---------------------------------------------------------------------
@@ -126,22 +159,22 @@ LabPanel::LabPanel(TForm1& form, WaveMachine& machine) : QFrame(form.ClientArea(
 void LabPanel::CreateControls() {
   MeasurementsLabel = MakeLabel(this, "MeasurementsLabel", 8, 8, 284, 16, tr("Messwerte"));
   MeasurementsLabel->setFont(WindowFont(13, true));
-  FrequencyReading = MakeReading(this, "FrequencyReading", 28);
-  AmplitudeReading = MakeReading(this, "AmplitudeReading", 44);
-  CouplingReading = MakeReading(this, "CouplingReading", 60);
-  TimeStepReading = MakeReading(this, "TimeStepReading", 76);
-  TimeReading = MakeReading(this, "TimeReading", 92);
-  PeriodReading = MakeReading(this, "PeriodReading", 108);
-  SpeedReading = MakeReading(this, "SpeedReading", 124, 32);
-  WavelengthReading = MakeReading(this, "WavelengthReading", 156, 32);
-  MarkerReading = MakeReading(this, "MarkerReading", 188, 32);
+  FrequencyReading = MakeReading(this, "FrequencyReading", 28, 32);
+  AmplitudeReading = MakeReading(this, "AmplitudeReading", 60);
+  CouplingReading = MakeReading(this, "CouplingReading", 76);
+  TimeStepReading = MakeReading(this, "TimeStepReading", 92);
+  TimeReading = MakeReading(this, "TimeReading", 108);
+  PeriodReading = MakeReading(this, "PeriodReading", 124);
+  SpeedReading = MakeReading(this, "SpeedReading", 140, 32);
+  WavelengthReading = MakeReading(this, "WavelengthReading", 172, 32);
+  MarkerReading = MakeReading(this, "MarkerReading", 204, 32);
 
-  DampingReading = MakeReading(this, "DampingReading", 230);
-  DampingSlider = MakeSlider(this, korvando::DampingSlider, 8, 250, 284, 12, tr("Dämpfung"));
+  DampingReading = MakeReading(this, "DampingReading", 240);
+  DampingSlider = MakeSlider(this, korvando::DampingSlider, 8, 258, 284, 12, tr("Dämpfung"));
 
-  TempoLabel = MakeLabel(this, "TempoLabel", 8, 274, 60, 16, tr("Tempo"));
+  TempoLabel = MakeLabel(this, "TempoLabel", 8, 282, 60, 16, tr("Tempo"));
   TempoBox = new QComboBox(this);
-  Place(TempoBox, "TempoBox", 72, 270, 220, 22);
+  Place(TempoBox, "TempoBox", 72, 278, 220, 22);
   TempoBox->setPalette(QApplication::style()->standardPalette());
   TempoBox->setAccessibleName(tr("Tempo"));
   TempoLabel->setBuddy(TempoBox);  // a screen reader names the box by its label
@@ -152,27 +185,40 @@ void LabPanel::CreateControls() {
     TempoBox->setItemData(TempoBox->count() - 1, TempoMeaning(rate), Qt::ToolTipRole);
   }
 
-  StepButton = MakeButton(this, "StepButton", 8, 302, 130, 25, tr("Einzelschritt"));
-  StepButton->setAccessibleDescription(tr("Hält an und rückt die Simulation um ein Bild weiter."));
+  StepButton = MakeButton(this, "StepButton", 8, 306, 130, 25, tr("Einzelschritt"));
+  StepButton->setAccessibleDescription(tr("Hält an und rückt die Simulation um die gewählte Schrittweite weiter."));
+  StepSizeBox = new QComboBox(this);
+  Place(StepSizeBox, "StepSizeBox", 146, 308, 146, 22);
+  StepSizeBox->setPalette(QApplication::style()->standardPalette());
+  StepSizeBox->setAccessibleName(tr("Schrittweite"));
+  StepSizeBox->setToolTip(tr("Schrittweite des Einzelschritts"));
+  for (const StepSize size : StepSizes) {
+    switch (size) {
+      case StepSize::Frame: StepSizeBox->addItem(tr("ein Bild")); break;
+      case StepSize::Cycle: StepSizeBox->addItem(tr("ein Zyklus (Δt)")); break;
+      case StepSize::TenthOfAUnit: StepSizeBox->addItem(tr("%1 Zeiteinheiten").arg(Number(0.1, 1))); break;
+      case StepSize::Unit: StepSizeBox->addItem(tr("1 Zeiteinheit")); break;
+    }
+  }
 
   StopwatchReading = MakeReading(this, "StopwatchReading", 340);
-  StopwatchButton = MakeButton(this, "StopwatchButton", 8, 360, 110, 25, tr("Starten"));
+  StopwatchButton = MakeButton(this, "StopwatchButton", 8, 358, 110, 25, tr("Starten"));
   StopwatchButton->setAccessibleName(tr("Stoppuhr starten"));
-  StopwatchResetButton = MakeButton(this, "StopwatchResetButton", 126, 360, 120, 25, tr("Zurücksetzen"));
+  StopwatchResetButton = MakeButton(this, "StopwatchResetButton", 126, 358, 120, 25, tr("Zurücksetzen"));
   StopwatchResetButton->setAccessibleName(tr("Stoppuhr zurücksetzen"));
 
   ExperimentBox = new QComboBox(this);
-  Place(ExperimentBox, "ExperimentBox", 8, 398, 284, 22);
+  Place(ExperimentBox, "ExperimentBox", 8, 392, 284, 22);
   ExperimentBox->setPalette(QApplication::style()->standardPalette());
   ExperimentBox->setAccessibleName(tr("Versuche"));
   ExperimentBox->addItem(tr("Versuch starten …"));
   for (const ReadyExperiment& experiment : ReadyExperiments()) ExperimentBox->addItem(NameOf(experiment));
 
-  PlotLabel = MakeLabel(this, "PlotLabel", 8, 433, 284, 16, tr("Weg-Zeit-Diagramm"));
+  PlotLabel = MakeLabel(this, "PlotLabel", 8, 424, 284, 16, tr("Weg-Zeit-Diagramm"));
   PlotLabel->setFont(WindowFont(13, true));
-  PlotLegend = MakeReading(this, "PlotLegend", 451);
+  PlotLegend = MakeReading(this, "PlotLegend", 442);
   Plot = new PlotBox(this);
-  Place(Plot, "PlotBox", 8, 473, PlotWidth, PlotHeight);
+  Place(Plot, "PlotBox", 8, 462, PlotBox::Size.width(), PlotBox::Size.height());
   Plot->setAccessibleName(tr("Weg-Zeit-Diagramm"));
 }
 
@@ -202,20 +248,21 @@ void LabPanel::Refresh() {
   // The parameters the next step takes from the sliders, also before the
   // run starts and while it is paused.
   const RunParameters p = WaveMachine::ParametersOf(form_.ReadControls());
-  SetText(FrequencyReading, tr("Frequenz ω = %1").arg(Number(p.Omega, 1)));
-  SetText(AmplitudeReading, tr("Amplitude A = %1").arg(Number(p.Amplitude, 1)));
-  SetText(CouplingReading, tr("Kopplung k = %1").arg(p.Coupling));
-  SetText(TimeStepReading,
-          tr("Zeitschritt Δt = %1").arg(NumberLocale().toString(p.TimeStep, 'f', QLocale::FloatingPointShortest)));
-  SetText(TimeReading, tr("Zeit t = %1").arg(Number(m.SimTime, 3)));
-  SetText(PeriodReading, tr("Periode T = %1").arg(Number(Period(p.Omega), 3)));
+  SetText(FrequencyReading, tr("Frequenz ω = %1 1/Zeiteinheit,\nf = ω/2π = %2 1/Zeiteinheit")
+                               .arg(Number(p.Omega, 1), Number(p.Omega / (2 * Pi), 2)));
+  SetText(AmplitudeReading, tr("Amplitude A = %1 Anzeigeeinheiten").arg(Number(p.Amplitude, 1)));
+  SetText(CouplingReading, tr("Kopplung k = %1 1/Zeiteinheit²").arg(p.Coupling));
+  SetText(TimeStepReading, tr("Zeitschritt Δt = %1 Zeiteinheiten")
+                               .arg(NumberLocale().toString(p.TimeStep, 'f', QLocale::FloatingPointShortest)));
+  SetText(TimeReading, tr("Zeit t = %1 Zeiteinheiten").arg(Number(m.SimTime, 3)));
+  SetText(PeriodReading, tr("Periode T = %1 Zeiteinheiten").arg(Number(Period(p.Omega), 3)));
   SetText(SpeedReading,
           tr("Wellengeschwindigkeit c = %1 Pendelabstände je Zeiteinheit").arg(Number(PhaseSpeed(p.Coupling), 1)));
   if (const auto lambda = Wavelength(p.Omega, p.Coupling)) {
     SetText(WavelengthReading, tr("Wellenlänge λ = %1 Pendelabstände").arg(Number(*lambda, 1)));
   } else {
-    SetText(WavelengthReading,
-            tr("keine Welle: ω über der Grenzfrequenz 2√k = %1").arg(Number(CutoffFrequency(p.Coupling), 1)));
+    SetText(WavelengthReading, tr("keine Welle: ω über der Grenzfrequenz 2√k = %1 1/Zeiteinheit")
+                                   .arg(Number(CutoffFrequency(p.Coupling), 1)));
   }
   const int left = form_.Position(SliderName::LeftMarker), right = form_.Position(SliderName::RightMarker);
   const int leftPendulum = PendulumAtMarker(left), rightPendulum = PendulumAtMarker(right);
@@ -225,8 +272,8 @@ void LabPanel::Refresh() {
   SetText(MarkerReading, tr("Markierungen bei %1 und %2 Pendelabständen, Abstand %3")
                              .arg(Number(SpacingsAt(left), 1), Number(SpacingsAt(right), 1),
                                   Number(SpacingsBetween(left, right), 1)));
-  SetText(DampingReading, tr("Dämpfung γ = %1").arg(Number(m.ViscousDamping, 2)));
-  SetText(StopwatchReading, tr("Stoppuhr %1").arg(Number(m.StopwatchTime, 3)));
+  SetText(DampingReading, tr("Dämpfung γ = %1 1/Zeiteinheit").arg(Number(m.ViscousDamping, 2)));
+  SetText(StopwatchReading, tr("Stoppuhr %1 Zeiteinheiten").arg(Number(m.StopwatchTime, 3)));
 
   machine_.Trace.Follow(leftPendulum, rightPendulum);
   SetText(PlotLegend, tr("blau: Pendel %1, rot: Pendel %2").arg(leftPendulum).arg(rightPendulum));
@@ -238,13 +285,43 @@ void LabPanel::Refresh() {
   Plot->Redraw(m.Trace);
 }
 
-// While paused: one frame's worth of cycles; while running it pauses first,
-// as "Stopp" does, so "Weiter" shows.
+// While paused: the chosen step; while running it pauses first, as "Stopp"
+// does, so "Weiter" shows.
 void LabPanel::SingleStep() {
   WaveMachine& m = machine_;
   if (!m.LoopActive) return;
   if (form_.Offers(Command::Stopp)) form_.Press(Command::Stopp);
-  m.CommandSingleStep(form_.Pacer().CyclesPerFrame());
+  const double timeStep = WaveMachine::ParametersOf(form_.ReadControls()).TimeStep;
+  m.CommandSingleStep(StepCycles(StepSizes[std::max(0, StepSizeBox->currentIndex())], timeStep,
+                                 form_.Pacer().CyclesPerFrame()));
+}
+
+long LabPanel::StepCycles(StepSize size, double timeStep, long cyclesPerFrame) {
+  switch (size) {
+    case StepSize::Frame: return std::max(1L, cyclesPerFrame);
+    case StepSize::Cycle: return 1;
+    case StepSize::TenthOfAUnit: return std::max(1L, std::lround(0.1 / timeStep));
+    case StepSize::Unit: return std::max(1L, std::lround(1.0 / timeStep));
+  }
+  return 1;
+}
+
+// "t = 12,345 Zeiteinheiten · ω = 10,6 1/Zeiteinheit (f = 1,69 1/Zeiteinheit)
+// · A = 0,8 · k = 600 · festes Ende · γ = 0,00 · Markierungen bei …"
+QString LabPanel::SettingsCaption(TForm1& form, const WaveMachine& machine) {
+  const RunParameters p = WaveMachine::ParametersOf(form.ReadControls());
+  QString boundary;
+  switch (form.BoundaryMode()) {
+    case Boundary::RunningWave: boundary = tr("fortlaufende Welle"); break;
+    case Boundary::FixedEnd: boundary = tr("festes Ende"); break;
+    case Boundary::LooseEnd: boundary = tr("loses Ende"); break;
+  }
+  const int left = form.Position(SliderName::LeftMarker), right = form.Position(SliderName::RightMarker);
+  return tr("t = %1 Zeiteinheiten · ω = %2 1/Zeiteinheit (f = %3 1/Zeiteinheit) · A = %4 · k = %5 · %6 · "
+            "γ = %7 1/Zeiteinheit · Markierungen bei %8 und %9 Pendelabständen")
+      .arg(Number(machine.SimTime, 3), Number(p.Omega, 1), Number(p.Omega / (2 * Pi), 2), Number(p.Amplitude, 1))
+      .arg(p.Coupling)
+      .arg(boundary, Number(machine.ViscousDamping, 2), Number(SpacingsAt(left), 1), Number(SpacingsAt(right), 1));
 }
 
 void LabPanel::ToggleStopwatch() {

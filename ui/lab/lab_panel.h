@@ -11,6 +11,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <vector>
+
+#include "display/plot.h"
 #include "display/raster.h"
 #include "sim/probe_trace.h"
 
@@ -24,20 +27,33 @@ class Slider;
 class TForm1;
 class WaveMachine;
 
-// The diagram's area: paints the diagram drawn at the screen's resolution.
+// The diagram's area: the field drawn at the screen's resolution, with the
+// displacements numbered on its left and the times below it, and the axes'
+// names and units.
 class PlotBox final : public QWidget {
  public:
+  // The box at 1 : 1: the numbers' margin on the left, the field, and below
+  // it a row of times and one for the time axis' name.
+  static constexpr QSize Size{284, 212};
+  static constexpr QRect Field{30, 0, PlotWidth, PlotHeight};
+
   explicit PlotBox(QWidget* parent);
   // Draws `trace` anew at the area's size on screen.
   void Redraw(const ProbeTrace& trace);
   const Raster& Picture() const { return picture_; }
+  // The times written below the field now, oldest first.
+  const std::vector<PlotTick>& TimesWritten() const { return times_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  double Zoom() const { return width() / static_cast<double>(Size.width()); }
+  QRect FieldShown() const;
+
   Raster picture_;
   QImage image_;  // wraps picture_'s pixels
+  std::vector<PlotTick> times_;
 };
 
 class LabPanel final : public QFrame {
@@ -81,6 +97,7 @@ class LabPanel final : public QFrame {
   QLabel* TempoLabel = nullptr;          // "Tempo"
   QComboBox* TempoBox = nullptr;         // the machine's tempo or a steady speed
   QPushButton* StepButton = nullptr;     // "Einzelschritt"
+  QComboBox* StepSizeBox = nullptr;      // how far one single step goes
   QLabel* StopwatchReading = nullptr;    // "Stoppuhr …"
   QPushButton* StopwatchButton = nullptr;       // "Starten" / "Anhalten"
   QPushButton* StopwatchResetButton = nullptr;  // "Zurücksetzen"
@@ -88,6 +105,18 @@ class LabPanel final : public QFrame {
   QLabel* PlotLabel = nullptr;           // "Weg-Zeit-Diagramm"
   QLabel* PlotLegend = nullptr;          // which pendulum has which colour
   PlotBox* Plot = nullptr;               // the diagram
+
+  // How far a single step goes: a frame's worth of cycles (as the run shows
+  // them), one cycle, or a time.
+  enum class StepSize { Frame, Cycle, TenthOfAUnit, Unit };
+  static constexpr StepSize StepSizes[] = {StepSize::Frame, StepSize::Cycle, StepSize::TenthOfAUnit, StepSize::Unit};
+  // The cycles a single step of `size` runs at the time step `timeStep`
+  // when a frame is `cyclesPerFrame` (at least one).
+  static long StepCycles(StepSize size, double timeStep, long cyclesPerFrame);
+
+  // The settings and the time in one line, for a picture that is read
+  // without the screen.
+  static QString SettingsCaption(TForm1& form, const WaveMachine& machine);
 
   // The tempo shown: the steady speed's entry, or one of its own for a rate
   // the list does not hold (from the command line).

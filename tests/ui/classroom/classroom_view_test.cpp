@@ -23,6 +23,8 @@
 
 #include "display/frame.h"
 #include "form_fixture.h"
+#include "ui/files/print_picture.h"
+#include "ui/lab/lab_panel.h"
 #include "ui/window/info_page.h"
 #include "form_script.h"
 
@@ -303,15 +305,60 @@ TEST_F(FormTest, PicturesHoldTheMarkerLinesAndThePrintedOneIsWhiteWithDarkLines)
   QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-// On a full file system a picture is not saved as a 0-byte file: the save
-// fails, says why, and leaves no file. Needs a small file system of its own,
-// which only root can mount; elsewhere the test is skipped.
-TEST_F(FormTest, APictureOnAFullFileSystemFailsAndSaysSo) {
+// With the caption on, the picture for printing carries the settings and
+// the time below the animation, in the PNG and in the SVG; off, it is the
+// animation alone.
+TEST_F(FormTest, ThePrintPictureCarriesACaptionWhenAskedTo) {
+  form->HideInfoPage();
+  form->RadioButton2->click();  // fixed end
+  form->ScrollBar5->setValue(8 + 15 * 14);
+  Machine().SimTime = 12.3456L;
+  EXPECT_FALSE(view->PrintCaptioned());
+  view->SetPrintCaptioned(true);
+  const QString caption = LabPanel::SettingsCaption(*form, Machine());
+  EXPECT_EQ(caption, QStringLiteral("t = 12,346 Zeiteinheiten · ω = 10,6 1/Zeiteinheit (f = 1,69 1/Zeiteinheit) · "
+                                    "A = 0,8 · k = 600 · festes Ende · γ = 0,00 1/Zeiteinheit · Markierungen bei "
+                                    "14,0 und 66,7 Pendelabständen"));
+  QTemporaryDir dir;
+  const QString png = dir.filePath(QStringLiteral("print.png"));
+  ASSERT_TRUE(view->SavePrintPicture(png));
+  const QImage print = QImage(png).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(print.size(), QSize(2000, 2 * (400 + CaptionHeight)));
+  int ink = 0;
+  for (int y = 2 * 402; y < print.height(); ++y)
+    for (int x = 0; x < print.width(); ++x) ink += qGray(print.pixel(x, y)) < 128;
+  EXPECT_GT(ink, 2000) << "the caption's letters";
+  const QString svg = dir.filePath(QStringLiteral("print.svg"));
+  ASSERT_TRUE(view->SavePrintPicture(svg));
+  QFile svgFile(svg);
+  ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(QString::fromUtf8(svgFile.readAll()).contains(QStringLiteral("festes Ende")));
+  view->SetPrintCaptioned(false);
+  ASSERT_TRUE(view->SavePrintPicture(png));
+  EXPECT_EQ(QImage(png).size(), QSize(2000, 800));
+}
+
+// On a full file system, or one with less room left than the picture needs,
+// a picture is not saved as a 0-byte or cut file: the save fails, says that
+// the disk is full (as the system words it), and leaves no file. Needs a
+// small file system of its own, which only root can mount; elsewhere the
+// test is skipped.
+struct FullDiskCase {
+  const char* name;
+  bool forPrinting;
+  int roomLeft;  // bytes: a page, less than the print picture needs
+};
+void PrintTo(const FullDiskCase& c, std::ostream* os) { *os << c.name; }
+
+class FullDisk : public FormTest, public ::testing::WithParamInterface<FullDiskCase> {};
+
+TEST_P(FullDisk, APictureIsNotSavedAndTheMessageSaysTheDiskIsFull) {
+  const FullDiskCase& c = GetParam();
   QTemporaryDir dir;
   const QString tiny = dir.filePath(QStringLiteral("tiny"));
   ASSERT_TRUE(QDir().mkdir(tiny));
   if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                                  QStringLiteral("size=16k"), QStringLiteral("tmpfs"), tiny}) != 0) {
+                                                  QStringLiteral("size=512k"), QStringLiteral("tmpfs"), tiny}) != 0) {
     GTEST_SKIP() << "no small file system can be mounted here";
   }
   {
@@ -320,19 +367,28 @@ TEST_F(FormTest, APictureOnAFullFileSystemFailsAndSaysSo) {
     const QByteArray block(1024, 'x');
     while (fill.write(block) == block.size() && fill.flush()) {
     }
+    fill.close();
+    if (c.roomLeft > 0) fill.resize(fill.size() - c.roomLeft);
   }
-  const QString path = tiny + QStringLiteral("/print.png");
-  const bool saved = view->SavePrintPicture(path);
-  const bool left = QFileInfo::exists(path);
+  form->HideInfoPage();
+  const QString path = tiny + QStringLiteral("/picture.png");
+  const bool saved = c.forPrinting ? view->SavePrintPicture(path) : view->SaveFrame(path);
+  const QStringList left = QDir(tiny).entryList(QDir::Files);
   auto* message = form->findChild<QMessageBox*>(QStringLiteral("SaveFailed"));
   const QString reason = message != nullptr ? message->informativeText() : QString();
   QProcess::execute(QStringLiteral("umount"), {tiny});
   EXPECT_FALSE(saved);
-  EXPECT_FALSE(left) << "no 0-byte file";
+  EXPECT_EQ(left, QStringList{QStringLiteral("fill")}) << "no 0-byte or cut file, no temporary one";
   ASSERT_NE(message, nullptr);
-  EXPECT_FALSE(reason.isEmpty());
+  EXPECT_EQ(reason, QCoreApplication::translate("QIODevice", "No space left on device"));
   message->close();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, FullDisk,
+    ::testing::Values(FullDiskCase{"FrameOnAFullDisk", false, 0}, FullDiskCase{"PrintOnAFullDisk", true, 0},
+                      FullDiskCase{"PrintWithSomeRoomLeft", true, 4096}),
+    [](const ::testing::TestParamInfo<FullDiskCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace korvando

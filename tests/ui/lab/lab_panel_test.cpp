@@ -63,10 +63,10 @@ TEST_F(LabView, IsOffAtAFreshStartAndSwitchedByItsMenuEntryAndCtrlL) {
 TEST_F(LabView, StandsRightOfTheLayoutAtEveryZoomAndTheFitCountsIt) {
   LabPanel& panel = Panel();
   EXPECT_EQ(panel.geometry(), QRect(1018, 8, 300, 681));
-  EXPECT_EQ(panel.Plot->geometry(), QRect(8, 473, 284, 200));
+  EXPECT_EQ(panel.Plot->geometry(), QRect(8, 462, 284, 212));
   view->SetZoom(2.0);
   EXPECT_EQ(panel.geometry(), QRect(2036, 16, 600, 1362));
-  EXPECT_EQ(panel.Plot->geometry(), QRect(16, 946, 568, 400));
+  EXPECT_EQ(panel.Plot->geometry(), QRect(16, 924, 568, 424));
   EXPECT_EQ(form->ClientArea()->minimumSize(), QSize(2652, 1378));
   view->SetZoom(1.0);
   form->resize(1920, 1050);
@@ -114,16 +114,16 @@ TEST_F(LabView, ItsControlsFollowTheWindowsOwnInTheTabOrder) {
 
 TEST_F(LabView, ReadoutsShowTheStepsParametersAndTheChainsPhysics) {
   LabPanel& panel = Panel();
-  EXPECT_EQ(panel.FrequencyReading->text(), QStringLiteral("Frequenz ω = 10,6"));
-  EXPECT_EQ(panel.AmplitudeReading->text(), QStringLiteral("Amplitude A = 0,8"));
-  EXPECT_EQ(panel.CouplingReading->text(), QStringLiteral("Kopplung k = 600"));
-  EXPECT_EQ(panel.TimeStepReading->text(), QStringLiteral("Zeitschritt Δt = 0,0005"));
-  EXPECT_EQ(panel.TimeReading->text(), QStringLiteral("Zeit t = 0,000"));
-  EXPECT_EQ(panel.PeriodReading->text(), QStringLiteral("Periode T = 0,593"));
+  EXPECT_EQ(panel.FrequencyReading->text(), QStringLiteral("Frequenz ω = 10,6 1/Zeiteinheit,\nf = ω/2π = 1,69 1/Zeiteinheit"));
+  EXPECT_EQ(panel.AmplitudeReading->text(), QStringLiteral("Amplitude A = 0,8 Anzeigeeinheiten"));
+  EXPECT_EQ(panel.CouplingReading->text(), QStringLiteral("Kopplung k = 600 1/Zeiteinheit²"));
+  EXPECT_EQ(panel.TimeStepReading->text(), QStringLiteral("Zeitschritt Δt = 0,0005 Zeiteinheiten"));
+  EXPECT_EQ(panel.TimeReading->text(), QStringLiteral("Zeit t = 0,000 Zeiteinheiten"));
+  EXPECT_EQ(panel.PeriodReading->text(), QStringLiteral("Periode T = 0,593 Zeiteinheiten"));
   EXPECT_EQ(panel.SpeedReading->text(), QStringLiteral("Wellengeschwindigkeit c = 24,5 Pendelabstände je Zeiteinheit"));
   EXPECT_EQ(panel.WavelengthReading->text(), QStringLiteral("Wellenlänge λ = 14,4 Pendelabstände"));
-  EXPECT_EQ(panel.DampingReading->text(), QStringLiteral("Dämpfung γ = 0,00"));
-  EXPECT_EQ(panel.StopwatchReading->text(), QStringLiteral("Stoppuhr 0,000"));
+  EXPECT_EQ(panel.DampingReading->text(), QStringLiteral("Dämpfung γ = 0,00 1/Zeiteinheit"));
+  EXPECT_EQ(panel.StopwatchReading->text(), QStringLiteral("Stoppuhr 0,000 Zeiteinheiten"));
   // The lines where they start, and their distance, in one measure.
   EXPECT_EQ(panel.MarkerReading->text(), QStringLiteral("Markierungen bei 0,0 und 66,7 Pendelabständen, Abstand 66,7"));
   form->ScrollBar5->setValue(8 + 15 * 14);
@@ -133,8 +133,8 @@ TEST_F(LabView, ReadoutsShowTheStepsParametersAndTheChainsPhysics) {
   form->ScrollBar4->setValue(3);
   panel.Refresh();
   EXPECT_EQ(panel.MarkerReading->text(), QStringLiteral("Markierungen bei 14,0 und 29,0 Pendelabständen, Abstand 15,0"));
-  EXPECT_EQ(panel.FrequencyReading->text(), QStringLiteral("Frequenz ω = 20,0"));
-  EXPECT_EQ(panel.TimeStepReading->text(), QStringLiteral("Zeitschritt Δt = 0,00003"));
+  EXPECT_EQ(panel.FrequencyReading->text(), QStringLiteral("Frequenz ω = 20,0 1/Zeiteinheit,\nf = ω/2π = 3,18 1/Zeiteinheit"));
+  EXPECT_EQ(panel.TimeStepReading->text(), QStringLiteral("Zeitschritt Δt = 0,00003 Zeiteinheiten"));
   EXPECT_EQ(panel.WavelengthReading->text(),
             QStringLiteral("Wellenlänge λ = %1 Pendelabstände").arg(QLocale(QLocale::German).toString(*Wavelength(20, 1700), 'f', 1)));
   EXPECT_EQ(panel.PlotLegend->text(), QStringLiteral("blau: Pendel 14, rot: Pendel 29"));
@@ -151,7 +151,7 @@ TEST_F(LabView, DampingSliderSetsGammaWhileTheViewShows) {
   EXPECT_EQ(panel.DampingSlider->maximum(), 100);
   panel.DampingSlider->setValue(20);
   EXPECT_DOUBLE_EQ(Machine().ViscousDamping, 0.4);
-  EXPECT_EQ(panel.DampingReading->text(), QStringLiteral("Dämpfung γ = 0,40"));
+  EXPECT_EQ(panel.DampingReading->text(), QStringLiteral("Dämpfung γ = 0,40 1/Zeiteinheit"));
   view->SetLab(false);
   EXPECT_EQ(Machine().ViscousDamping, 0.0);
   EXPECT_FALSE(Machine().Recording);
@@ -235,13 +235,74 @@ TEST_F(LabView, SingleStepAndStopwatchActOnTheRun) {
   form->Button8->click();
   EXPECT_NEAR(Machine().StopwatchTime, timeAtStop - timeAtStart, 1e-12);
   EXPECT_EQ(panel.StopwatchReading->text(),
-            QStringLiteral("Stoppuhr %1").arg(QLocale(QLocale::German).toString(Machine().StopwatchTime, 'f', 3)));
+            QStringLiteral("Stoppuhr %1 Zeiteinheiten").arg(QLocale(QLocale::German).toString(Machine().StopwatchTime, 'f', 3)));
   panel.StopwatchResetButton->click();
   EXPECT_EQ(Machine().StopwatchTime, 0);
-  EXPECT_EQ(panel.StopwatchReading->text(), QStringLiteral("Stoppuhr 0,000"));
+  EXPECT_EQ(panel.StopwatchReading->text(), QStringLiteral("Stoppuhr 0,000 Zeiteinheiten"));
 }
 
-// A wide shutter moved right ends at the panel's left edge: the panel lies
+// How far one single step goes: a frame's worth of cycles, one cycle, or a
+// time at the step size in force (at least one cycle).
+struct StepCase {
+  LabPanel::StepSize size;
+  double timeStep;
+  long cyclesPerFrame;
+  long cycles;
+};
+
+TEST(LabStep, RunsTheCyclesOfTheChosenSize) {
+  using Size = LabPanel::StepSize;
+  for (const StepCase& c : {StepCase{Size::Frame, 0.0005, 33, 33}, StepCase{Size::Frame, 0.0005, 0, 1},
+                            StepCase{Size::Cycle, 0.0005, 33, 1}, StepCase{Size::TenthOfAUnit, 0.0005, 33, 200},
+                            StepCase{Size::Unit, 0.0005, 33, 2000}, StepCase{Size::Unit, 0.00003, 1, 33333},
+                            StepCase{Size::TenthOfAUnit, 0.5, 1, 1}}) {
+    SCOPED_TRACE(c.timeStep);
+    EXPECT_EQ(LabPanel::StepCycles(c.size, c.timeStep, c.cyclesPerFrame), c.cycles);
+  }
+}
+
+// "1 Zeiteinheit" chosen: one click runs 2000 cycles at Δt = 0.0005 and
+// stays paused.
+TEST_F(LabView, ASingleStepOfOneUnitOfTimeRunsItsCycles) {
+  LabPanel& panel = Panel();
+  ASSERT_EQ(panel.StepSizeBox->count(), 4);
+  EXPECT_EQ(panel.StepSizeBox->itemText(3), QStringLiteral("1 Zeiteinheit"));
+  FormScript script(*form);
+  double timeAtPause = 0;
+  script.script[3] = [&] { form->Button6->click(); };  // AN
+  script.script[100] = [&] {
+    panel.StepSizeBox->setCurrentIndex(3);
+    panel.StepButton->click();
+    timeAtPause = Machine().SimTime;
+  };
+  script.script[2101] = [&] {
+    EXPECT_NEAR(Machine().SimTime - timeAtPause, 1.0, 1e-9);
+    EXPECT_TRUE(Machine().Paused);
+    form->Button2->click();  // Ende
+  };
+  form->Button8->click();
+  EXPECT_NEAR(Machine().SimTime - timeAtPause, 1.0, 1e-9);
+}
+
+// The diagram's numbers: the times below the field are whole multiples of
+// two within the last ten units, at the columns of their ticks.
+TEST_F(LabView, TheDiagramNumbersTheTimesOfItsTicks) {
+  LabPanel& panel = Panel();
+  for (int cycle = 0; cycle <= 24'000; ++cycle) Machine().Trace.Record(cycle * 0.0005, 0, 0);
+  panel.Refresh();
+  const std::vector<PlotTick>& times = panel.Plot->TimesWritten();
+  ASSERT_EQ(times.size(), 6u);
+  EXPECT_DOUBLE_EQ(times.front().value, 2.0);
+  EXPECT_DOUBLE_EQ(times.back().value, 12.0);
+  // The numbers are drawn: the row below the field is not all the panel's colour.
+  const QImage box = panel.Plot->grab().toImage();
+  const int numbers = PlotBox::Field.bottom() + 7;
+  int ink = 0;
+  for (int x = 0; x < box.width(); ++x) ink += box.pixelColor(x, numbers) != PanelGrey;
+  EXPECT_GT(ink, 6);
+}
+
+// A wide shutter moved right ends at the panel's left edge: the panel lies// A wide shutter moved right ends at the panel's left edge: the panel lies
 // above it.
 TEST_F(LabView, AWideShutterEndsAtThePanelsLeftEdge) {
   Panel();
@@ -252,7 +313,7 @@ TEST_F(LabView, AWideShutterEndsAtThePanelsLeftEdge) {
   form->ScrollBar5->setValue(1000);  // moved right, it reaches to 1893
   EXPECT_GT(form->Panel1->geometry().right(), 1318);
   const QImage shot = GrabClient(QRect(0, 0, 1326, 689));
-  EXPECT_EQ(shot.pixel(1100, 300), PanelGrey.rgb()) << "the lab panel, not the shutter";
+  EXPECT_EQ(shot.pixel(1314, 300), PanelGrey.rgb()) << "the lab panel, not the shutter";
   EXPECT_NE(shot.pixel(1012, 300), PanelGrey.rgb()) << "the shutter left of the panel";
 }
 
