@@ -213,9 +213,10 @@ class ScreenReader(unittest.TestCase):
                     return None
                 return find
 
-            self.assertEqual(wait_for("the frequency", label("Frequenz ω")), "Frequenz ω = 10,6")
+            self.assertEqual(wait_for("the frequency", label("Frequenz ω")),
+                             "Frequenz ω = 10,6 1/Zeiteinheit,\nf = ω/2π = 1,69 1/Zeiteinheit")
             self.assertEqual(wait_for("the wavelength", label("Wellenlänge")), "Wellenlänge λ = 14,4 Pendelabstände")
-            self.assertEqual(wait_for("the damping", label("Dämpfung γ")), "Dämpfung γ = 0,00")
+            self.assertEqual(wait_for("the damping", label("Dämpfung γ")), "Dämpfung γ = 0,00 1/Zeiteinheit")
             # The left marker line dragged on the animation from column 8 to
             # 300: its slider has the new value.
             area = controls(app)[("Animation der Pendelkette", "animation")].queryComponent().getExtents(
@@ -228,7 +229,7 @@ class ScreenReader(unittest.TestCase):
             # The damping slider set as assistive technology sets a value.
             slider = wait_for("the damping slider", lambda: controls(app).get(("Dämpfung", "scroll bar")))
             slider.queryValue().currentValue = 20
-            wait_for("the damping's readout", lambda: label("Dämpfung γ")() == "Dämpfung γ = 0,40")
+            wait_for("the damping's readout", lambda: label("Dämpfung γ")() == "Dämpfung γ = 0,40 1/Zeiteinheit")
             # The tempo chosen with the keyboard: four down from the machine's
             # tempo is ×1, one unit of simulated time per second.
             # A combo box is named by what it shows; its label "Tempo" names it for a reader.
@@ -240,7 +241,7 @@ class ScreenReader(unittest.TestCase):
             wait_for("the tempo ×1", lambda: tempo.name == "×1")
             def sim_time():
                 text = label("Zeit t")()
-                return float(text.split("=")[1].strip().replace(",", ".")) if text else None
+                return float(text.split("=")[1].split()[0].replace(",", ".")) if text else None
 
             time.sleep(1.0)
             start_wall, start_sim = time.monotonic(), sim_time()
