@@ -15,17 +15,19 @@ struct SliderRange {
   int maximum;
   int start;            // position at a fresh start
   const char* meaning;  // what a position stands for, in the model's units
+  int perUnit = 1;      // positions per unit of what it stands for
+  int decimals = 0;     // digits after the point that tell one position from the next
 };
 
-inline constexpr SliderRange FrequencySlider{"ScrollBar1", 30, 200, 106, "Omega = position / 10"};
-inline constexpr SliderRange AmplitudeSlider{"ScrollBar2", 2, 20, 8, "Amplitude = position / 10 display units"};
+inline constexpr SliderRange FrequencySlider{"ScrollBar1", 30, 200, 106, "Omega = position / 10", 10, 1};
+inline constexpr SliderRange AmplitudeSlider{"ScrollBar2", 2, 20, 8, "Amplitude = position / 10 display units", 10, 1};
 inline constexpr SliderRange CouplingSlider{"ScrollBar3", 200, 2000, 600, "Coupling k = position"};
-inline constexpr SliderRange SpeedSlider{"ScrollBar4", 3, 100, 50, "TimeStep = position / 100000 per cycle"};
+inline constexpr SliderRange SpeedSlider{"ScrollBar4", 3, 100, 50, "TimeStep = position / 100000 per cycle", 100000, 5};
 inline constexpr SliderRange LeftMarkerSlider{"ScrollBar5", 8, 1000, 8, "window column of the left marker line"};
 inline constexpr SliderRange RightMarkerSlider{"ScrollBar6", 8, 1008, 1008, "window column of the right marker line"};
 
 // The lab view's damping slider: γ = position / 50 per unit of time.
-inline constexpr SliderRange DampingSlider{"DampingSlider", 0, 100, 0, "ViscousDamping = position / 50 per unit of time"};
+inline constexpr SliderRange DampingSlider{"DampingSlider", 0, 100, 0, "ViscousDamping = position / 50 per unit of time", 50, 2};
 
 // Every slider of the window itself, in the order of the controls' names.
 inline constexpr std::array<SliderRange, 6> Sliders{FrequencySlider, AmplitudeSlider, CouplingSlider,

@@ -217,6 +217,10 @@ class ScreenReader(unittest.TestCase):
                              "Frequenz ω = 10,6 1/Zeiteinheit,\nf = ω/2π = 1,69 1/Zeiteinheit")
             self.assertEqual(wait_for("the wavelength", label("Wellenlänge")), "Wellenlänge λ = 14,4 Pendelabstände")
             self.assertEqual(wait_for("the damping", label("Dämpfung γ")), "Dämpfung γ = 0,00 1/Zeiteinheit")
+            # A slider's value is what its position means: ω = 10,6.
+            frequency = controls(app)[("Frequenz", "scroll bar")].queryValue()
+            self.assertAlmostEqual(frequency.currentValue, 10.6)
+            self.assertAlmostEqual(frequency.maximumValue, 20.0)
             # The left marker line dragged on the animation from column 8 to
             # 300: its slider has the new value.
             area = controls(app)[("Animation der Pendelkette", "animation")].queryComponent().getExtents(
@@ -228,7 +232,7 @@ class ScreenReader(unittest.TestCase):
                 "Markierungen bei 19,5 und 66,7 Pendelabständen"))
             # The damping slider set as assistive technology sets a value.
             slider = wait_for("the damping slider", lambda: controls(app).get(("Dämpfung", "scroll bar")))
-            slider.queryValue().currentValue = 20
+            slider.queryValue().currentValue = 0.4
             wait_for("the damping's readout", lambda: label("Dämpfung γ")() == "Dämpfung γ = 0,40 1/Zeiteinheit")
             # The tempo chosen with the keyboard: four down from the machine's
             # tempo is ×1, one unit of simulated time per second.

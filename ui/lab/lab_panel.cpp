@@ -30,12 +30,6 @@ namespace korvando {
 
 namespace {
 
-// Numbers as the window's language writes them: 14,4 in German, 14.4 in English.
-QLocale NumberLocale() {
-  return CurrentLanguage() == Language::English ? QLocale(QLocale::English, QLocale::UnitedKingdom)
-                                                : QLocale(QLocale::German, QLocale::Germany);
-}
-
 QString Number(double value, int decimals) { return NumberLocale().toString(value, 'f', decimals); }
 
 QLabel* MakeReading(QWidget* parent, const char* name, int top, int height = 16) {

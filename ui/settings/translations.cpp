@@ -65,4 +65,9 @@ bool InstallTranslations(QCoreApplication& application, Language language) {
 
 Language CurrentLanguage() { return current; }
 
+QLocale NumberLocale() {
+  return CurrentLanguage() == Language::English ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                                : QLocale(QLocale::German, QLocale::Germany);
+}
+
 }  // namespace korvando

@@ -4,6 +4,7 @@
 // follow in the same language.
 #pragma once
 
+#include <QLocale>
 #include <QStringList>
 #include <QStringView>
 #include <optional>
@@ -35,5 +36,8 @@ bool InstallTranslations(QCoreApplication& application, Language language);
 
 // The language last installed; German until then.
 Language CurrentLanguage();
+
+// Numbers as the window's language writes them: 14,4 in German, 14.4 in English.
+QLocale NumberLocale();
 
 }  // namespace korvando

@@ -2,6 +2,7 @@
 // Marker panels, sliders and radio buttons.
 #include "ui/window/controls.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -14,6 +15,8 @@
 #include <QStyleOptionSlider>
 #include <algorithm>
 #include <cmath>
+
+#include "ui/settings/translations.h"
 
 namespace korvando {
 
@@ -81,6 +84,7 @@ Slider* MakeSlider(QWidget* parent, const SliderRange& range, int left, int top,
   slider->setPageStep(1);
   slider->setFocusPolicy(Qt::StrongFocus);
   slider->setAccessibleName(accessibleName);
+  slider->SetRange(range);
   Place(slider, range.name, left, top, width, height);
   return slider;
 }
@@ -92,6 +96,57 @@ RadioButton* MakeRadio(QWidget* parent, const char* name, int left, int top, int
 }
 
 // --- Slider ------------------------------------------------------------------
+
+double Slider::Meaning(int position) const {
+  return range_ != nullptr ? position / static_cast<double>(range_->perUnit) : position;
+}
+
+int Slider::PositionOf(double meaning) const {
+  return static_cast<int>(std::lround(range_ != nullptr ? meaning * range_->perUnit : meaning));
+}
+
+namespace {
+
+// A slider for assistive technology: a scroll bar whose value is what its
+// position stands for, in the window's language as text.
+class SliderAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit SliderAccessible(Slider* slider) : QAccessibleWidget(slider, QAccessible::ScrollBar) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Value) return QAccessibleWidget::text(t);
+    const int decimals = slider()->Range() != nullptr ? slider()->Range()->decimals : 0;
+    return NumberLocale().toString(slider()->Meaning(slider()->value()), 'f', decimals);
+  }
+
+  QVariant currentValue() const override { return slider()->Meaning(slider()->value()); }
+  void setCurrentValue(const QVariant& value) override { slider()->setValue(slider()->PositionOf(value.toDouble())); }
+  QVariant maximumValue() const override { return slider()->Meaning(slider()->maximum()); }
+  QVariant minimumValue() const override { return slider()->Meaning(slider()->minimum()); }
+  QVariant minimumStepSize() const override { return slider()->Meaning(1) - slider()->Meaning(0); }
+
+ private:
+  Slider* slider() const { return static_cast<Slider*>(widget()); }
+};
+
+QAccessibleInterface* SliderAccessibleFor(const QString& className, QObject* object) {
+  auto* slider = qobject_cast<Slider*>(object);
+  return className == QLatin1String("korvando::Slider") && slider != nullptr ? new SliderAccessible(slider) : nullptr;
+}
+
+}  // namespace
+
+Slider::Slider(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
+  static const bool installed = [] {
+    QAccessible::installFactory(SliderAccessibleFor);
+    return true;
+  }();
+  Q_UNUSED(installed);
+}
 
 void Slider::keyPressEvent(QKeyEvent* event) {
   SliderAction action = SliderNoAction;

@@ -43,7 +43,14 @@ class Slider final : public QScrollBar {
   Q_OBJECT
 
  public:
-  explicit Slider(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
+  explicit Slider(QWidget* parent);
+
+  // The row of the sliders' table this slider shows. A screen reader reads
+  // and sets what a position stands for (ω = 10,6, not 106).
+  const SliderRange* Range() const { return range_; }
+  void SetRange(const SliderRange& range) { range_ = &range; }
+  double Meaning(int position) const;
+  int PositionOf(double meaning) const;
 
   // The open right-click menu, or nullptr.
   QMenu* OpenMenu() const { return menu_; }
@@ -56,6 +63,7 @@ class Slider final : public QScrollBar {
  private:
   int ValueAt(int x) const;
   QPointer<QMenu> menu_;
+  const SliderRange* range_ = nullptr;
 };
 
 // A radio button that is a Tab stop of its own, whether it is checked or not

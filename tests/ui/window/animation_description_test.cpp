@@ -121,5 +121,42 @@ TEST_F(FormTest, AnimationDescriptionFollowsCommandsAndMarkers) {
   for (std::size_t i = 1; i + 1 < seen.size(); ++i) EXPECT_NE(seen[i].toStdString(), seen[i - 1].toStdString()) << i;
 }
 
+// A screen reader reads and sets what a slider's position stands for: the
+// frequency as ω = 10,6, not as the position 106.
+struct SliderValueCase {
+  const char* name;
+  int position;
+  double value;
+  const char* text;
+  double set;  // a value set as assistive technology sets it
+  int positionAfter;
+};
+
+TEST_F(FormTest, SlidersTellAScreenReaderWhatTheirPositionMeans) {
+  const SliderValueCase cases[] = {
+      {"ScrollBar1", 106, 10.6, "10,6", 12.34, 123},    {"ScrollBar2", 8, 0.8, "0,8", 1.5, 15},
+      {"ScrollBar3", 600, 600, "600", 1700, 1700},        {"ScrollBar4", 50, 0.0005, "0,00050", 0.00003, 3},
+      {"ScrollBar5", 8, 8, "8", 300, 300},                {"ScrollBar1", 200, 20.0, "20,0", 99, 200},
+  };
+  for (const SliderValueCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* slider = form->findChild<QScrollBar*>(QLatin1String(c.name));
+    ASSERT_NE(slider, nullptr);
+    slider->setValue(c.position);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(slider);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(a->valueInterface(), nullptr);
+    EXPECT_EQ(a->role(), QAccessible::ScrollBar);
+    EXPECT_DOUBLE_EQ(a->valueInterface()->currentValue().toDouble(), c.value);
+    EXPECT_EQ(a->text(QAccessible::Value), QLatin1String(c.text));
+    a->valueInterface()->setCurrentValue(c.set);
+    EXPECT_EQ(slider->value(), c.positionAfter) << "clamped to the slider's range";
+  }
+  QAccessibleInterface* frequency = QAccessible::queryAccessibleInterface(form->ScrollBar1);
+  EXPECT_DOUBLE_EQ(frequency->valueInterface()->minimumValue().toDouble(), 3.0);
+  EXPECT_DOUBLE_EQ(frequency->valueInterface()->maximumValue().toDouble(), 20.0);
+  EXPECT_DOUBLE_EQ(frequency->valueInterface()->minimumStepSize().toDouble(), 0.1);
+}
+
 }  // namespace
 }  // namespace korvando::testing
