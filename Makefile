@@ -24,7 +24,7 @@ PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
             xvfb xauth xdotool x11-utils imagemagick openbox wmctrl \
             desktop-file-utils libxml2-utils dpkg-dev file clang librsvg2-bin lintian appstream man-db xclip x11-apps \
             at-spi2-core python3-pyatspi dbus-x11 dbus-daemon weston qt6-wayland \
-            nlohmann-json3-dev emscripten shared-mime-info libglib2.0-bin
+            nlohmann-json3-dev emscripten shared-mime-info libglib2.0-bin tesseract-ocr
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 

@@ -48,6 +48,20 @@ QList<QKeySequence> Keys(QKeySequence::StandardKey standard, const QList<QKeySeq
   return keys;
 }
 
+// Wide enough for its longest text beside its longest shortcut, at any font
+// size: some styles size a menu's check column and margins in fixed pixels
+// but its texts in the font, and then cut a long text in the middle.
+void WidenForItsTexts(QMenu& menu) {
+  const QFontMetrics metrics(menu.font());
+  int text = 0, shortcut = 0;
+  for (const QAction* action : menu.actions()) {
+    if (action->isSeparator()) continue;
+    text = std::max(text, metrics.horizontalAdvance(QString(action->text()).remove(QLatin1Char('&'))));
+    shortcut = std::max(shortcut, metrics.horizontalAdvance(action->shortcut().toString(QKeySequence::NativeText)));
+  }
+  menu.setMinimumWidth(text + shortcut + 4 * metrics.height());
+}
+
 }  // namespace
 
 ClassroomView::ClassroomView(TForm1& form) : QObject(&form), form_(form) {
@@ -157,6 +171,7 @@ void ClassroomView::CreateActions() {
   viewMenu_->addSeparator();
   QMenu* ready = viewMenu_->addMenu(tr("Versuche"));
   ready->setObjectName(QStringLiteral("ReadyExperiments"));
+  for (QMenu* menu : {viewMenu_, ready}) connect(menu, &QMenu::aboutToShow, menu, [menu] { WidenForItsTexts(*menu); });
   ready->setWhatsThis(tr("Fertige Versuche: stellen Regler und Randbedingung ein und starten die Simulation."));
   for (const ReadyExperiment& experiment : ReadyExperiments()) {
     ready->addAction(NameOf(experiment), this, [this, &experiment] { StartExperiment(experiment); });

@@ -8,9 +8,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QStyleOptionButton>
 #include <QTextDocument>
 #include <memory>
@@ -173,6 +175,30 @@ TEST_P(LanguageTest, CaptionsAreThoseOfTheLanguage) {
   }
   EXPECT_EQ(view->ViewMenu()->actions().first()->text(),
             GetParam() == Language::English ? QStringLiteral("Zoom In") : QStringLiteral("Vergrößern"));
+}
+
+// On a projector's zoom the menu is read in full: no entry is cut in the
+// middle to fit beside the shortcuts (read back from the picture by OCR).
+TEST_P(LanguageTest, TheMenusLongestEntryIsReadInFullAtAProjectorsZoom) {
+  view->SetZoom(3.75);
+  QMenu* menu = view->ViewMenu();
+  menu->popup(form->mapToGlobal(QPoint(100, 100)));
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  ASSERT_TRUE(menu->isVisible());
+  QTemporaryDir dir;
+  const QString shot = dir.filePath(QStringLiteral("menu.png"));
+  ASSERT_TRUE(menu->grab().save(shot));
+  menu->close();
+  QProcess ocr;
+  ocr.start(QStringLiteral("tesseract"), {shot, QStringLiteral("-"), QStringLiteral("--psm"), QStringLiteral("6")});
+  ASSERT_TRUE(ocr.waitForFinished(30000)) << "tesseract (tesseract-ocr) runs";
+  const QString read = QString::fromUtf8(ocr.readAllStandardOutput()).simplified();
+  const QStringList entries = GetParam() == Language::English
+                                  ? QStringList{"Save Picture for Printing", "Print Picture with Caption"}
+                                  : QStringList{"Druck speichern", "Druckbild mit Bildunterschrift"};
+  for (const QString& words : entries) {
+    EXPECT_TRUE(read.contains(words)) << words.toStdString() << " not in: " << read.toStdString();
+  }
 }
 
 // Each language has its own info page, laid out in the same picture: the
