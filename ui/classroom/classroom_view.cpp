@@ -4,20 +4,25 @@
 #include "ui/classroom/classroom_view.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QApplication>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QToolButton>
 #include <QToolTip>
 #include <cmath>
 
@@ -60,6 +65,28 @@ void WidenForItsTexts(QMenu& menu) {
     shortcut = std::max(shortcut, metrics.horizontalAdvance(action->shortcut().toString(QKeySequence::NativeText)));
   }
   menu.setMinimumWidth(text + shortcut + 4 * metrics.height());
+}
+
+// The user's folder of that kind, or the home folder where it does not
+// exist: a dialog handed a missing folder offers its name as the file's.
+QString ExistingFolder(QStandardPaths::StandardLocation location) {
+  const QString folder = QStandardPaths::writableLocation(location);
+  return QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
+// Qt's own file dialog (where the desktop offers none) takes the zoomed font,
+// but sizes its columns and icons in fixed pixels: the columns follow their
+// headings and contents here, the icons the zoom.
+void ReadableAtTheZoom(QFileDialog& dialog, double zoom) {
+  const QSize icon = QSize(16, 16) * zoom;
+  for (QHeaderView* header : dialog.findChildren<QHeaderView*>()) {
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+  }
+  for (QAbstractItemView* view : dialog.findChildren<QAbstractItemView*>()) view->setIconSize(icon);
+  for (QToolButton* button : dialog.findChildren<QToolButton*>()) button->setIconSize(icon);
+  for (QAbstractButton* button : dialog.findChildren<QPushButton*>()) button->setIconSize(icon);
 }
 
 }  // namespace
@@ -486,8 +513,9 @@ bool ClassroomView::SavePrintPicture(const QString& path) {
 
 void ClassroomView::AskWhereToSave(bool forPrinting) {
   auto* dialog = new QFileDialog(&form_, forPrinting ? tr("Bild für den Druck speichern") : tr("Bild speichern"),
-                                 QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+                                 ExistingFolder(QStandardPaths::PicturesLocation),
                                  forPrinting ? tr("PNG-Bilder (*.png);;SVG-Grafiken (*.svg)") : tr("PNG-Bilder (*.png)"));
+  ReadableAtTheZoom(*dialog, Zoom());
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setDefaultSuffix(QStringLiteral("png"));
   dialog->selectFile(forPrinting ? tr("Korvando-Druck.png") : tr("Korvando.png"));
@@ -507,8 +535,8 @@ void ClassroomView::AskWhereToSave(bool forPrinting) {
 
 void ClassroomView::AskForExperiment(bool save) {
   auto* dialog = new QFileDialog(&form_, save ? tr("Versuch speichern") : tr("Versuch öffnen"),
-                                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                                 tr("Korvando-Versuche (*.korvando)"));
+                                 ExistingFolder(QStandardPaths::DocumentsLocation), tr("Korvando-Versuche (*.korvando)"));
+  ReadableAtTheZoom(*dialog, Zoom());
   dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog->setDefaultSuffix(QStringLiteral("korvando"));

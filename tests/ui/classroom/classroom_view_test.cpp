@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QAction>
+#include <QLineEdit>
+#include <QHeaderView>
+#include <QFileDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -303,6 +307,38 @@ TEST_F(FormTest, PicturesHoldTheMarkerLinesAndThePrintedOneIsWhiteWithDarkLines)
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), before);
   QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// At a projector's zoom the file dialog's column headings are read in full
+// (the columns as wide as their headings), and a missing documents folder
+// is not offered as the file's name.
+TEST_F(FormTest, TheFileDialogsHeadingsAreReadInFullAtTheZoom) {
+  QTemporaryDir home;
+  const QByteArray oldHome = qgetenv("HOME");
+  qputenv("HOME", home.path().toLocal8Bit());  // no Documents folder in it
+  view->SetZoom(3.0);
+  QAction* open = nullptr;
+  for (QAction* a : view->ViewMenu()->actions())
+    if (a->text() == QStringLiteral("Versuch öffnen …")) open = a;
+  ASSERT_NE(open, nullptr);
+  open->trigger();
+  auto* dialog = form->findChild<QFileDialog*>();
+  ASSERT_NE(dialog, nullptr);
+  for (int i = 0; i < 20; ++i) QApplication::processEvents();
+  qputenv("HOME", oldHome);
+  auto* header = dialog->findChild<QHeaderView*>();
+  ASSERT_NE(header, nullptr) << "Qt's own dialog";
+  const QFontMetrics metrics = header->fontMetrics();
+  for (int section = 0; section < header->count(); ++section) {
+    const QString heading = header->model()->headerData(section, Qt::Horizontal).toString();
+    SCOPED_TRACE(heading.toStdString());
+    if (header->isSectionHidden(section)) continue;
+    EXPECT_GE(header->sectionSize(section), metrics.horizontalAdvance(heading));
+  }
+  auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->text(), QString());
+  dialog->close();
 }
 
 // With the caption on, the picture for printing carries the settings and
