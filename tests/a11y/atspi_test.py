@@ -94,8 +94,8 @@ class Session:
         self.program = subprocess.Popen([PROGRAM, *arguments], env=env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.PIPE)
 
-    def click(self, x, y):
-        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], env=self.env, check=True)
+    def click(self, x, y, button=1):
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", str(button)], env=self.env, check=True)
 
     def drag(self, start, end, steps=10):
         """The left button pressed at `start`, moved to `end` in steps, let go."""
@@ -260,6 +260,28 @@ class ScreenReader(unittest.TestCase):
 
     def test_english(self):
         self.run_language("en")
+
+    def test_context_menu(self):
+        """The open context menu and its entries are in the tree, and an entry acts."""
+        session = Session("de")
+        try:
+            app = session.app()
+            press(app, "Simulation")
+            animation = wait_for("the animation", lambda: controls(app).get(("Animation der Pendelkette", "animation")))
+            area = animation.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            self.assertEqual(area.width, 1000)
+            session.click(area.x + 500, area.y + 300, button=3)
+            menu = wait_for("the menu in the tree", lambda: controls(app).get(("Vergrößern", "menu item")))
+            found = controls(app)
+            for entry in ("Verkleinern", "An Fenster anpassen", "Laboransicht", "Versuch öffnen …", "Über Korvando"):
+                self.assertIn((entry, "menu item"), found)
+            action = menu.queryAction()
+            action.doAction(0)
+            wait_for("the zoom 1.25", lambda: animation.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).width == 1250)
+            press(app, "Ende")
+            self.assertEqual(session.program.wait(TIMEOUT), 0)
+        finally:
+            session.close()
 
 
 def main():

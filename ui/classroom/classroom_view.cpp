@@ -4,6 +4,8 @@
 #include "ui/classroom/classroom_view.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleObject>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -89,9 +91,46 @@ void ReadableAtTheZoom(QFileDialog& dialog, double zoom) {
   for (QAbstractButton* button : dialog.findChildren<QPushButton*>()) button->setIconSize(icon);
 }
 
+// The program as assistive technology sees it: its windows, and besides them
+// the menus that are open. Qt leaves pop-ups out of the program's children,
+// so a screen reader walking the tree would find no open menu.
+class ProgramAccessible final : public QAccessibleApplication {
+ public:
+  int childCount() const override { return QAccessibleApplication::childCount() + static_cast<int>(OpenMenus().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const int windows = QAccessibleApplication::childCount();
+    if (index < windows) return QAccessibleApplication::child(index);
+    const QList<QMenu*> menus = OpenMenus();
+    return index - windows < menus.size() ? QAccessible::queryAccessibleInterface(menus.at(index - windows)) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    const int window = QAccessibleApplication::indexOfChild(child);
+    if (window >= 0 || child == nullptr) return window;
+    const auto index = OpenMenus().indexOf(qobject_cast<QMenu*>(child->object()));
+    return index < 0 ? -1 : QAccessibleApplication::childCount() + static_cast<int>(index);
+  }
+
+ private:
+  static QList<QMenu*> OpenMenus() {
+    QList<QMenu*> menus;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* menu = qobject_cast<QMenu*>(w); menu != nullptr && menu->isVisible()) menus.append(menu);
+    return menus;
+  }
+};
+
+QAccessibleInterface* ProgramAccessibleFor(const QString&, QObject* object) {
+  return object == qApp && object != nullptr ? new ProgramAccessible : nullptr;
+}
+
 }  // namespace
 
 ClassroomView::ClassroomView(TForm1& form) : QObject(&form), form_(form) {
+  static const bool menusReadable = [] {
+    QAccessible::installFactory(ProgramAccessibleFor);
+    return true;
+  }();
+  Q_UNUSED(menusReadable);
   CreateActions();
   ScalePopups(Zoom());
   outline_ = new FocusOutline(*form.ClientArea(), [&form] { return form.LayoutZoom(); }, this);
