@@ -16,7 +16,7 @@ inline constexpr double Pi = 3.14159265358979323846;
 inline double CutoffFrequency(int coupling) { return 2.0 * std::sqrt(static_cast<double>(coupling)); }
 
 // The speed of long waves, pendulum spacings per unit of time.
-inline double PhaseSpeed(int coupling) { return std::sqrt(static_cast<double>(coupling)); }
+inline double LongWaveSpeed(int coupling) { return std::sqrt(static_cast<double>(coupling)); }
 
 inline double Period(double omega) { return 2.0 * Pi / omega; }
 
@@ -25,6 +25,21 @@ inline std::optional<double> Wavelength(double omega, int coupling) {
   const double ratio = omega / CutoffFrequency(coupling);
   if (!(ratio < 1.0) || !(ratio > 0.0)) return std::nullopt;
   return Pi / std::asin(ratio);
+}
+
+// The speed of the wave's crests, ω·λ/2π, and the speed of a pulse (a group
+// of such waves), √k·cos(π/λ), both in pendulum spacings per unit of time;
+// none at or above the cut-off. A pulse timed between two lines runs at the
+// group speed, which is below λ·f: the chain disperses.
+inline std::optional<double> PhaseSpeed(double omega, int coupling) {
+  const auto lambda = Wavelength(omega, coupling);
+  if (!lambda) return std::nullopt;
+  return omega * *lambda / (2.0 * Pi);
+}
+inline std::optional<double> GroupSpeed(double omega, int coupling) {
+  const auto lambda = Wavelength(omega, coupling);
+  if (!lambda) return std::nullopt;
+  return LongWaveSpeed(coupling) * std::cos(Pi / *lambda);
 }
 
 }  // namespace korvando

@@ -37,6 +37,11 @@ DampingTable MakeDampingRamp() {
 
 }  // namespace
 
+double WaveMachine::OwnDamping(int pendulum) {
+  static const DampingTable ramp = MakeDampingRamp();
+  return pendulum >= 1 && pendulum <= ChainCapacity ? ramp[static_cast<std::size_t>(pendulum)] : 0.0;
+}
+
 void WaveMachine::DrivePendulumOne() {
   const Real t = SimTime;
   TPendulum& first = Chain[1];

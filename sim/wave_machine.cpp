@@ -29,7 +29,7 @@ int WaveMachine::DampingPositionOf(double gamma) {
 
 void WaveMachine::SampleParameters(const ControlPositions& controls) {
   const RunParameters p = ParametersOf(controls);
-  Omega = p.Omega;
+  Omega = LabOmega > 0 ? LabOmega : p.Omega;
   Amplitude = p.Amplitude;
   Coupling = p.Coupling;
   TimeStep = p.TimeStep;

@@ -84,6 +84,10 @@ class WaveMachine {
   // is hidden (the machine then runs as without it).
   double ViscousDamping = 0;
   double LabDamping = 0;
+  // The drive's ω set exactly in the lab view (a resonance, a value below
+  // the slider's range) while it is above 0; at 0 the "Frequenz" slider
+  // alone decides, as without the lab view.
+  double LabOmega = 0;
 
   // The stopwatch counts simulation time while it runs, cycle by cycle.
   bool StopwatchRunning = false;
@@ -122,6 +126,9 @@ class WaveMachine {
   // the position of a γ.
   static double ViscousDampingOf(int position) { return position / 50.0; }
   static int DampingPositionOf(double gamma);
+  // The chain's own damping of pendulum i (none up to 60, then 0.1 more per
+  // pendulum), as the step uses it.
+  static double OwnDamping(int pendulum);
 
   // Sets pendulum 1 from the active drive (harmonic, release or pulse).
   void DrivePendulumOne();

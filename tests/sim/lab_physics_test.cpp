@@ -75,7 +75,7 @@ TEST(Dispersion, NoWaveAtOrAboveTheCutOff) {
   EXPECT_FALSE(Wavelength(CutoffFrequency(200), 200).has_value());
   EXPECT_FALSE(Wavelength(20.0, 64).has_value());
   EXPECT_NEAR(*Wavelength(10.6, 600), 14.4, 0.05);
-  EXPECT_NEAR(PhaseSpeed(600), 24.5, 0.05);
+  EXPECT_NEAR(LongWaveSpeed(600), 24.5, 0.05);
   EXPECT_NEAR(Period(10.6), 0.593, 0.0005);
 }
 
@@ -135,7 +135,7 @@ TEST(ViscousDamping, AFreePulseLosesItsEnergyAtTheRateGammaPredicts) {
     const ControlPositions controls;
     m.SampleParameters(controls);
     m.ViscousDamping = WaveMachine::ViscousDampingOf(position);
-    const double c = PhaseSpeed(m.Coupling), sigma = 3.0;
+    const double c = LongWaveSpeed(m.Coupling), sigma = 3.0;
     for (int i = 2; i < UndampedCount; ++i) {
       const double d = i - 18.0, x = 0.5 * std::exp(-d * d / (2 * sigma * sigma));
       m.Chain[i].X = x;

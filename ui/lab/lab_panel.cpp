@@ -251,7 +251,7 @@ void LabPanel::Refresh() {
   SetText(TimeReading, tr("Zeit t = %1 Zeiteinheiten").arg(Number(m.SimTime, 3)));
   SetText(PeriodReading, tr("Periode T = %1 Zeiteinheiten").arg(Number(Period(p.Omega), 3)));
   SetText(SpeedReading,
-          tr("Wellengeschwindigkeit c = %1 Pendelabstände je Zeiteinheit").arg(Number(PhaseSpeed(p.Coupling), 1)));
+          tr("Wellengeschwindigkeit c = %1 Pendelabstände je Zeiteinheit").arg(Number(LongWaveSpeed(p.Coupling), 1)));
   if (const auto lambda = Wavelength(p.Omega, p.Coupling)) {
     SetText(WavelengthReading, tr("Wellenlänge λ = %1 Pendelabstände").arg(Number(*lambda, 1)));
   } else {

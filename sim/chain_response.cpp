@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The driven chain's resonances, frequency response, normal modes and energy.
+#include "sim/chain_response.h"
+
+#include <cmath>
+
+#include "sim/lab_physics.h"
+
+namespace korvando {
+
+namespace {
+
+using Complex = std::complex<double>;
+
+// The last pendulum that moves freely: 65 before the held 66th at the fixed
+// end, 66 itself at the loose end.
+int LastFree(Boundary boundary) { return boundary == Boundary::FixedEnd ? FixedEndIndex - 1 : EndModeCount; }
+
+// Mode m's shape at pendulum j (pendulum 1 is its node at the drive).
+double ModeShape(Boundary boundary, int mode, int j) {
+  const double s = j - 1;
+  return boundary == Boundary::FixedEnd ? std::sin(mode * Pi * s / (FixedEndIndex - 1))
+                                        : std::sin((2 * mode - 1) * Pi * s / (2 * (EndModeCount - 1) + 1));
+}
+
+}  // namespace
+
+std::vector<double> Eigenfrequencies(Boundary boundary, int coupling, int count) {
+  std::vector<double> omegas;
+  if (boundary == Boundary::RunningWave) return omegas;
+  const double cutoff = CutoffFrequency(coupling);
+  for (int m = 1; m <= count; ++m) {
+    omegas.push_back(boundary == Boundary::FixedEnd ? cutoff * std::sin(m * Pi / 130.0)
+                                                    : cutoff * std::sin((2 * m - 1) * Pi / 262.0));
+  }
+  return omegas;
+}
+
+double ModeWavelength(Boundary boundary, int mode) {
+  switch (boundary) {
+    case Boundary::FixedEnd: return 130.0 / mode;
+    case Boundary::LooseEnd: return 262.0 / (2 * mode - 1);
+    case Boundary::RunningWave: break;
+  }
+  return 0;
+}
+
+// Row j: −k·X_{j−1} + (2k − ω² + iω·c_j)·X_j − k·X_{j+1} = 0 for the free
+// pendulums, the loose end's last one with k in place of 2k and the damping
+// the step gives it (its left neighbour's); X₁ = 1 is the drive. Solved by
+// elimination down the rows and substitution back up.
+std::vector<Complex> FrequencyResponse(const ChainSetting& setting, double omega) {
+  const int n = setting.boundary == Boundary::RunningWave ? RunningWaveCount : EndModeCount;
+  const int last = setting.boundary == Boundary::RunningWave ? RunningWaveCount : LastFree(setting.boundary);
+  const double k = setting.coupling;
+  std::vector<Complex> x(static_cast<std::size_t>(n) + 1);
+  x[1] = 1.0;
+  // The rows after elimination: X_j = d_j + u_j·X_{j+1}.
+  std::vector<Complex> u(static_cast<std::size_t>(n) + 1), d(static_cast<std::size_t>(n) + 1);
+  Complex upperU = 0.0, upperD = 1.0;  // row 1: X₁ = 1
+  for (int j = 2; j <= last; ++j) {
+    const bool end = j == last && setting.boundary != Boundary::FixedEnd;
+    const double damping = (end ? WaveMachine::OwnDamping(j - 1) : WaveMachine::OwnDamping(j)) + setting.gamma;
+    const Complex diagonal = Complex((end ? k : 2 * k) - omega * omega, omega * damping);
+    // −k·X_{j−1} with X_{j−1} = upperD + upperU·X_j.
+    const Complex pivot = diagonal - k * upperU;
+    u[static_cast<std::size_t>(j)] = end ? Complex(0.0) : k / pivot;
+    d[static_cast<std::size_t>(j)] = k * upperD / pivot;
+    upperU = u[static_cast<std::size_t>(j)];
+    upperD = d[static_cast<std::size_t>(j)];
+  }
+  Complex next = 0.0;  // the held pendulum, or nothing beyond the end
+  for (int j = last; j >= 2; --j) {
+    next = d[static_cast<std::size_t>(j)] + u[static_cast<std::size_t>(j)] * next;
+    x[static_cast<std::size_t>(j)] = next;
+  }
+  return x;
+}
+
+double SteadyAmplitude(const ChainSetting& setting, double omega, int pendulum) {
+  const std::vector<Complex> x = FrequencyResponse(setting, omega);
+  return pendulum >= 1 && pendulum < static_cast<int>(x.size()) ? std::abs(x[static_cast<std::size_t>(pendulum)]) : 0.0;
+}
+
+std::vector<double> ModeAmplitudes(const WaveMachine& machine, Boundary boundary, int count) {
+  std::vector<double> amplitudes;
+  if (boundary == Boundary::RunningWave) return amplitudes;
+  const std::vector<double> omegas = Eigenfrequencies(boundary, machine.Coupling, count);
+  for (int m = 1; m <= count; ++m) {
+    double x = 0, v = 0, norm = 0;
+    for (int j = 2; j <= LastFree(boundary); ++j) {
+      const double shape = ModeShape(boundary, m, j);
+      x += static_cast<double>(machine.Chain[static_cast<std::size_t>(j)].X) * shape;
+      v += static_cast<double>(machine.Chain[static_cast<std::size_t>(j)].V) * shape;
+      norm += shape * shape;
+    }
+    const double omega = omegas[static_cast<std::size_t>(m - 1)];
+    amplitudes.push_back(std::hypot(x / norm, v / norm / omega));
+  }
+  return amplitudes;
+}
+
+ChainEnergy EnergyOf(const WaveMachine& machine) {
+  ChainEnergy e;
+  const int n = machine.PendulumCount;
+  for (int i = 1; i <= n; ++i) {
+    const double v = static_cast<double>(machine.Chain[static_cast<std::size_t>(i)].V);
+    e.kinetic += 0.5 * v * v;
+    if (i < n) {
+      const double stretch = static_cast<double>(machine.Chain[static_cast<std::size_t>(i + 1)].X -
+                                                 machine.Chain[static_cast<std::size_t>(i)].X);
+      e.coupling += 0.5 * machine.Coupling * stretch * stretch;
+    }
+  }
+  return e;
+}
+
+}  // namespace korvando

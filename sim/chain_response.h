@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The driven chain's physics in closed form: its resonance frequencies and
+// their wavelengths, the steady amplitude of every pendulum at a drive
+// frequency (the chain's linear frequency response), the chain's state in
+// its normal modes, and its energy.
+//
+// The chain the machine integrates with a fixed or loose end: pendulum 1
+// driven, pendulums 2 … 66 coupled to their neighbours with k,
+//   x″ᵢ = k·(xᵢ₋₁ + xᵢ₊₁ − 2xᵢ) − cᵢ·x′ᵢ,
+// pendulum 66 held at rest (fixed end) or coupled to its left neighbour
+// alone (loose end); cᵢ is the chain's own damping ramp (none up to
+// pendulum 60) plus the lab view's γ. The running wave's 130 pendulums end in
+// the ramp, which swallows the wave: it has no resonances.
+#pragma once
+
+#include <complex>
+#include <vector>
+
+#include "sim/control_values.h"
+#include "sim/wave_machine.h"
+
+namespace korvando {
+
+// The first `count` resonance frequencies ω_m of the driven chain, lowest
+// first: fixed end 2√k·sin(m·π/130), loose end 2√k·sin((2m−1)·π/262); none
+// for the running wave.
+std::vector<double> Eigenfrequencies(Boundary boundary, int coupling, int count);
+
+// The wavelength of mode m in pendulum spacings: fixed end 130/m (nodes
+// every 65/m pendulums), loose end 262/(2m−1); 0 for the running wave.
+double ModeWavelength(Boundary boundary, int mode);
+
+// What the frequency response depends on.
+struct ChainSetting {
+  Boundary boundary = Boundary::FixedEnd;
+  int coupling = 600;
+  double gamma = 0;  // the lab view's damping, on top of the chain's own ramp
+};
+
+// The steady complex amplitudes X₁ … X_n (index 0 unused) of the chain
+// driven at pendulum 1 with x₁ = Re(e^{iωt}) (amplitude 1): xᵢ = Re(Xᵢ·e^{iωt}).
+// Solved exactly as one tridiagonal system.
+std::vector<std::complex<double>> FrequencyResponse(const ChainSetting& setting, double omega);
+
+// |X_pendulum| at ω: how many times the drive's amplitude pendulum
+// `pendulum` swings once the start has died away.
+double SteadyAmplitude(const ChainSetting& setting, double omega, int pendulum);
+
+// The chain's present state in its first `count` normal modes (fixed or
+// loose end; empty for the running wave): each mode's amplitude, from the
+// displacement and the velocity together, so a mode ringing at its own
+// frequency keeps its bar while it swings.
+std::vector<double> ModeAmplitudes(const WaveMachine& machine, Boundary boundary, int count);
+
+// Kinetic and coupling energy of the integrated chain (unit masses):
+// ½·Σv² and ½·k·Σ(xᵢ₊₁ − xᵢ)².
+struct ChainEnergy {
+  double kinetic = 0;
+  double coupling = 0;
+  double Total() const { return kinetic + coupling; }
+};
+ChainEnergy EnergyOf(const WaveMachine& machine);
+
+}  // namespace korvando

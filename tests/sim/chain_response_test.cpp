@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The chain's resonances, frequency response, normal modes and energy in
+// closed form, against the chain the machine integrates.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "sim/chain_response.h"
+#include "sim/lab_physics.h"
+#include "sim/wave_machine.h"
+
+namespace korvando {
+namespace {
+
+// The machine driven harmonically at exactly `omega` (the lab's own ω) with
+// the boundary and coupling of `controls`, cycle by cycle until `until`.
+void RunDriven(WaveMachine& m, const ControlPositions& controls, double until) {
+  while (m.SimTime < until) {
+    m.SampleParameters(controls);
+    m.SimulationStep();
+    m.AdvanceSimTime();
+    m.AfterCycle();
+  }
+}
+
+ControlPositions ControlsFor(Boundary boundary, int coupling) {
+  ControlPositions controls{.coupling = coupling};
+  controls.Check(boundary);
+  return controls;
+}
+
+TEST(Eigenfrequencies, AreTheClosedFormsAndNoneForTheRunningWave) {
+  const std::vector<double> fixed = Eigenfrequencies(Boundary::FixedEnd, 600, 10);
+  ASSERT_EQ(fixed.size(), 10u);
+  const double listed[] = {1.184, 2.367, 3.549, 4.728, 5.905};
+  for (int m = 0; m < 5; ++m) EXPECT_NEAR(fixed[static_cast<std::size_t>(m)], listed[m], 0.0005) << m + 1;
+  EXPECT_TRUE(std::is_sorted(fixed.begin(), fixed.end()));
+  const std::vector<double> loose = Eigenfrequencies(Boundary::LooseEnd, 600, 3);
+  EXPECT_NEAR(loose[0], 2 * std::sqrt(600.0) * std::sin(Pi / 262), 1e-12);
+  EXPECT_NEAR(loose[1], 2 * std::sqrt(600.0) * std::sin(3 * Pi / 262), 1e-12);
+  EXPECT_TRUE(Eigenfrequencies(Boundary::RunningWave, 600, 10).empty());
+  EXPECT_DOUBLE_EQ(ModeWavelength(Boundary::FixedEnd, 5), 26.0) << "nodes every 13 pendulums";
+  EXPECT_DOUBLE_EQ(ModeWavelength(Boundary::LooseEnd, 1), 262.0);
+}
+
+// The sum of the squared steady amplitudes along the chain at ω.
+double Response(const ChainSetting& s, double omega) {
+  double sum = 0;
+  for (const auto& x : FrequencyResponse(s, omega)) sum += std::norm(x);
+  return sum;
+}
+
+struct ModeCase {
+  Boundary boundary;
+  int coupling;
+  int mode;
+};
+
+// The frequency response peaks at each listed eigenfrequency: the largest
+// response within half a mode spacing of ω_m lies within a hundredth of the
+// spacing of it.
+TEST(FrequencyResponse, PeaksAtTheEigenfrequencies) {
+  for (const ModeCase& c : {ModeCase{Boundary::FixedEnd, 600, 1}, ModeCase{Boundary::FixedEnd, 600, 5},
+                            ModeCase{Boundary::FixedEnd, 200, 3}, ModeCase{Boundary::FixedEnd, 2000, 10},
+                            ModeCase{Boundary::LooseEnd, 600, 1}, ModeCase{Boundary::LooseEnd, 600, 4},
+                            ModeCase{Boundary::LooseEnd, 1500, 8}}) {
+    SCOPED_TRACE(::testing::Message() << "boundary " << static_cast<int>(c.boundary) << ", k " << c.coupling
+                                      << ", mode " << c.mode);
+    const std::vector<double> omegas = Eigenfrequencies(c.boundary, c.coupling, c.mode + 1);
+    const double omega = omegas[static_cast<std::size_t>(c.mode - 1)];
+    const double spacing = omegas[static_cast<std::size_t>(c.mode)] - omega;
+    const ChainSetting setting{c.boundary, c.coupling, 0.0};
+    double best = omega, largest = 0;
+    for (int step = -500; step <= 500; ++step) {
+      const double w = omega + spacing * 0.5 * step / 500.0;
+      if (const double r = Response(setting, w); r > largest) {
+        largest = r;
+        best = w;
+      }
+    }
+    EXPECT_NEAR(best, omega, spacing / 100);
+    EXPECT_GT(largest, 10 * Response(setting, omega + spacing / 2)) << "a peak, not a slope";
+  }
+}
+
+// Driven at ω_m with a little damping, the simulated chain settles at the
+// computed steady amplitudes: pendulum by pendulum within 3 % of the largest,
+// and mode m's bar is the largest.
+TEST(FrequencyResponse, IsTheSimulatedChainsSteadyState) {
+  for (const ModeCase& c : {ModeCase{Boundary::FixedEnd, 600, 1}, ModeCase{Boundary::FixedEnd, 600, 5},
+                            ModeCase{Boundary::LooseEnd, 600, 2}, ModeCase{Boundary::FixedEnd, 1200, 3}}) {
+    SCOPED_TRACE(::testing::Message() << "boundary " << static_cast<int>(c.boundary) << ", k " << c.coupling
+                                      << ", mode " << c.mode);
+    const ControlPositions controls = ControlsFor(c.boundary, c.coupling);
+    WaveMachine m;
+    m.LabOmega = Eigenfrequencies(c.boundary, c.coupling, c.mode)[static_cast<std::size_t>(c.mode - 1)];
+    m.ViscousDamping = 0.1;
+    m.SampleParameters(controls);
+    m.CommandAN();
+    const double period = Period(m.LabOmega);
+    RunDriven(m, controls, 150.0);
+    // Each pendulum's largest swing over the last period.
+    std::vector<double> swing(EndModeCount + 1);
+    const double end = m.SimTime + period;
+    while (m.SimTime < end) {
+      RunDriven(m, controls, m.SimTime + period / 200);
+      for (int i = 1; i <= EndModeCount; ++i)
+        swing[static_cast<std::size_t>(i)] = std::max(swing[static_cast<std::size_t>(i)], std::fabs(static_cast<double>(m.Chain[i].X)));
+    }
+    const std::vector<std::complex<double>> x = FrequencyResponse({c.boundary, c.coupling, 0.1}, m.LabOmega);
+    double largest = 0;
+    for (int i = 1; i <= EndModeCount; ++i) largest = std::max(largest, m.Amplitude * std::abs(x[static_cast<std::size_t>(i)]));
+    ASSERT_GT(largest, 3 * m.Amplitude) << "a resonance";
+    for (int i = 2; i < EndModeCount; ++i) {
+      EXPECT_NEAR(swing[static_cast<std::size_t>(i)], m.Amplitude * std::abs(x[static_cast<std::size_t>(i)]), 0.03 * largest) << i;
+    }
+    const std::vector<double> bars = ModeAmplitudes(m, c.boundary, 20);
+    EXPECT_EQ(std::max_element(bars.begin(), bars.end()) - bars.begin(), c.mode - 1);
+  }
+}
+
+// A chain set in the shape of one normal mode lights that mode's bar alone,
+// whether it stands at its largest swing or passes through rest.
+TEST(ModeAmplitudes, AModesShapeLightsItsBarAlone) {
+  for (const Boundary boundary : {Boundary::FixedEnd, Boundary::LooseEnd}) {
+    for (const int mode : {1, 4, 13}) {
+      SCOPED_TRACE(::testing::Message() << static_cast<int>(boundary) << ", mode " << mode);
+      WaveMachine m;
+      m.SampleParameters(ControlsFor(boundary, 600));
+      const double omega = Eigenfrequencies(boundary, 600, mode).back();
+      for (const bool moving : {false, true}) {
+        for (int j = 2; j <= EndModeCount; ++j) {
+          const double s = j - 1;
+          const double shape = boundary == Boundary::FixedEnd ? std::sin(mode * Pi * s / 65) : std::sin((2 * mode - 1) * Pi * s / 131);
+          m.Chain[j].X = moving ? 0 : 0.5 * shape;
+          m.Chain[j].V = moving ? 0.5 * omega * shape : 0;
+        }
+        const std::vector<double> bars = ModeAmplitudes(m, boundary, 20);
+        for (int b = 1; b <= 20; ++b) EXPECT_NEAR(bars[static_cast<std::size_t>(b - 1)], b == mode ? 0.5 : 0.0, 1e-9) << b;
+      }
+    }
+  }
+  WaveMachine running;
+  EXPECT_TRUE(ModeAmplitudes(running, Boundary::RunningWave, 20).empty());
+}
+
+// Kinetic and coupling energy of unit masses, on a small fixture: two
+// neighbours apart by 0.1 at k = 600 hold ½·600·0.01 twice over.
+TEST(Energy, IsHalfTheSquaredSpeedsAndStretches) {
+  WaveMachine m;
+  m.SampleParameters(ControlsFor(Boundary::FixedEnd, 600));
+  m.Chain[10].X = 0.1;
+  m.Chain[20].V = 2.0;
+  const ChainEnergy e = EnergyOf(m);
+  EXPECT_DOUBLE_EQ(e.coupling, 2 * 0.5 * 600 * 0.01);
+  EXPECT_DOUBLE_EQ(e.kinetic, 0.5 * 4.0);
+  EXPECT_DOUBLE_EQ(e.Total(), 6.0 + 2.0);
+}
+
+// A pulse at γ = 0 keeps its energy while it runs through the undamped part
+// of the chain and after the fixed end has reflected it (within 1 %).
+TEST(Energy, APulseKeepsItsEnergyAtGammaZero) {
+  const ControlPositions controls = ControlsFor(Boundary::FixedEnd, 600);
+  WaveMachine m;
+  m.SampleParameters(controls);
+  const double c = LongWaveSpeed(600), sigma = 3.0;
+  for (int i = 2; i < 40; ++i) {
+    const double d = i - 18.0, x = 0.5 * std::exp(-d * d / (2 * sigma * sigma));
+    m.Chain[i].X = x;
+    m.Chain[i].V = c * d / (sigma * sigma) * x;
+  }
+  m.ReleaseX = 0;
+  const double start = EnergyOf(m).Total();
+  RunDriven(m, controls, 1.0);
+  EXPECT_NEAR(EnergyOf(m).Total() / start, 1.0, 0.01) << "on its way";
+}
+
+// The two wave speeds at the start settings: crests at ω·λ/2π, a pulse at
+// √k·cos(π/λ), both below √k.
+TEST(WaveSpeeds, PhaseAndGroupSpeedAtTheStartSettings) {
+  EXPECT_NEAR(*PhaseSpeed(10.6, 600), 24.3, 0.05);
+  EXPECT_NEAR(*GroupSpeed(10.6, 600), 23.9, 0.05);
+  EXPECT_NEAR(LongWaveSpeed(600), 24.5, 0.05);
+  EXPECT_FALSE(PhaseSpeed(60, 600).has_value());
+  EXPECT_FALSE(GroupSpeed(60, 600).has_value());
+}
+
+}  // namespace
+}  // namespace korvando
