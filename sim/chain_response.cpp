@@ -82,6 +82,15 @@ double SteadyAmplitude(const ChainSetting& setting, double omega, int pendulum) 
   return pendulum >= 1 && pendulum < static_cast<int>(x.size()) ? std::abs(x[static_cast<std::size_t>(pendulum)]) : 0.0;
 }
 
+std::vector<CurvePoint> ResonanceCurve(const ChainSetting& setting, int pendulum, double from, double to, int points) {
+  std::vector<CurvePoint> curve;
+  for (int i = 0; i < points; ++i) {
+    const double omega = points > 1 ? from + (to - from) * i / (points - 1) : from;
+    curve.push_back({omega, SteadyAmplitude(setting, omega, pendulum)});
+  }
+  return curve;
+}
+
 std::vector<double> ModeAmplitudes(const WaveMachine& machine, Boundary boundary, int count) {
   std::vector<double> amplitudes;
   if (boundary == Boundary::RunningWave) return amplitudes;

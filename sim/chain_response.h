@@ -46,6 +46,14 @@ std::vector<std::complex<double>> FrequencyResponse(const ChainSetting& setting,
 // `pendulum` swings once the start has died away.
 double SteadyAmplitude(const ChainSetting& setting, double omega, int pendulum);
 
+// The resonance curve: the steady amplitude of `pendulum` (per unit of drive
+// amplitude) at `points` drive frequencies evenly from `from` to `to`.
+struct CurvePoint {
+  double omega;
+  double amplitude;
+};
+std::vector<CurvePoint> ResonanceCurve(const ChainSetting& setting, int pendulum, double from, double to, int points);
+
 // The chain's present state in its first `count` normal modes (fixed or
 // loose end; empty for the running wave): each mode's amplitude, from the
 // displacement and the velocity together, so a mode ringing at its own
