@@ -634,6 +634,94 @@ f = ω/2π = %2 1/unit of time</translation>
         <source>t = %1 Zeiteinheiten · ω = %2 1/Zeiteinheit (f = %3 1/Zeiteinheit) · A = %4 · k = %5 · %6 · γ = %7 1/Zeiteinheit · Markierungen bei %8 und %9 Pendelabständen</source>
         <translation>t = %1 units of time · ω = %2 1/unit of time (f = %3 1/unit of time) · A = %4 · k = %5 · %6 · γ = %7 1/unit of time · marker lines at %8 and %9 pendulum spacings</translation>
     </message>
+    <message>
+        <source>Resonanzen</source>
+        <translation>Resonances</translation>
+    </message>
+    <message>
+        <source>Zeigt die Eigenfrequenzen, die Resonanzkurve und die Eigenschwingungen.</source>
+        <translation>Shows the eigenfrequencies, the resonance curve and the normal modes.</translation>
+    </message>
+    <message>
+        <source>Eigenfrequenzen</source>
+        <translation>Eigenfrequencies</translation>
+    </message>
+    <message>
+        <source>Eine Eigenfrequenz gewählt: die Anregung schwingt genau mit ihr.</source>
+        <translation>Choose an eigenfrequency: the drive swings at exactly that frequency.</translation>
+    </message>
+    <message>
+        <source>ω =</source>
+        <translation>ω =</translation>
+    </message>
+    <message>
+        <source>Frequenz ω der Anregung</source>
+        <translation>Drive frequency ω</translation>
+    </message>
+    <message>
+        <source>wie der Regler</source>
+        <translation>as the slider</translation>
+    </message>
+    <message>
+        <source>Der Regler „Frequenz“ bestimmt die Anregung wieder.</source>
+        <translation>The “Frequency” slider sets the drive again.</translation>
+    </message>
+    <message>
+        <source>Resonanzkurve</source>
+        <translation>Resonance curve</translation>
+    </message>
+    <message>
+        <source>Eigenschwingungen</source>
+        <translation>Normal modes</translation>
+    </message>
+    <message>
+        <source>keine: die fortlaufende Welle läuft aus dem Bild und wird nicht zurückgeworfen</source>
+        <translation>none: the running wave leaves the picture and is not reflected</translation>
+    </message>
+    <message>
+        <source>%1.  ω = %2 1/Zeiteinheit, λ = %3 Pendelabstände</source>
+        <translation>%1.  ω = %2 1/unit of time, λ = %3 pendulum spacings</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeiten in Pendelabständen je Zeiteinheit:
+Phase ω·λ/2π = %1
+Gruppe (ein Puls) √k·cos(π/λ) = %2
+lange Wellen √k = %3</source>
+        <translation>Speeds in pendulum spacings per unit of time:
+phase ω·λ/2π = %1
+group (a pulse) √k·cos(π/λ) = %2
+long waves √k = %3</translation>
+    </message>
+    <message>
+        <source>keine Welle: ω über der Grenzfrequenz</source>
+        <translation>no wave: ω above the cut-off frequency</translation>
+    </message>
+    <message>
+        <source>Energie E = %1 (Bewegung %2, Kopplung %3)</source>
+        <translation>Energy E = %1 (motion %2, coupling %3)</translation>
+    </message>
+    <message>
+        <source>Resonanzkurve von Pendel %1</source>
+        <translation>Resonance curve of pendulum %1</translation>
+    </message>
+    <message>
+        <source>ω von 0 bis %1 1/Zeiteinheit;
+rot: die Anregung, grau: Eigenfrequenzen</source>
+        <translation>ω from 0 to %1 1/unit of time;
+red: the drive, grey: eigenfrequencies</translation>
+    </message>
+    <message>
+        <source>Eigenschwingungen 1 bis %1</source>
+        <translation>Normal modes 1 to %1</translation>
+    </message>
+    <message>
+        <source>keine bei der fortlaufenden Welle</source>
+        <translation>none for the running wave</translation>
+    </message>
+    <message>
+        <source>am stärksten: Eigenschwingung %1</source>
+        <translation>strongest: mode %1</translation>
+    </message>
 </context>
 <context>
     <name>korvando::QuickGuide</name>

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
@@ -16,7 +18,9 @@
 #include <iterator>
 
 #include "display/frame.h"
+#include "display/lab_charts.h"
 #include "display/plot.h"
+#include "sim/chain_response.h"
 #include "sim/lab_physics.h"
 #include "sim/steady_clock.h"
 #include "ui/files/experiments.h"
@@ -106,6 +110,35 @@ void PlotBox::paintEvent(QPaintEvent*) {
   painter.restore();
 }
 
+// --- A chart ---------------------------------------------------------------------
+
+ChartBox::ChartBox(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void ChartBox::Redraw(const std::function<void(Raster&)>& draw) {
+  const double dpr = devicePixelRatioF();
+  const int w = qRound(width() * dpr), h = qRound(height() * dpr);
+  if (w <= 0 || h <= 0) return;
+  if (picture_.Width() != w || picture_.Height() != h) {
+    picture_ = Raster(w, h);
+    image_ = WrapRaster(picture_);
+  }
+  image_.setDevicePixelRatio(dpr);
+  draw(picture_);
+  update();
+}
+
+void ChartBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (image_.isNull()) {
+    painter.fillRect(rect(), QColor::fromRgb(ChartField));
+    return;
+  }
+  painter.drawImage(0, 0, image_);
+}
+
 // --- The panel ---------------------------------------------------------------------
 
 LabPanel::LabPanel(TForm1& form, WaveMachine& machine) : QFrame(form.ClientArea()), form_(form), machine_(machine) {
@@ -143,6 +176,20 @@ LabPanel::LabPanel(TForm1& form, WaveMachine& machine) : QFrame(form.ClientArea(
     if (index > 0) emit ExperimentChosen(index - 1);
   });
   connect(StopwatchButton, &QPushButton::clicked, this, &LabPanel::ToggleStopwatch);
+  connect(ResonancePageButton, &QPushButton::clicked, this, [this] { ShowResonances(true); });
+  connect(MeasurementsPageButton, &QPushButton::clicked, this, [this] { ShowResonances(false); });
+  connect(ModeList, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    ChooseOmega(item->data(Qt::UserRole).toDouble());
+  });
+  connect(ModeList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    ChooseOmega(item->data(Qt::UserRole).toDouble());
+  });
+  connect(OmegaBox, &QDoubleSpinBox::editingFinished, this, [this] { ChooseOmega(OmegaBox->value()); });
+  connect(SliderOmegaButton, &QPushButton::clicked, this, [this] { ChooseOmega(0); });
+  // The slider moved by the user takes the drive back.
+  connect(form.ScrollBar1, &QScrollBar::valueChanged, this, [this] {
+    if (chosenOmega_ > 0) ChooseOmega(0);
+  });
   connect(StopwatchResetButton, &QPushButton::clicked, this, [this] {
     machine_.StopwatchTime = 0;
     Refresh();
@@ -151,23 +198,29 @@ LabPanel::LabPanel(TForm1& form, WaveMachine& machine) : QFrame(form.ClientArea(
 }
 
 void LabPanel::CreateControls() {
-  MeasurementsLabel = MakeLabel(this, "MeasurementsLabel", 8, 8, 284, 16, tr("Messwerte"));
+  // Two pages at the panel's place: the measurements, and the resonances.
+  MeasurementsPage = new QWidget(this);
+  Place(MeasurementsPage, "MeasurementsPage", 0, 0, Area.width(), Area.height());
+  QWidget* page = MeasurementsPage;
+  MeasurementsLabel = MakeLabel(page, "MeasurementsLabel", 8, 8, 180, 16, tr("Messwerte"));
+  ResonancePageButton = MakeButton(page, "ResonancePageButton", 196, 4, 96, 22, tr("Resonanzen"));
+  ResonancePageButton->setAccessibleDescription(tr("Zeigt die Eigenfrequenzen, die Resonanzkurve und die Eigenschwingungen."));
   MeasurementsLabel->setFont(WindowFont(13, true));
-  FrequencyReading = MakeReading(this, "FrequencyReading", 28, 32);
-  AmplitudeReading = MakeReading(this, "AmplitudeReading", 60);
-  CouplingReading = MakeReading(this, "CouplingReading", 76);
-  TimeStepReading = MakeReading(this, "TimeStepReading", 92);
-  TimeReading = MakeReading(this, "TimeReading", 108);
-  PeriodReading = MakeReading(this, "PeriodReading", 124);
-  SpeedReading = MakeReading(this, "SpeedReading", 140, 32);
-  WavelengthReading = MakeReading(this, "WavelengthReading", 172, 32);
-  MarkerReading = MakeReading(this, "MarkerReading", 204, 32);
+  FrequencyReading = MakeReading(page, "FrequencyReading", 28, 32);
+  AmplitudeReading = MakeReading(page, "AmplitudeReading", 60);
+  CouplingReading = MakeReading(page, "CouplingReading", 76);
+  TimeStepReading = MakeReading(page, "TimeStepReading", 92);
+  TimeReading = MakeReading(page, "TimeReading", 108);
+  PeriodReading = MakeReading(page, "PeriodReading", 124);
+  SpeedReading = MakeReading(page, "SpeedReading", 140, 32);
+  WavelengthReading = MakeReading(page, "WavelengthReading", 172, 32);
+  MarkerReading = MakeReading(page, "MarkerReading", 204, 32);
 
-  DampingReading = MakeReading(this, "DampingReading", 240);
-  DampingSlider = MakeSlider(this, korvando::DampingSlider, 8, 258, 284, 12, tr("Dämpfung"));
+  DampingReading = MakeReading(page, "DampingReading", 240);
+  DampingSlider = MakeSlider(page, korvando::DampingSlider, 8, 258, 284, 12, tr("Dämpfung"));
 
-  TempoLabel = MakeLabel(this, "TempoLabel", 8, 282, 60, 16, tr("Tempo"));
-  TempoBox = new QComboBox(this);
+  TempoLabel = MakeLabel(page, "TempoLabel", 8, 282, 60, 16, tr("Tempo"));
+  TempoBox = new QComboBox(page);
   Place(TempoBox, "TempoBox", 72, 278, 220, 22);
   TempoBox->setPalette(QApplication::style()->standardPalette());
   TempoBox->setAccessibleName(tr("Tempo"));
@@ -179,9 +232,9 @@ void LabPanel::CreateControls() {
     TempoBox->setItemData(TempoBox->count() - 1, TempoMeaning(rate), Qt::ToolTipRole);
   }
 
-  StepButton = MakeButton(this, "StepButton", 8, 306, 130, 25, tr("Einzelschritt"));
+  StepButton = MakeButton(page, "StepButton", 8, 306, 130, 25, tr("Einzelschritt"));
   StepButton->setAccessibleDescription(tr("Hält an und rückt die Simulation um die gewählte Schrittweite weiter."));
-  StepSizeBox = new QComboBox(this);
+  StepSizeBox = new QComboBox(page);
   Place(StepSizeBox, "StepSizeBox", 146, 308, 146, 22);
   StepSizeBox->setPalette(QApplication::style()->standardPalette());
   StepSizeBox->setAccessibleName(tr("Schrittweite"));
@@ -195,25 +248,91 @@ void LabPanel::CreateControls() {
     }
   }
 
-  StopwatchReading = MakeReading(this, "StopwatchReading", 340);
-  StopwatchButton = MakeButton(this, "StopwatchButton", 8, 358, 110, 25, tr("Starten"));
+  StopwatchReading = MakeReading(page, "StopwatchReading", 340);
+  StopwatchButton = MakeButton(page, "StopwatchButton", 8, 358, 110, 25, tr("Starten"));
   StopwatchButton->setAccessibleName(tr("Stoppuhr starten"));
-  StopwatchResetButton = MakeButton(this, "StopwatchResetButton", 126, 358, 120, 25, tr("Zurücksetzen"));
+  StopwatchResetButton = MakeButton(page, "StopwatchResetButton", 126, 358, 120, 25, tr("Zurücksetzen"));
   StopwatchResetButton->setAccessibleName(tr("Stoppuhr zurücksetzen"));
 
-  ExperimentBox = new QComboBox(this);
+  ExperimentBox = new QComboBox(page);
   Place(ExperimentBox, "ExperimentBox", 8, 392, 284, 22);
   ExperimentBox->setPalette(QApplication::style()->standardPalette());
   ExperimentBox->setAccessibleName(tr("Versuche"));
   ExperimentBox->addItem(tr("Versuch starten …"));
   for (const ReadyExperiment& experiment : ReadyExperiments()) ExperimentBox->addItem(NameOf(experiment));
 
-  PlotLabel = MakeLabel(this, "PlotLabel", 8, 424, 284, 16, tr("Weg-Zeit-Diagramm"));
+  PlotLabel = MakeLabel(page, "PlotLabel", 8, 424, 284, 16, tr("Weg-Zeit-Diagramm"));
   PlotLabel->setFont(WindowFont(13, true));
-  PlotLegend = MakeReading(this, "PlotLegend", 442);
-  Plot = new PlotBox(this);
+  PlotLegend = MakeReading(page, "PlotLegend", 442);
+  Plot = new PlotBox(page);
   Place(Plot, "PlotBox", 8, 462, PlotBox::Size.width(), PlotBox::Size.height());
   Plot->setAccessibleName(tr("Weg-Zeit-Diagramm"));
+
+  CreateResonancePage();
+}
+
+void LabPanel::CreateResonancePage() {
+  ResonancePage = new QWidget(this);
+  Place(ResonancePage, "ResonancePage", 0, 0, Area.width(), Area.height());
+  QWidget* page = ResonancePage;
+  ResonanceLabel = MakeLabel(page, "ResonanceLabel", 8, 8, 180, 16, tr("Resonanzen"));
+  ResonanceLabel->setFont(WindowFont(13, true));
+  MeasurementsPageButton = MakeButton(page, "MeasurementsPageButton", 196, 4, 96, 22, tr("Messwerte"));
+  ModeList = new QListWidget(page);
+  Place(ModeList, "ModeList", 8, 30, 284, 150);
+  ModeList->setAccessibleName(tr("Eigenfrequenzen"));
+  ModeList->setWordWrap(true);
+  ModeList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ModeList->setToolTip(tr("Eine Eigenfrequenz gewählt: die Anregung schwingt genau mit ihr."));
+  OmegaLabel = MakeLabel(page, "OmegaLabel", 8, 190, 30, 16, tr("ω ="));
+  OmegaBox = new QDoubleSpinBox(page);
+  Place(OmegaBox, "OmegaBox", 40, 186, 120, 22);
+  OmegaBox->setDecimals(3);
+  OmegaBox->setSingleStep(0.001);
+  OmegaBox->setLocale(NumberLocale());
+  OmegaBox->setAccessibleName(tr("Frequenz ω der Anregung"));
+  OmegaLabel->setBuddy(OmegaBox);
+  SliderOmegaButton = MakeButton(page, "SliderOmegaButton", 168, 186, 124, 22, tr("wie der Regler"));
+  SliderOmegaButton->setAccessibleDescription(tr("Der Regler „Frequenz“ bestimmt die Anregung wieder."));
+  WaveSpeedsReading = MakeReading(page, "WaveSpeedsReading", 214, 80);
+  EnergyReading = MakeReading(page, "EnergyReading", 296, 32);
+  CurveLabel = MakeReading(page, "CurveLabel", 330);
+  CurveLabel->setFont(WindowFont(13, true));
+  Curve = new ChartBox(page);
+  Place(Curve, "CurveBox", 8, 348, 284, 140);
+  Curve->setAccessibleName(tr("Resonanzkurve"));
+  CurveScale = MakeReading(page, "CurveScale", 490, 32);
+  BarsLabel = MakeReading(page, "BarsLabel", 524);
+  BarsLabel->setFont(WindowFont(13, true));
+  Bars = new ChartBox(page);
+  Place(Bars, "BarsBox", 8, 542, 284, 90);
+  Bars->setAccessibleName(tr("Eigenschwingungen"));
+  BarsScale = MakeReading(page, "BarsScale", 636);
+  ResonancePage->hide();
+}
+
+void LabPanel::ShowResonances(bool shown) {
+  ResonancePage->setVisible(shown);
+  MeasurementsPage->setVisible(!shown);
+  (shown ? MeasurementsPageButton : ResonancePageButton)->setFocus(Qt::OtherFocusReason);
+  Refresh();
+}
+
+// An exact ω for the drive, or 0 to hand it back to the slider, which shows
+// the nearest position it has.
+void LabPanel::ChooseOmega(double omega) {
+  chosenOmega_ = std::max(0.0, omega);
+  if (chosenOmega_ > 0) {
+    const QSignalBlocker quiet(form_.ScrollBar1);
+    form_.ScrollBar1->setValue(static_cast<int>(std::lround(chosenOmega_ * FrequencySlider.perUnit)));
+  }
+  TakeOmega();
+}
+
+// In force while the panel shows; hidden, the slider alone decides.
+void LabPanel::TakeOmega() {
+  machine_.LabOmega = isHidden() ? 0.0 : chosenOmega_;
+  Refresh();
 }
 
 void LabPanel::SetShown(bool shown) {
@@ -226,6 +345,7 @@ void LabPanel::SetShown(bool shown) {
     refresh_.stop();
   }
   TakeDamping();
+  TakeOmega();
 }
 
 // The damping acts only while the panel shows; hidden, the machine runs as
@@ -241,7 +361,8 @@ void LabPanel::Refresh() {
   const WaveMachine& m = machine_;
   // The parameters the next step takes from the sliders, also before the
   // run starts and while it is paused.
-  const RunParameters p = WaveMachine::ParametersOf(form_.ReadControls());
+  RunParameters p = WaveMachine::ParametersOf(form_.ReadControls());
+  if (m.LabOmega > 0) p.Omega = m.LabOmega;
   SetText(FrequencyReading, tr("Frequenz ω = %1 1/Zeiteinheit,\nf = ω/2π = %2 1/Zeiteinheit")
                                .arg(Number(p.Omega, 1), Number(p.Omega / (2 * Pi), 2)));
   SetText(AmplitudeReading, tr("Amplitude A = %1 Anzeigeeinheiten").arg(Number(p.Amplitude, 1)));
@@ -277,6 +398,81 @@ void LabPanel::Refresh() {
                                   .arg(ProbeTrace::Span);
   if (Plot->accessibleDescription() != description) Plot->setAccessibleDescription(description);
   Plot->Redraw(m.Trace);
+  if (!ResonancePage->isHidden()) RefreshResonances();
+}
+
+// The list of eigenfrequencies, made anew when the boundary or the coupling
+// changes.
+void LabPanel::ShowModeList() {
+  const ControlPositions controls = form_.ReadControls();
+  const Boundary boundary = controls.Checked();
+  const QString key = QStringLiteral("%1 %2").arg(static_cast<int>(boundary)).arg(controls.coupling);
+  if (key == modesFor_) return;
+  modesFor_ = key;
+  ModeList->clear();
+  const std::vector<double> omegas = Eigenfrequencies(boundary, controls.coupling, ModesListed);
+  if (omegas.empty()) {
+    ModeList->addItem(tr("keine: die fortlaufende Welle läuft aus dem Bild und wird nicht zurückgeworfen"));
+    ModeList->item(0)->setFlags(Qt::NoItemFlags);
+    return;
+  }
+  for (std::size_t i = 0; i < omegas.size(); ++i) {
+    const int mode = static_cast<int>(i) + 1;
+    auto* item = new QListWidgetItem(tr("%1.  ω = %2 1/Zeiteinheit, λ = %3 Pendelabstände")
+                                         .arg(mode)
+                                         .arg(NumberLocale().toString(omegas[i], 'f', 3))
+                                         .arg(Number(ModeWavelength(boundary, mode), 1)));
+    item->setData(Qt::UserRole, omegas[i]);
+    ModeList->addItem(item);
+  }
+}
+
+void LabPanel::RefreshResonances() {
+  const WaveMachine& m = machine_;
+  const ControlPositions controls = form_.ReadControls();
+  const Boundary boundary = controls.Checked();
+  const double omega = m.LabOmega > 0 ? m.LabOmega : WaveMachine::ParametersOf(controls).Omega;
+  ShowModeList();
+  const double top = CutoffFrequency(controls.coupling);
+  if (!OmegaBox->hasFocus()) {
+    const QSignalBlocker quiet(OmegaBox);
+    OmegaBox->setRange(0.001, top);
+    OmegaBox->setValue(omega);
+  }
+  SliderOmegaButton->setEnabled(m.LabOmega > 0);
+
+  const auto phase = PhaseSpeed(omega, controls.coupling);
+  const auto group = GroupSpeed(omega, controls.coupling);
+  SetText(WaveSpeedsReading,
+          phase && group ? tr("Geschwindigkeiten in Pendelabständen je Zeiteinheit:\nPhase ω·λ/2π = %1\n"
+                              "Gruppe (ein Puls) √k·cos(π/λ) = %2\nlange Wellen √k = %3")
+                               .arg(Number(*phase, 1), Number(*group, 1), Number(LongWaveSpeed(controls.coupling), 1))
+                         : tr("keine Welle: ω über der Grenzfrequenz"));
+  const ChainEnergy e = EnergyOf(m);
+  SetText(EnergyReading, tr("Energie E = %1 (Bewegung %2, Kopplung %3)")
+                             .arg(Number(e.Total(), 3), Number(e.kinetic, 3), Number(e.coupling, 3)));
+
+  const int pendulum = PendulumAtMarker(form_.Position(SliderName::RightMarker));
+  SetText(CurveLabel, tr("Resonanzkurve von Pendel %1").arg(std::min(pendulum, EndModeCount)));
+  const ChainSetting setting{boundary, controls.coupling, m.ViscousDamping};
+  const std::vector<CurvePoint> curve =
+      ResonanceCurve(setting, std::min(pendulum, EndModeCount), top / CurvePoints, top, CurvePoints);
+  const std::vector<double> marks = Eigenfrequencies(boundary, controls.coupling, ModesListed * 10);
+  Curve->Redraw([&](Raster& r) { DrawResonanceCurve(r, curve, marks, omega, top, 50.0, 140); });
+  SetText(CurveScale, tr("ω von 0 bis %1 1/Zeiteinheit;\nrot: die Anregung, grau: Eigenfrequenzen")
+                          .arg(Number(top, 1)));
+  Curve->setAccessibleDescription(CurveLabel->text() + QStringLiteral("; ") + CurveScale->text());
+
+  const std::vector<double> bars = ModeAmplitudes(m, boundary, ModeBars);
+  SetText(BarsLabel, tr("Eigenschwingungen 1 bis %1").arg(ModeBars));
+  Bars->Redraw([&](Raster& r) { DrawModeBars(r, bars); });
+  if (bars.empty()) {
+    SetText(BarsScale, tr("keine bei der fortlaufenden Welle"));
+  } else {
+    const auto loudest = std::max_element(bars.begin(), bars.end()) - bars.begin() + 1;
+    SetText(BarsScale, tr("am stärksten: Eigenschwingung %1").arg(loudest));
+  }
+  Bars->setAccessibleDescription(BarsLabel->text() + QStringLiteral("; ") + BarsScale->text());
 }
 
 // While paused: the chosen step; while running it pauses first, as "Stopp"

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 #include "display/plot.h"
@@ -18,7 +19,9 @@
 #include "sim/probe_trace.h"
 
 class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
 
 namespace korvando {
@@ -56,6 +59,22 @@ class PlotBox final : public QWidget {
   std::vector<PlotTick> times_;
 };
 
+// A chart drawn by display/ into a raster at the screen's resolution.
+class ChartBox final : public QWidget {
+ public:
+  explicit ChartBox(QWidget* parent);
+  // Draws anew with `draw` at the box's size on screen.
+  void Redraw(const std::function<void(Raster&)>& draw);
+  const Raster& Picture() const { return picture_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Raster picture_;
+  QImage image_;
+};
+
 class LabPanel final : public QFrame {
   Q_OBJECT
 
@@ -82,6 +101,14 @@ class LabPanel final : public QFrame {
   // The tempo choices' cycle rates, 0 for the machine's own tempo.
   static constexpr long Tempos[] = {0, 200, 500, 1000, 2000, 4000};
 
+  // The two pages: the measurements, and the resonances (each with a button
+  // to the other).
+  QWidget* MeasurementsPage = nullptr;
+  QWidget* ResonancePage = nullptr;
+  QPushButton* ResonancePageButton = nullptr;     // "Resonanzen"
+  QPushButton* MeasurementsPageButton = nullptr;  // "Messwerte"
+  void ShowResonances(bool shown);
+
   QLabel* MeasurementsLabel = nullptr;   // "Messwerte"
   QLabel* FrequencyReading = nullptr;    // "Frequenz ω = …"
   QLabel* AmplitudeReading = nullptr;    // "Amplitude A = …"
@@ -105,6 +132,30 @@ class LabPanel final : public QFrame {
   QLabel* PlotLabel = nullptr;           // "Weg-Zeit-Diagramm"
   QLabel* PlotLegend = nullptr;          // which pendulum has which colour
   PlotBox* Plot = nullptr;               // the diagram
+
+  // The resonance page.
+  static constexpr int ModesListed = 10;
+  static constexpr int ModeBars = 20;
+  static constexpr int CurvePoints = 284;
+  QLabel* ResonanceLabel = nullptr;         // "Resonanzen"
+  QListWidget* ModeList = nullptr;          // the first ten eigenfrequencies; choosing one drives at it
+  QLabel* OmegaLabel = nullptr;             // "ω ="
+  QDoubleSpinBox* OmegaBox = nullptr;       // the drive's ω to 0.001
+  QPushButton* SliderOmegaButton = nullptr; // "wie der Regler": the slider decides again
+  QLabel* WaveSpeedsReading = nullptr;      // phase, group and long-wave speed
+  QLabel* EnergyReading = nullptr;          // kinetic, coupling and total energy
+  QLabel* CurveLabel = nullptr;             // "Resonanzkurve von Pendel …"
+  ChartBox* Curve = nullptr;                // the computed resonance curve
+  QLabel* CurveScale = nullptr;             // the curve's frequency range
+  QLabel* BarsLabel = nullptr;              // "Eigenschwingungen 1 bis 20"
+  ChartBox* Bars = nullptr;                 // the mode bars
+  QLabel* BarsScale = nullptr;              // what the bars show
+
+  // The drive's ω set here exactly (0: the "Frequenz" slider decides); in
+  // force while the panel shows. The slider shows the nearest position, and
+  // moving it hands the drive back.
+  double ChosenOmega() const { return chosenOmega_; }
+  void ChooseOmega(double omega);
 
   // How far a single step goes: a frame's worth of cycles (as the run shows
   // them), one cycle, or a time.
@@ -130,6 +181,10 @@ class LabPanel final : public QFrame {
 
  private:
   void CreateControls();
+  void CreateResonancePage();
+  void RefreshResonances();
+  void ShowModeList();
+  void TakeOmega();
   void SingleStep();
   void ToggleStopwatch();
   void ChooseTempo(int index);
@@ -139,6 +194,8 @@ class LabPanel final : public QFrame {
   TForm1& form_;
   WaveMachine& machine_;
   QTimer refresh_;
+  double chosenOmega_ = 0;
+  QString modesFor_;  // the boundary and coupling the mode list was made for
 };
 
 }  // namespace korvando

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
@@ -15,6 +16,7 @@
 
 #include "form_fixture.h"
 #include "form_script.h"
+#include "sim/chain_response.h"
 #include "sim/lab_physics.h"
 #include "ui/window/controls.h"
 #include "ui/lab/lab_panel.h"
@@ -105,10 +107,13 @@ TEST_F(LabView, ItsControlsFollowTheWindowsOwnInTheTabOrder) {
   EXPECT_TRUE(focus == nullptr || !panel.isAncestorOf(focus)) << focus->objectName().toStdString();
   // Each a name a screen reader reads out, the diagram too.
   for (QWidget* w : panel.findChildren<QWidget*>()) {
-    if (!(w->focusPolicy() & Qt::TabFocus) && w != panel.Plot) continue;
+    if (!(w->focusPolicy() & Qt::TabFocus) && w != panel.Plot && w != panel.Curve && w != panel.Bars) continue;
+    if (w->objectName().startsWith(QLatin1String("qt_"))) continue;  // a part of its owner (the spin box's field)
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
     ASSERT_NE(a, nullptr);
-    EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty()) << w->objectName().toStdString();
+    EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty())
+        << w->objectName().toStdString() << " " << w->metaObject()->className() << " in "
+        << w->parentWidget()->objectName().toStdString();
   }
 }
 
@@ -302,7 +307,60 @@ TEST_F(LabView, TheDiagramNumbersTheTimesOfItsTicks) {
   EXPECT_GT(ink, 6);
 }
 
-// A wide shutter moved right ends at the panel's left edge: the panel lies// A wide shutter moved right ends at the panel's left edge: the panel lies
+// The resonance page lists the fixed end's first eigenfrequencies at k = 600;
+// choosing one drives the chain at exactly that ω (the slider shows the
+// nearest position), moving the slider hands the drive back, and the lab
+// view hidden leaves the slider alone in charge.
+TEST_F(LabView, TheResonancePageDrivesAtTheChosenEigenfrequency) {
+  LabPanel& panel = Panel();
+  form->RadioButton2->click();  // fixed end
+  panel.ResonancePageButton->click();
+  EXPECT_TRUE(panel.ResonancePage->isVisible());
+  EXPECT_FALSE(panel.MeasurementsPage->isVisible());
+  ASSERT_EQ(panel.ModeList->count(), LabPanel::ModesListed);
+  EXPECT_EQ(panel.ModeList->item(0)->text(), QStringLiteral("1.  ω = 1,184 1/Zeiteinheit, λ = 130,0 Pendelabstände"));
+  EXPECT_TRUE(panel.ModeList->item(4)->text().startsWith(QStringLiteral("5.  ω = 5,905")));
+  emit panel.ModeList->itemActivated(panel.ModeList->item(4));
+  const double fifth = Eigenfrequencies(Boundary::FixedEnd, 600, 5).back();
+  EXPECT_EQ(Machine().LabOmega, fifth);
+  EXPECT_EQ(form->ScrollBar1->value(), 59) << "the nearest position";
+  Machine().SampleParameters(form->ReadControls());
+  EXPECT_EQ(Machine().Omega, fifth) << "the drive takes the exact ω";
+  EXPECT_TRUE(panel.WaveSpeedsReading->text().contains(QStringLiteral("Phase ω·λ/2π = ")));
+  // Below the slider's range: the first harmonic at 1.184.
+  emit panel.ModeList->itemActivated(panel.ModeList->item(0));
+  EXPECT_EQ(form->ScrollBar1->value(), form->ScrollBar1->minimum());
+  Machine().SampleParameters(form->ReadControls());
+  EXPECT_NEAR(Machine().Omega, 1.184, 0.0005);
+  // Hidden, the slider alone decides; shown again, the chosen ω is back.
+  view->SetLab(false);
+  Machine().SampleParameters(form->ReadControls());
+  EXPECT_DOUBLE_EQ(Machine().Omega, form->ScrollBar1->value() / 10.0);
+  view->SetLab(true);
+  EXPECT_NEAR(Machine().LabOmega, 1.184, 0.0005);
+  form->ScrollBar1->setValue(120);  // the slider moved: it decides again
+  EXPECT_EQ(Machine().LabOmega, 0.0);
+  EXPECT_EQ(panel.ChosenOmega(), 0.0);
+  // The charts are drawn, and named for a screen reader.
+  panel.Refresh();
+  EXPECT_GT(panel.Curve->Picture().Width(), 0);
+  EXPECT_GT(panel.Bars->Picture().Width(), 0);
+  EXPECT_TRUE(panel.Curve->accessibleDescription().contains(QStringLiteral("Resonanzkurve von Pendel 66")));
+  panel.MeasurementsPageButton->click();
+  EXPECT_TRUE(panel.MeasurementsPage->isVisible());
+}
+
+// The running wave has no resonances, and says so.
+TEST_F(LabView, TheRunningWaveListsNoResonance) {
+  LabPanel& panel = Panel();
+  panel.ShowResonances(true);
+  ASSERT_EQ(panel.ModeList->count(), 1);
+  EXPECT_TRUE(panel.ModeList->item(0)->text().startsWith(QStringLiteral("keine")));
+  EXPECT_EQ(panel.ModeList->item(0)->flags(), Qt::NoItemFlags);
+  EXPECT_EQ(panel.BarsScale->text(), QStringLiteral("keine bei der fortlaufenden Welle"));
+}
+
+// A wide shutter moved right ends at the panel's left edge: the panel lies
 // above it.
 TEST_F(LabView, AWideShutterEndsAtThePanelsLeftEdge) {
   Panel();

@@ -122,8 +122,10 @@ TEST_P(LanguageTest, EveryCaptionOfTheLabViewFitsItsBox) {
   form->ScrollBar3->setValue(1700);
   form->ScrollBar4->setValue(3);
   int captions = 0;
+  form->RadioButton2->click();  // the fixed end: the resonance page's longest texts
   for (const bool stopwatchRunning : {false, true}) {
     if (stopwatchRunning) panel.StopwatchButton->click();
+    panel.ShowResonances(stopwatchRunning);
     panel.Refresh();
     for (const QWidget* w : panel.findChildren<QWidget*>()) {
       if (CaptionOf(w).isEmpty()) continue;
@@ -133,7 +135,9 @@ TEST_P(LanguageTest, EveryCaptionOfTheLabViewFitsItsBox) {
                                     << "\": " << misfit.toStdString();
     }
   }
-  EXPECT_EQ(captions, 2 * 18);  // 15 labels, 3 push buttons
+  // 15 labels and 4 push buttons on the measurements' page; on the
+  // resonances' page 2 buttons and 2 labels, and 6 readouts once it shows.
+  EXPECT_EQ(captions, 2 * (19 + 4) + 6);
   const QComboBox* tempo = panel.TempoBox;
   for (int i = 0; i < tempo->count(); ++i) {
     EXPECT_LT(tempo->fontMetrics().horizontalAdvance(tempo->itemText(i)), tempo->width() - 30)
