@@ -445,6 +445,38 @@
         <source>Schreibt die Einstellungen und die Zeit unter das Bild für den Druck, damit es ohne den Bildschirm lesbar ist.</source>
         <translation>Writes the settings and the time below the picture for printing, so that it can be read without the screen.</translation>
     </message>
+    <message>
+        <source>Messwerte kopieren</source>
+        <translation>Copy Measurements</translation>
+    </message>
+    <message>
+        <source>Messwerte speichern …</source>
+        <translation>Save Measurements…</translation>
+    </message>
+    <message>
+        <source>Legt die Messwerte des Diagramms der Laboransicht als Tabelle in die Zwischenablage (für eine Tabellenkalkulation).</source>
+        <translation>Puts the measurements of the lab view&apos;s diagram on the clipboard as a table (for a spreadsheet).</translation>
+    </message>
+    <message>
+        <source>Speichert die Messwerte des Diagramms der Laboransicht als CSV-Datei.</source>
+        <translation>Saves the measurements of the lab view&apos;s diagram as a CSV file.</translation>
+    </message>
+    <message>
+        <source>Messwerte speichern</source>
+        <translation>Save Measurements</translation>
+    </message>
+    <message>
+        <source>Die Messwerte konnten nicht unter „%1“ gespeichert werden.</source>
+        <translation>The measurements could not be saved as “%1”.</translation>
+    </message>
+    <message>
+        <source>CSV-Tabellen (*.csv)</source>
+        <translation>CSV tables (*.csv)</translation>
+    </message>
+    <message>
+        <source>Messwerte.csv</source>
+        <translation>Measurements.csv</translation>
+    </message>
 </context>
 <context>
     <name>korvando::LabPanel</name>
@@ -721,6 +753,22 @@ red: the drive, grey: eigenfrequencies</translation>
     <message>
         <source>am stärksten: Eigenschwingung %1</source>
         <translation>strongest: mode %1</translation>
+    </message>
+    <message>
+        <source>ω (1/Zeiteinheit)</source>
+        <translation>ω (1/unit of time)</translation>
+    </message>
+    <message>
+        <source>Amplitude von Pendel %1 je Amplitude der Anregung</source>
+        <translation>amplitude of pendulum %1 per drive amplitude</translation>
+    </message>
+    <message>
+        <source>t (Zeiteinheiten)</source>
+        <translation>t (units of time)</translation>
+    </message>
+    <message>
+        <source>x von Pendel %1 (Anzeigeeinheiten)</source>
+        <translation>x of pendulum %1 (display units)</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,7 @@
 #include "ui/files/experiments.h"
 #include "ui/files/print_picture.h"
 #include "ui/lab/lab_panel.h"
+#include "ui/settings/translations.h"
 #include "ui/version.h"
 #include "ui/window/form1.h"
 #include "ui/window/raster_image.h"
@@ -199,6 +200,9 @@ void ClassroomView::CreateActions() {
   saveAction_ = make(tr("Bild speichern …"), Keys(QKeySequence::Save, {QKeySequence(Qt::CTRL | Qt::Key_S)}),
                      [this] { AskWhereToSave(false); });
   printAction_ = make(tr("Bild für den Druck speichern …"), {}, [this] { AskWhereToSave(true); });
+  copyMeasurementsAction_ = make(tr("Messwerte kopieren"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+                                 [this] { CopyMeasurements(); });
+  saveMeasurementsAction_ = make(tr("Messwerte speichern …"), {}, [this] { AskWhereToSaveMeasurements(); });
   captionAction_ = make(tr("Druckbild mit Bildunterschrift"), {}, [] {});
   captionAction_->setCheckable(true);
   saveExperimentAction_ = make(tr("Versuch speichern …"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
@@ -220,6 +224,9 @@ void ClassroomView::CreateActions() {
   copyAction_->setWhatsThis(tr("Legt das Bild der Kette mit den Markierungslinien in die Zwischenablage."));
   saveAction_->setWhatsThis(tr("Speichert das Bild der Kette als PNG-Datei."));
   printAction_->setWhatsThis(tr("Speichert das Bild für ein Arbeitsblatt: groß und hell, als PNG oder SVG."));
+  copyMeasurementsAction_->setWhatsThis(tr("Legt die Messwerte des Diagramms der Laboransicht als Tabelle in die "
+                                            "Zwischenablage (für eine Tabellenkalkulation)."));
+  saveMeasurementsAction_->setWhatsThis(tr("Speichert die Messwerte des Diagramms der Laboransicht als CSV-Datei."));
   captionAction_->setWhatsThis(
       tr("Schreibt die Einstellungen und die Zeit unter das Bild für den Druck, damit es ohne den Bildschirm lesbar ist."));
   openExperimentAction_->setWhatsThis(tr("Öffnet einen gespeicherten Versuch: Regler, Randbedingung, Linien und Ansicht."));
@@ -234,6 +241,12 @@ void ClassroomView::CreateActions() {
   viewMenu_->addActions({labAction_, steadyAction_});
   viewMenu_->addSeparator();
   viewMenu_->addActions({copyAction_, saveAction_, printAction_, captionAction_});
+  viewMenu_->addActions({copyMeasurementsAction_, saveMeasurementsAction_});
+  // The measurements are the lab view's.
+  connect(viewMenu_, &QMenu::aboutToShow, this, [this] {
+    copyMeasurementsAction_->setEnabled(Lab());
+    saveMeasurementsAction_->setEnabled(Lab());
+  });
   viewMenu_->addSeparator();
   QMenu* ready = viewMenu_->addMenu(tr("Versuche"));
   ready->setObjectName(QStringLiteral("ReadyExperiments"));
@@ -531,6 +544,37 @@ bool ClassroomView::OpenExperiment(const QString& path) {
 
 bool ClassroomView::PrintCaptioned() const { return captionAction_->isChecked(); }
 void ClassroomView::SetPrintCaptioned(bool on) { captionAction_->setChecked(on); }
+
+// Tab-separated with the window's decimal sign, as a spreadsheet takes a
+// pasted table.
+void ClassroomView::CopyMeasurements() {
+  if (!Lab()) return;
+  const char decimal = NumberLocale().decimalPoint().at(0).toLatin1();
+  QGuiApplication::clipboard()->setText(QString::fromStdString(lab_->MeasurementTable(ClipboardStyle(decimal))));
+}
+
+bool ClassroomView::SaveMeasurements(const QString& path) {
+  if (!Lab()) return false;
+  return SaveAtomically(form_, path, tr("Messwerte speichern"),
+                        tr("Die Messwerte konnten nicht unter „%1“ gespeichert werden."), [this](QIODevice& file) {
+                          const std::string table = lab_->MeasurementTable(CsvStyle);
+                          return file.write(table.data(), static_cast<qint64>(table.size())) ==
+                                 static_cast<qint64>(table.size());
+                        });
+}
+
+void ClassroomView::AskWhereToSaveMeasurements() {
+  if (!Lab()) return;
+  auto* dialog = new QFileDialog(&form_, tr("Messwerte speichern"), ExistingFolder(QStandardPaths::DocumentsLocation),
+                                 tr("CSV-Tabellen (*.csv)"));
+  ReadableAtTheZoom(*dialog, Zoom());
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setDefaultSuffix(QStringLiteral("csv"));
+  dialog->selectFile(tr("Messwerte.csv"));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QFileDialog::fileSelected, this, &ClassroomView::SaveMeasurements);
+  dialog->open();
+}
 
 // With the caption on: the settings and the time under the worksheet picture.
 QString ClassroomView::PrintCaption() const {

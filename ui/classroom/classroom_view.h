@@ -71,6 +71,11 @@ class ClassroomView final : public QObject {
   // Whether the picture for printing carries the settings and the time in a
   // caption below it (the menu's tick).
   bool PrintCaptioned() const;
+  // The lab view's measurements (the diagram of the page it shows): to the
+  // clipboard as a table, or to a CSV file (atomically; false, with a
+  // message, when it cannot be written). Nothing without the lab view.
+  void CopyMeasurements();
+  bool SaveMeasurements(const QString& path);
   void SetPrintCaptioned(bool on);
 
   // The experiment as the window and the view stand now, and both set to an
@@ -136,6 +141,7 @@ class ClassroomView final : public QObject {
   void ShowGuide();
   void ScalePopups(double zoom);
   QString PrintCaption() const;
+  void AskWhereToSaveMeasurements();
 
   TForm1& form_;
   const QFont popupFont_ = QApplication::font();  // the desktop's, for the zoom 1
@@ -157,6 +163,8 @@ class ClassroomView final : public QObject {
   QAction* saveAction_ = nullptr;
   QAction* printAction_ = nullptr;
   QAction* captionAction_ = nullptr;
+  QAction* copyMeasurementsAction_ = nullptr;
+  QAction* saveMeasurementsAction_ = nullptr;
   QAction* saveExperimentAction_ = nullptr;
   QAction* openExperimentAction_ = nullptr;
   QAction* guideAction_ = nullptr;

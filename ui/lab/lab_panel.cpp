@@ -455,8 +455,8 @@ void LabPanel::RefreshResonances() {
   const int pendulum = PendulumAtMarker(form_.Position(SliderName::RightMarker));
   SetText(CurveLabel, tr("Resonanzkurve von Pendel %1").arg(std::min(pendulum, EndModeCount)));
   const ChainSetting setting{boundary, controls.coupling, m.ViscousDamping};
-  const std::vector<CurvePoint> curve =
-      ResonanceCurve(setting, std::min(pendulum, EndModeCount), top / CurvePoints, top, CurvePoints);
+  curve_ = ResonanceCurve(setting, std::min(pendulum, EndModeCount), top / CurvePoints, top, CurvePoints);
+  const std::vector<CurvePoint>& curve = curve_;
   const std::vector<double> marks = Eigenfrequencies(boundary, controls.coupling, ModesListed * 10);
   Curve->Redraw([&](Raster& r) { DrawResonanceCurve(r, curve, marks, omega, top, 50.0, 140); });
   SetText(CurveScale, tr("ω von 0 bis %1 1/Zeiteinheit;\nrot: die Anregung, grau: Eigenfrequenzen")
@@ -484,6 +484,18 @@ void LabPanel::SingleStep() {
   const double timeStep = WaveMachine::ParametersOf(form_.ReadControls()).TimeStep;
   m.CommandSingleStep(StepCycles(StepSizes[std::max(0, StepSizeBox->currentIndex())], timeStep,
                                  form_.Pacer().CyclesPerFrame()));
+}
+
+std::string LabPanel::MeasurementTable(TableStyle style) const {
+  if (!ResonancePage->isHidden()) {
+    return Table({tr("ω (1/Zeiteinheit)").toStdString(),
+                  tr("Amplitude von Pendel %1 je Amplitude der Anregung").arg(CurveLabel->text().section(QLatin1Char(' '), -1)).toStdString()},
+                 CurveRows(curve_), style);
+  }
+  return Table({tr("t (Zeiteinheiten)").toStdString(),
+                tr("x von Pendel %1 (Anzeigeeinheiten)").arg(machine_.Trace.left).toStdString(),
+                tr("x von Pendel %1 (Anzeigeeinheiten)").arg(machine_.Trace.right).toStdString()},
+               TraceRows(machine_.Trace), style);
 }
 
 long LabPanel::StepCycles(StepSize size, double timeStep, long cyclesPerFrame) {

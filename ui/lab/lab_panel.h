@@ -16,6 +16,7 @@
 
 #include "display/plot.h"
 #include "display/raster.h"
+#include "sim/measurement_table.h"
 #include "sim/probe_trace.h"
 
 class QComboBox;
@@ -165,6 +166,11 @@ class LabPanel final : public QFrame {
   // when a frame is `cyclesPerFrame` (at least one).
   static long StepCycles(StepSize size, double timeStep, long cyclesPerFrame);
 
+  // The measurements of the page shown as a table for a spreadsheet: the
+  // displacement–time trace on the measurements' page, the resonance curve
+  // on the resonances' page.
+  std::string MeasurementTable(TableStyle style) const;
+
   // The settings and the time in one line, for a picture that is read
   // without the screen.
   static QString SettingsCaption(TForm1& form, const WaveMachine& machine);
@@ -196,6 +202,7 @@ class LabPanel final : public QFrame {
   QTimer refresh_;
   double chosenOmega_ = 0;
   QString modesFor_;  // the boundary and coupling the mode list was made for
+  std::vector<CurvePoint> curve_;  // the resonance curve drawn last
 };
 
 }  // namespace korvando

@@ -6,12 +6,17 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <set>
 
 #include "form_fixture.h"
@@ -358,6 +363,43 @@ TEST_F(LabView, TheRunningWaveListsNoResonance) {
   EXPECT_TRUE(panel.ModeList->item(0)->text().startsWith(QStringLiteral("keine")));
   EXPECT_EQ(panel.ModeList->item(0)->flags(), Qt::NoItemFlags);
   EXPECT_EQ(panel.BarsScale->text(), QStringLiteral("keine bei der fortlaufenden Welle"));
+}
+
+// The diagram's measurements go to the clipboard as a tab-separated table
+// with the window's decimal sign, and to a CSV file that Python's csv reads
+// as numbers; on the resonances' page the resonance curve does.
+TEST_F(LabView, MeasurementsGoToTheClipboardAndToACsvFile) {
+  Panel();
+  for (int cycle = 0; cycle <= 4'000; ++cycle) Machine().Trace.Record(cycle * 0.0005, 0.25L, -0.5L);
+  view->CopyMeasurements();
+  const QStringList lines = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  ASSERT_GT(lines.size(), 300);
+  EXPECT_EQ(lines[0], QStringLiteral("t (Zeiteinheiten)\tx von Pendel 1 (Anzeigeeinheiten)\tx von Pendel 66 (Anzeigeeinheiten)"));
+  EXPECT_EQ(lines[1], QStringLiteral("0,000000\t0,250000\t-0,500000"));
+
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("trace.csv"));
+  ASSERT_TRUE(view->SaveMeasurements(path));
+  QProcess python;
+  python.start(QStringLiteral("python3"),
+               {QStringLiteral("-c"), QStringLiteral("import csv, sys\n"
+                                                     "rows = list(csv.reader(open(sys.argv[1], newline='')))\n"
+                                                     "numbers = [[float(x) for x in row] for row in rows[1:]]\n"
+                                                     "print(len(rows[0]), len(numbers), numbers[-1][0], numbers[-1][2])"),
+                path});
+  ASSERT_TRUE(python.waitForFinished(10000));
+  EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed(), QStringLiteral("3 401 2.0 -0.5"))
+      << python.readAllStandardError().toStdString();
+
+  Panel().ShowResonances(true);
+  ASSERT_TRUE(view->SaveMeasurements(path));
+  QFile curve(path);
+  ASSERT_TRUE(curve.open(QIODevice::ReadOnly));
+  const QList<QByteArray> rows = curve.readAll().split('\n');
+  EXPECT_TRUE(rows[0].startsWith("ω (1/Zeiteinheit),Amplitude von Pendel 66"));
+  EXPECT_EQ(rows.size() - 2, LabPanel::CurvePoints);  // the header, the points, the last line's end
+  view->SetLab(false);
+  EXPECT_FALSE(view->SaveMeasurements(path)) << "nothing without the lab view";
 }
 
 // A wide shutter moved right ends at the panel's left edge: the panel lies

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writing measurements as a table.
+#include "sim/measurement_table.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace korvando {
+
+namespace {
+
+std::string Field(const std::string& text, TableStyle style) {
+  if (text.find(style.separator) == std::string::npos && text.find('"') == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+std::string Number(double value, TableStyle style, int decimals) {
+  if (!std::isfinite(value)) return {};
+  char buffer[64];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  std::string text = error == std::errc() ? std::string(buffer, end) : std::string();
+  for (char& c : text)
+    if (c == '.') c = style.decimal;
+  return text;
+}
+
+}  // namespace
+
+std::string Table(const std::vector<std::string>& header, const TableRows& rows, TableStyle style, int decimals) {
+  std::string table;
+  for (std::size_t i = 0; i < header.size(); ++i) {
+    if (i > 0) table += style.separator;
+    table += Field(header[i], style);
+  }
+  table += "\r\n";
+  for (const std::vector<double>& row : rows) {
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      if (i > 0) table += style.separator;
+      table += Number(row[i], style, decimals);
+    }
+    table += "\r\n";
+  }
+  return table;
+}
+
+TableRows TraceRows(const ProbeTrace& trace) {
+  TableRows rows;
+  if (trace.Size() == 0) return rows;
+  const double newest = trace.At(trace.Size() - 1).t;
+  for (int i = 0; i < trace.Size(); ++i) {
+    const ProbeTrace::Sample& s = trace.At(i);
+    if (newest - s.t <= ProbeTrace::Span) rows.push_back({s.t, s.left, s.right});
+  }
+  return rows;
+}
+
+TableRows CurveRows(const std::vector<CurvePoint>& curve) {
+  TableRows rows;
+  for (const CurvePoint& p : curve) rows.push_back({p.omega, p.amplitude});
+  return rows;
+}
+
+}  // namespace korvando

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Measurements as a table for a spreadsheet: a header row that names each
+// column with its unit, then one row of numbers per measurement, in a CSV
+// file or on the clipboard.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "sim/chain_response.h"
+#include "sim/probe_trace.h"
+
+namespace korvando {
+
+struct TableStyle {
+  char separator;
+  char decimal;
+};
+// A CSV file: commas between the fields, a point in the numbers.
+inline constexpr TableStyle CsvStyle{',', '.'};
+// The clipboard: tabs between the fields, the window language's decimal sign.
+inline constexpr TableStyle ClipboardStyle(char decimal) { return {'\t', decimal}; }
+
+using TableRows = std::vector<std::vector<double>>;
+
+// The header and the rows, each number with `decimals` digits after the
+// decimal sign; a header field holding the separator or a quote is quoted.
+// Lines end with "\r\n", as CSV has it.
+std::string Table(const std::vector<std::string>& header, const TableRows& rows, TableStyle style, int decimals = 6);
+
+// The trace's samples within the diagram's span: time, left, right.
+TableRows TraceRows(const ProbeTrace& trace);
+// The resonance curve's points: ω, amplitude.
+TableRows CurveRows(const std::vector<CurvePoint>& curve);
+
+}  // namespace korvando
