@@ -12,7 +12,8 @@ int ChartColumn(double omega, double top, int width) {
 }
 
 void DrawResonanceCurve(Raster& canvas, const std::vector<CurvePoint>& curve, const std::vector<double>& marks,
-                        double cursor, double top, double ceiling, int baseHeight) {
+                        double cursor, double top, double ceiling, int baseHeight,
+                        const std::vector<CurvePoint>& measured) {
   const int w = canvas.Width(), h = canvas.Height();
   const int pen = std::max(1, static_cast<int>(std::lround(h / static_cast<double>(baseHeight))));
   canvas.FillRect(0, 0, w, h, ChartField);
@@ -29,6 +30,12 @@ void DrawResonanceCurve(Raster& canvas, const std::vector<CurvePoint>& curve, co
     for (std::size_t i = 1; i < curve.size(); ++i) {
       canvas.Line(ChartColumn(curve[i - 1].omega, top, w), row(curve[i - 1].amplitude), ChartColumn(curve[i].omega, top, w),
                   row(curve[i].amplitude), ChartCurve, pen);
+    }
+    const int half = 2 * pen;
+    for (const CurvePoint& p : measured) {
+      const int x = ChartColumn(p.omega, top, w), y = row(p.amplitude);
+      canvas.FillRect(std::max(0, x - half), std::max(0, y - half), std::min(w, x + half + 1), std::min(h, y + half + 1),
+                      ChartMeasured);
     }
   }
   const int x = std::clamp(ChartColumn(cursor, top, w) - (pen - 1) / 2, 0, w - pen);

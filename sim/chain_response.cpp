@@ -125,3 +125,48 @@ ChainEnergy EnergyOf(const WaveMachine& machine) {
 }
 
 }  // namespace korvando
+
+namespace korvando {
+
+ResonanceMeasurement::ResonanceMeasurement(const ControlPositions& controls, double gamma, int pendulum,
+                                           std::vector<double> omegas)
+    : controls_(controls), gamma_(gamma), pendulum_(pendulum), omegas_(std::move(omegas)) {
+  if (!omegas_.empty()) StartPoint();
+}
+
+void ResonanceMeasurement::StartPoint() {
+  chain_ = WaveMachine();
+  chain_.LabOmega = omegas_[points_.size()];
+  chain_.ViscousDamping = gamma_;
+  chain_.SampleParameters(controls_);
+  chain_.CommandAN();
+  stretchEnd_ = 5 * Period(chain_.LabOmega);
+  stretchSwing_ = 0;
+  lastSwing_ = -1;
+}
+
+bool ResonanceMeasurement::Advance(long cycles) {
+  for (long c = 0; c < cycles && points_.size() < omegas_.size(); ++c) {
+    chain_.SampleParameters(controls_);
+    chain_.SimulationStep();
+    chain_.AdvanceSimTime();
+    stretchSwing_ = std::max(stretchSwing_, std::fabs(static_cast<double>(chain_.Chain[static_cast<std::size_t>(pendulum_)].X)));
+    if (chain_.SimTime < stretchEnd_) continue;
+    const bool settled = lastSwing_ > 0 && std::fabs(stretchSwing_ - lastSwing_) <= 0.01 * lastSwing_;
+    if (settled || chain_.SimTime >= MaxTime) {
+      points_.push_back({chain_.LabOmega, stretchSwing_ / chain_.Amplitude});
+      if (points_.size() < omegas_.size()) StartPoint();
+      continue;
+    }
+    lastSwing_ = stretchSwing_;
+    stretchSwing_ = 0;
+    stretchEnd_ += 5 * Period(chain_.LabOmega);
+  }
+  return points_.size() < omegas_.size();
+}
+
+double ResonanceMeasurement::Progress() const {
+  return omegas_.empty() ? 1.0 : static_cast<double>(points_.size()) / static_cast<double>(omegas_.size());
+}
+
+}  // namespace korvando

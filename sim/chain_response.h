@@ -70,3 +70,40 @@ struct ChainEnergy {
 ChainEnergy EnergyOf(const WaveMachine& machine);
 
 }  // namespace korvando
+
+namespace korvando {
+
+// The resonance curve measured on a copy of the chain, point by point, off
+// the screen: at each frequency a chain of its own is driven from rest with
+// the setting's damping until its swing at `pendulum` has settled (the
+// largest swing of one stretch of five periods within 1 % of the stretch
+// before, at most MaxTime units of time), and that swing is the point. The
+// work goes in slices of cycles, so the window runs on meanwhile.
+class ResonanceMeasurement {
+ public:
+  static constexpr double MaxTime = 300.0;
+
+  ResonanceMeasurement(const ControlPositions& controls, double gamma, int pendulum, std::vector<double> omegas);
+
+  // Runs at most `cycles` cycles; true while points are left to measure.
+  bool Advance(long cycles);
+  // The points measured so far, as amplitudes per unit of drive amplitude.
+  const std::vector<CurvePoint>& Points() const { return points_; }
+  // How many of the frequencies are done, 0 … 1.
+  double Progress() const;
+
+ private:
+  void StartPoint();
+
+  ControlPositions controls_;
+  double gamma_;
+  int pendulum_;
+  std::vector<double> omegas_;
+  std::vector<CurvePoint> points_;
+  WaveMachine chain_;
+  double stretchEnd_ = 0;    // when the present stretch of five periods ends
+  double stretchSwing_ = 0;  // the largest swing within it
+  double lastSwing_ = -1;    // the stretch before's
+};
+
+}  // namespace korvando

@@ -770,6 +770,22 @@ red: the drive, grey: eigenfrequencies</translation>
         <source>x von Pendel %1 (Anzeigeeinheiten)</source>
         <translation>x of pendulum %1 (display units)</translation>
     </message>
+    <message>
+        <source>Messen</source>
+        <translation>Measure</translation>
+    </message>
+    <message>
+        <source>Misst Punkte der Resonanzkurve an Kopien der Kette, während die Simulation weiterläuft.</source>
+        <translation>Measures points of the resonance curve on copies of the chain while the simulation goes on.</translation>
+    </message>
+    <message>
+        <source>Fortschritt der Messung</source>
+        <translation>Progress of the measurement</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>korvando::QuickGuide</name>

@@ -121,6 +121,27 @@ TEST(FrequencyResponse, IsTheSimulatedChainsSteadyState) {
   }
 }
 
+// The curve measured on copies of the chain lies on the computed one: with
+// the damping of a ready-made experiment, between the resonances and at them.
+TEST(ResonanceMeasurement, MeasuredPointsLieOnTheComputedCurve) {
+  ControlPositions controls{.coupling = 600};
+  controls.Check(Boundary::FixedEnd);
+  const std::vector<double> modes = Eigenfrequencies(Boundary::FixedEnd, 600, 3);
+  const std::vector<double> omegas{0.6, modes[0], (modes[0] + modes[1]) / 2, modes[2]};
+  ResonanceMeasurement measurement(controls, 0.2, 30, omegas);
+  EXPECT_DOUBLE_EQ(measurement.Progress(), 0.0);
+  int slices = 0;
+  while (measurement.Advance(20'000)) ++slices;
+  EXPECT_GT(slices, 4) << "in slices";
+  EXPECT_DOUBLE_EQ(measurement.Progress(), 1.0);
+  ASSERT_EQ(measurement.Points().size(), omegas.size());
+  const ChainSetting setting{Boundary::FixedEnd, 600, 0.2};
+  for (const CurvePoint& p : measurement.Points()) {
+    const double computed = SteadyAmplitude(setting, p.omega, 30);
+    EXPECT_NEAR(p.amplitude / computed, 1.0, 0.03) << "at ω = " << p.omega;
+  }
+}
+
 // A chain set in the shape of one normal mode lights that mode's bar alone,
 // whether it stands at its largest swing or passes through rest.
 TEST(ModeAmplitudes, AModesShapeLightsItsBarAlone) {

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -186,6 +187,10 @@ LabPanel::LabPanel(TForm1& form, WaveMachine& machine) : QFrame(form.ClientArea(
   });
   connect(OmegaBox, &QDoubleSpinBox::editingFinished, this, [this] { ChooseOmega(OmegaBox->value()); });
   connect(SliderOmegaButton, &QPushButton::clicked, this, [this] { ChooseOmega(0); });
+  connect(MeasureButton, &QPushButton::clicked, this, &LabPanel::StartMeasuring);
+  connect(CancelMeasureButton, &QPushButton::clicked, this, &LabPanel::StopMeasuring);
+  measureSlices_.setInterval(10);
+  connect(&measureSlices_, &QTimer::timeout, this, &LabPanel::MeasureSlice);
   // The slider moved by the user takes the drive back.
   connect(form.ScrollBar1, &QScrollBar::valueChanged, this, [this] {
     if (chosenOmega_ > 0) ChooseOmega(0);
@@ -308,7 +313,67 @@ void LabPanel::CreateResonancePage() {
   Place(Bars, "BarsBox", 8, 542, 284, 90);
   Bars->setAccessibleName(tr("Eigenschwingungen"));
   BarsScale = MakeReading(page, "BarsScale", 636);
+  MeasureButton = MakeButton(page, "MeasureButton", 8, 656, 90, 22, tr("Messen"));
+  MeasureButton->setAccessibleDescription(
+      tr("Misst Punkte der Resonanzkurve an Kopien der Kette, während die Simulation weiterläuft."));
+  MeasureProgress = new QProgressBar(page);
+  Place(MeasureProgress, "MeasureProgress", 104, 658, 110, 18);
+  MeasureProgress->setRange(0, 100);
+  MeasureProgress->setValue(0);
+  MeasureProgress->setAccessibleName(tr("Fortschritt der Messung"));
+  CancelMeasureButton = MakeButton(page, "CancelMeasureButton", 220, 656, 72, 22, tr("Abbrechen"));
+  CancelMeasureButton->setEnabled(false);
   ResonancePage->hide();
+}
+
+// The setting a curve belongs to: boundary, coupling, damping, pendulum.
+QString LabPanel::SettingKey() const {
+  const ControlPositions controls = form_.ReadControls();
+  return QStringLiteral("%1 %2 %3 %4")
+      .arg(static_cast<int>(controls.Checked()))
+      .arg(controls.coupling)
+      .arg(machine_.ViscousDamping)
+      .arg(PendulumAtMarker(form_.Position(SliderName::RightMarker)));
+}
+
+// Evenly across the range, and the first four resonances themselves.
+std::vector<double> LabPanel::MeasuredFrequencies(Boundary boundary, int coupling) {
+  const double top = CutoffFrequency(coupling);
+  std::vector<double> omegas;
+  for (int i = 1; i <= 12; ++i) omegas.push_back(top * (i - 0.5) / 12);
+  for (const double omega : Eigenfrequencies(boundary, coupling, 4)) omegas.push_back(omega);
+  std::sort(omegas.begin(), omegas.end());
+  return omegas;
+}
+
+void LabPanel::StartMeasuring() {
+  const ControlPositions controls = form_.ReadControls();
+  const int pendulum = std::min(PendulumAtMarker(form_.Position(SliderName::RightMarker)), EndModeCount);
+  measurement_ = std::make_unique<ResonanceMeasurement>(controls, machine_.ViscousDamping, pendulum,
+                                                        MeasuredFrequencies(controls.Checked(), controls.coupling));
+  measured_.clear();
+  measuredFor_ = SettingKey();
+  MeasureProgress->setValue(0);
+  MeasureButton->setEnabled(false);
+  CancelMeasureButton->setEnabled(true);
+  measureSlices_.start();
+}
+
+void LabPanel::StopMeasuring() {
+  measureSlices_.stop();
+  measurement_.reset();
+  MeasureButton->setEnabled(true);
+  CancelMeasureButton->setEnabled(false);
+}
+
+// About 5 ms of cycles every 10 ms: the window's own run goes on.
+void LabPanel::MeasureSlice() {
+  if (!measurement_) return;
+  const bool more = measurement_->Advance(4000);
+  measured_ = measurement_->Points();
+  MeasureProgress->setValue(qRound(measurement_->Progress() * 100));
+  if (!more) StopMeasuring();
+  if (!ResonancePage->isHidden()) RefreshResonances();
 }
 
 void LabPanel::ShowResonances(bool shown) {
@@ -336,6 +401,7 @@ void LabPanel::TakeOmega() {
 }
 
 void LabPanel::SetShown(bool shown) {
+  if (!shown) StopMeasuring();
   machine_.Recording = shown;
   setVisible(shown);
   if (shown) {
@@ -458,7 +524,12 @@ void LabPanel::RefreshResonances() {
   curve_ = ResonanceCurve(setting, std::min(pendulum, EndModeCount), top / CurvePoints, top, CurvePoints);
   const std::vector<CurvePoint>& curve = curve_;
   const std::vector<double> marks = Eigenfrequencies(boundary, controls.coupling, ModesListed * 10);
-  Curve->Redraw([&](Raster& r) { DrawResonanceCurve(r, curve, marks, omega, top, 50.0, 140); });
+  // Points measured for another setting no longer belong to this curve.
+  if (!measured_.empty() && measuredFor_ != SettingKey()) {
+    StopMeasuring();
+    measured_.clear();
+  }
+  Curve->Redraw([&](Raster& r) { DrawResonanceCurve(r, curve, marks, omega, top, 50.0, 140, measured_); });
   SetText(CurveScale, tr("ω von 0 bis %1 1/Zeiteinheit;\nrot: die Anregung, grau: Eigenfrequenzen")
                           .arg(Number(top, 1)));
   Curve->setAccessibleDescription(CurveLabel->text() + QStringLiteral("; ") + CurveScale->text());

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "display/plot.h"
@@ -23,6 +24,7 @@ class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 
 namespace korvando {
@@ -151,6 +153,17 @@ class LabPanel final : public QFrame {
   QLabel* BarsLabel = nullptr;              // "Eigenschwingungen 1 bis 20"
   ChartBox* Bars = nullptr;                 // the mode bars
   QLabel* BarsScale = nullptr;              // what the bars show
+  QPushButton* MeasureButton = nullptr;     // "Messen": the curve's points on copies of the chain
+  QProgressBar* MeasureProgress = nullptr;
+  QPushButton* CancelMeasureButton = nullptr;  // "Abbrechen"
+  // Starts measuring the resonance curve (the frequencies it is measured at
+  // for the setting in force), or stops a measurement; the points come in
+  // slices from the event loop while the run goes on.
+  void StartMeasuring();
+  void StopMeasuring();
+  bool Measuring() const { return measurement_ != nullptr; }
+  const std::vector<CurvePoint>& MeasuredPoints() const { return measured_; }
+  static std::vector<double> MeasuredFrequencies(Boundary boundary, int coupling);
 
   // The drive's ω set here exactly (0: the "Frequenz" slider decides); in
   // force while the panel shows. The slider shows the nearest position, and
@@ -191,6 +204,8 @@ class LabPanel final : public QFrame {
   void RefreshResonances();
   void ShowModeList();
   void TakeOmega();
+  void MeasureSlice();
+  QString SettingKey() const;
   void SingleStep();
   void ToggleStopwatch();
   void ChooseTempo(int index);
@@ -203,6 +218,10 @@ class LabPanel final : public QFrame {
   double chosenOmega_ = 0;
   QString modesFor_;  // the boundary and coupling the mode list was made for
   std::vector<CurvePoint> curve_;  // the resonance curve drawn last
+  std::unique_ptr<ResonanceMeasurement> measurement_;
+  std::vector<CurvePoint> measured_;  // shown on the curve until the setting changes
+  QString measuredFor_;               // the setting they were measured for
+  QTimer measureSlices_;
 };
 
 }  // namespace korvando

@@ -8,12 +8,14 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
@@ -353,6 +355,36 @@ TEST_F(LabView, TheResonancePageDrivesAtTheChosenEigenfrequency) {
   EXPECT_TRUE(panel.Curve->accessibleDescription().contains(QStringLiteral("Resonanzkurve von Pendel 66")));
   panel.MeasurementsPageButton->click();
   EXPECT_TRUE(panel.MeasurementsPage->isVisible());
+}
+
+// "Messen" measures the curve's points on copies of the chain in slices from
+// the event loop: the progress bar fills, the points lie on the computed
+// curve, and "Abbrechen" stops a measurement at once.
+TEST_F(LabView, MeasuringTheResonanceCurvePutsItsPointsOnTheComputedOne) {
+  LabPanel& panel = Panel();
+  form->RadioButton2->click();  // fixed end
+  panel.DampingSlider->setValue(20);  // γ = 0.4: every point settles soon
+  panel.ShowResonances(true);
+  panel.MeasureButton->click();
+  EXPECT_TRUE(panel.Measuring());
+  EXPECT_FALSE(panel.MeasureButton->isEnabled());
+  QElapsedTimer clock;
+  clock.start();
+  while (panel.Measuring() && clock.elapsed() < 60000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  ASSERT_FALSE(panel.Measuring()) << "not done within a minute";
+  EXPECT_EQ(panel.MeasureProgress->value(), 100);
+  const std::vector<double> omegas = LabPanel::MeasuredFrequencies(Boundary::FixedEnd, 600);
+  ASSERT_EQ(panel.MeasuredPoints().size(), omegas.size());
+  const ChainSetting setting{Boundary::FixedEnd, 600, 0.4};
+  for (const CurvePoint& p : panel.MeasuredPoints()) {
+    EXPECT_NEAR(p.amplitude, SteadyAmplitude(setting, p.omega, 66), 0.03 * SteadyAmplitude(setting, p.omega, 66) + 1e-3)
+        << p.omega;
+  }
+  panel.MeasureButton->click();
+  QApplication::processEvents();
+  panel.CancelMeasureButton->click();
+  EXPECT_FALSE(panel.Measuring());
+  EXPECT_TRUE(panel.MeasureButton->isEnabled());
 }
 
 // The running wave has no resonances, and says so.
