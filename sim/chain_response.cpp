@@ -140,9 +140,10 @@ void ResonanceMeasurement::StartPoint() {
   chain_.ViscousDamping = gamma_;
   chain_.SampleParameters(controls_);
   chain_.CommandAN();
-  stretchEnd_ = 5 * Period(chain_.LabOmega);
+  stretchEnd_ = Stretch();
   stretchSwing_ = 0;
   lastSwing_ = -1;
+  settledStretches_ = 0;
 }
 
 bool ResonanceMeasurement::Advance(long cycles) {
@@ -152,18 +153,21 @@ bool ResonanceMeasurement::Advance(long cycles) {
     chain_.AdvanceSimTime();
     stretchSwing_ = std::max(stretchSwing_, std::fabs(static_cast<double>(chain_.Chain[static_cast<std::size_t>(pendulum_)].X)));
     if (chain_.SimTime < stretchEnd_) continue;
-    const bool settled = lastSwing_ > 0 && std::fabs(stretchSwing_ - lastSwing_) <= 0.01 * lastSwing_;
-    if (settled || chain_.SimTime >= MaxTime) {
+    const bool steady = lastSwing_ > 0 && std::fabs(stretchSwing_ - lastSwing_) <= 0.005 * lastSwing_;
+    settledStretches_ = steady ? settledStretches_ + 1 : 0;
+    if (settledStretches_ >= 3 || chain_.SimTime >= MaxTime) {
       points_.push_back({chain_.LabOmega, stretchSwing_ / chain_.Amplitude});
       if (points_.size() < omegas_.size()) StartPoint();
       continue;
     }
     lastSwing_ = stretchSwing_;
     stretchSwing_ = 0;
-    stretchEnd_ += 5 * Period(chain_.LabOmega);
+    stretchEnd_ += Stretch();
   }
   return points_.size() < omegas_.size();
 }
+
+double ResonanceMeasurement::Stretch() const { return std::max(5 * Period(chain_.LabOmega), 2.0); }
 
 double ResonanceMeasurement::Progress() const {
   return omegas_.empty() ? 1.0 : static_cast<double>(points_.size()) / static_cast<double>(omegas_.size());

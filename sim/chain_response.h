@@ -76,8 +76,9 @@ namespace korvando {
 // The resonance curve measured on a copy of the chain, point by point, off
 // the screen: at each frequency a chain of its own is driven from rest with
 // the setting's damping until its swing at `pendulum` has settled (the
-// largest swing of one stretch of five periods within 1 % of the stretch
-// before, at most MaxTime units of time), and that swing is the point. The
+// largest swing of each of three stretches of five periods, and at least two
+// units of time, within 0.5 % of the stretch before; at most MaxTime units
+// of time), and that swing is the point. The
 // work goes in slices of cycles, so the window runs on meanwhile.
 class ResonanceMeasurement {
  public:
@@ -104,6 +105,8 @@ class ResonanceMeasurement {
   double stretchEnd_ = 0;    // when the present stretch of five periods ends
   double stretchSwing_ = 0;  // the largest swing within it
   double lastSwing_ = -1;    // the stretch before's
+  int settledStretches_ = 0;  // stretches in a row that kept the swing
+  double Stretch() const;
 };
 
 }  // namespace korvando

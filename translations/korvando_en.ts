@@ -786,6 +786,10 @@ red: the drive, grey: eigenfrequencies</translation>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>die Kette ruht</source>
+        <translation>the chain is at rest</translation>
+    </message>
 </context>
 <context>
     <name>korvando::QuickGuide</name>

@@ -333,7 +333,7 @@ QString LabPanel::SettingKey() const {
       .arg(static_cast<int>(controls.Checked()))
       .arg(controls.coupling)
       .arg(machine_.ViscousDamping)
-      .arg(PendulumAtMarker(form_.Position(SliderName::RightMarker)));
+      .arg(CurvePendulum());
 }
 
 // Evenly across the range, and the first four resonances themselves.
@@ -346,9 +346,16 @@ std::vector<double> LabPanel::MeasuredFrequencies(Boundary boundary, int couplin
   return omegas;
 }
 
+// The right marker line's pendulum; at the fixed end the held pendulum 66
+// never swings, so the curve is its neighbour's.
+int LabPanel::CurvePendulum() const {
+  const int last = form_.ReadControls().Checked() == Boundary::FixedEnd ? FixedEndIndex - 1 : EndModeCount;
+  return std::min(PendulumAtMarker(form_.Position(SliderName::RightMarker)), last);
+}
+
 void LabPanel::StartMeasuring() {
   const ControlPositions controls = form_.ReadControls();
-  const int pendulum = std::min(PendulumAtMarker(form_.Position(SliderName::RightMarker)), EndModeCount);
+  const int pendulum = CurvePendulum();
   measurement_ = std::make_unique<ResonanceMeasurement>(controls, machine_.ViscousDamping, pendulum,
                                                         MeasuredFrequencies(controls.Checked(), controls.coupling));
   measured_.clear();
@@ -518,12 +525,12 @@ void LabPanel::RefreshResonances() {
   SetText(EnergyReading, tr("Energie E = %1 (Bewegung %2, Kopplung %3)")
                              .arg(Number(e.Total(), 3), Number(e.kinetic, 3), Number(e.coupling, 3)));
 
-  const int pendulum = PendulumAtMarker(form_.Position(SliderName::RightMarker));
-  SetText(CurveLabel, tr("Resonanzkurve von Pendel %1").arg(std::min(pendulum, EndModeCount)));
+  const int pendulum = CurvePendulum();
+  SetText(CurveLabel, tr("Resonanzkurve von Pendel %1").arg(pendulum));
   const ChainSetting setting{boundary, controls.coupling, m.ViscousDamping};
-  curve_ = ResonanceCurve(setting, std::min(pendulum, EndModeCount), top / CurvePoints, top, CurvePoints);
+  curve_ = ResonanceCurve(setting, pendulum, top / CurvePoints, top, CurvePoints);
   const std::vector<CurvePoint>& curve = curve_;
-  const std::vector<double> marks = Eigenfrequencies(boundary, controls.coupling, ModesListed * 10);
+  const std::vector<double> marks = Eigenfrequencies(boundary, controls.coupling, ModesListed);
   // Points measured for another setting no longer belong to this curve.
   if (!measured_.empty() && measuredFor_ != SettingKey()) {
     StopMeasuring();
@@ -540,8 +547,9 @@ void LabPanel::RefreshResonances() {
   if (bars.empty()) {
     SetText(BarsScale, tr("keine bei der fortlaufenden Welle"));
   } else {
-    const auto loudest = std::max_element(bars.begin(), bars.end()) - bars.begin() + 1;
-    SetText(BarsScale, tr("am stärksten: Eigenschwingung %1").arg(loudest));
+    const auto loudest = std::max_element(bars.begin(), bars.end());
+    SetText(BarsScale, *loudest > 0 ? tr("am stärksten: Eigenschwingung %1").arg(loudest - bars.begin() + 1)
+                                    : tr("die Kette ruht"));
   }
   Bars->setAccessibleDescription(BarsLabel->text() + QStringLiteral("; ") + BarsScale->text());
 }

@@ -206,6 +206,7 @@ class LabPanel final : public QFrame {
   void TakeOmega();
   void MeasureSlice();
   QString SettingKey() const;
+  int CurvePendulum() const;
   void SingleStep();
   void ToggleStopwatch();
   void ChooseTempo(int index);

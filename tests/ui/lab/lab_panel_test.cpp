@@ -352,7 +352,8 @@ TEST_F(LabView, TheResonancePageDrivesAtTheChosenEigenfrequency) {
   panel.Refresh();
   EXPECT_GT(panel.Curve->Picture().Width(), 0);
   EXPECT_GT(panel.Bars->Picture().Width(), 0);
-  EXPECT_TRUE(panel.Curve->accessibleDescription().contains(QStringLiteral("Resonanzkurve von Pendel 66")));
+  EXPECT_TRUE(panel.Curve->accessibleDescription().contains(QStringLiteral("Resonanzkurve von Pendel 65")))
+      << "at the fixed end the held pendulum's neighbour";
   panel.MeasurementsPageButton->click();
   EXPECT_TRUE(panel.MeasurementsPage->isVisible());
 }
@@ -377,8 +378,8 @@ TEST_F(LabView, MeasuringTheResonanceCurvePutsItsPointsOnTheComputedOne) {
   ASSERT_EQ(panel.MeasuredPoints().size(), omegas.size());
   const ChainSetting setting{Boundary::FixedEnd, 600, 0.4};
   for (const CurvePoint& p : panel.MeasuredPoints()) {
-    EXPECT_NEAR(p.amplitude, SteadyAmplitude(setting, p.omega, 66), 0.03 * SteadyAmplitude(setting, p.omega, 66) + 1e-3)
-        << p.omega;
+    const double computed = SteadyAmplitude(setting, p.omega, 65);  // the held 66th's neighbour
+    EXPECT_NEAR(p.amplitude, computed, 0.03 * computed + 1e-3) << p.omega;
   }
   panel.MeasureButton->click();
   QApplication::processEvents();
