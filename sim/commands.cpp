@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The user's commands on the machine: what each command button does to the
 // state. Every command tells the machine's listeners.
+#include <cmath>
+
 #include "sim/wave_machine.h"
 
 namespace korvando {
@@ -27,7 +29,34 @@ void WaveMachine::CommandPulse() {
   QuitRequested = false;
   PulseOn = true;
   PulseStartTime = SimTime;
+  if (StopwatchOnPulse) {
+    StopwatchTime = 0;
+    StopwatchRunning = true;
+    crest_ = 0;
+    stoppedOnCrest_ = false;
+  }
   NotifyStateChanged();
+}
+
+void WaveMachine::WatchForTheCrest() {
+  const double swing = std::fabs(static_cast<double>(Chain[static_cast<std::size_t>(StopwatchPendulum)].X));
+  if (swing >= crest_) {
+    crest_ = swing;
+    return;
+  }
+  if (crest_ <= 0.1 * Amplitude) return;
+  // The crest passed a cycle ago.
+  StopwatchTime -= TimeStep;
+  StopwatchRunning = false;
+  stoppedOnCrest_ = true;
+  NotifyStateChanged();
+}
+
+std::optional<double> WaveMachine::TimedPulseSpeed() const {
+  if (!stoppedOnCrest_ || StopwatchRunning) return std::nullopt;
+  const double travel = StopwatchTime - 3.141592653589793 / (2 * Omega);
+  if (!(travel > 0)) return std::nullopt;
+  return (StopwatchPendulum - 1) / travel;
 }
 
 void WaveMachine::CommandStopp() {

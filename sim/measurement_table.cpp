@@ -2,8 +2,10 @@
 // Writing measurements as a table.
 #include "sim/measurement_table.h"
 
-#include <charconv>
 #include <cmath>
+#include <iomanip>
+#include <locale>
+#include <sstream>
 
 namespace korvando {
 
@@ -19,11 +21,14 @@ std::string Field(const std::string& text, TableStyle style) {
   return quoted + '"';
 }
 
+// In the classic locale, whatever the program's own is, then with the
+// style's decimal sign.
 std::string Number(double value, TableStyle style, int decimals) {
   if (!std::isfinite(value)) return {};
-  char buffer[64];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  std::string text = error == std::errc() ? std::string(buffer, end) : std::string();
+  std::ostringstream out;
+  out.imbue(std::locale::classic());
+  out << std::fixed << std::setprecision(decimals) << value;
+  std::string text = out.str();
   for (char& c : text)
     if (c == '.') c = style.decimal;
   return text;

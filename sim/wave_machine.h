@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "sim/control_values.h"
@@ -92,6 +93,16 @@ class WaveMachine {
   // The stopwatch counts simulation time while it runs, cycle by cycle.
   bool StopwatchRunning = false;
   double StopwatchTime = 0;
+  // Timing a pulse: with StopwatchOnPulse the pulse command starts the
+  // stopwatch from 0, and it stops itself once the pulse's crest has passed
+  // pendulum StopwatchPendulum (its swing, grown beyond a tenth of the
+  // amplitude, has begun to shrink).
+  bool StopwatchOnPulse = false;
+  int StopwatchPendulum = EndModeCount;
+  // The pulse's speed from a stopwatch so stopped: from pendulum 1, where
+  // the crest stands a quarter of the drive's period after the start, to
+  // StopwatchPendulum; none before it has stopped on a crest.
+  std::optional<double> TimedPulseSpeed() const;
 
   // Cycles a single step still owes: the run loop runs them while paused,
   // draws their frame and stays paused.
@@ -178,7 +189,10 @@ class WaveMachine {
   // What the run loop does after every cycle's time advance: the stopwatch
   // and the recorded trace.
   void AfterCycle() {
-    if (StopwatchRunning) StopwatchTime += TimeStep;
+    if (StopwatchRunning) {
+      StopwatchTime += TimeStep;
+      if (StopwatchOnPulse) WatchForTheCrest();
+    }
     if (Recording) Trace.Record(SimTime, Chain[Trace.left].X, Chain[Trace.right].X);
   }
 
@@ -190,7 +204,11 @@ class WaveMachine {
   void NotifyStateChanged() const;
 
  private:
+  void WatchForTheCrest();
+
   std::vector<std::function<void()>> listeners_;
+  double crest_ = 0;           // the largest swing at StopwatchPendulum since the pulse
+  bool stoppedOnCrest_ = false;
 };
 
 }  // namespace korvando

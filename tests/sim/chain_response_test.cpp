@@ -208,5 +208,39 @@ TEST(WaveSpeeds, PhaseAndGroupSpeedAtTheStartSettings) {
   EXPECT_FALSE(GroupSpeed(60, 600).has_value());
 }
 
+// The stopwatch on the pulse: started by the pulse, it stops itself when the
+// crest passes pendulum p (to the cycle: the same time the swing there is
+// largest), and the speed it gives from pendulum 1 is the pulse's, within
+// 5 % of √k·cos(π/λ) and clearly below λ·f where the chain disperses.
+TEST(StopwatchOnPulse, StopsOnTheCrestAndGivesThePulsesSpeed) {
+  for (const int pendulum : {30, 50}) {
+    SCOPED_TRACE(pendulum);
+    const ControlPositions controls{.amplitude = PulseAmplitudePosition, .coupling = PulseCouplingPosition};
+    WaveMachine m;
+    m.SampleParameters(controls);
+    m.StopwatchOnPulse = true;
+    m.StopwatchPendulum = pendulum;
+    m.CommandPulse();
+    ASSERT_TRUE(m.StopwatchRunning);
+    double largest = 0, largestAt = 0;
+    while (m.SimTime < 5.0) {
+      RunDriven(m, controls, m.SimTime + m.TimeStep / 2);
+      const double swing = std::fabs(static_cast<double>(m.Chain[pendulum].X));
+      if (swing > largest) {
+        largest = swing;
+        largestAt = m.SimTime;
+      }
+    }
+    EXPECT_FALSE(m.StopwatchRunning) << "stopped by itself";
+    EXPECT_NEAR(m.StopwatchTime, largestAt, 1.5 * m.TimeStep) << "on the crest";
+    const auto timed = m.TimedPulseSpeed();
+    ASSERT_TRUE(timed.has_value());
+    const double group = *GroupSpeed(m.Omega, m.Coupling), phase = *PhaseSpeed(m.Omega, m.Coupling);
+    EXPECT_NEAR(*timed / group, 1.0, 0.05) << "timed " << *timed << ", group " << group << ", phase " << phase;
+  }
+  WaveMachine idle;
+  EXPECT_FALSE(idle.TimedPulseSpeed().has_value()) << "nothing timed yet";
+}
+
 }  // namespace
 }  // namespace korvando
