@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lab view's panel: its controls, their handlers and the readouts.
 #include "ui/lab/lab_panel.h"
+#include "ui/lab/readings.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,21 +34,9 @@
 
 namespace korvando {
 
-namespace {
-
-QString Number(double value, int decimals) { return NumberLocale().toString(value, 'f', decimals); }
-
-QLabel* MakeReading(QWidget* parent, const char* name, int top, int height = 16) {
-  QLabel* label = MakeLabel(parent, name, 8, top, 284, height, QString());
-  label->setWordWrap(height > 16);
-  return label;
-}
-
-void SetText(QLabel* label, const QString& text) {
-  if (label->text() != text) label->setText(text);
-}
-
-}  // namespace
+using lab::MakeReading;
+using lab::Number;
+using lab::SetText;
 
 // --- The diagram's area -----------------------------------------------------------
 
@@ -109,35 +98,6 @@ void PlotBox::paintEvent(QPaintEvent*) {
   painter.rotate(-90);
   painter.drawText(QRect(0, 0, field.height(), line), Qt::AlignCenter, LabPanel::tr("x in Anzeigeeinheiten"));
   painter.restore();
-}
-
-// --- A chart ---------------------------------------------------------------------
-
-ChartBox::ChartBox(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  setAttribute(Qt::WA_NoSystemBackground);
-}
-
-void ChartBox::Redraw(const std::function<void(Raster&)>& draw) {
-  const double dpr = devicePixelRatioF();
-  const int w = qRound(width() * dpr), h = qRound(height() * dpr);
-  if (w <= 0 || h <= 0) return;
-  if (picture_.Width() != w || picture_.Height() != h) {
-    picture_ = Raster(w, h);
-    image_ = WrapRaster(picture_);
-  }
-  image_.setDevicePixelRatio(dpr);
-  draw(picture_);
-  update();
-}
-
-void ChartBox::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  if (image_.isNull()) {
-    painter.fillRect(rect(), QColor::fromRgb(ChartField));
-    return;
-  }
-  painter.drawImage(0, 0, image_);
 }
 
 // --- The panel ---------------------------------------------------------------------
@@ -276,137 +236,6 @@ void LabPanel::CreateControls() {
   CreateResonancePage();
 }
 
-void LabPanel::CreateResonancePage() {
-  ResonancePage = new QWidget(this);
-  Place(ResonancePage, "ResonancePage", 0, 0, Area.width(), Area.height());
-  QWidget* page = ResonancePage;
-  ResonanceLabel = MakeLabel(page, "ResonanceLabel", 8, 8, 180, 16, tr("Resonanzen"));
-  ResonanceLabel->setFont(WindowFont(13, true));
-  MeasurementsPageButton = MakeButton(page, "MeasurementsPageButton", 196, 4, 96, 22, tr("Messwerte"));
-  ModeList = new QListWidget(page);
-  Place(ModeList, "ModeList", 8, 30, 284, 150);
-  ModeList->setAccessibleName(tr("Eigenfrequenzen"));
-  ModeList->setWordWrap(true);
-  ModeList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  ModeList->setToolTip(tr("Eine Eigenfrequenz gewählt: die Anregung schwingt genau mit ihr."));
-  OmegaLabel = MakeLabel(page, "OmegaLabel", 8, 190, 30, 16, tr("ω ="));
-  OmegaBox = new QDoubleSpinBox(page);
-  Place(OmegaBox, "OmegaBox", 40, 186, 120, 22);
-  OmegaBox->setDecimals(3);
-  OmegaBox->setSingleStep(0.001);
-  OmegaBox->setLocale(NumberLocale());
-  OmegaBox->setAccessibleName(tr("Frequenz ω der Anregung"));
-  OmegaLabel->setBuddy(OmegaBox);
-  SliderOmegaButton = MakeButton(page, "SliderOmegaButton", 168, 186, 124, 22, tr("wie der Regler"));
-  SliderOmegaButton->setAccessibleDescription(tr("Der Regler „Frequenz“ bestimmt die Anregung wieder."));
-  WaveSpeedsReading = MakeReading(page, "WaveSpeedsReading", 214, 80);
-  EnergyReading = MakeReading(page, "EnergyReading", 296, 32);
-  CurveLabel = MakeReading(page, "CurveLabel", 330);
-  CurveLabel->setFont(WindowFont(13, true));
-  Curve = new ChartBox(page);
-  Place(Curve, "CurveBox", 8, 348, 284, 140);
-  Curve->setAccessibleName(tr("Resonanzkurve"));
-  CurveScale = MakeReading(page, "CurveScale", 490, 32);
-  BarsLabel = MakeReading(page, "BarsLabel", 524);
-  BarsLabel->setFont(WindowFont(13, true));
-  Bars = new ChartBox(page);
-  Place(Bars, "BarsBox", 8, 542, 284, 90);
-  Bars->setAccessibleName(tr("Eigenschwingungen"));
-  BarsScale = MakeReading(page, "BarsScale", 636);
-  MeasureButton = MakeButton(page, "MeasureButton", 8, 656, 90, 22, tr("Messen"));
-  MeasureButton->setAccessibleDescription(
-      tr("Misst Punkte der Resonanzkurve an Kopien der Kette, während die Simulation weiterläuft."));
-  MeasureProgress = new QProgressBar(page);
-  Place(MeasureProgress, "MeasureProgress", 104, 658, 110, 18);
-  MeasureProgress->setRange(0, 100);
-  MeasureProgress->setValue(0);
-  MeasureProgress->setAccessibleName(tr("Fortschritt der Messung"));
-  CancelMeasureButton = MakeButton(page, "CancelMeasureButton", 220, 656, 72, 22, tr("Abbrechen"));
-  CancelMeasureButton->setEnabled(false);
-  ResonancePage->hide();
-}
-
-// The setting a curve belongs to: boundary, coupling, damping, pendulum.
-QString LabPanel::SettingKey() const {
-  const ControlPositions controls = form_.ReadControls();
-  return QStringLiteral("%1 %2 %3 %4")
-      .arg(static_cast<int>(controls.Checked()))
-      .arg(controls.coupling)
-      .arg(machine_.ViscousDamping)
-      .arg(CurvePendulum());
-}
-
-// Evenly across the range, and the first four resonances themselves.
-std::vector<double> LabPanel::MeasuredFrequencies(Boundary boundary, int coupling) {
-  const double top = CutoffFrequency(coupling);
-  std::vector<double> omegas;
-  for (int i = 1; i <= 12; ++i) omegas.push_back(top * (i - 0.5) / 12);
-  for (const double omega : Eigenfrequencies(boundary, coupling, 4)) omegas.push_back(omega);
-  std::sort(omegas.begin(), omegas.end());
-  return omegas;
-}
-
-// The right marker line's pendulum; at the fixed end the held pendulum 66
-// never swings, so the curve is its neighbour's.
-int LabPanel::CurvePendulum() const {
-  const int last = form_.ReadControls().Checked() == Boundary::FixedEnd ? FixedEndIndex - 1 : EndModeCount;
-  return std::min(PendulumAtMarker(form_.Position(SliderName::RightMarker)), last);
-}
-
-void LabPanel::StartMeasuring() {
-  const ControlPositions controls = form_.ReadControls();
-  const int pendulum = CurvePendulum();
-  measurement_ = std::make_unique<ResonanceMeasurement>(controls, machine_.ViscousDamping, pendulum,
-                                                        MeasuredFrequencies(controls.Checked(), controls.coupling));
-  measured_.clear();
-  measuredFor_ = SettingKey();
-  MeasureProgress->setValue(0);
-  MeasureButton->setEnabled(false);
-  CancelMeasureButton->setEnabled(true);
-  measureSlices_.start();
-}
-
-void LabPanel::StopMeasuring() {
-  measureSlices_.stop();
-  measurement_.reset();
-  MeasureButton->setEnabled(true);
-  CancelMeasureButton->setEnabled(false);
-}
-
-// About 5 ms of cycles every 10 ms: the window's own run goes on.
-void LabPanel::MeasureSlice() {
-  if (!measurement_) return;
-  const bool more = measurement_->Advance(4000);
-  measured_ = measurement_->Points();
-  MeasureProgress->setValue(qRound(measurement_->Progress() * 100));
-  if (!more) StopMeasuring();
-  if (!ResonancePage->isHidden()) RefreshResonances();
-}
-
-void LabPanel::ShowResonances(bool shown) {
-  ResonancePage->setVisible(shown);
-  MeasurementsPage->setVisible(!shown);
-  (shown ? MeasurementsPageButton : ResonancePageButton)->setFocus(Qt::OtherFocusReason);
-  Refresh();
-}
-
-// An exact ω for the drive, or 0 to hand it back to the slider, which shows
-// the nearest position it has.
-void LabPanel::ChooseOmega(double omega) {
-  chosenOmega_ = std::max(0.0, omega);
-  if (chosenOmega_ > 0) {
-    const QSignalBlocker quiet(form_.ScrollBar1);
-    form_.ScrollBar1->setValue(static_cast<int>(std::lround(chosenOmega_ * FrequencySlider.perUnit)));
-  }
-  TakeOmega();
-}
-
-// In force while the panel shows; hidden, the slider alone decides.
-void LabPanel::TakeOmega() {
-  machine_.LabOmega = isHidden() ? 0.0 : chosenOmega_;
-  Refresh();
-}
-
 void LabPanel::SetShown(bool shown) {
   if (!shown) StopMeasuring();
   machine_.Recording = shown;
@@ -472,86 +301,6 @@ void LabPanel::Refresh() {
   if (Plot->accessibleDescription() != description) Plot->setAccessibleDescription(description);
   Plot->Redraw(m.Trace);
   if (!ResonancePage->isHidden()) RefreshResonances();
-}
-
-// The list of eigenfrequencies, made anew when the boundary or the coupling
-// changes.
-void LabPanel::ShowModeList() {
-  const ControlPositions controls = form_.ReadControls();
-  const Boundary boundary = controls.Checked();
-  const QString key = QStringLiteral("%1 %2").arg(static_cast<int>(boundary)).arg(controls.coupling);
-  if (key == modesFor_) return;
-  modesFor_ = key;
-  ModeList->clear();
-  const std::vector<double> omegas = Eigenfrequencies(boundary, controls.coupling, ModesListed);
-  if (omegas.empty()) {
-    ModeList->addItem(tr("keine: die fortlaufende Welle läuft aus dem Bild und wird nicht zurückgeworfen"));
-    ModeList->item(0)->setFlags(Qt::NoItemFlags);
-    return;
-  }
-  for (std::size_t i = 0; i < omegas.size(); ++i) {
-    const int mode = static_cast<int>(i) + 1;
-    auto* item = new QListWidgetItem(tr("%1.  ω = %2 1/Zeiteinheit, λ = %3 Pendelabstände")
-                                         .arg(mode)
-                                         .arg(NumberLocale().toString(omegas[i], 'f', 3))
-                                         .arg(Number(ModeWavelength(boundary, mode), 1)));
-    item->setData(Qt::UserRole, omegas[i]);
-    ModeList->addItem(item);
-  }
-}
-
-void LabPanel::RefreshResonances() {
-  const WaveMachine& m = machine_;
-  const ControlPositions controls = form_.ReadControls();
-  const Boundary boundary = controls.Checked();
-  const double omega = m.LabOmega > 0 ? m.LabOmega : WaveMachine::ParametersOf(controls).Omega;
-  ShowModeList();
-  const double top = CutoffFrequency(controls.coupling);
-  if (!OmegaBox->hasFocus()) {
-    const QSignalBlocker quiet(OmegaBox);
-    OmegaBox->setRange(0.001, top);
-    OmegaBox->setValue(omega);
-  }
-  SliderOmegaButton->setEnabled(m.LabOmega > 0);
-
-  const auto phase = PhaseSpeed(omega, controls.coupling);
-  const auto group = GroupSpeed(omega, controls.coupling);
-  SetText(WaveSpeedsReading,
-          phase && group ? tr("Geschwindigkeiten in Pendelabständen je Zeiteinheit:\nPhase ω·λ/2π = %1\n"
-                              "Gruppe (ein Puls) √k·cos(π/λ) = %2\nlange Wellen √k = %3")
-                               .arg(Number(*phase, 1), Number(*group, 1), Number(LongWaveSpeed(controls.coupling), 1))
-                         : tr("keine Welle: ω über der Grenzfrequenz"));
-  const ChainEnergy e = EnergyOf(m);
-  SetText(EnergyReading, tr("Energie E = %1 (Bewegung %2, Kopplung %3)")
-                             .arg(Number(e.Total(), 3), Number(e.kinetic, 3), Number(e.coupling, 3)));
-
-  const int pendulum = CurvePendulum();
-  SetText(CurveLabel, tr("Resonanzkurve von Pendel %1").arg(pendulum));
-  const ChainSetting setting{boundary, controls.coupling, m.ViscousDamping};
-  curve_ = ResonanceCurve(setting, pendulum, top / CurvePoints, top, CurvePoints);
-  const std::vector<CurvePoint>& curve = curve_;
-  const std::vector<double> marks = Eigenfrequencies(boundary, controls.coupling, ModesListed);
-  // Points measured for another setting no longer belong to this curve.
-  if (!measured_.empty() && measuredFor_ != SettingKey()) {
-    StopMeasuring();
-    measured_.clear();
-  }
-  Curve->Redraw([&](Raster& r) { DrawResonanceCurve(r, curve, marks, omega, top, 50.0, 140, measured_); });
-  SetText(CurveScale, tr("ω von 0 bis %1 1/Zeiteinheit;\nrot: die Anregung, grau: Eigenfrequenzen")
-                          .arg(Number(top, 1)));
-  Curve->setAccessibleDescription(CurveLabel->text() + QStringLiteral("; ") + CurveScale->text());
-
-  const std::vector<double> bars = ModeAmplitudes(m, boundary, ModeBars);
-  SetText(BarsLabel, tr("Eigenschwingungen 1 bis %1").arg(ModeBars));
-  Bars->Redraw([&](Raster& r) { DrawModeBars(r, bars); });
-  if (bars.empty()) {
-    SetText(BarsScale, tr("keine bei der fortlaufenden Welle"));
-  } else {
-    const auto loudest = std::max_element(bars.begin(), bars.end());
-    SetText(BarsScale, *loudest > 0 ? tr("am stärksten: Eigenschwingung %1").arg(loudest - bars.begin() + 1)
-                                    : tr("die Kette ruht"));
-  }
-  Bars->setAccessibleDescription(BarsLabel->text() + QStringLiteral("; ") + BarsScale->text());
 }
 
 // While paused: the chosen step; while running it pauses first, as "Stopp"
