@@ -790,6 +790,22 @@ red: the drive, grey: eigenfrequencies</translation>
         <source>die Kette ruht</source>
         <translation>the chain is at rest</translation>
     </message>
+    <message>
+        <source>mit Puls</source>
+        <translation>with pulse</translation>
+    </message>
+    <message>
+        <source>Stoppuhr mit dem Puls</source>
+        <translation>Stopwatch with the pulse</translation>
+    </message>
+    <message>
+        <source>Der Puls startet die Stoppuhr; sie hält an, wenn sein Scheitel die rechte Markierungslinie erreicht. Die Seite „Resonanzen“ nennt dann seine Geschwindigkeit.</source>
+        <translation>The pulse starts the stopwatch; it stops when the crest reaches the right marker line. The “Resonances” page then gives the pulse’s speed.</translation>
+    </message>
+    <message>
+        <source>der Puls bis Pendel %1 gestoppt: %2</source>
+        <translation>the pulse timed to pendulum %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>korvando::QuickGuide</name>

@@ -4,6 +4,7 @@
 #include "ui/lab/readings.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -137,6 +138,10 @@ LabPanel::LabPanel(TForm1& form, WaveMachine& machine) : QFrame(form.ClientArea(
     if (index > 0) emit ExperimentChosen(index - 1);
   });
   connect(StopwatchButton, &QPushButton::clicked, this, &LabPanel::ToggleStopwatch);
+  connect(StopwatchPulseBox, &QCheckBox::toggled, this, [this](bool on) {
+    machine_.StopwatchOnPulse = on;
+    Refresh();
+  });
   connect(ResonancePageButton, &QPushButton::clicked, this, [this] { ShowResonances(true); });
   connect(MeasurementsPageButton, &QPushButton::clicked, this, [this] { ShowResonances(false); });
   connect(ModeList, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
@@ -214,10 +219,16 @@ void LabPanel::CreateControls() {
   }
 
   StopwatchReading = MakeReading(page, "StopwatchReading", 340);
-  StopwatchButton = MakeButton(page, "StopwatchButton", 8, 358, 110, 25, tr("Starten"));
+  StopwatchButton = MakeButton(page, "StopwatchButton", 8, 358, 84, 25, tr("Starten"));
   StopwatchButton->setAccessibleName(tr("Stoppuhr starten"));
-  StopwatchResetButton = MakeButton(page, "StopwatchResetButton", 126, 358, 120, 25, tr("Zurücksetzen"));
+  StopwatchResetButton = MakeButton(page, "StopwatchResetButton", 98, 358, 100, 25, tr("Zurücksetzen"));
   StopwatchResetButton->setAccessibleName(tr("Stoppuhr zurücksetzen"));
+  StopwatchPulseBox = new QCheckBox(tr("mit Puls"), page);
+  Place(StopwatchPulseBox, "StopwatchPulseBox", 204, 358, 88, 25);
+  StopwatchPulseBox->setAccessibleName(tr("Stoppuhr mit dem Puls"));
+  StopwatchPulseBox->setToolTip(tr("Der Puls startet die Stoppuhr; sie hält an, wenn sein Scheitel die rechte "
+                                   "Markierungslinie erreicht. Die Seite „Resonanzen“ nennt dann seine Geschwindigkeit."));
+  StopwatchPulseBox->setAccessibleDescription(StopwatchPulseBox->toolTip());
 
   ExperimentBox = new QComboBox(page);
   Place(ExperimentBox, "ExperimentBox", 8, 392, 284, 22);
@@ -291,6 +302,11 @@ void LabPanel::Refresh() {
                                   Number(SpacingsBetween(left, right), 1)));
   SetText(DampingReading, tr("Dämpfung γ = %1 1/Zeiteinheit").arg(Number(m.ViscousDamping, 2)));
   SetText(StopwatchReading, tr("Stoppuhr %1 Zeiteinheiten").arg(Number(m.StopwatchTime, 3)));
+  // The pulse starts and stops the stopwatch by itself: its button follows.
+  machine_.StopwatchPendulum = PendulumAtMarker(right);
+  SetText(StopwatchButton, m.StopwatchRunning ? tr("Anhalten") : tr("Starten"));
+  const QString stopwatchName = m.StopwatchRunning ? tr("Stoppuhr anhalten") : tr("Stoppuhr starten");
+  if (StopwatchButton->accessibleName() != stopwatchName) StopwatchButton->setAccessibleName(stopwatchName);
 
   machine_.Trace.Follow(leftPendulum, rightPendulum);
   SetText(PlotLegend, tr("blau: Pendel %1, rot: Pendel %2").arg(leftPendulum).arg(rightPendulum));
@@ -355,10 +371,7 @@ QString LabPanel::SettingsCaption(TForm1& form, const WaveMachine& machine) {
 }
 
 void LabPanel::ToggleStopwatch() {
-  WaveMachine& m = machine_;
-  m.StopwatchRunning = !m.StopwatchRunning;
-  StopwatchButton->setText(m.StopwatchRunning ? tr("Anhalten") : tr("Starten"));
-  StopwatchButton->setAccessibleName(m.StopwatchRunning ? tr("Stoppuhr anhalten") : tr("Stoppuhr starten"));
+  machine_.StopwatchRunning = !machine_.StopwatchRunning;
   Refresh();
 }
 

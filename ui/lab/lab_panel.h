@@ -20,6 +20,7 @@
 #include "sim/measurement_table.h"
 #include "sim/probe_trace.h"
 
+class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -131,6 +132,7 @@ class LabPanel final : public QFrame {
   QLabel* StopwatchReading = nullptr;    // "Stoppuhr …"
   QPushButton* StopwatchButton = nullptr;       // "Starten" / "Anhalten"
   QPushButton* StopwatchResetButton = nullptr;  // "Zurücksetzen"
+  QCheckBox* StopwatchPulseBox = nullptr;       // "mit Puls": the pulse starts it, its crest at the right line stops it
   QComboBox* ExperimentBox = nullptr;    // the ready-made experiments
   QLabel* PlotLabel = nullptr;           // "Weg-Zeit-Diagramm"
   QLabel* PlotLegend = nullptr;          // which pendulum has which colour

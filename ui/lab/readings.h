@@ -20,8 +20,9 @@ inline QLabel* MakeReading(QWidget* parent, const char* name, int top, int heigh
   return label;
 }
 
-inline void SetText(QLabel* label, const QString& text) {
-  if (label->text() != text) label->setText(text);
+template <typename Control>
+void SetText(Control* control, const QString& text) {
+  if (control->text() != text) control->setText(text);
 }
 
 }  // namespace korvando::lab

@@ -228,11 +228,15 @@ void LabPanel::RefreshResonances() {
 
   const auto phase = PhaseSpeed(omega, controls.coupling);
   const auto group = GroupSpeed(omega, controls.coupling);
-  SetText(WaveSpeedsReading,
-          phase && group ? tr("Geschwindigkeiten in Pendelabständen je Zeiteinheit:\nPhase ω·λ/2π = %1\n"
-                              "Gruppe (ein Puls) √k·cos(π/λ) = %2\nlange Wellen √k = %3")
-                               .arg(Number(*phase, 1), Number(*group, 1), Number(LongWaveSpeed(controls.coupling), 1))
-                         : tr("keine Welle: ω über der Grenzfrequenz"));
+  QString speeds = phase && group ? tr("Geschwindigkeiten in Pendelabständen je Zeiteinheit:\nPhase ω·λ/2π = %1\n"
+                                       "Gruppe (ein Puls) √k·cos(π/λ) = %2\nlange Wellen √k = %3")
+                                        .arg(Number(*phase, 1), Number(*group, 1), Number(LongWaveSpeed(controls.coupling), 1))
+                                  : tr("keine Welle: ω über der Grenzfrequenz");
+  // The pulse the stopwatch timed, beside the two speeds it lies between.
+  if (const auto timed = m.TimedPulseSpeed()) {
+    speeds += QLatin1Char('\n') + tr("der Puls bis Pendel %1 gestoppt: %2").arg(m.StopwatchPendulum).arg(Number(*timed, 1));
+  }
+  SetText(WaveSpeedsReading, speeds);
   const ChainEnergy e = EnergyOf(m);
   SetText(EnergyReading, tr("Energie E = %1 (Bewegung %2, Kopplung %3)")
                              .arg(Number(e.Total(), 3), Number(e.kinetic, 3), Number(e.coupling, 3)));

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -386,6 +387,33 @@ TEST_F(LabView, MeasuringTheResonanceCurvePutsItsPointsOnTheComputedOne) {
   panel.CancelMeasureButton->click();
   EXPECT_FALSE(panel.Measuring());
   EXPECT_TRUE(panel.MeasureButton->isEnabled());
+}
+
+// "mit Puls": the pulse starts the stopwatch, the crest at the right marker
+// line stops it, its button follows, and the resonances' page names the
+// pulse's speed beside the group speed.
+TEST_F(LabView, TheStopwatchTimesAPulseToTheRightLine) {
+  LabPanel& panel = Panel();
+  form->ScrollBar6->setValue(8 + 15 * 40);  // the right line at pendulum 40
+  panel.StopwatchPulseBox->setChecked(true);
+  EXPECT_TRUE(Machine().StopwatchOnPulse);
+  FormScript script(*form);
+  bool runningSeen = false;
+  script.script[3] = [&] { form->Press(Command::Pulse); };
+  script.script[10] = [&] {
+    panel.Refresh();
+    runningSeen = Machine().StopwatchRunning && panel.StopwatchButton->text() == QStringLiteral("Anhalten");
+  };
+  script.script[6000] = [&] { form->Press(Command::Ende); };
+  form->Button8->click();
+  EXPECT_TRUE(runningSeen) << "started by the pulse, its button says so";
+  EXPECT_FALSE(Machine().StopwatchRunning) << "stopped by the crest";
+  EXPECT_EQ(Machine().StopwatchPendulum, 40);
+  ASSERT_TRUE(Machine().TimedPulseSpeed().has_value());
+  EXPECT_NEAR(*Machine().TimedPulseSpeed() / *GroupSpeed(Machine().Omega, Machine().Coupling), 1.0, 0.05);
+  panel.ShowResonances(true);
+  EXPECT_TRUE(panel.WaveSpeedsReading->text().contains(QStringLiteral("der Puls bis Pendel 40 gestoppt: ")));
+  EXPECT_EQ(panel.StopwatchButton->text(), QStringLiteral("Starten"));
 }
 
 // The running wave has no resonances, and says so.
