@@ -10,20 +10,12 @@
 #include "sim/chain_response.h"
 #include "sim/lab_physics.h"
 #include "sim/wave_machine.h"
+#include "sim_fixture.h"
 
 namespace korvando {
 namespace {
 
-// The machine driven harmonically at exactly `omega` (the lab's own ω) with
-// the boundary and coupling of `controls`, cycle by cycle until `until`.
-void RunDriven(WaveMachine& m, const ControlPositions& controls, double until) {
-  while (m.SimTime < until) {
-    m.SampleParameters(controls);
-    m.SimulationStep();
-    m.AdvanceSimTime();
-    m.AfterCycle();
-  }
-}
+using testing::RunUntil;
 
 ControlPositions ControlsFor(Boundary boundary, int coupling) {
   ControlPositions controls{.coupling = coupling};
@@ -100,12 +92,12 @@ TEST(FrequencyResponse, IsTheSimulatedChainsSteadyState) {
     m.SampleParameters(controls);
     m.CommandAN();
     const double period = Period(m.LabOmega);
-    RunDriven(m, controls, 150.0);
+    RunUntil(m, controls, 150.0);
     // Each pendulum's largest swing over the last period.
     std::vector<double> swing(EndModeCount + 1);
     const double end = m.SimTime + period;
     while (m.SimTime < end) {
-      RunDriven(m, controls, m.SimTime + period / 200);
+      RunUntil(m, controls, m.SimTime + period / 200);
       for (int i = 1; i <= EndModeCount; ++i)
         swing[static_cast<std::size_t>(i)] = std::max(swing[static_cast<std::size_t>(i)], std::fabs(static_cast<double>(m.Chain[i].X)));
     }
@@ -194,7 +186,7 @@ TEST(Energy, APulseKeepsItsEnergyAtGammaZero) {
   }
   m.ReleaseX = 0;
   const double start = EnergyOf(m).Total();
-  RunDriven(m, controls, 1.0);
+  RunUntil(m, controls, 1.0);
   EXPECT_NEAR(EnergyOf(m).Total() / start, 1.0, 0.01) << "on its way";
 }
 
@@ -224,7 +216,7 @@ TEST(StopwatchOnPulse, StopsOnTheCrestAndGivesThePulsesSpeed) {
     ASSERT_TRUE(m.StopwatchRunning);
     double largest = 0, largestAt = 0;
     while (m.SimTime < 5.0) {
-      RunDriven(m, controls, m.SimTime + m.TimeStep / 2);
+      RunUntil(m, controls, m.SimTime + m.TimeStep / 2);
       const double swing = std::fabs(static_cast<double>(m.Chain[pendulum].X));
       if (swing > largest) {
         largest = swing;

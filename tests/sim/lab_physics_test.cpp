@@ -21,15 +21,7 @@ namespace {
 using testing::ScriptedHost;
 using Real = long double;
 
-// Runs `m` cycle by cycle, as the loop does, until SimTime reaches `until`.
-void RunUntil(WaveMachine& m, const ControlPositions& controls, double until) {
-  while (m.SimTime < until) {
-    m.SampleParameters(controls);
-    m.SimulationStep();
-    m.AdvanceSimTime();
-    m.AfterCycle();
-  }
-}
+using testing::RunUntil;
 
 // --- Wavelength ------------------------------------------------------------------
 

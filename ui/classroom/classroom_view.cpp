@@ -163,36 +163,26 @@ void ClassroomView::CreateActions() {
   zoomOutAction_ = make(tr("Verkleinern"), Keys(QKeySequence::ZoomOut, {QKeySequence(Qt::CTRL | Qt::Key_Minus)}),
                         [this] { StepZoom(-1); });
   zoomResetAction_ = make(tr("Originalgröße"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] {
-    WantedView wanted = Wanted();
-    wanted.fit = false;
-    wanted.zoom = 1.0;
-    Want(wanted);
+    Want([](WantedView& wanted) {
+      wanted.fit = false;
+      wanted.zoom = 1.0;
+    });
   });
   fitAction_ = make(tr("An Fenster anpassen"), {QKeySequence(Qt::CTRL | Qt::Key_F)}, [this](bool on) {
-    WantedView wanted = Wanted();
-    wanted.fit = on;
-    Want(wanted);
+    Want([on](WantedView& wanted) { wanted.fit = on; });
   });
   fitAction_->setCheckable(true);
   steadyAction_ = make(tr("Gleichmäßige Geschwindigkeit"), {}, [this](bool on) { ChooseCycleRate(on ? MenuCycleRate : 0); });
   steadyAction_->setCheckable(true);
   fullScreenAction_ = make(tr("Vollbild"), Keys(QKeySequence::FullScreen, {QKeySequence(Qt::Key_F11)}),
-                           [this](bool on) {
-                             WantedView wanted = Wanted();
-                             wanted.fullScreen = on;
-                             Want(wanted);
-                           });
+                           [this](bool on) { Want([on](WantedView& wanted) { wanted.fullScreen = on; }); });
   fullScreenAction_->setCheckable(true);
   labAction_ = make(tr("Laboransicht"), {QKeySequence(Qt::CTRL | Qt::Key_L)}, [this](bool on) {
-    WantedView wanted = Wanted();
-    wanted.lab = on;
-    Want(wanted);
+    Want([on](WantedView& wanted) { wanted.lab = on; });
   });
   labAction_->setCheckable(true);
   leaveFullScreenAction_ = make(QString(), {QKeySequence(Qt::Key_Escape)}, [this] {
-    WantedView wanted = Wanted();
-    wanted.fullScreen = false;
-    Want(wanted);
+    Want([](WantedView& wanted) { wanted.fullScreen = false; });
   });
   leaveFullScreenAction_->setEnabled(false);  // Escape is taken only while in full screen
   copyAction_ = make(tr("Bild kopieren"), Keys(QKeySequence::Copy, {QKeySequence(Qt::CTRL | Qt::Key_C)}),
@@ -326,21 +316,23 @@ void ClassroomView::ScalePopups(double zoom) {
 }
 
 void ClassroomView::StepZoom(int direction) {
-  WantedView wanted = Wanted();
-  // To the next quarter up or down, also from a fitted zoom between them.
-  const double quarters = wanted.zoom / ZoomStep;
-  const double steps = direction > 0 ? std::floor(quarters + 1e-9) + 1 : std::ceil(quarters - 1e-9) - 1;
-  wanted.zoom = ViewSettings::ClampZoom(steps * ZoomStep);
-  wanted.fit = false;
-  Want(wanted);
+  Want([direction](WantedView& wanted) {
+    // To the next quarter up or down, also from a fitted zoom between them.
+    const double quarters = wanted.zoom / ZoomStep;
+    const double steps = direction > 0 ? std::floor(quarters + 1e-9) + 1 : std::ceil(quarters - 1e-9) - 1;
+    wanted.zoom = ViewSettings::ClampZoom(steps * ZoomStep);
+    wanted.fit = false;
+  });
 }
 
 ClassroomView::WantedView ClassroomView::Wanted() const {
   return wanted_.value_or(WantedView{.zoom = Zoom(), .fit = Fit(), .lab = Lab(), .fullScreen = form_.isFullScreen()});
 }
 
-// The menu's ticks say at once what was asked for.
-void ClassroomView::Want(const WantedView& wanted) {
+// Changes what is wanted so far; the menu's ticks say it at once.
+void ClassroomView::Want(const std::function<void(WantedView&)>& change) {
+  WantedView wanted = Wanted();
+  change(wanted);
   wanted_ = wanted;
   fitAction_->setChecked(wanted.fit);
   labAction_->setChecked(wanted.lab);

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <optional>
 
 #include "sim/experiment.h"
@@ -127,7 +128,7 @@ class ClassroomView final : public QObject {
     bool fullScreen;
   };
   WantedView Wanted() const;
-  void Want(const WantedView& wanted);
+  void Want(const std::function<void(WantedView&)>& change);
   void ShowWanted();
   void PassOver();
 

@@ -49,17 +49,9 @@ PlotBox::PlotBox(QWidget* parent) : QWidget(parent) {
 QRect PlotBox::FieldShown() const { return Times(Field, Zoom()); }
 
 void PlotBox::Redraw(const ProbeTrace& trace) {
-  const double dpr = devicePixelRatioF();
-  const QRect field = FieldShown();
-  const int w = qRound(field.width() * dpr), h = qRound(field.height() * dpr);
-  if (w <= 0 || h <= 0) return;
-  if (picture_.Width() != w || picture_.Height() != h) {
-    picture_ = Raster(w, h);
-    image_ = WrapRaster(picture_);
-  }
-  image_.setDevicePixelRatio(dpr);
-  DrawPlot(picture_, trace);
-  times_ = TimeTicks(trace, w);
+  if (!picture_.Fit(FieldShown().size(), devicePixelRatioF())) return;
+  DrawPlot(picture_.Pixels(), trace);
+  times_ = TimeTicks(trace, picture_.Pixels().Width());
   update();
 }
 
@@ -69,10 +61,10 @@ void PlotBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().window());
   const QRect field = FieldShown();
-  if (image_.isNull()) {
+  if (picture_.Image().isNull()) {
     painter.fillRect(field, QColor::fromRgb(PlotField));
   } else {
-    painter.drawImage(field.topLeft(), image_);
+    painter.drawImage(field.topLeft(), picture_.Image());
   }
   const double zoom = Zoom(), dpr = devicePixelRatioF();
   painter.setFont(WindowFont(std::max(1, Times(11, zoom)), false));

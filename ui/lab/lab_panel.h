@@ -19,6 +19,7 @@
 #include "display/raster.h"
 #include "sim/measurement_table.h"
 #include "sim/probe_trace.h"
+#include "ui/window/raster_image.h"
 
 class QCheckBox;
 class QComboBox;
@@ -47,7 +48,7 @@ class PlotBox final : public QWidget {
   explicit PlotBox(QWidget* parent);
   // Draws `trace` anew at the area's size on screen.
   void Redraw(const ProbeTrace& trace);
-  const Raster& Picture() const { return picture_; }
+  const Raster& Picture() const { return picture_.Pixels(); }
   // The times written below the field now, oldest first.
   const std::vector<PlotTick>& TimesWritten() const { return times_; }
 
@@ -58,8 +59,7 @@ class PlotBox final : public QWidget {
   double Zoom() const { return width() / static_cast<double>(Size.width()); }
   QRect FieldShown() const;
 
-  Raster picture_;
-  QImage image_;  // wraps picture_'s pixels
+  ScreenRaster picture_;
   std::vector<PlotTick> times_;
 };
 
@@ -69,14 +69,13 @@ class ChartBox final : public QWidget {
   explicit ChartBox(QWidget* parent);
   // Draws anew with `draw` at the box's size on screen.
   void Redraw(const std::function<void(Raster&)>& draw);
-  const Raster& Picture() const { return picture_; }
+  const Raster& Picture() const { return picture_.Pixels(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  Raster picture_;
-  QImage image_;
+  ScreenRaster picture_;
 };
 
 class LabPanel final : public QFrame {

@@ -34,25 +34,18 @@ ChartBox::ChartBox(QWidget* parent) : QWidget(parent) {
 }
 
 void ChartBox::Redraw(const std::function<void(Raster&)>& draw) {
-  const double dpr = devicePixelRatioF();
-  const int w = qRound(width() * dpr), h = qRound(height() * dpr);
-  if (w <= 0 || h <= 0) return;
-  if (picture_.Width() != w || picture_.Height() != h) {
-    picture_ = Raster(w, h);
-    image_ = WrapRaster(picture_);
-  }
-  image_.setDevicePixelRatio(dpr);
-  draw(picture_);
+  if (!picture_.Fit(size(), devicePixelRatioF())) return;
+  draw(picture_.Pixels());
   update();
 }
 
 void ChartBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  if (image_.isNull()) {
+  if (picture_.Image().isNull()) {
     painter.fillRect(rect(), QColor::fromRgb(ChartField));
     return;
   }
-  painter.drawImage(0, 0, image_);
+  painter.drawImage(0, 0, picture_.Image());
 }
 
 void LabPanel::CreateResonancePage() {

@@ -22,4 +22,15 @@ Raster RasterFromImage(const QImage& image) {
   return raster;
 }
 
+bool ScreenRaster::Fit(QSize logical, double dpr) {
+  const int w = qRound(logical.width() * dpr), h = qRound(logical.height() * dpr);
+  if (w <= 0 || h <= 0) return false;
+  if (raster_.Width() != w || raster_.Height() != h) {
+    raster_ = Raster(w, h);
+    image_ = WrapRaster(raster_);
+  }
+  image_.setDevicePixelRatio(dpr);
+  return true;
+}
+
 }  // namespace korvando
