@@ -27,17 +27,76 @@ int PlotRow(double x, int height) {
   return static_cast<int>(std::lround(std::clamp(std::isnan(row) ? middle : row, -limit, height + limit)));
 }
 
-std::vector<PlotTick> TimeTicks(const ProbeTrace& trace, int width) {
+namespace {
+
+// The ticks of the time axis for samples from `oldest` to `newest`.
+std::vector<PlotTick> TimeTicksFrom(double oldest, double newest, int width) {
   std::vector<PlotTick> ticks;
-  if (trace.Size() == 0) return ticks;
-  const double newest = trace.At(trace.Size() - 1).t;
   // Numbers only where the curves are: not before the first sample kept.
-  const double oldest = std::max(newest - ProbeTrace::Span, trace.At(0).t);
+  oldest = std::max(newest - ProbeTrace::Span, oldest);
   for (double t = std::ceil(oldest / TimeTickStep - 1e-9) * TimeTickStep; t <= newest + 1e-9; t += TimeTickStep) {
     ticks.push_back({t, PlotColumn(t, newest, width)});
   }
   return ticks;
 }
+
+template <typename Ring>
+std::vector<PlotTick> TimeTicksOf(const Ring& ring, int width) {
+  if (ring.Size() == 0) return {};
+  return TimeTicksFrom(ring.At(0).t, ring.Newest().t, width);
+}
+
+// The lines' width at the canvas' scale to the diagram at 1 : 1.
+int PenOf(const Raster& canvas) { return std::max(1, static_cast<int>(std::lround(canvas.Height() / double{PlotHeight}))); }
+
+// The field, light grid lines through the numbered ticks, the zero line (if
+// any) and the axes' ticks: every numbered value on the left, every unit of
+// time up to `newest` (if there are samples) at the bottom.
+void DrawField(Raster& canvas, const std::vector<PlotTick>& times, const std::vector<PlotTick>& values, int zeroRow,
+               const double* newest) {
+  const int w = canvas.Width(), h = canvas.Height();
+  const int pen = PenOf(canvas);
+  const int tick = 6 * pen;
+  // A line `pen` wide centred on a column or row, kept inside the canvas.
+  const auto across = [pen](int at, int size) { return std::clamp(at - (pen - 1) / 2, 0, size - pen); };
+  canvas.FillRect(0, 0, w, h, PlotField);
+  for (const PlotTick& t : times) canvas.FillRect(across(t.at, w), 0, across(t.at, w) + pen, h, PlotGrid);
+  for (const PlotTick& x : values) {
+    if (x.at != zeroRow) canvas.FillRect(0, across(x.at, h), w, across(x.at, h) + pen, PlotGrid);
+  }
+  if (zeroRow >= 0) canvas.Line(0, zeroRow, w - 1, zeroRow, PlotZeroLine, pen);
+  for (const PlotTick& x : values) canvas.FillRect(0, across(x.at, h), tick, across(x.at, h) + pen, PlotAxis);
+  if (newest == nullptr) return;
+  for (double t = std::floor(*newest); t > *newest - ProbeTrace::Span; t -= 1.0) {
+    const int left = across(PlotColumn(t, *newest, w), w);
+    canvas.FillRect(left, h - tick, left + pen, h, PlotAxis);
+  }
+}
+
+// One curve as line segments from sample to sample within the span, each
+// sample's row given by `row`.
+template <typename Ring, typename Row>
+void DrawCurve(Raster& canvas, const Ring& ring, Row row, Pixel color) {
+  if (ring.Size() == 0) return;
+  const double newest = ring.Newest().t;
+  const int pen = PenOf(canvas);
+  bool started = false;
+  int px = 0, py = 0;
+  for (int i = 0; i < ring.Size(); ++i) {
+    const auto& s = ring.At(i);
+    if (newest - s.t > ProbeTrace::Span) continue;
+    const int x = PlotColumn(s.t, newest, canvas.Width()), y = row(s);
+    if (started) canvas.Line(px, py, x, y, color, pen);
+    started = true;
+    px = x;
+    py = y;
+  }
+}
+
+}  // namespace
+
+std::vector<PlotTick> TimeTicks(const ProbeTrace& trace, int width) { return TimeTicksOf(trace, width); }
+std::vector<PlotTick> TimeTicks(const EnergyTrace& trace, int width) { return TimeTicksOf(trace, width); }
 
 std::vector<PlotTick> DisplacementTicks(int height) {
   std::vector<PlotTick> ticks;
@@ -45,44 +104,58 @@ std::vector<PlotTick> DisplacementTicks(int height) {
   return ticks;
 }
 
-void DrawPlot(Raster& canvas, const ProbeTrace& trace) {
-  const int w = canvas.Width(), h = canvas.Height();
-  const int pen = std::max(1, static_cast<int>(std::lround(h / static_cast<double>(PlotHeight))));
-  const int tick = 6 * pen;
-  // A line `pen` wide centred on a column or row, kept inside the canvas.
-  const auto across = [pen](int at, int size) { return std::clamp(at - (pen - 1) / 2, 0, size - pen); };
-  canvas.FillRect(0, 0, w, h, PlotField);
-  for (const PlotTick& t : TimeTicks(trace, w)) canvas.FillRect(across(t.at, w), 0, across(t.at, w) + pen, h, PlotGrid);
-  for (const PlotTick& x : DisplacementTicks(h)) {
-    if (x.value != 0) canvas.FillRect(0, across(x.at, h), w, across(x.at, h) + pen, PlotGrid);
-  }
-  const int zero = PlotRow(0, h);
-  canvas.Line(0, zero, w - 1, zero, PlotZeroLine, pen);
-  for (const PlotTick& x : DisplacementTicks(h)) canvas.FillRect(0, across(x.at, h), tick, across(x.at, h) + pen, PlotAxis);
-  if (trace.Size() == 0) return;
-
-  // The time axis: a tick at every whole unit of time, from the right edge.
-  const double newest = trace.At(trace.Size() - 1).t;
-  for (double t = std::floor(newest); t > newest - ProbeTrace::Span; t -= 1.0) {
-    const int left = across(PlotColumn(t, newest, w), w);
-    canvas.FillRect(left, h - tick, left + pen, h, PlotAxis);
-  }
-
-  // Each curve as line segments from sample to sample within the span.
-  for (const bool left : {true, false}) {
-    const Pixel color = left ? PlotLeftCurve : PlotRightCurve;
-    bool started = false;
-    int px = 0, py = 0;
+double EnergyScale(const EnergyTrace& trace) {
+  double largest = 0;
+  if (trace.Size() > 0) {
+    const double newest = trace.Newest().t;
     for (int i = 0; i < trace.Size(); ++i) {
-      const ProbeTrace::Sample& s = trace.At(i);
-      if (newest - s.t > ProbeTrace::Span) continue;
-      const int x = PlotColumn(s.t, newest, w), y = PlotRow(left ? s.left : s.right, h);
-      if (started) canvas.Line(px, py, x, y, color, pen);
-      started = true;
-      px = x;
-      py = y;
+      const EnergySample& s = trace.At(i);
+      if (newest - s.t <= EnergyTrace::Span && std::isfinite(s.energy.Total())) largest = std::max(largest, s.energy.Total());
     }
   }
+  if (!(largest > 0)) return 1;
+  double power = std::pow(10.0, std::floor(std::log10(largest)));
+  for (;;) {
+    for (const double step : {1.0, 2.0, 5.0}) {
+      // A hair of slack, so a top that is itself 1, 2 or 5 stays.
+      if (step * power >= largest * (1 - 1e-12)) return step * power;
+    }
+    power *= 10;
+  }
+}
+
+int EnergyRow(double energy, double top, int height) {
+  const double row = (height - 1) * (1 - energy / top);
+  const double limit = RowLimit(height);
+  return static_cast<int>(std::lround(std::clamp(std::isnan(row) ? height - 1.0 : row, -limit, height + limit)));
+}
+
+std::vector<PlotTick> EnergyTicks(double top, int height) {
+  std::vector<PlotTick> ticks;
+  for (int i = 5; i >= 0; --i) ticks.push_back({top * i / 5, EnergyRow(top * i / 5, top, height)});
+  return ticks;
+}
+
+int EnergyDecimals(double top) {
+  return std::max(0, static_cast<int>(std::ceil(-std::log10(top / 5) - 1e-9)));
+}
+
+void DrawPlot(Raster& canvas, const ProbeTrace& trace) {
+  const int w = canvas.Width(), h = canvas.Height();
+  const double newest = trace.Size() > 0 ? trace.Newest().t : 0;
+  DrawField(canvas, TimeTicks(trace, w), DisplacementTicks(h), PlotRow(0, h), trace.Size() > 0 ? &newest : nullptr);
+  DrawCurve(canvas, trace, [h](const ProbeSample& s) { return PlotRow(s.left, h); }, PlotLeftCurve);
+  DrawCurve(canvas, trace, [h](const ProbeSample& s) { return PlotRow(s.right, h); }, PlotRightCurve);
+}
+
+void DrawEnergyPlot(Raster& canvas, const EnergyTrace& trace, double top) {
+  const int w = canvas.Width(), h = canvas.Height();
+  const double newest = trace.Size() > 0 ? trace.Newest().t : 0;
+  DrawField(canvas, TimeTicks(trace, w), EnergyTicks(top, h), -1, trace.Size() > 0 ? &newest : nullptr);
+  const auto row = [top, h](double e) { return EnergyRow(e, top, h); };
+  DrawCurve(canvas, trace, [&](const EnergySample& s) { return row(s.energy.kinetic); }, PlotKineticCurve);
+  DrawCurve(canvas, trace, [&](const EnergySample& s) { return row(s.energy.coupling); }, PlotCouplingCurve);
+  DrawCurve(canvas, trace, [&](const EnergySample& s) { return row(s.energy.Total()); }, PlotTotalCurve);
 }
 
 }  // namespace korvando

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The displacement–time diagram: the pendulums at the two marker lines over
-// the last ten units of simulation time, the newest at the right edge, drawn
-// from the recorded trace into a raster.
+// The lab view's diagrams over the last ten units of simulation time, the
+// newest at the right edge, drawn from the recorded samples into a raster:
+// the displacement–time diagram of the pendulums at the two marker lines, and
+// the energy–time diagram of the whole chain.
 #pragma once
 
 #include <vector>
@@ -20,6 +21,9 @@ constexpr Pixel PlotGrid = Rgb(225, 225, 220);      // the lines through the num
 constexpr Pixel PlotAxis = Rgb(40, 40, 40);
 constexpr Pixel PlotLeftCurve = Rgb(0, 80, 200);    // the left marker line's pendulum
 constexpr Pixel PlotRightCurve = Rgb(200, 30, 30);  // the right one's
+constexpr Pixel PlotKineticCurve = PlotLeftCurve;    // the energy of motion
+constexpr Pixel PlotCouplingCurve = PlotRightCurve;  // the coupling's energy
+constexpr Pixel PlotTotalCurve = Rgb(20, 20, 20);    // their sum
 
 // Where a sample lands in a plot of width × height pixels: its time against
 // the newest sample's (the right edge; Span units across), and its
@@ -38,13 +42,26 @@ constexpr double TimeTickStep = 2.0;  // units of time between numbered ticks
 // The whole multiples of TimeTickStep within the span shown and not before
 // the oldest sample, oldest first; none for an empty trace.
 std::vector<PlotTick> TimeTicks(const ProbeTrace& trace, int width);
+std::vector<PlotTick> TimeTicks(const EnergyTrace& trace, int width);
 // −PlotRange, …, 0, …, PlotRange in whole display units, top to bottom.
 std::vector<PlotTick> DisplacementTicks(int height);
+
+// The energy axis runs from 0 at the bottom edge to a top of 1, 2 or 5 times
+// a power of ten, the lowest at or above the largest total energy within the
+// span (1 for a chain at rest), numbered at every fifth of it.
+double EnergyScale(const EnergyTrace& trace);
+int EnergyRow(double energy, double top, int height);
+std::vector<PlotTick> EnergyTicks(double top, int height);
+// The decimals the energy axis' numbers need.
+int EnergyDecimals(double top);
 
 // The whole diagram into `canvas`: the field, light grid lines through the
 // numbered ticks, the zero line, a tick on the time axis at every unit of
 // time and one on the displacement axis at every display unit, and both
 // curves, lines round(s) wide at the scale s = canvas height / PlotHeight.
 void DrawPlot(Raster& canvas, const ProbeTrace& trace);
+// The energy–time diagram the same way, up to `top` (EnergyScale): the
+// kinetic and the coupling energy and, over them, their sum.
+void DrawEnergyPlot(Raster& canvas, const EnergyTrace& trace, double top);
 
 }  // namespace korvando

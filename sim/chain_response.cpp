@@ -109,21 +109,6 @@ std::vector<double> ModeAmplitudes(const WaveMachine& machine, Boundary boundary
   return amplitudes;
 }
 
-ChainEnergy EnergyOf(const WaveMachine& machine) {
-  ChainEnergy e;
-  const int n = machine.PendulumCount;
-  for (int i = 1; i <= n; ++i) {
-    const double v = static_cast<double>(machine.Chain[static_cast<std::size_t>(i)].V);
-    e.kinetic += 0.5 * v * v;
-    if (i < n) {
-      const double stretch = static_cast<double>(machine.Chain[static_cast<std::size_t>(i + 1)].X -
-                                                 machine.Chain[static_cast<std::size_t>(i)].X);
-      e.coupling += 0.5 * machine.Coupling * stretch * stretch;
-    }
-  }
-  return e;
-}
-
 }  // namespace korvando
 
 namespace korvando {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The driven chain's physics in closed form: its resonance frequencies and
 // their wavelengths, the steady amplitude of every pendulum at a drive
-// frequency (the chain's linear frequency response), the chain's state in
-// its normal modes, and its energy.
+// frequency (the chain's linear frequency response), and the chain's state
+// in its normal modes.
 //
 // The chain the machine integrates with a fixed or loose end: pendulum 1
 // driven, pendulums 2 … 66 coupled to their neighbours with k,
@@ -59,15 +59,6 @@ std::vector<CurvePoint> ResonanceCurve(const ChainSetting& setting, int pendulum
 // displacement and the velocity together, so a mode ringing at its own
 // frequency keeps its bar while it swings.
 std::vector<double> ModeAmplitudes(const WaveMachine& machine, Boundary boundary, int count);
-
-// Kinetic and coupling energy of the integrated chain (unit masses):
-// ½·Σv² and ½·k·Σ(xᵢ₊₁ − xᵢ)².
-struct ChainEnergy {
-  double kinetic = 0;
-  double coupling = 0;
-  double Total() const { return kinetic + coupling; }
-};
-ChainEnergy EnergyOf(const WaveMachine& machine);
 
 }  // namespace korvando
 

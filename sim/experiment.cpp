@@ -2,6 +2,7 @@
 // Writing, reading and checking experiment documents.
 #include "sim/experiment.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -19,6 +20,9 @@ const char* BoundaryName(Boundary boundary) {
   }
   return "running wave";
 }
+
+// The first lab views' damping slider, as "damping" keeps it.
+constexpr SliderRange FiftiethsOfGamma{"damping", 0, 100, 0, "γ = damping / 50"};
 
 bool IsWhole(const Json& value) {
   return value.is_number() && value.get<double>() == std::floor(value.get<double>());
@@ -62,8 +66,13 @@ class Reader {
     }
     return value->get<bool>();
   }
-  std::optional<double> Number(const char* key) {
-    const Json* value = Value(key);
+  std::optional<double> Number(const char* key) { return NumberOf(Value(key), key); }
+  // A number that may be missing.
+  std::optional<double> OptionalNumber(const char* key) {
+    if (Failed() || !object_.contains(key)) return std::nullopt;
+    return NumberOf(Value(key), key);
+  }
+  std::optional<double> NumberOf(const Json* value, const char* key) {
     if (value == nullptr) return std::nullopt;
     if (!value->is_number()) {
       Fail(ExperimentError::Kind::NotANumber, key);
@@ -109,7 +118,9 @@ std::string ExperimentJson(const Experiment& e) {
   o["rightMarker"] = e.rightMarker;
   o["boundary"] = BoundaryName(e.controls.Checked());
   o["shutters"] = e.shutters;
-  o["damping"] = e.damping;
+  o["damping"] = std::lround(std::clamp(e.gamma * 50, 0.0, 100.0));
+  o["gamma"] = e.gamma;
+  o["omega"] = e.omega;
   o["cycleRate"] = e.cycleRate;
   o["lab"] = e.lab;
   o["zoom"] = e.zoom;
@@ -164,7 +175,21 @@ std::optional<Experiment> ParseExperiment(std::string_view document, ExperimentE
     }
   }
   e.shutters = r.Flag("shutters", false);
-  e.damping = r.Position("damping", DampingSlider);
+  e.gamma = r.Position("damping", FiftiethsOfGamma) / 50.0;
+  if (const auto gamma = r.OptionalNumber("gamma")) {
+    if (GammaSetting.Valid(*gamma)) {
+      e.gamma = *gamma;
+    } else {
+      r.Fail(ExperimentError::Kind::OutOfRange, "gamma", GammaSetting.minimum, GammaSetting.maximum);
+    }
+  }
+  if (const auto omega = r.OptionalNumber("omega")) {
+    if (*omega == 0 || LabOmegaSetting.Valid(*omega)) {
+      e.omega = *omega;
+    } else {
+      r.Fail(ExperimentError::Kind::OutOfRange, "omega", LabOmegaSetting.minimum, LabOmegaSetting.maximum);
+    }
+  }
   if (const auto rate = r.Number("cycleRate")) {
     // Within the limits as a double first: a huge number never reaches the conversion.
     const bool valid = *rate == std::floor(*rate) && std::fabs(*rate) <= CycleRateSetting.maximum &&

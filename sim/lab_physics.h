@@ -5,6 +5,7 @@
 // simulation time.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -19,6 +20,17 @@ inline double CutoffFrequency(int coupling) { return 2.0 * std::sqrt(static_cast
 inline double LongWaveSpeed(int coupling) { return std::sqrt(static_cast<double>(coupling)); }
 
 inline double Period(double omega) { return 2.0 * Pi / omega; }
+
+// The digits after the decimal sign that show `value` with `significant`
+// digits (0,00123 and 1,23 with three); none for 0.
+inline int DecimalsFor(double value, int significant) {
+  if (!(std::fabs(value) > 0) || !std::isfinite(value)) return 0;
+  // The rounding can carry into the next power of ten: 0,000999 → 0,00100.
+  int decimals = std::max(0, significant - 1 - static_cast<int>(std::floor(std::log10(std::fabs(value)))));
+  const double rounded = std::round(std::fabs(value) * std::pow(10.0, decimals)) / std::pow(10.0, decimals);
+  if (rounded > 0 && std::floor(std::log10(rounded)) > std::floor(std::log10(std::fabs(value))) && decimals > 0) --decimals;
+  return decimals;
+}
 
 // λ = π / arcsin(ω / 2√k); none at or above the cut-off.
 inline std::optional<double> Wavelength(double omega, int coupling) {

@@ -2,7 +2,9 @@
 // Writing measurements as a table.
 #include "sim/measurement_table.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <iomanip>
 #include <locale>
 #include <sstream>
@@ -64,9 +66,24 @@ TableRows TraceRows(const ProbeTrace& trace) {
   return rows;
 }
 
-TableRows CurveRows(const std::vector<CurvePoint>& curve) {
+TableRows EnergyRows(const EnergyTrace& trace) {
   TableRows rows;
-  for (const CurvePoint& p : curve) rows.push_back({p.omega, p.amplitude});
+  if (trace.Size() == 0) return rows;
+  const double newest = trace.Newest().t;
+  for (int i = 0; i < trace.Size(); ++i) {
+    const EnergySample& s = trace.At(i);
+    if (newest - s.t <= EnergyTrace::Span) rows.push_back({s.t, s.energy.kinetic, s.energy.coupling, s.energy.Total()});
+  }
+  return rows;
+}
+
+TableRows CurveRows(const std::vector<CurvePoint>& computed, const std::vector<CurvePoint>& measured,
+                    const ChainSetting& setting, int pendulum) {
+  TableRows rows;
+  const double none = std::numeric_limits<double>::quiet_NaN();
+  for (const CurvePoint& p : computed) rows.push_back({p.omega, p.amplitude, none});
+  for (const CurvePoint& p : measured) rows.push_back({p.omega, SteadyAmplitude(setting, p.omega, pendulum), p.amplitude});
+  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a[0] < b[0]; });
   return rows;
 }
 

@@ -30,7 +30,14 @@ std::string Table(const std::vector<std::string>& header, const TableRows& rows,
 
 // The trace's samples within the diagram's span: time, left, right.
 TableRows TraceRows(const ProbeTrace& trace);
-// The resonance curve's points: ω, amplitude.
-TableRows CurveRows(const std::vector<CurvePoint>& curve);
+// The energy samples within the diagram's span: time, kinetic, coupling,
+// total.
+TableRows EnergyRows(const EnergyTrace& trace);
+// The resonance curve of `pendulum` for `setting`: ω, the computed and the
+// measured amplitude, by ω; the computed points with no measured one (an
+// empty field), and each measured point beside the amplitude computed at its
+// own ω.
+TableRows CurveRows(const std::vector<CurvePoint>& computed, const std::vector<CurvePoint>& measured,
+                    const ChainSetting& setting, int pendulum);
 
 }  // namespace korvando

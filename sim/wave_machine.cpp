@@ -23,10 +23,6 @@ RunParameters WaveMachine::ParametersOf(const ControlPositions& controls) {
           static_cast<double>(static_cast<Real>(controls.speed) / Real{100000.0})};
 }
 
-int WaveMachine::DampingPositionOf(double gamma) {
-  return static_cast<int>(std::lround(std::clamp(gamma * 50.0, double{DampingSlider.minimum}, double{DampingSlider.maximum})));
-}
-
 void WaveMachine::SampleParameters(const ControlPositions& controls) {
   const RunParameters p = ParametersOf(controls);
   Omega = LabOmega > 0 ? LabOmega : p.Omega;
@@ -61,6 +57,23 @@ void WaveMachine::OnStateChanged(std::function<void()> listener) { listeners_.pu
 
 void WaveMachine::NotifyStateChanged() const {
   for (const auto& listener : listeners_) listener();
+}
+
+void WaveMachine::RecordEnergy() { EnergyCurve.Keep({SimTime, EnergyOf(*this)}); }
+
+ChainEnergy EnergyOf(const WaveMachine& machine) {
+  ChainEnergy e;
+  const int n = machine.PendulumCount;
+  for (int i = 1; i <= n; ++i) {
+    const double v = static_cast<double>(machine.Chain[static_cast<std::size_t>(i)].V);
+    e.kinetic += 0.5 * v * v;
+    if (i < n) {
+      const double stretch = static_cast<double>(machine.Chain[static_cast<std::size_t>(i + 1)].X -
+                                                 machine.Chain[static_cast<std::size_t>(i)].X);
+      e.coupling += 0.5 * machine.Coupling * stretch * stretch;
+    }
+  }
+  return e;
 }
 
 }  // namespace korvando

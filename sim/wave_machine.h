@@ -114,9 +114,11 @@ class WaveMachine {
   double HandX = 0;
   double HandV = 0;
 
-  // The displacements of two pendulums over time, while Recording.
+  // The displacements of two pendulums and the chain's energy over time,
+  // while Recording.
   bool Recording = false;
   ProbeTrace Trace;
+  EnergyTrace EnergyCurve;
 
   // Drive memory.
   double ReleaseTime = 0;     // SimTime when the harmonic drive was last switched off
@@ -133,10 +135,6 @@ class WaveMachine {
   void SampleParameters(const ControlPositions& controls);
   // The run parameters SampleParameters takes from `controls`.
   static RunParameters ParametersOf(const ControlPositions& controls);
-  // The lab view's damping slider: γ = position / 50 per unit of time, and
-  // the position of a γ.
-  static double ViscousDampingOf(int position) { return position / 50.0; }
-  static int DampingPositionOf(double gamma);
   // The chain's own damping of pendulum i (none up to 60, then 0.1 more per
   // pendulum), as the step uses it.
   static double OwnDamping(int pendulum);
@@ -193,7 +191,10 @@ class WaveMachine {
       StopwatchTime += TimeStep;
       if (StopwatchOnPulse) WatchForTheCrest();
     }
-    if (Recording) Trace.Record(SimTime, Chain[Trace.left].X, Chain[Trace.right].X);
+    if (Recording) {
+      Trace.Record(SimTime, Chain[Trace.left].X, Chain[Trace.right].X);
+      if (EnergyCurve.Due(SimTime)) RecordEnergy();
+    }
   }
 
   // Whoever shows the run state (running, paused, started or not), the drive
@@ -205,10 +206,15 @@ class WaveMachine {
 
  private:
   void WatchForTheCrest();
+  void RecordEnergy();
 
   std::vector<std::function<void()>> listeners_;
   double crest_ = 0;           // the largest swing at StopwatchPendulum since the pulse
   bool stoppedOnCrest_ = false;
 };
+
+// Kinetic and coupling energy of the integrated chain (unit masses):
+// ½·Σv² and ½·k·Σ(xᵢ₊₁ − xᵢ)².
+ChainEnergy EnergyOf(const WaveMachine& machine);
 
 }  // namespace korvando

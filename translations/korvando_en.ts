@@ -477,6 +477,14 @@
         <source>Messwerte.csv</source>
         <translation>Measurements.csv</translation>
     </message>
+    <message>
+        <source>Druckbild mit den Diagrammen</source>
+        <translation>Print Picture with the Diagrams</translation>
+    </message>
+    <message>
+        <source>Setzt die Diagramme der gezeigten Seite der Laboransicht unter das Bild für den Druck.</source>
+        <translation>Puts the diagrams of the lab view&apos;s page shown below the picture for printing.</translation>
+    </message>
 </context>
 <context>
     <name>korvando::LabPanel</name>
@@ -759,10 +767,6 @@ red: the drive, grey: eigenfrequencies</translation>
         <translation>ω (1/unit of time)</translation>
     </message>
     <message>
-        <source>Amplitude von Pendel %1 je Amplitude der Anregung</source>
-        <translation>amplitude of pendulum %1 per drive amplitude</translation>
-    </message>
-    <message>
         <source>t (Zeiteinheiten)</source>
         <translation>t (units of time)</translation>
     </message>
@@ -805,6 +809,42 @@ red: the drive, grey: eigenfrequencies</translation>
     <message>
         <source>der Puls bis Pendel %1 gestoppt: %2</source>
         <translation>the pulse timed to pendulum %1: %2</translation>
+    </message>
+    <message>
+        <source>Energie E</source>
+        <translation>Energy E</translation>
+    </message>
+    <message>
+        <source>Diagramm</source>
+        <translation>Diagram</translation>
+    </message>
+    <message>
+        <source>Energie-Zeit-Diagramm</source>
+        <translation>Energy–time diagram</translation>
+    </message>
+    <message>
+        <source>blau: Bewegung, rot: Kopplung, schwarz: Summe</source>
+        <translation>blue: motion, red: coupling, black: total</translation>
+    </message>
+    <message>
+        <source>Energie der Kette (Bewegung blau, Kopplung rot, Summe schwarz) über die letzten %1 Zeiteinheiten</source>
+        <translation>Energy of the chain (motion blue, coupling red, total black) over the last %1 units of time</translation>
+    </message>
+    <message>
+        <source>berechnete Amplitude von Pendel %1 je Amplitude der Anregung</source>
+        <translation>computed amplitude of pendulum %1 per drive amplitude</translation>
+    </message>
+    <message>
+        <source>gemessene Amplitude von Pendel %1 je Amplitude der Anregung</source>
+        <translation>measured amplitude of pendulum %1 per drive amplitude</translation>
+    </message>
+    <message>
+        <source>Bewegungsenergie</source>
+        <translation>kinetic energy</translation>
+    </message>
+    <message>
+        <source>Kopplungsenergie</source>
+        <translation>coupling energy</translation>
     </message>
 </context>
 <context>

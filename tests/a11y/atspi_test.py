@@ -216,7 +216,7 @@ class ScreenReader(unittest.TestCase):
             self.assertEqual(wait_for("the frequency", label("Frequenz ω")),
                              "Frequenz ω = 10,6 1/Zeiteinheit,\nf = ω/2π = 1,69 1/Zeiteinheit")
             self.assertEqual(wait_for("the wavelength", label("Wellenlänge")), "Wellenlänge λ = 14,4 Pendelabstände")
-            self.assertEqual(wait_for("the damping", label("Dämpfung γ")), "Dämpfung γ = 0,00 1/Zeiteinheit")
+            self.assertEqual(wait_for("the damping", label("Dämpfung γ")), "Dämpfung γ = 0 1/Zeiteinheit")
             # A slider's value is what its position means: ω = 10,6.
             frequency = controls(app)[("Frequenz", "scroll bar")].queryValue()
             self.assertAlmostEqual(frequency.currentValue, 10.6)
@@ -232,8 +232,9 @@ class ScreenReader(unittest.TestCase):
                 "Markierungen bei 19,5 und 66,7 Pendelabständen"))
             # The damping slider set as assistive technology sets a value.
             slider = wait_for("the damping slider", lambda: controls(app).get(("Dämpfung", "scroll bar")))
+            # On its logarithmic scale 0.4 lies nearest to 0.398.
             slider.queryValue().currentValue = 0.4
-            wait_for("the damping's readout", lambda: label("Dämpfung γ")() == "Dämpfung γ = 0,40 1/Zeiteinheit")
+            wait_for("the damping's readout", lambda: label("Dämpfung γ")() == "Dämpfung γ = 0,398 1/Zeiteinheit")
             # The tempo chosen with the keyboard: four down from the machine's
             # tempo is ×1, one unit of simulated time per second.
             # A combo box is named by what it shows; its label "Tempo" names it for a reader.

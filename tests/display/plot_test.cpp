@@ -126,5 +126,76 @@ TEST(Plot, AnEmptyTraceIsTheFieldAndTheZeroLineAndFarSwingsAreClipped) {
   EXPECT_EQ(PlotRow(-1e30, PlotHeight), -PlotHeight);
 }
 
+// --- The energy–time diagram ---------------------------------------------------------
+
+// The axis' top is the lowest 1, 2 or 5 times a power of ten at or above
+// the largest total within the span, numbered at every fifth.
+TEST(EnergyPlot, ScalesToANiceTopAboveTheLargestTotal) {
+  struct Row {
+    double largest;
+    double top;
+    int decimals;
+  };
+  for (const Row& row : {Row{0, 1, 1}, Row{0.9, 1, 1}, Row{1, 1, 1}, Row{1.01, 2, 1}, Row{3, 5, 0}, Row{6, 10, 0},
+                         Row{0.03, 0.05, 2}, Row{420, 500, 0}, Row{1500, 2000, 0}}) {
+    SCOPED_TRACE(row.largest);
+    EnergyTrace trace;
+    trace.Keep({0.0, {row.largest / 4, row.largest * 3 / 4}});
+    trace.Keep({0.5, {0, 0}});
+    EXPECT_DOUBLE_EQ(EnergyScale(trace), row.top);
+    EXPECT_EQ(EnergyDecimals(row.top), row.decimals);
+  }
+  // Only what the diagram shows counts: a large energy twelve units ago no longer.
+  EnergyTrace old;
+  old.Keep({0.0, {900, 0}});
+  old.Keep({12.0, {3, 0}});
+  EXPECT_EQ(EnergyScale(old), 5);
+  const std::vector<PlotTick> ticks = EnergyTicks(5, PlotHeight);
+  ASSERT_EQ(ticks.size(), 6u);
+  EXPECT_EQ(ticks.front().value, 5);
+  EXPECT_EQ(ticks.front().at, 0);
+  EXPECT_EQ(ticks.back().value, 0);
+  EXPECT_EQ(ticks.back().at, PlotHeight - 1);
+}
+
+// The three curves on their samples, the sum over the other two, on a field
+// with grid lines and no zero line of its own.
+TEST(EnergyPlot, DrawsKineticCouplingAndTheirSum) {
+  EnergyTrace trace;
+  for (int i = 0; i <= 480; ++i) {
+    const double t = i * EnergyTrace::SampleInterval, swing = std::sin(2 * t);
+    trace.Keep({t, {3 * swing * swing, 3 * (1 - swing * swing) + 0.5}});
+  }
+  for (const int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    Raster canvas(PlotWidth * scale, PlotHeight * scale);
+    const double top = EnergyScale(trace);
+    ASSERT_EQ(top, 5);
+    DrawEnergyPlot(canvas, trace, top);
+    const int w = canvas.Width(), h = canvas.Height();
+    const double newest = trace.Newest().t;
+    for (int i = 0; i < trace.Size(); ++i) {
+      const EnergySample& s = trace.At(i);
+      if (newest - s.t > EnergyTrace::Span) continue;
+      const int x = PlotColumn(s.t, newest, w);
+      ASSERT_EQ(canvas.At(x, EnergyRow(s.energy.Total(), top, h)), PlotTotalCurve) << s.t;
+      const Pixel kinetic = canvas.At(x, EnergyRow(s.energy.kinetic, top, h));
+      ASSERT_TRUE(kinetic == PlotKineticCurve || kinetic == PlotCouplingCurve) << s.t;
+    }
+    int zero = 0, grid = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        zero += canvas.At(x, y) == PlotZeroLine;
+        grid += canvas.At(x, y) == PlotGrid;
+      }
+    EXPECT_EQ(zero, 0);
+    EXPECT_GT(grid, 4 * w * scale);
+  }
+  Raster empty(PlotWidth, PlotHeight);
+  DrawEnergyPlot(empty, EnergyTrace{}, 1);
+  EXPECT_EQ(empty.At(100, 100), PlotField);
+  EXPECT_TRUE(TimeTicks(EnergyTrace{}, PlotWidth).empty());
+}
+
 }  // namespace
 }  // namespace korvando

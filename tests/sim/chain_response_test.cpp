@@ -190,6 +190,40 @@ TEST(Energy, APulseKeepsItsEnergyAtGammaZero) {
   EXPECT_NEAR(EnergyOf(m).Total() / start, 1.0, 0.01) << "on its way";
 }
 
+// While the lab view records, the chain's energy is kept every 0.025 units
+// of time over more than the diagram's ten: driven from rest it grows from
+// 0, each sample the chain's energy at its time. A machine that does not
+// record keeps none.
+TEST(Energy, IsRecordedForTheDiagramWhileTheLabViewRecords) {
+  const ControlPositions controls = ControlsFor(Boundary::FixedEnd, 600);
+  WaveMachine m, plain;
+  m.Recording = true;
+  for (WaveMachine* machine : {&m, &plain}) {
+    machine->SampleParameters(controls);
+    machine->CommandAN();
+  }
+  double checkedAt = -1;
+  for (int cycle = 0; cycle < 30'000; ++cycle) {
+    for (WaveMachine* machine : {&m, &plain}) {
+      machine->SampleParameters(controls);
+      machine->SimulationStep();
+      machine->AdvanceSimTime();
+      machine->AfterCycle();
+    }
+    const EnergySample& newest = m.EnergyCurve.Newest();
+    if (newest.t == m.SimTime && newest.t != checkedAt) {
+      ASSERT_EQ(newest.energy.Total(), EnergyOf(m).Total()) << newest.t;
+      checkedAt = newest.t;
+    }
+  }
+  EXPECT_EQ(plain.EnergyCurve.Size(), 0);
+  const EnergyTrace& e = m.EnergyCurve;
+  ASSERT_EQ(e.Size(), EnergyTrace::Capacity);
+  EXPECT_GT(e.Newest().t - e.At(0).t, EnergyTrace::Span);
+  for (int i = 1; i < e.Size(); ++i) ASSERT_NEAR(e.At(i).t - e.At(i - 1).t, EnergyTrace::SampleInterval, 1e-6);
+  EXPECT_GT(e.Newest().energy.Total(), 0);
+}
+
 // The two wave speeds at the start settings: crests at ω·λ/2π, a pulse at
 // √k·cos(π/λ), both below √k.
 TEST(WaveSpeeds, PhaseAndGroupSpeedAtTheStartSettings) {

@@ -38,7 +38,8 @@ TEST(ExperimentDocument, WhatIsWrittenReadsBackAsItWas) {
   e.leftMarker = 200;
   e.rightMarker = 700;
   e.shutters = true;
-  e.damping = 30;
+  e.gamma = 0.0123;  // between the fiftieths "damping" holds
+  e.omega = 1.184;
   e.cycleRate = 1000;
   e.lab = true;
   e.zoom = 1.5;
@@ -103,6 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"BoundaryNotAText", With("\"running wave\"", "3"), Kind::NotAText, "boundary"},
         FaultCase{"FlagNotBoolean", With("\"shutters\": false", "\"shutters\": 1"), Kind::NotAFlag, "shutters"},
         FaultCase{"DampingOutOfRange", With("\"damping\": 0", "\"damping\": 101"), Kind::OutOfRange, "damping", 0, 100},
+        FaultCase{"GammaOutOfRange", With("\"damping\": 0", "\"damping\": 0, \"gamma\": 2.5"), Kind::OutOfRange, "gamma", 0, 2},
+        FaultCase{"GammaNotANumber", With("\"damping\": 0", "\"damping\": 0, \"gamma\": \"klein\""), Kind::NotANumber, "gamma"},
+        FaultCase{"OmegaBelowItsRange", With("\"damping\": 0", "\"damping\": 0, \"omega\": 0.0001"), Kind::OutOfRange, "omega", 0.001, 100},
+        FaultCase{"OmegaNegative", With("\"damping\": 0", "\"damping\": 0, \"omega\": -1"), Kind::OutOfRange, "omega", 0.001, 100},
         FaultCase{"CycleRateBelowItsRange", With("\"cycleRate\": 0", "\"cycleRate\": 50"), Kind::BadCycleRate, "cycleRate", 100, 20000},
         // Far beyond any whole number a long holds: refused, never converted.
         FaultCase{"CycleRateHuge", With("\"cycleRate\": 0", "\"cycleRate\": 1e300"), Kind::BadCycleRate, "cycleRate", 100, 20000},
@@ -111,6 +116,26 @@ INSTANTIATE_TEST_SUITE_P(
         // Two faults: the first in reading order is the one named.
         FaultCase{"FirstFaultFirst", TwoFaults(), Kind::OutOfRange, "speed", 3, 100}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+// The first lab views wrote the damping in fiftieths alone; a file written
+// since carries γ itself beside them, and the exact ω. Either is read, and
+// the fiftieths of a written γ are its nearest.
+TEST(ExperimentDocument, TheDampingIsReadAsFiftiethsOrAsGammaItself) {
+  ExperimentError error;
+  const auto old = ParseExperiment(With("\"damping\": 0", "\"damping\": 30"), error);
+  ASSERT_TRUE(old);
+  EXPECT_DOUBLE_EQ(old->gamma, 0.6);
+  EXPECT_EQ(old->omega, 0.0);
+  const auto exact = ParseExperiment(With("\"damping\": 0", "\"damping\": 1, \"gamma\": 0.0123, \"omega\": 1.184"), error);
+  ASSERT_TRUE(exact);
+  EXPECT_EQ(exact->gamma, 0.0123);
+  EXPECT_EQ(exact->omega, 1.184);
+  Experiment e;
+  e.gamma = 0.0123;
+  EXPECT_NE(ExperimentJson(e).find("\"damping\": 1,"), std::string::npos) << ExperimentJson(e);
+  e.gamma = 2;
+  EXPECT_NE(ExperimentJson(e).find("\"damping\": 100,"), std::string::npos) << ExperimentJson(e);
+}
 
 // A version is a whole number; a later one is named as written, anything
 // else is no version at all.

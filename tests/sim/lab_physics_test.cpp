@@ -90,12 +90,12 @@ double LargestSwing(WaveMachine& m, const ControlPositions& controls, double fro
 TEST(ViscousDamping, BoundsADrivenResonanceThatGrowsWithoutIt) {
   const ControlPositions controls = testing::Controls({}, Boundary::FixedEnd);
   double early[2], late[2], later[2];
-  for (const int position : {0, 20}) {
+  for (const double gamma : {0.0, 0.4}) {
     WaveMachine m;
-    m.ViscousDamping = WaveMachine::ViscousDampingOf(position);
+    m.ViscousDamping = gamma;
     m.SampleParameters(controls);
     m.CommandAN();
-    const int row = position == 0 ? 0 : 1;
+    const int row = gamma == 0 ? 0 : 1;
     early[row] = LargestSwing(m, controls, 20, 30);
     late[row] = LargestSwing(m, controls, 90, 100);
     later[row] = LargestSwing(m, controls, 140, 150);
@@ -121,12 +121,12 @@ double TwiceTheEnergy(const WaveMachine& m) {
 // its energy as e^(−γt): on a travelling wave half the energy is kinetic, and
 // the damping takes 2γ of the kinetic energy per unit of time.
 TEST(ViscousDamping, AFreePulseLosesItsEnergyAtTheRateGammaPredicts) {
-  for (const int position : {0, 25, 50, 100}) {
-    SCOPED_TRACE(position);
+  for (const double gamma : {0.0, 0.5, 1.0, 2.0}) {
+    SCOPED_TRACE(gamma);
     WaveMachine m;
     const ControlPositions controls;
     m.SampleParameters(controls);
-    m.ViscousDamping = WaveMachine::ViscousDampingOf(position);
+    m.ViscousDamping = gamma;
     const double c = LongWaveSpeed(m.Coupling), sigma = 3.0;
     for (int i = 2; i < UndampedCount; ++i) {
       const double d = i - 18.0, x = 0.5 * std::exp(-d * d / (2 * sigma * sigma));
@@ -201,6 +201,20 @@ TEST_F(LabLoop, StopwatchEqualsTheSimulationTimeElapsedAcrossPausesAndSteps) {
   // Passes 100..200 and 221..400 ran, 201..220 waited in the pause but for the step.
   EXPECT_NEAR(m.StopwatchTime, timeAtHalt - timeAtStart, 1e-12);
   EXPECT_NEAR(m.StopwatchTime, (400 - 100 - 20 + 40) * m.TimeStep, 1e-12);
+}
+
+// The digits after the decimal sign that write a value with three
+// significant ones, the rounding's carry into the next power of ten included.
+TEST(SignificantDigits, AreCountedFromTheFirstDigitThatIsNotZero) {
+  struct Row {
+    double value;
+    int decimals;
+  };
+  for (const Row& row : {Row{0, 0}, Row{0.001, 5}, Row{0.00123, 5}, Row{0.0123, 4}, Row{0.398, 3}, Row{1, 2},
+                         Row{2, 2}, Row{24.5, 1}, Row{600, 0}, Row{12345, 0}, Row{0.0009996, 5}, Row{0.9996, 2},
+                         Row{-0.5, 3}}) {
+    EXPECT_EQ(DecimalsFor(row.value, 3), row.decimals) << row.value;
+  }
 }
 
 // --- The trace ---------------------------------------------------------------------

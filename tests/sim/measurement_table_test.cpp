@@ -2,6 +2,8 @@
 // Measurements as a table: what a spreadsheet reads.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "sim/measurement_table.h"
 
 namespace korvando {
@@ -27,8 +29,40 @@ TEST(MeasurementTable, TraceRowsAreTheSamplesShown) {
   EXPECT_DOUBLE_EQ(rows.back()[1], static_cast<double>(0.1L));
   EXPECT_DOUBLE_EQ(rows.back()[2], static_cast<double>(-0.2L));
   EXPECT_TRUE(TraceRows(ProbeTrace{}).empty());
-  const TableRows curve = CurveRows({{1.0, 2.0}, {1.5, 3.0}});
-  EXPECT_EQ(curve, (TableRows{{1.0, 2.0}, {1.5, 3.0}}));
+
+  EnergyTrace energy;
+  for (int i = 0; i <= 600; ++i) energy.Keep({i * EnergyTrace::SampleInterval, {1.0 * i, 2.0}});
+  const TableRows energyRows = EnergyRows(energy);
+  ASSERT_EQ(energyRows.size(), 401u);  // 5 … 15 units of time
+  EXPECT_NEAR(energyRows.front()[0], 5.0, 1e-9);
+  EXPECT_EQ(energyRows.back(), (TableRows::value_type{15.0, 600.0, 2.0, 602.0}));
+}
+
+// The computed curve and the measured points in one table by ω: a measured
+// point stands beside the amplitude computed at its own ω, a computed point
+// has an empty field for the measured one.
+TEST(MeasurementTable, CurveRowsPutTheMeasuredPointsBesideTheComputedOnes) {
+  const ChainSetting setting{Boundary::FixedEnd, 600, 0.4};
+  const std::vector<CurvePoint> computed = ResonanceCurve(setting, 65, 1.0, 3.0, 3);
+  const std::vector<CurvePoint> measured{{2.5, 0.9}, {1.184, 7.0}};
+  const TableRows rows = CurveRows(computed, measured, setting, 65);
+  ASSERT_EQ(rows.size(), 5u);
+  const std::vector<double> omegas{1.0, 1.184, 2.0, 2.5, 3.0};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i][0], omegas[i]);
+    EXPECT_NEAR(rows[i][1], SteadyAmplitude(setting, omegas[i], 65), 1e-12);
+  }
+  EXPECT_EQ(rows[1][2], 7.0);
+  EXPECT_EQ(rows[3][2], 0.9);
+  EXPECT_TRUE(std::isnan(rows[0][2]));
+  const std::string table = Table({"ω", "berechnet", "gemessen"}, rows, CsvStyle, 3);
+  EXPECT_NE(table.find("\r\n1.000,"), std::string::npos) << table;
+  EXPECT_NE(table.find(",7.000\r\n"), std::string::npos) << table;
+  // No measured value: an empty field at the line's end.
+  const std::size_t first = table.find("\r\n") + 2;
+  const std::string line = table.substr(first, table.find("\r\n", first) - first);
+  EXPECT_EQ(line.rfind("1.000,", 0), 0u) << line;
+  EXPECT_EQ(line.back(), ',') << line;
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ int main() {
     // Experiment files read and written by the same core code as the desktop's.
     Experiment e;
     e.controls.Check(Boundary::LooseEnd);
-    e.damping = 30;
+    e.gamma = 0.0123;
+    e.omega = 1.184;
     e.zoom = 1.5;
     ExperimentError error;
     const auto read = ParseExperiment(ExperimentJson(e), error);

@@ -195,6 +195,8 @@ void ClassroomView::CreateActions() {
   saveMeasurementsAction_ = make(tr("Messwerte speichern …"), {}, [this] { AskWhereToSaveMeasurements(); });
   captionAction_ = make(tr("Druckbild mit Bildunterschrift"), {}, [] {});
   captionAction_->setCheckable(true);
+  diagramsAction_ = make(tr("Druckbild mit den Diagrammen"), {}, [] {});
+  diagramsAction_->setCheckable(true);
   saveExperimentAction_ = make(tr("Versuch speichern …"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
                                [this] { AskForExperiment(true); });
   openExperimentAction_ = make(tr("Versuch öffnen …"), Keys(QKeySequence::Open, {QKeySequence(Qt::CTRL | Qt::Key_O)}),
@@ -219,6 +221,7 @@ void ClassroomView::CreateActions() {
   saveMeasurementsAction_->setWhatsThis(tr("Speichert die Messwerte des Diagramms der Laboransicht als CSV-Datei."));
   captionAction_->setWhatsThis(
       tr("Schreibt die Einstellungen und die Zeit unter das Bild für den Druck, damit es ohne den Bildschirm lesbar ist."));
+  diagramsAction_->setWhatsThis(tr("Setzt die Diagramme der gezeigten Seite der Laboransicht unter das Bild für den Druck."));
   openExperimentAction_->setWhatsThis(tr("Öffnet einen gespeicherten Versuch: Regler, Randbedingung, Linien und Ansicht."));
   saveExperimentAction_->setWhatsThis(tr("Speichert die Einstellungen des Versuchs in eine Datei."));
   guideAction_->setWhatsThis(tr("Diese Seite."));
@@ -230,12 +233,13 @@ void ClassroomView::CreateActions() {
   viewMenu_->addSeparator();
   viewMenu_->addActions({labAction_, steadyAction_});
   viewMenu_->addSeparator();
-  viewMenu_->addActions({copyAction_, saveAction_, printAction_, captionAction_});
+  viewMenu_->addActions({copyAction_, saveAction_, printAction_, captionAction_, diagramsAction_});
   viewMenu_->addActions({copyMeasurementsAction_, saveMeasurementsAction_});
   // The measurements are the lab view's.
   connect(viewMenu_, &QMenu::aboutToShow, this, [this] {
     copyMeasurementsAction_->setEnabled(Lab());
     saveMeasurementsAction_->setEnabled(Lab());
+    diagramsAction_->setEnabled(Lab());
   });
   viewMenu_->addSeparator();
   QMenu* ready = viewMenu_->addMenu(tr("Versuche"));
@@ -476,7 +480,8 @@ bool ClassroomView::SaveExperiment(const QString& path) {
 Experiment ClassroomView::CurrentExperiment() const {
   Experiment e;
   form_.Read(e);
-  e.damping = WaveMachine::DampingPositionOf(form_.Machine().LabDamping);
+  e.gamma = form_.Machine().LabDamping;
+  e.omega = lab_ != nullptr ? lab_->ChosenOmega() : 0.0;
   e.cycleRate = CycleRate();
   e.lab = Lab();
   e.zoom = Zoom();
@@ -491,10 +496,12 @@ void ClassroomView::Apply(const Experiment& e) { ApplyExperiment(e, true); }
 void ClassroomView::ApplyExperiment(const Experiment& e, bool suggestsZoom) {
   if (suggestsZoom && !fit_) SetZoom(e.zoom);
   WaveMachine& m = form_.Machine();
-  m.LabDamping = WaveMachine::ViscousDampingOf(e.damping);
+  m.LabDamping = e.gamma;
   SetLab(e.lab);
   if (lab_ != nullptr) lab_->TakeDamping();
   form_.Apply(e);
+  // After the sliders: the "Frequenz" slider moved hands the drive back.
+  if (lab_ != nullptr) lab_->ChooseOmega(e.omega);
   SetCycleRate(e.cycleRate);
 }
 
@@ -568,21 +575,28 @@ void ClassroomView::AskWhereToSaveMeasurements() {
   dialog->open();
 }
 
-// With the caption on: the settings and the time under the worksheet picture.
-QString ClassroomView::PrintCaption() const {
-  return captionAction_->isChecked() ? LabPanel::SettingsCaption(form_, form_.Machine()) : QString();
+// With the caption on: the settings and the time under the worksheet picture;
+// with the diagrams on and the lab view shown, its page's diagrams.
+PrintExtras ClassroomView::PrintExtrasNow() const {
+  PrintExtras extras;
+  if (captionAction_->isChecked()) extras.caption = LabPanel::SettingsCaption(form_, form_.Machine());
+  if (diagramsAction_->isChecked() && Lab()) extras.diagrams = lab_->PrintDiagrams();
+  return extras;
 }
+
+bool ClassroomView::PrintWithDiagrams() const { return diagramsAction_->isChecked(); }
+void ClassroomView::SetPrintWithDiagrams(bool on) { diagramsAction_->setChecked(on); }
 
 bool ClassroomView::SavePrintPicture(const QString& path) {
   const bool svg = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
   return SaveAtomically(form_, path, tr("Bild für den Druck speichern"),
                         tr("Das Bild konnte nicht unter „%1“ gespeichert werden."), [this, svg](QIODevice& file) {
-    const QString caption = PrintCaption();
+    const PrintExtras extras = PrintExtrasNow();
     if (svg) {
-      const QByteArray document = PrintSvg(form_, caption);
+      const QByteArray document = PrintSvg(form_, extras);
       return file.write(document) == document.size();
     }
-    return PrintImage(form_, caption).save(&file, "PNG");
+    return PrintImage(form_, extras).save(&file, "PNG");
   });
 }
 

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "sim/experiment.h"
+#include "ui/files/print_picture.h"
 #include "ui/settings/view_settings.h"
 
 class QAction;
@@ -72,6 +73,10 @@ class ClassroomView final : public QObject {
   // Whether the picture for printing carries the settings and the time in a
   // caption below it (the menu's tick).
   bool PrintCaptioned() const;
+  // Whether it carries the diagrams of the lab view's page below it, while
+  // the lab view shows (the menu's tick).
+  bool PrintWithDiagrams() const;
+  void SetPrintWithDiagrams(bool on);
   // The lab view's measurements (the diagram of the page it shows): to the
   // clipboard as a table, or to a CSV file (atomically; false, with a
   // message, when it cannot be written). Nothing without the lab view.
@@ -141,7 +146,7 @@ class ClassroomView final : public QObject {
   void ShowAbout();
   void ShowGuide();
   void ScalePopups(double zoom);
-  QString PrintCaption() const;
+  PrintExtras PrintExtrasNow() const;
   void AskWhereToSaveMeasurements();
 
   TForm1& form_;
@@ -164,6 +169,7 @@ class ClassroomView final : public QObject {
   QAction* saveAction_ = nullptr;
   QAction* printAction_ = nullptr;
   QAction* captionAction_ = nullptr;
+  QAction* diagramsAction_ = nullptr;
   QAction* copyMeasurementsAction_ = nullptr;
   QAction* saveMeasurementsAction_ = nullptr;
   QAction* saveExperimentAction_ = nullptr;

@@ -10,7 +10,7 @@ namespace korvando {
 
 namespace {
 
-Experiment Settings(int frequency, int amplitude, int coupling, Boundary boundary, int damping, long cycleRate,
+Experiment Settings(int frequency, int amplitude, int coupling, Boundary boundary, double gamma, long cycleRate,
                     int left, int right) {
   Experiment e;
   e.controls.frequency = frequency;
@@ -19,7 +19,7 @@ Experiment Settings(int frequency, int amplitude, int coupling, Boundary boundar
   e.controls.Check(boundary);
   e.leftMarker = MarkerColumn(left);
   e.rightMarker = MarkerColumn(right);
-  e.damping = damping;
+  e.gamma = gamma;
   e.cycleRate = cycleRate;
   e.lab = true;
   e.zoom = 1.0;
@@ -39,10 +39,10 @@ const std::vector<ReadyExperiment>& ReadyExperiments() {
        false, 0, 0},
       // m = 5 at k = 619: ω = 5.998, nodes every 13 pendulums (1, 14, 27, 40, 53, 66).
       {QT_TRANSLATE_NOOP("Experiments", "Stehende Welle am festen Ende"),
-       Settings(60, 2, 619, Boundary::FixedEnd, 5, 1000, 14, 27), false, 14, 27},
+       Settings(60, 2, 619, Boundary::FixedEnd, 0.1, 1000, 14, 27), false, 14, 27},
       // m = 5 at k = 539: ω = 5.001, λ = 29.1, nodes near 1, 15.6, 30.1, 44.7, 59.2.
       {QT_TRANSLATE_NOOP("Experiments", "Stehende Welle am losen Ende"),
-       Settings(50, 2, 539, Boundary::LooseEnd, 5, 1000, 30, 59), false, 30, 59},
+       Settings(50, 2, 539, Boundary::LooseEnd, 0.1, 1000, 30, 59), false, 30, 59},
       // The pulse sets its own strong coupling and large amplitude.
       {QT_TRANSLATE_NOOP("Experiments", "Reflexion eines Pulses am festen Ende"),
        Settings(106, 8, 600, Boundary::FixedEnd, 0, 200, 30, 66), true, 0, 0},

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QSvgGenerator>
+#include <algorithm>
 
 #include "display/frame.h"
 #include "ui/window/form1.h"
@@ -23,23 +24,58 @@ QRectF InArea(TForm1& form, const QWidget* panel) {
   return QRectF(form.LayoutRect(panel).translated(-form.LayoutRect(form.PaintBox1).topLeft()));
 }
 
-}  // namespace
-
-QSize PrintSize(const QString& caption) {
-  return {FrameWidth, FrameHeight + (caption.isEmpty() ? 0 : CaptionHeight)};
+// The band of the diagrams below the animation: as high as the highest
+// with its title, none without diagrams.
+int DiagramBandHeight(const std::vector<PrintDiagram>& diagrams) {
+  int highest = 0;
+  for (const PrintDiagram& d : diagrams) highest = std::max(highest, d.size.height());
+  return diagrams.empty() ? 0 : DiagramGap + DiagramTitleHeight + highest + DiagramNoteHeight + DiagramGap / 2;
 }
 
-void PaintPrintPicture(QPainter& painter, TForm1& form, double scale, const QString& caption) {
+// The diagrams left to right, each under its title, set off from the
+// animation by a line.
+void PaintDiagrams(QPainter& painter, const std::vector<PrintDiagram>& diagrams, double scale) {
+  if (diagrams.empty()) return;
+  painter.setPen(QPen(Ink, 1.0));
+  painter.drawLine(QLineF(0, FrameHeight + 0.5, FrameWidth, FrameHeight + 0.5));
+  int left = DiagramGap / 2;
+  for (const PrintDiagram& d : diagrams) {
+    const int top = FrameHeight + DiagramGap;
+    painter.setPen(Ink);
+    painter.setFont(WindowFont(13, true));
+    painter.drawText(QRect(left, top, d.size.width(), DiagramTitleHeight - 4), Qt::AlignLeft | Qt::AlignVCenter,
+                     painter.fontMetrics().elidedText(d.title, Qt::ElideRight, d.size.width()));
+    painter.setFont(WindowFont(11, false));
+    painter.drawText(QRect(left, top + DiagramTitleHeight + d.size.height() + 2, d.size.width(), DiagramNoteHeight - 2),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, d.note);
+    painter.save();
+    painter.translate(left, top + DiagramTitleHeight);
+    d.paint(painter, std::max(scale, PrintScale));  // an SVG's pictures as sharp as the PNG's
+    painter.restore();
+    left += d.size.width() + DiagramGap;
+  }
+}
+
+}  // namespace
+
+QSize PrintSize(const PrintExtras& extras) {
+  return {FrameWidth,
+          FrameHeight + DiagramBandHeight(extras.diagrams) + (extras.caption.isEmpty() ? 0 : CaptionHeight)};
+}
+
+void PaintPrintPicture(QPainter& painter, TForm1& form, double scale, const PrintExtras& extras) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.scale(scale, scale);
-  painter.fillRect(QRectF(QPointF(0, 0), PrintSize(caption)), Qt::white);
-  if (!caption.isEmpty()) {
-    // Below the animation, set off by a line, in the window's typeface.
+  painter.fillRect(QRectF(QPointF(0, 0), PrintSize(extras)), Qt::white);
+  PaintDiagrams(painter, extras.diagrams, scale);
+  if (const QString& caption = extras.caption; !caption.isEmpty()) {
+    // Below the animation and the diagrams, set off by a line, in the window's typeface.
+    const int top = FrameHeight + DiagramBandHeight(extras.diagrams);
     painter.setPen(QPen(Ink, 1.0));
-    painter.drawLine(QLineF(0, FrameHeight + 0.5, FrameWidth, FrameHeight + 0.5));
+    painter.drawLine(QLineF(0, top + 0.5, FrameWidth, top + 0.5));
     painter.setFont(WindowFont(14, false));
-    painter.drawText(QRectF(8, FrameHeight + 4, FrameWidth - 16, CaptionHeight - 6),
+    painter.drawText(QRectF(8, top + 4, FrameWidth - 16, CaptionHeight - 6),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
   }
   painter.setPen(QPen(Ink, 1.0, Qt::SolidLine, Qt::FlatCap));
@@ -68,27 +104,29 @@ void PaintPrintPicture(QPainter& painter, TForm1& form, double scale, const QStr
   painter.restore();
 }
 
-QImage PrintImage(TForm1& form, const QString& caption) {
-  const QSize size = PrintSize(caption);
+QImage PrintImage(TForm1& form, const PrintExtras& extras) {
+  const QSize size = PrintSize(extras);
   QImage image(qRound(size.width() * PrintScale), qRound(size.height() * PrintScale), QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
-  PaintPrintPicture(painter, form, PrintScale, caption);
+  PaintPrintPicture(painter, form, PrintScale, extras);
   return image;
 }
 
-QByteArray PrintSvg(TForm1& form, const QString& caption) {
+// The diagrams' fields go in as pictures at the PNG's resolution, their
+// numbers and titles as text.
+QByteArray PrintSvg(TForm1& form, const PrintExtras& extras) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   QSvgGenerator svg;
   svg.setOutputDevice(&buffer);
-  svg.setSize(PrintSize(caption));
-  svg.setViewBox(QRect(QPoint(0, 0), PrintSize(caption)));
+  svg.setSize(PrintSize(extras));
+  svg.setViewBox(QRect(QPoint(0, 0), PrintSize(extras)));
   svg.setTitle(QStringLiteral("Korvando"));
-  if (!caption.isEmpty()) svg.setDescription(caption);
+  if (!extras.caption.isEmpty()) svg.setDescription(extras.caption);
   {
     QPainter painter(&svg);
-    PaintPrintPicture(painter, form, 1.0, caption);
+    PaintPrintPicture(painter, form, 1.0, extras);
   }
   return buffer.data();
 }

@@ -6,7 +6,11 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
+
+#include <functional>
+#include <vector>
 
 class QPainter;
 
@@ -16,14 +20,34 @@ class TForm1;
 
 constexpr double PrintScale = 2.0;  // pixels per 1 : 1 pixel of the animation: 2000 × 800
 constexpr int CaptionHeight = 48;   // the caption's band below the animation, at 1 : 1
+constexpr int DiagramTitleHeight = 20;  // a diagram's title above it
+constexpr int DiagramNoteHeight = 32;   // what its colours and scales mean, below it
+constexpr int DiagramGap = 16;          // around and between the diagrams
 
-// Paints the print picture at `scale` (the animation is 1000 × 400 at 1),
-// with `caption` below it in a band of its own unless it is empty.
-void PaintPrintPicture(QPainter& painter, TForm1& form, double scale, const QString& caption = {});
+// A diagram of the lab view beside the animation: its title, a note of what
+// its colours and scales mean, its size at 1 : 1, and how it paints itself
+// there (the painter at 1 : 1, `scale` pixels to a pixel of the picture).
+struct PrintDiagram {
+  QString title;
+  QString note;
+  QSize size;
+  std::function<void(QPainter& painter, double scale)> paint;
+};
+
+// What goes with the animation: the diagrams in a row below it, and the
+// caption below them (none when empty).
+struct PrintExtras {
+  QString caption;
+  std::vector<PrintDiagram> diagrams;
+};
+
+// Paints the print picture at `scale` (the animation is 1000 × 400 at 1)
+// with its extras.
+void PaintPrintPicture(QPainter& painter, TForm1& form, double scale, const PrintExtras& extras = {});
 // The picture's size at 1 : 1.
-QSize PrintSize(const QString& caption);
-QImage PrintImage(TForm1& form, const QString& caption = {});
+QSize PrintSize(const PrintExtras& extras);
+QImage PrintImage(TForm1& form, const PrintExtras& extras = {});
 // The SVG document of the same picture.
-QByteArray PrintSvg(TForm1& form, const QString& caption = {});
+QByteArray PrintSvg(TForm1& form, const PrintExtras& extras = {});
 
 }  // namespace korvando

@@ -3,6 +3,7 @@
 #include "ui/lab/lab_panel.h"
 #include "ui/lab/readings.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,14 +50,43 @@ PlotBox::PlotBox(QWidget* parent) : QWidget(parent) {
 QRect PlotBox::FieldShown() const { return Times(Field, Zoom()); }
 
 void PlotBox::Redraw(const ProbeTrace& trace) {
+  trace_ = &trace;
+  energy_ = nullptr;
   if (!picture_.Fit(FieldShown().size(), devicePixelRatioF())) return;
-  DrawPlot(picture_.Pixels(), trace);
-  times_ = TimeTicks(trace, picture_.Pixels().Width());
+  shown_ = Draw(picture_, FieldShown().size(), devicePixelRatioF());
   update();
 }
 
-// The numbers in the panel's text colour at a smaller size than the
-// panel's, each beside its tick and kept inside the box.
+void PlotBox::Redraw(const EnergyTrace& energy) {
+  trace_ = nullptr;
+  energy_ = &energy;
+  if (!picture_.Fit(FieldShown().size(), devicePixelRatioF())) return;
+  shown_ = Draw(picture_, FieldShown().size(), devicePixelRatioF());
+  update();
+}
+
+PlotBox::Drawing PlotBox::Draw(ScreenRaster& picture, QSize field, double dpr) const {
+  Drawing d;
+  if (!picture.Fit(field, dpr)) return d;
+  Raster& pixels = picture.Pixels();
+  if (energy_ != nullptr) {
+    const double top = EnergyScale(*energy_);
+    DrawEnergyPlot(pixels, *energy_, top);
+    d.times = TimeTicks(*energy_, pixels.Width());
+    d.values = EnergyTicks(top, pixels.Height());
+    d.decimals = EnergyDecimals(top);
+    d.axis = LabPanel::tr("Energie E");
+    return d;
+  }
+  static const ProbeTrace none;
+  const ProbeTrace& trace = trace_ != nullptr ? *trace_ : none;
+  DrawPlot(pixels, trace);
+  d.times = TimeTicks(trace, pixels.Width());
+  d.values = DisplacementTicks(pixels.Height());
+  d.axis = LabPanel::tr("x in Anzeigeeinheiten");
+  return d;
+}
+
 void PlotBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().window());
@@ -66,30 +96,47 @@ void PlotBox::paintEvent(QPaintEvent*) {
   } else {
     painter.drawImage(field.topLeft(), picture_.Image());
   }
-  const double zoom = Zoom(), dpr = devicePixelRatioF();
-  painter.setFont(WindowFont(std::max(1, Times(11, zoom)), false));
   painter.setPen(palette().windowText().color());
+  PaintNumbers(painter, field, Zoom(), devicePixelRatioF(), shown_);
+}
+
+void PlotBox::PaintFor(QPainter& painter, double scale, const QColor& paper, const QColor& ink) const {
+  ScreenRaster picture;
+  const Drawing drawing = Draw(picture, Field.size(), scale);
+  painter.save();
+  painter.fillRect(QRect(QPoint(0, 0), Size), paper);
+  painter.drawImage(QRectF(Field), picture.Image());
+  painter.setPen(ink);
+  PaintNumbers(painter, Field, 1.0, scale, drawing);
+  painter.restore();
+}
+
+// The numbers at a smaller size than the panel's, each beside its tick and
+// kept inside the box, in the painter's pen.
+void PlotBox::PaintNumbers(QPainter& painter, const QRect& field, double zoom, double dpr, const Drawing& drawing) const {
+  const int width = Times(Size.width(), zoom);
+  painter.setFont(WindowFont(std::max(1, Times(11, zoom)), false));
   const int line = Times(13, zoom);
   const QLocale locale = NumberLocale();
-  for (const PlotTick& x : DisplacementTicks(qRound(field.height() * dpr))) {
+  for (const PlotTick& x : drawing.values) {
     const int row = field.top() + qRound(x.at / dpr);
     const QRect place(0, std::clamp(row - line / 2, 0, field.bottom() - line + 1), field.left() - Times(3, zoom), line);
-    painter.drawText(place, Qt::AlignRight | Qt::AlignVCenter, locale.toString(x.value, 'f', 0));
+    painter.drawText(place, Qt::AlignRight | Qt::AlignVCenter, locale.toString(x.value, 'f', drawing.decimals));
   }
   const int numbers = field.bottom() + 1;
-  for (const PlotTick& t : times_) {
+  for (const PlotTick& t : drawing.times) {
     const int column = field.left() + qRound(t.at / dpr);
     const int half = Times(20, zoom);
-    const QRect place(std::clamp(column - half, 0, width() - 2 * half), numbers, 2 * half, line);
+    const QRect place(std::clamp(column - half, 0, width - 2 * half), numbers, 2 * half, line);
     painter.drawText(place, Qt::AlignCenter, locale.toString(t.value, 'f', 0));
   }
   painter.drawText(QRect(field.left(), numbers + line, field.width(), line), Qt::AlignCenter,
                    LabPanel::tr("Zeit t in Zeiteinheiten"));
-  // The displacement axis' name up its left side.
+  // The value axis' name up its left side.
   painter.save();
   painter.translate(0, field.bottom());
   painter.rotate(-90);
-  painter.drawText(QRect(0, 0, field.height(), line), Qt::AlignCenter, LabPanel::tr("x in Anzeigeeinheiten"));
+  painter.drawText(QRect(0, 0, field.height(), line), Qt::AlignCenter, drawing.axis);
   painter.restore();
 }
 
@@ -110,7 +157,8 @@ LabPanel::LabPanel(TForm1& form, WaveMachine& machine) : QFrame(form.ClientArea(
   form.InfoCover().WhileUncovered([&] {
     QWidget* previous = form.LastWorkingControl();
     for (QWidget* w : findChildren<QWidget*>()) {
-      if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+      // Not a popup's list (a combo box's, in a window of its own).
+      if (!(w->focusPolicy() & Qt::TabFocus) || w->window() != window()) continue;
       setTabOrder(previous, w);
       previous = w;
     }
@@ -120,7 +168,7 @@ LabPanel::LabPanel(TForm1& form, WaveMachine& machine) : QFrame(form.ClientArea(
   refresh_.setInterval(RefreshMs);
   connect(&refresh_, &QTimer::timeout, this, &LabPanel::Refresh);
   connect(DampingSlider, &QScrollBar::valueChanged, this, [this](int position) {
-    machine_.LabDamping = WaveMachine::ViscousDampingOf(position);
+    machine_.LabDamping = ViscousDampingOf(position);
     TakeDamping();
   });
   connect(TempoBox, &QComboBox::activated, this, &LabPanel::ChooseTempo);
@@ -130,6 +178,7 @@ LabPanel::LabPanel(TForm1& form, WaveMachine& machine) : QFrame(form.ClientArea(
     if (index > 0) emit ExperimentChosen(index - 1);
   });
   connect(StopwatchButton, &QPushButton::clicked, this, &LabPanel::ToggleStopwatch);
+  connect(DiagramBox, &QComboBox::currentIndexChanged, this, &LabPanel::Refresh);
   connect(StopwatchPulseBox, &QCheckBox::toggled, this, [this](bool on) {
     machine_.StopwatchOnPulse = on;
     Refresh();
@@ -229,9 +278,15 @@ void LabPanel::CreateControls() {
   ExperimentBox->addItem(tr("Versuch starten …"));
   for (const ReadyExperiment& experiment : ReadyExperiments()) ExperimentBox->addItem(NameOf(experiment));
 
-  PlotLabel = MakeLabel(page, "PlotLabel", 8, 424, 284, 16, tr("Weg-Zeit-Diagramm"));
-  PlotLabel->setFont(WindowFont(13, true));
-  PlotLegend = MakeReading(page, "PlotLegend", 442);
+  DiagramBox = new QComboBox(page);
+  Place(DiagramBox, "DiagramBox", 8, 420, 284, 22);
+  DiagramBox->setPalette(QApplication::style()->standardPalette());
+  DiagramBox->setFont(WindowFont(13, true));
+  DiagramBox->setAccessibleName(tr("Diagramm"));
+  DiagramBox->view()->setAccessibleName(tr("Diagramm"));  // its list, made by the font's change
+  DiagramBox->addItem(tr("Weg-Zeit-Diagramm"));
+  DiagramBox->addItem(tr("Energie-Zeit-Diagramm"));
+  PlotLegend = MakeReading(page, "PlotLegend", 444);
   Plot = new PlotBox(page);
   Place(Plot, "PlotBox", 8, 462, PlotBox::Size.width(), PlotBox::Size.height());
   Plot->setAccessibleName(tr("Weg-Zeit-Diagramm"));
@@ -245,6 +300,7 @@ void LabPanel::SetShown(bool shown) {
   setVisible(shown);
   if (shown) {
     machine_.Trace.Clear();
+    machine_.EnergyCurve.Clear();
     refresh_.start();
   } else {
     refresh_.stop();
@@ -258,7 +314,7 @@ void LabPanel::SetShown(bool shown) {
 void LabPanel::TakeDamping() {
   machine_.ViscousDamping = isHidden() ? 0.0 : machine_.LabDamping;
   const QSignalBlocker quiet(DampingSlider);
-  DampingSlider->setValue(WaveMachine::DampingPositionOf(machine_.LabDamping));
+  DampingSlider->setValue(DampingPositionOf(machine_.LabDamping));
   Refresh();
 }
 
@@ -292,7 +348,7 @@ void LabPanel::Refresh() {
   SetText(MarkerReading, tr("Markierungen bei %1 und %2 Pendelabständen, Abstand %3")
                              .arg(Number(SpacingsAt(left), 1), Number(SpacingsAt(right), 1),
                                   Number(SpacingsBetween(left, right), 1)));
-  SetText(DampingReading, tr("Dämpfung γ = %1 1/Zeiteinheit").arg(Number(m.ViscousDamping, 2)));
+  SetText(DampingReading, tr("Dämpfung γ = %1 1/Zeiteinheit").arg(SignificantNumber(m.ViscousDamping, 3)));
   SetText(StopwatchReading, tr("Stoppuhr %1 Zeiteinheiten").arg(Number(m.StopwatchTime, 3)));
   // The pulse starts and stops the stopwatch by itself: its button follows.
   machine_.StopwatchPendulum = PendulumAtMarker(right);
@@ -301,13 +357,21 @@ void LabPanel::Refresh() {
   if (StopwatchButton->accessibleName() != stopwatchName) StopwatchButton->setAccessibleName(stopwatchName);
 
   machine_.Trace.Follow(leftPendulum, rightPendulum);
-  SetText(PlotLegend, tr("blau: Pendel %1, rot: Pendel %2").arg(leftPendulum).arg(rightPendulum));
-  const QString description = tr("Auslenkung von Pendel %1 (blau) und Pendel %2 (rot) über die letzten %3 Zeiteinheiten")
-                                  .arg(leftPendulum)
-                                  .arg(rightPendulum)
-                                  .arg(ProbeTrace::Span);
+  QString description;
+  if (DiagramShown() == Diagram::Energy) {
+    SetText(PlotLegend, tr("blau: Bewegung, rot: Kopplung, schwarz: Summe"));
+    description = tr("Energie der Kette (Bewegung blau, Kopplung rot, Summe schwarz) über die letzten %1 Zeiteinheiten")
+                      .arg(EnergyTrace::Span);
+    Plot->Redraw(m.EnergyCurve);
+  } else {
+    SetText(PlotLegend, tr("blau: Pendel %1, rot: Pendel %2").arg(leftPendulum).arg(rightPendulum));
+    description = tr("Auslenkung von Pendel %1 (blau) und Pendel %2 (rot) über die letzten %3 Zeiteinheiten")
+                      .arg(leftPendulum)
+                      .arg(rightPendulum)
+                      .arg(ProbeTrace::Span);
+    Plot->Redraw(m.Trace);
+  }
   if (Plot->accessibleDescription() != description) Plot->setAccessibleDescription(description);
-  Plot->Redraw(m.Trace);
   if (!ResonancePage->isHidden()) RefreshResonances();
 }
 
@@ -322,16 +386,41 @@ void LabPanel::SingleStep() {
                                  form_.Pacer().CyclesPerFrame()));
 }
 
+LabPanel::Diagram LabPanel::DiagramShown() const {
+  return DiagramBox->currentIndex() == 1 ? Diagram::Energy : Diagram::Displacement;
+}
+
 std::string LabPanel::MeasurementTable(TableStyle style) const {
   if (!ResonancePage->isHidden()) {
+    const QString pendulum = CurveLabel->text().section(QLatin1Char(' '), -1);
     return Table({tr("ω (1/Zeiteinheit)").toStdString(),
-                  tr("Amplitude von Pendel %1 je Amplitude der Anregung").arg(CurveLabel->text().section(QLatin1Char(' '), -1)).toStdString()},
-                 CurveRows(curve_), style);
+                  tr("berechnete Amplitude von Pendel %1 je Amplitude der Anregung").arg(pendulum).toStdString(),
+                  tr("gemessene Amplitude von Pendel %1 je Amplitude der Anregung").arg(pendulum).toStdString()},
+                 CurveRows(curve_, measured_, curveSetting_, pendulum.toInt()), style);
+  }
+  if (DiagramShown() == Diagram::Energy) {
+    return Table({tr("t (Zeiteinheiten)").toStdString(), tr("Bewegungsenergie").toStdString(),
+                  tr("Kopplungsenergie").toStdString(), tr("Energie E").toStdString()},
+                 EnergyRows(machine_.EnergyCurve), style);
   }
   return Table({tr("t (Zeiteinheiten)").toStdString(),
                 tr("x von Pendel %1 (Anzeigeeinheiten)").arg(machine_.Trace.left).toStdString(),
                 tr("x von Pendel %1 (Anzeigeeinheiten)").arg(machine_.Trace.right).toStdString()},
                TraceRows(machine_.Trace), style);
+}
+
+// As the page shows them, each under its title and what its colours mean,
+// on white paper with black numbers.
+std::vector<PrintDiagram> LabPanel::PrintDiagrams() const {
+  const auto line = [](const QString& text) { return QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')); };
+  if (!ResonancePage->isHidden()) {
+    return {{CurveLabel->text(), line(CurveScale->text()), Curve->Base(),
+             [this](QPainter& painter, double scale) { Curve->PaintFor(painter, scale); }},
+            {BarsLabel->text(), line(BarsScale->text()), Bars->Base(),
+             [this](QPainter& painter, double scale) { Bars->PaintFor(painter, scale); }}};
+  }
+  return {{DiagramBox->currentText(), PlotLegend->text(), PlotBox::Size,
+           [this](QPainter& painter, double scale) { Plot->PaintFor(painter, scale, Qt::white, Qt::black); }}};
 }
 
 long LabPanel::StepCycles(StepSize size, double timeStep, long cyclesPerFrame) {
@@ -359,7 +448,7 @@ QString LabPanel::SettingsCaption(TForm1& form, const WaveMachine& machine) {
             "γ = %7 1/Zeiteinheit · Markierungen bei %8 und %9 Pendelabständen")
       .arg(Number(machine.SimTime, 3), Number(p.Omega, 1), Number(p.Omega / (2 * Pi), 2), Number(p.Amplitude, 1))
       .arg(p.Coupling)
-      .arg(boundary, Number(machine.ViscousDamping, 2), Number(SpacingsAt(left), 1), Number(SpacingsAt(right), 1));
+      .arg(boundary, SignificantNumber(machine.ViscousDamping, 3), Number(SpacingsAt(left), 1), Number(SpacingsAt(right), 1));
 }
 
 void LabPanel::ToggleStopwatch() {

@@ -19,6 +19,7 @@
 #include "display/raster.h"
 #include "sim/measurement_table.h"
 #include "sim/probe_trace.h"
+#include "ui/files/print_picture.h"
 #include "ui/window/raster_image.h"
 
 class QCheckBox;
@@ -46,35 +47,63 @@ class PlotBox final : public QWidget {
   static constexpr QRect Field{30, 0, PlotWidth, PlotHeight};
 
   explicit PlotBox(QWidget* parent);
-  // Draws `trace` anew at the area's size on screen.
+  // Draws the displacements of `trace`, or the energy of `energy`, anew at
+  // the area's size on screen.
   void Redraw(const ProbeTrace& trace);
+  void Redraw(const EnergyTrace& energy);
   const Raster& Picture() const { return picture_.Pixels(); }
-  // The times written below the field now, oldest first.
-  const std::vector<PlotTick>& TimesWritten() const { return times_; }
+  // The times written below the field now, oldest first, and the values on
+  // its left, top first.
+  const std::vector<PlotTick>& TimesWritten() const { return shown_.times; }
+  const std::vector<PlotTick>& ValuesWritten() const { return shown_.values; }
+  // The diagram as shown now, the box at 1 : 1 on `painter`, its field drawn
+  // anew at `scale` pixels to a pixel of the box, on `paper` in `ink` (for
+  // a worksheet picture).
+  void PaintFor(QPainter& painter, double scale, const QColor& paper, const QColor& ink) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // What is drawn: the field's pixels and the numbers beside it.
+  struct Drawing {
+    std::vector<PlotTick> times;
+    std::vector<PlotTick> values;
+    int decimals = 0;
+    QString axis;
+  };
+  // Draws the recorded samples shown into `picture` at `field` × `dpr`.
+  Drawing Draw(ScreenRaster& picture, QSize field, double dpr) const;
+  // The numbers and the axes' names around `field` (in the painter's
+  // coordinates, at `zoom` to the box at 1 : 1).
+  void PaintNumbers(QPainter& painter, const QRect& field, double zoom, double dpr, const Drawing& drawing) const;
   double Zoom() const { return width() / static_cast<double>(Size.width()); }
   QRect FieldShown() const;
 
+  const ProbeTrace* trace_ = nullptr;   // shown, or
+  const EnergyTrace* energy_ = nullptr;
   ScreenRaster picture_;
-  std::vector<PlotTick> times_;
+  Drawing shown_;
 };
 
 // A chart drawn by display/ into a raster at the screen's resolution.
 class ChartBox final : public QWidget {
  public:
-  explicit ChartBox(QWidget* parent);
+  // A box of `base` pixels at 1 : 1.
+  ChartBox(QWidget* parent, QSize base);
   // Draws anew with `draw` at the box's size on screen.
-  void Redraw(const std::function<void(Raster&)>& draw);
+  void Redraw(std::function<void(Raster&)> draw);
   const Raster& Picture() const { return picture_.Pixels(); }
+  QSize Base() const { return base_; }
+  // The chart as shown now, at 1 : 1 on `painter`, drawn anew at `scale`.
+  void PaintFor(QPainter& painter, double scale) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  QSize base_;
+  std::function<void(Raster&)> draw_;
   ScreenRaster picture_;
 };
 
@@ -123,7 +152,7 @@ class LabPanel final : public QFrame {
   QLabel* WavelengthReading = nullptr;   // "Wellenlänge λ = …" or no wave above the cut-off
   QLabel* MarkerReading = nullptr;       // the marker lines' pendulums and distance
   QLabel* DampingReading = nullptr;      // "Dämpfung γ = …"
-  Slider* DampingSlider = nullptr;       // 0..100, γ = position / 50
+  Slider* DampingSlider = nullptr;       // γ: 0, then 0.001 to 2 on a logarithmic scale
   QLabel* TempoLabel = nullptr;          // "Tempo"
   QComboBox* TempoBox = nullptr;         // the machine's tempo or a steady speed
   QPushButton* StepButton = nullptr;     // "Einzelschritt"
@@ -133,9 +162,11 @@ class LabPanel final : public QFrame {
   QPushButton* StopwatchResetButton = nullptr;  // "Zurücksetzen"
   QCheckBox* StopwatchPulseBox = nullptr;       // "mit Puls": the pulse starts it, its crest at the right line stops it
   QComboBox* ExperimentBox = nullptr;    // the ready-made experiments
-  QLabel* PlotLabel = nullptr;           // "Weg-Zeit-Diagramm"
-  QLabel* PlotLegend = nullptr;          // which pendulum has which colour
+  enum class Diagram { Displacement, Energy };
+  QComboBox* DiagramBox = nullptr;       // "Weg-Zeit-Diagramm" or "Energie-Zeit-Diagramm"
+  QLabel* PlotLegend = nullptr;          // which curve has which colour
   PlotBox* Plot = nullptr;               // the diagram
+  Diagram DiagramShown() const;
 
   // The resonance page.
   static constexpr int ModesListed = 10;
@@ -181,9 +212,12 @@ class LabPanel final : public QFrame {
   static long StepCycles(StepSize size, double timeStep, long cyclesPerFrame);
 
   // The measurements of the page shown as a table for a spreadsheet: the
-  // displacement–time trace on the measurements' page, the resonance curve
-  // on the resonances' page.
+  // diagram's samples (displacements or energy) on the measurements' page,
+  // the resonance curve, computed and measured, on the resonances' page.
   std::string MeasurementTable(TableStyle style) const;
+
+  // The diagrams of the page shown, for a worksheet picture.
+  std::vector<PrintDiagram> PrintDiagrams() const;
 
   // The settings and the time in one line, for a picture that is read
   // without the screen.
@@ -220,6 +254,7 @@ class LabPanel final : public QFrame {
   double chosenOmega_ = 0;
   QString modesFor_;  // the boundary and coupling the mode list was made for
   std::vector<CurvePoint> curve_;  // the resonance curve drawn last
+  ChainSetting curveSetting_;      // and what it was computed for
   std::unique_ptr<ResonanceMeasurement> measurement_;
   std::vector<CurvePoint> measured_;  // shown on the curve until the setting changes
   QString measuredFor_;               // the setting they were measured for

@@ -28,15 +28,23 @@ using lab::MakeReading;
 using lab::Number;
 using lab::SetText;
 
-ChartBox::ChartBox(QWidget* parent) : QWidget(parent) {
+ChartBox::ChartBox(QWidget* parent, QSize base) : QWidget(parent), base_(base) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
 }
 
-void ChartBox::Redraw(const std::function<void(Raster&)>& draw) {
+void ChartBox::Redraw(std::function<void(Raster&)> draw) {
+  draw_ = std::move(draw);
   if (!picture_.Fit(size(), devicePixelRatioF())) return;
-  draw(picture_.Pixels());
+  draw_(picture_.Pixels());
   update();
+}
+
+void ChartBox::PaintFor(QPainter& painter, double scale) const {
+  ScreenRaster picture;
+  if (!draw_ || !picture.Fit(base_, scale)) return;
+  draw_(picture.Pixels());
+  painter.drawImage(QRectF(QPointF(0, 0), QSizeF(base_)), picture.Image());
 }
 
 void ChartBox::paintEvent(QPaintEvent*) {
@@ -75,14 +83,14 @@ void LabPanel::CreateResonancePage() {
   EnergyReading = MakeReading(page, "EnergyReading", 296, 32);
   CurveLabel = MakeReading(page, "CurveLabel", 330);
   CurveLabel->setFont(WindowFont(13, true));
-  Curve = new ChartBox(page);
-  Place(Curve, "CurveBox", 8, 348, 284, 140);
+  Curve = new ChartBox(page, {284, 140});
+  Place(Curve, "CurveBox", 8, 348, Curve->Base().width(), Curve->Base().height());
   Curve->setAccessibleName(tr("Resonanzkurve"));
   CurveScale = MakeReading(page, "CurveScale", 490, 32);
   BarsLabel = MakeReading(page, "BarsLabel", 524);
   BarsLabel->setFont(WindowFont(13, true));
-  Bars = new ChartBox(page);
-  Place(Bars, "BarsBox", 8, 542, 284, 90);
+  Bars = new ChartBox(page, {284, 90});
+  Place(Bars, "BarsBox", 8, 542, Bars->Base().width(), Bars->Base().height());
   Bars->setAccessibleName(tr("Eigenschwingungen"));
   BarsScale = MakeReading(page, "BarsScale", 636);
   MeasureButton = MakeButton(page, "MeasureButton", 8, 656, 90, 22, tr("Messen"));
@@ -238,6 +246,7 @@ void LabPanel::RefreshResonances() {
   SetText(CurveLabel, tr("Resonanzkurve von Pendel %1").arg(pendulum));
   const ChainSetting setting{boundary, controls.coupling, m.ViscousDamping};
   curve_ = ResonanceCurve(setting, pendulum, top / CurvePoints, top, CurvePoints);
+  curveSetting_ = setting;
   const std::vector<CurvePoint>& curve = curve_;
   const std::vector<double> marks = Eigenfrequencies(boundary, controls.coupling, ModesListed);
   // Points measured for another setting no longer belong to this curve.
@@ -245,14 +254,17 @@ void LabPanel::RefreshResonances() {
     StopMeasuring();
     measured_.clear();
   }
-  Curve->Redraw([&](Raster& r) { DrawResonanceCurve(r, curve, marks, omega, top, 50.0, 140, measured_); });
+  // Kept by the box (copies), so a worksheet picture draws the same chart.
+  Curve->Redraw([curve, marks, omega, top, measured = measured_](Raster& r) {
+    DrawResonanceCurve(r, curve, marks, omega, top, 50.0, 140, measured);
+  });
   SetText(CurveScale, tr("ω von 0 bis %1 1/Zeiteinheit;\nrot: die Anregung, grau: Eigenfrequenzen")
                           .arg(Number(top, 1)));
   Curve->setAccessibleDescription(CurveLabel->text() + QStringLiteral("; ") + CurveScale->text());
 
   const std::vector<double> bars = ModeAmplitudes(m, boundary, ModeBars);
   SetText(BarsLabel, tr("Eigenschwingungen 1 bis %1").arg(ModeBars));
-  Bars->Redraw([&](Raster& r) { DrawModeBars(r, bars); });
+  Bars->Redraw([bars](Raster& r) { DrawModeBars(r, bars); });
   if (bars.empty()) {
     SetText(BarsScale, tr("keine bei der fortlaufenden Welle"));
   } else {

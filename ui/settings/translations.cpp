@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QTranslator>
 
+#include "sim/lab_physics.h"
+
 namespace korvando {
 
 namespace {
@@ -68,6 +70,10 @@ Language CurrentLanguage() { return current; }
 QLocale NumberLocale() {
   return CurrentLanguage() == Language::English ? QLocale(QLocale::English, QLocale::UnitedKingdom)
                                                 : QLocale(QLocale::German, QLocale::Germany);
+}
+
+QString SignificantNumber(double value, int significant) {
+  return NumberLocale().toString(value, 'f', DecimalsFor(value, significant));
 }
 
 }  // namespace korvando

@@ -39,5 +39,7 @@ Language CurrentLanguage();
 
 // Numbers as the window's language writes them: 14,4 in German, 14.4 in English.
 QLocale NumberLocale();
+// `value` so written with `significant` digits: 0,00100, 0,398, 2,00.
+QString SignificantNumber(double value, int significant);
 
 }  // namespace korvando

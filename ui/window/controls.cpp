@@ -98,10 +98,12 @@ RadioButton* MakeRadio(QWidget* parent, const char* name, int left, int top, int
 // --- Slider ------------------------------------------------------------------
 
 double Slider::Meaning(int position) const {
+  if (range_ != nullptr && range_->meaningOf != nullptr) return range_->meaningOf(position);
   return range_ != nullptr ? position / static_cast<double>(range_->perUnit) : position;
 }
 
 int Slider::PositionOf(double meaning) const {
+  if (range_ != nullptr && range_->positionOf != nullptr) return range_->positionOf(meaning);
   return static_cast<int>(std::lround(range_ != nullptr ? meaning * range_->perUnit : meaning));
 }
 
@@ -119,15 +121,23 @@ class SliderAccessible final : public QAccessibleWidget, public QAccessibleValue
   }
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Value) return QAccessibleWidget::text(t);
-    const int decimals = slider()->Range() != nullptr ? slider()->Range()->decimals : 0;
-    return NumberLocale().toString(slider()->Meaning(slider()->value()), 'f', decimals);
+    const SliderRange* range = slider()->Range();
+    const double meaning = slider()->Meaning(slider()->value());
+    if (range != nullptr && range->significant > 0) return SignificantNumber(meaning, range->significant);
+    return NumberLocale().toString(meaning, 'f', range != nullptr ? range->decimals : 0);
   }
 
   QVariant currentValue() const override { return slider()->Meaning(slider()->value()); }
   void setCurrentValue(const QVariant& value) override { slider()->setValue(slider()->PositionOf(value.toDouble())); }
   QVariant maximumValue() const override { return slider()->Meaning(slider()->maximum()); }
   QVariant minimumValue() const override { return slider()->Meaning(slider()->minimum()); }
-  QVariant minimumStepSize() const override { return slider()->Meaning(1) - slider()->Meaning(0); }
+  QVariant minimumStepSize() const override {
+    // On a logarithmic scale the smallest step is the first one past none.
+    if (slider()->Range() != nullptr && slider()->Range()->meaningOf != nullptr) {
+      return slider()->Meaning(slider()->minimum() + 1) - slider()->Meaning(slider()->minimum());
+    }
+    return slider()->Meaning(1) - slider()->Meaning(0);
+  }
 
  private:
   Slider* slider() const { return static_cast<Slider*>(widget()); }

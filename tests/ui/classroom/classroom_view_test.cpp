@@ -23,9 +23,11 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 
 #include "display/frame.h"
+#include "display/plot.h"
 #include "form_fixture.h"
 #include "ui/files/print_picture.h"
 #include "ui/lab/lab_panel.h"
@@ -193,7 +195,7 @@ TEST_F(FormTest, ViewMenuIsGermanAndDoesNotHoldTheRun) {
       if (!a->isSeparator()) texts << a->text();
     EXPECT_EQ(texts, QStringList({"Vergrößern", "Verkleinern", "Originalgröße", "An Fenster anpassen", "Vollbild",
                                   "Laboransicht", "Gleichmäßige Geschwindigkeit", "Bild kopieren", "Bild speichern …", "Bild für den Druck speichern …",
-                                  "Druckbild mit Bildunterschrift", "Messwerte kopieren", "Messwerte speichern …", "Versuche", "Versuch öffnen …", "Versuch speichern …", "Kurzanleitung", "Über Korvando"}));
+                                  "Druckbild mit Bildunterschrift", "Druckbild mit den Diagrammen", "Messwerte kopieren", "Messwerte speichern …", "Versuche", "Versuch öffnen …", "Versuch speichern …", "Kurzanleitung", "Über Korvando"}));
     menu->close();
   };
   script.script[300] = [&] { form->Button2->click(); };
@@ -353,7 +355,7 @@ TEST_F(FormTest, ThePrintPictureCarriesACaptionWhenAskedTo) {
   view->SetPrintCaptioned(true);
   const QString caption = LabPanel::SettingsCaption(*form, Machine());
   EXPECT_EQ(caption, QStringLiteral("t = 12,346 Zeiteinheiten · ω = 10,6 1/Zeiteinheit (f = 1,69 1/Zeiteinheit) · "
-                                    "A = 0,8 · k = 600 · festes Ende · γ = 0,00 1/Zeiteinheit · Markierungen bei "
+                                    "A = 0,8 · k = 600 · festes Ende · γ = 0 1/Zeiteinheit · Markierungen bei "
                                     "14,0 und 66,7 Pendelabständen"));
   QTemporaryDir dir;
   const QString png = dir.filePath(QStringLiteral("print.png"));
@@ -370,6 +372,56 @@ TEST_F(FormTest, ThePrintPictureCarriesACaptionWhenAskedTo) {
   ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
   EXPECT_TRUE(QString::fromUtf8(svgFile.readAll()).contains(QStringLiteral("festes Ende")));
   view->SetPrintCaptioned(false);
+  ASSERT_TRUE(view->SavePrintPicture(png));
+  EXPECT_EQ(QImage(png).size(), QSize(2000, 800));
+}
+
+// With the diagrams asked for and the lab view shown, the worksheet picture
+// carries the diagram of the page shown below the animation, its field the
+// same pixels as the panel draws (at the picture's resolution), under its
+// title; the resonances' page gives its two charts. Without the lab view the
+// picture is the animation alone.
+TEST_F(FormTest, ThePrintPictureCarriesTheLabViewsDiagramsWhenAskedTo) {
+  form->HideInfoPage();
+  view->SetLab(true);
+  LabPanel& panel = *view->Panel();
+  for (int cycle = 0; cycle <= 24'000; ++cycle) {
+    Machine().Trace.Record(cycle * 0.0005, 0.8L * std::sin(10.6L * cycle * 0.0005), 1.2L);
+  }
+  panel.Refresh();
+  view->SetPrintWithDiagrams(true);
+  QTemporaryDir dir;
+  const QString png = dir.filePath(QStringLiteral("print.png"));
+  ASSERT_TRUE(view->SavePrintPicture(png));
+  const QImage print = QImage(png).convertToFormat(QImage::Format_RGB32);
+  const int band = DiagramGap + DiagramTitleHeight + PlotBox::Size.height() + DiagramNoteHeight + DiagramGap / 2;
+  ASSERT_EQ(print.size(), QSize(2000, 2 * (400 + band)));
+  // The field where the diagram stands, pixel for pixel as display/ draws it.
+  Raster field(2 * PlotWidth, 2 * PlotHeight);
+  DrawPlot(field, Machine().Trace);
+  const QPoint at(2 * (DiagramGap / 2 + PlotBox::Field.x()), 2 * (400 + DiagramGap + DiagramTitleHeight));
+  int same = 0;
+  for (int y = 0; y < field.Height(); y += 3)
+    for (int x = 0; x < field.Width(); x += 3) same += (print.pixel(at.x() + x, at.y() + y) & 0xFFFFFF) == (field.At(x, y) & 0xFFFFFF);
+  EXPECT_EQ(same, ((field.Height() + 2) / 3) * ((field.Width() + 2) / 3));
+  int ink = 0;  // the title and the numbers, black on white
+  for (int y = 2 * 400 + 4; y < at.y(); ++y)
+    for (int x = 0; x < 600; ++x) ink += qGray(print.pixel(x, y)) < 80;
+  EXPECT_GT(ink, 300) << "the title";
+
+  panel.ShowResonances(true);
+  ASSERT_TRUE(view->SavePrintPicture(png));
+  const int chartBand = DiagramGap + DiagramTitleHeight + panel.Curve->Base().height() + DiagramNoteHeight + DiagramGap / 2;
+  EXPECT_EQ(QImage(png).size(), QSize(2000, 2 * (400 + chartBand)));
+  const QString svg = dir.filePath(QStringLiteral("print.svg"));
+  ASSERT_TRUE(view->SavePrintPicture(svg));
+  QFile svgFile(svg);
+  ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
+  const QString document = QString::fromUtf8(svgFile.readAll());
+  EXPECT_TRUE(document.contains(QStringLiteral("Resonanzkurve von Pendel 66")));
+  EXPECT_EQ(document.count(QStringLiteral("<image")), 2) << "the two charts";
+
+  view->SetLab(false);
   ASSERT_TRUE(view->SavePrintPicture(png));
   EXPECT_EQ(QImage(png).size(), QSize(2000, 800));
 }

@@ -32,7 +32,7 @@ class ExperimentTest : public FormTest {
   void SetUpExperiment() {
     view->SetZoom(1.5);
     view->SetLab(true);
-    view->Panel()->DampingSlider->setValue(30);
+    view->Panel()->DampingSlider->setValue(261);
     view->SetCycleRate(1000);
     form->ScrollBar1->setValue(150);
     form->ScrollBar2->setValue(12);
@@ -42,6 +42,7 @@ class ExperimentTest : public FormTest {
     form->ScrollBar5->setValue(200);
     form->ScrollBar6->setValue(700);
     form->RadioButton4->click();
+    view->Panel()->ChooseOmega(15.004);  // the slider's 150 shown
   }
   QString Write(const QByteArray& content, const char* name = "versuch.korvando") {
     const QString path = dir.filePath(QLatin1String(name));
@@ -77,7 +78,8 @@ TEST_F(ExperimentTest, ASavedExperimentOpensInAFreshWindowWithEveryControlAsItWa
   EXPECT_EQ(second.Panel1->geometry().x(), qRound(8 * 1.5));  // the left shutter from the area's left edge
   EXPECT_TRUE(secondView->Lab());
   EXPECT_EQ(secondView->Panel()->TempoBox->currentText(), QStringLiteral("×0,5"));
-  EXPECT_DOUBLE_EQ(second.Machine().ViscousDamping, 0.6);
+  EXPECT_DOUBLE_EQ(second.Machine().ViscousDamping, ViscousDampingOf(261));
+  EXPECT_EQ(second.Machine().LabOmega, 15.004);
   EXPECT_EQ(secondView->Zoom(), 1.5);
 }
 

@@ -135,7 +135,7 @@ TEST_F(LabView, ReadoutsShowTheStepsParametersAndTheChainsPhysics) {
   EXPECT_EQ(panel.PeriodReading->text(), QStringLiteral("Periode T = 0,593 Zeiteinheiten"));
   EXPECT_EQ(panel.SpeedReading->text(), QStringLiteral("Wellengeschwindigkeit c = 24,5 Pendelabstände je Zeiteinheit"));
   EXPECT_EQ(panel.WavelengthReading->text(), QStringLiteral("Wellenlänge λ = 14,4 Pendelabstände"));
-  EXPECT_EQ(panel.DampingReading->text(), QStringLiteral("Dämpfung γ = 0,00 1/Zeiteinheit"));
+  EXPECT_EQ(panel.DampingReading->text(), QStringLiteral("Dämpfung γ = 0 1/Zeiteinheit"));
   EXPECT_EQ(panel.StopwatchReading->text(), QStringLiteral("Stoppuhr 0,000 Zeiteinheiten"));
   // The lines where they start, and their distance, in one measure.
   EXPECT_EQ(panel.MarkerReading->text(), QStringLiteral("Markierungen bei 0,0 und 66,7 Pendelabständen, Abstand 66,7"));
@@ -161,16 +161,48 @@ TEST_F(LabView, ReadoutsShowTheStepsParametersAndTheChainsPhysics) {
 TEST_F(LabView, DampingSliderSetsGammaWhileTheViewShows) {
   LabPanel& panel = Panel();
   EXPECT_EQ(panel.DampingSlider->minimum(), 0);
-  EXPECT_EQ(panel.DampingSlider->maximum(), 100);
-  panel.DampingSlider->setValue(20);
-  EXPECT_DOUBLE_EQ(Machine().ViscousDamping, 0.4);
-  EXPECT_EQ(panel.DampingReading->text(), QStringLiteral("Dämpfung γ = 0,40 1/Zeiteinheit"));
+  panel.DampingSlider->setValue(261);
+  EXPECT_NEAR(Machine().ViscousDamping, 0.398, 0.0005);
+  EXPECT_EQ(panel.DampingReading->text(), QStringLiteral("Dämpfung γ = 0,398 1/Zeiteinheit"));
   view->SetLab(false);
   EXPECT_EQ(Machine().ViscousDamping, 0.0);
   EXPECT_FALSE(Machine().Recording);
   view->SetLab(true);
-  EXPECT_DOUBLE_EQ(Machine().ViscousDamping, 0.4);
+  EXPECT_NEAR(Machine().ViscousDamping, 0.398, 0.0005);
   EXPECT_TRUE(Machine().Recording);
+}
+
+// None at the left end, then 0.001 to 2 on a logarithmic scale, a hundred
+// positions to every tenfold γ, read with three significant digits (also by
+// a screen reader); every position is the one its γ shows.
+TEST_F(LabView, TheDampingSliderReachesSmallGammasFinely) {
+  LabPanel& panel = Panel();
+  struct Row {
+    int position;
+    double gamma;
+    const char* reading;
+  };
+  for (const Row& row : {Row{0, 0.0, "0"}, Row{1, 0.001, "0,00100"}, Row{2, 0.001023, "0,00102"}, Row{101, 0.01, "0,0100"},
+                         Row{201, 0.1, "0,100"}, Row{231, 0.1995, "0,200"}, Row{301, 1.0, "1,00"},
+                         Row{panel.DampingSlider->maximum(), 2.0, "2,00"}}) {
+    SCOPED_TRACE(row.position);
+    panel.DampingSlider->setValue(row.position);
+    EXPECT_NEAR(Machine().ViscousDamping, row.gamma, row.gamma * 0.001);
+    EXPECT_EQ(panel.DampingReading->text(), QStringLiteral("Dämpfung γ = %1 1/Zeiteinheit").arg(QLatin1String(row.reading)));
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(panel.DampingSlider);
+    EXPECT_EQ(a->text(QAccessible::Value), QLatin1String(row.reading));
+  }
+  for (int position = panel.DampingSlider->minimum(); position <= panel.DampingSlider->maximum(); ++position) {
+    ASSERT_EQ(DampingPositionOf(ViscousDampingOf(position)), position);
+    if (position > 1) {
+      ASSERT_GT(ViscousDampingOf(position), ViscousDampingOf(position - 1));
+    }
+  }
+  // A γ set elsewhere (a file) shows at its nearest position, and reads as itself.
+  Machine().LabDamping = 0.0123;
+  panel.TakeDamping();
+  EXPECT_EQ(panel.DampingSlider->value(), 110);
+  EXPECT_EQ(panel.DampingReading->text(), QStringLiteral("Dämpfung γ = 0,0123 1/Zeiteinheit"));
 }
 
 // The tempo box and the menu's steady speed are one state.
@@ -365,7 +397,7 @@ TEST_F(LabView, TheResonancePageDrivesAtTheChosenEigenfrequency) {
 TEST_F(LabView, MeasuringTheResonanceCurvePutsItsPointsOnTheComputedOne) {
   LabPanel& panel = Panel();
   form->RadioButton2->click();  // fixed end
-  panel.DampingSlider->setValue(20);  // γ = 0.4: every point settles soon
+  panel.DampingSlider->setValue(261);  // γ = 0.398: every point settles soon
   panel.ShowResonances(true);
   panel.MeasureButton->click();
   EXPECT_TRUE(panel.Measuring());
@@ -416,6 +448,30 @@ TEST_F(LabView, TheStopwatchTimesAPulseToTheRightLine) {
   EXPECT_EQ(panel.StopwatchButton->text(), QStringLiteral("Starten"));
 }
 
+// The energy–time diagram chosen in place of the displacements: its legend,
+// its numbers (0 to the top of the largest total, in fifths), its
+// description and the table of its samples; the displacements come back.
+TEST_F(LabView, TheEnergyDiagramShowsTheChainsEnergyOverTime) {
+  LabPanel& panel = Panel();
+  form->HideInfoPage();
+  for (int i = 0; i <= 480; ++i) Machine().EnergyCurve.Keep({i * EnergyTrace::SampleInterval, {30.0, 10.0 * i / 480}});
+  panel.DiagramBox->setCurrentIndex(1);
+  EXPECT_EQ(panel.DiagramShown(), LabPanel::Diagram::Energy);
+  EXPECT_EQ(panel.PlotLegend->text(), QStringLiteral("blau: Bewegung, rot: Kopplung, schwarz: Summe"));
+  EXPECT_TRUE(panel.Plot->accessibleDescription().startsWith(QStringLiteral("Energie der Kette")));
+  std::vector<double> values;
+  for (const PlotTick& tick : panel.Plot->ValuesWritten()) values.push_back(tick.value);
+  EXPECT_EQ(values, (std::vector<double>{50, 40, 30, 20, 10, 0}));
+  EXPECT_EQ(panel.Plot->TimesWritten().back().value, 12);
+  const QStringList lines = QString::fromStdString(panel.MeasurementTable(ClipboardStyle(','))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 1 + 401);
+  EXPECT_EQ(lines[0], QStringLiteral("t (Zeiteinheiten)\tBewegungsenergie\tKopplungsenergie\tEnergie E"));
+  EXPECT_EQ(lines.back(), QStringLiteral("12,000000\t30,000000\t10,000000\t40,000000"));
+  panel.DiagramBox->setCurrentIndex(0);
+  EXPECT_EQ(panel.PlotLegend->text(), QStringLiteral("blau: Pendel 1, rot: Pendel 66"));
+  EXPECT_EQ(panel.Plot->ValuesWritten().front().value, -2);
+}
+
 // The running wave has no resonances, and says so.
 TEST_F(LabView, TheRunningWaveListsNoResonance) {
   LabPanel& panel = Panel();
@@ -457,7 +513,9 @@ TEST_F(LabView, MeasurementsGoToTheClipboardAndToACsvFile) {
   QFile curve(path);
   ASSERT_TRUE(curve.open(QIODevice::ReadOnly));
   const QList<QByteArray> rows = curve.readAll().split('\n');
-  EXPECT_TRUE(rows[0].startsWith("ω (1/Zeiteinheit),Amplitude von Pendel 66"));
+  EXPECT_TRUE(rows[0].startsWith("ω (1/Zeiteinheit),berechnete Amplitude von Pendel 66 je Amplitude der Anregung,"
+                                 "gemessene Amplitude von Pendel 66"))
+      << rows[0].toStdString();
   EXPECT_EQ(rows.size() - 2, LabPanel::CurvePoints);  // the header, the points, the last line's end
   view->SetLab(false);
   EXPECT_FALSE(view->SaveMeasurements(path)) << "nothing without the lab view";
