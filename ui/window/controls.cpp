@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "ui/settings/translations.h"
+#include "ui/window/zoomed_layout.h"
 
 namespace korvando {
 
@@ -37,6 +38,48 @@ const QColor EdgeLight(227, 227, 227);
 void Place(QWidget* w, const char* name, int left, int top, int width, int height) {
   w->setObjectName(QLatin1String(name));
   w->setGeometry(left, top, width, height);
+}
+
+QString Translated(const LayoutText& text) {
+  if (text.Empty()) return {};
+  return QCoreApplication::translate(LayoutContext, text.source, text.comment[0] != '\0' ? text.comment : nullptr);
+}
+
+void Place(QWidget* w, const WindowControl& c) {
+  Place(w, c.name, c.left, c.top, c.width, c.height);
+  if (c.fontSize > 0) w->setFont(WindowFont(c.fontSize, c.bold));
+  if (!c.accessible.Empty()) w->setAccessibleName(Translated(c.accessible));
+  w->setVisible(c.shown);
+}
+
+QFrame* MakePanel(QWidget* parent, const WindowControl& c) {
+  QFrame* panel = MakePanel(parent, c.name, c.left, c.top, c.width, c.height, QColor::fromRgb(c.color));
+  Place(panel, c);
+  return panel;
+}
+
+QLabel* MakeLabel(QWidget* parent, const WindowControl& c) {
+  QLabel* label = MakeLabel(parent, c.name, c.left, c.top, c.width, c.height, Translated(c.caption));
+  Place(label, c);
+  return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const WindowControl& c) {
+  QPushButton* button = MakeButton(parent, c.name, c.left, c.top, c.width, c.height, Translated(c.caption));
+  Place(button, c);
+  return button;
+}
+
+Slider* MakeSlider(QWidget* parent, const SliderRange& range, const WindowControl& c) {
+  Slider* slider = MakeSlider(parent, range, c.left, c.top, c.width, c.height, Translated(c.accessible));
+  Place(slider, c);
+  return slider;
+}
+
+RadioButton* MakeRadio(QWidget* parent, const WindowControl& c) {
+  RadioButton* radio = MakeRadio(parent, c.name, c.left, c.top, c.width, c.height, Translated(c.caption));
+  Place(radio, c);
+  return radio;
 }
 
 void StylePanel(QFrame* panel, const QColor& color) {

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QWidget>
 
+#include "display/window_layout.h"
 #include "sim/control_values.h"
 
 class QLabel;
@@ -94,10 +95,22 @@ class RadioButton final : public QRadioButton {
 };
 
 // The window's colours.
-inline const QColor WindowColor(65, 65, 65);
-inline const QColor PanelGrey(75, 75, 75);
-inline const QColor SubPanelGrey(91, 91, 91);
-inline const QColor TextColor(255, 255, 255);
+inline const QColor WindowColor = QColor::fromRgb(WindowFill);
+inline const QColor PanelGrey = QColor::fromRgb(PanelFill);
+inline const QColor SubPanelGrey = QColor::fromRgb(SubPanelFill);
+inline const QColor TextColor = QColor::fromRgb(WindowText);
+
+// A text of the layout's table in the window's language.
+QString Translated(const LayoutText& text);
+// The control `c` of the layout's table: named, placed and (for a panel,
+// label, button or radio button) captioned and coloured as the table has it,
+// its font set where the table names one, shown or hidden.
+void Place(QWidget* w, const WindowControl& c);
+QFrame* MakePanel(QWidget* parent, const WindowControl& c);
+QLabel* MakeLabel(QWidget* parent, const WindowControl& c);
+QPushButton* MakeButton(QWidget* parent, const WindowControl& c);
+Slider* MakeSlider(QWidget* parent, const SliderRange& range, const WindowControl& c);
+RadioButton* MakeRadio(QWidget* parent, const WindowControl& c);
 
 // The window's controls as it makes them, each named `name` (its objectName)
 // and placed at (left, top) in `parent`, width × height, at 1 : 1.

@@ -86,84 +86,75 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 // frame may reach it once it is gone (a test's sink, too, may outlive it).
 TForm1::~TForm1() { renderer_.SetFrameSink(nullptr); }
 
+// Every control from the layout's table; what the table does not hold (the
+// pictures, the sliders' ranges, the start of the radio groups, the
+// buttons' descriptions) is set here.
 void TForm1::CreateControls() {
   QWidget* w = client_;
+  const auto c = [](const char* name) -> const WindowControl& { return ControlNamed(name); };
 
   const QImage background(QStringLiteral(":/background.png"));
   background_ = RasterFromImage(background);
   Image1 = new QLabel(w);
   Image1->setPixmap(QPixmap::fromImage(background));
-  Place(Image1, "Image1", 8, 8, 1000, 400);
-  Image1->hide();  // only the source of every frame's background
+  Place(Image1, c("Image1"));  // only the source of every frame's background
 
   PaintBox1 = new PaintBox(w);
-  Place(PaintBox1, "PaintBox1", 8, 8, 1000, 400);
-  PaintBox1->setAccessibleName(tr("Animation der Pendelkette"));
+  Place(PaintBox1, c("PaintBox1"));
 
   Panel1 = new MarkerPanel(w);
-  Place(Panel1, "Panel1", 8, 16, 2, 384);
+  Place(Panel1, c("Panel1"));
   Panel2 = new MarkerPanel(w);
-  Place(Panel2, "Panel2", 1008, 16, 2, 384);
+  Place(Panel2, c("Panel2"));
 
-  Panel3 = MakePanel(w, "Panel3", 8, 616, 1001, 73, PanelGrey);
-  Label5 = MakeLabel(Panel3, "Label5", 88, 28, 123, 16, tr("Markierungslinien"));
-  Label5->setFont(WindowFont(13, true));
-  ScrollBar5 = MakeSlider(Panel3, LeftMarkerSlider, 240, 13, 441, 12, tr("Markierungslinien links"));
-  ScrollBar6 = MakeSlider(Panel3, RightMarkerSlider, 240, 45, 441, 12, tr("Markierungslinien rechts"));
-  RadioButton4 = MakeRadio(Panel3, "RadioButton4", 808, 40, 113, 17, tr("Blenden an"));
-  RadioButton5 = MakeRadio(Panel3, "RadioButton5", 808, 16, 113, 17, tr("Blenden aus"));
+  Panel3 = MakePanel(w, c("Panel3"));
+  Label5 = MakeLabel(Panel3, c("Label5"));
+  ScrollBar5 = MakeSlider(Panel3, LeftMarkerSlider, c("ScrollBar5"));
+  ScrollBar6 = MakeSlider(Panel3, RightMarkerSlider, c("ScrollBar6"));
+  RadioButton4 = MakeRadio(Panel3, c("RadioButton4"));
+  RadioButton5 = MakeRadio(Panel3, c("RadioButton5"));
   RadioButton5->setChecked(true);
-  Button9 = MakeButton(Panel3, "Button9", 696, 12, 41, 16, tr("Reset"));
-  Button9->setFont(WindowFont(11, false));
-  Button9->setAccessibleName(tr("Reset links"));
-  Button10 = MakeButton(Panel3, "Button10", 696, 44, 41, 16, tr("Reset"));
-  Button10->setFont(WindowFont(11, false));
-  Button10->setAccessibleName(tr("Reset rechts"));
+  Button9 = MakeButton(Panel3, c("Button9"));
+  Button10 = MakeButton(Panel3, c("Button10"));
 
-  Panel4 = MakePanel(w, "Panel4", 8, 416, 681, 193, PanelGrey);
-  Panel4->setFont(WindowFont(13, true));
-  Label3 = MakeLabel(Panel4, "Label3", 240, 147, 192, 16, tr("Simulationsgeschwindigkeit"));
-  Label2 = MakeLabel(Panel4, "Label2", 360, 67, 70, 16, tr("Amplitude"));
-  Label1 = MakeLabel(Panel4, "Label1", 360, 27, 65, 16, tr("Frequenz"));
-  Label4 = MakeLabel(Panel4, "Label4", 360, 107, 66, 16, tr("Kopplung"));
-  ScrollBar3 = MakeSlider(Panel4, CouplingSlider, 32, 109, 321, 12, tr("Kopplung", "slider"));
-  ScrollBar2 = MakeSlider(Panel4, AmplitudeSlider, 32, 69, 321, 12, tr("Amplitude", "slider"));
-  ScrollBar1 = MakeSlider(Panel4, FrequencySlider, 32, 29, 321, 12, tr("Frequenz", "slider"));
-  ScrollBar4 = MakeSlider(Panel4, SpeedSlider, 32, 149, 201, 12, tr("Simulationsgeschwindigkeit", "slider"));
-  RadioButton1 = MakeRadio(Panel4, "RadioButton1", 512, 40, 145, 17, tr("fortlauende Welle"));
+  Panel4 = MakePanel(w, c("Panel4"));
+  Label3 = MakeLabel(Panel4, c("Label3"));
+  Label2 = MakeLabel(Panel4, c("Label2"));
+  Label1 = MakeLabel(Panel4, c("Label1"));
+  Label4 = MakeLabel(Panel4, c("Label4"));
+  ScrollBar3 = MakeSlider(Panel4, CouplingSlider, c("ScrollBar3"));
+  ScrollBar2 = MakeSlider(Panel4, AmplitudeSlider, c("ScrollBar2"));
+  ScrollBar1 = MakeSlider(Panel4, FrequencySlider, c("ScrollBar1"));
+  ScrollBar4 = MakeSlider(Panel4, SpeedSlider, c("ScrollBar4"));
+  RadioButton1 = MakeRadio(Panel4, c("RadioButton1"));
   RadioButton1->setChecked(true);
-  RadioButton2 = MakeRadio(Panel4, "RadioButton2", 512, 80, 113, 17, tr("festes Ende"));
-  RadioButton3 = MakeRadio(Panel4, "RadioButton3", 512, 120, 113, 17, tr("loses Ende"));
+  RadioButton2 = MakeRadio(Panel4, c("RadioButton2"));
+  RadioButton3 = MakeRadio(Panel4, c("RadioButton3"));
 
-  Panel5 = MakePanel(w, "Panel5", 696, 416, 313, 193, PanelGrey);
-  Panel5->setFont(WindowFont(13, true));
-  Button5 = MakeButton(Panel5, "Button5", 16, 112, 75, 25, tr("NULL"));
-  Button3 = MakeButton(Panel5, "Button3", 120, 112, 75, 25, tr("Stopp"));
-  Button4 = MakeButton(Panel5, "Button4", 120, 112, 75, 25, tr("Weiter"));
-  Button4->hide();
-  Button2 = MakeButton(Panel5, "Button2", 120, 152, 75, 25, tr("Ende "));
-  Button1 = MakeButton(Panel5, "Button1", 224, 112, 73, 25, tr("Info"));
-  Panel6 = MakePanel(Panel5, "Panel6", 16, 16, 177, 73, SubPanelGrey);
-  Label6 = MakeLabel(Panel6, "Label6", 8, 4, 159, 32, tr("harmonische Anregung    des ersten Pendels"));
+  Panel5 = MakePanel(w, c("Panel5"));
+  Button5 = MakeButton(Panel5, c("Button5"));
+  Button3 = MakeButton(Panel5, c("Button3"));
+  Button4 = MakeButton(Panel5, c("Button4"));
+  Button2 = MakeButton(Panel5, c("Button2"));
+  Button1 = MakeButton(Panel5, c("Button1"));
+  Panel6 = MakePanel(Panel5, c("Panel6"));
+  Label6 = MakeLabel(Panel6, c("Label6"));
   Label6->setWordWrap(true);
-  Button6 = MakeButton(Panel6, "Button6", 70, 42, 59, 25, tr("AN"));
+  Button6 = MakeButton(Panel6, c("Button6"));
   Button6->setAccessibleDescription(tr("harmonische Anregung des ersten Pendels an"));
-  Button7 = MakeButton(Panel6, "Button7", 70, 42, 59, 25, tr("AUS"));
+  Button7 = MakeButton(Panel6, c("Button7"));
   Button7->setAccessibleDescription(tr("harmonische Anregung des ersten Pendels aus"));
-  Button7->hide();
-  Panel8 = MakePanel(Panel5, "Panel8", 208, 16, 89, 73, SubPanelGrey);
-  Label8 = MakeLabel(Panel8, "Label8", 16, 8, 54, 16, tr("Störung"));
-  Button11 = MakeButton(Panel8, "Button11", 14, 40, 59, 25, tr("An"));
+  Panel8 = MakePanel(Panel5, c("Panel8"));
+  Label8 = MakeLabel(Panel8, c("Label8"));
+  Button11 = MakeButton(Panel8, c("Button11"));
   Button11->setAccessibleDescription(tr("Störung an: ein einzelner Puls"));
 
-  Panel7 = MakePanel(w, "Panel7", 8, 8, 1002, 681, PanelGrey);
+  Panel7 = MakePanel(w, c("Panel7"));
   Image2 = new QLabel(Panel7);
   ShowInfoPicture(*Image2, LayoutZoom());
-  Image2->setAccessibleName(tr("Korvando"));
-  Place(Image2, "Image2", 128, 16, InfoPictureSize.width(), InfoPictureSize.height());
-  Label7 = MakeLabel(Panel7, "Label7", 848, 656, 145, 16, tr("Korvando-Projekt, 2026"));
-  Button8 = MakeButton(Panel7, "Button8", 424, 624, 169, 33, tr("Simulation"));
-  Button8->setFont(WindowFont(13, true));
+  Place(Image2, c("Image2"));
+  Label7 = MakeLabel(Panel7, c("Label7"));
+  Button8 = MakeButton(Panel7, c("Button8"));
 }
 
 // --- Zoom --------------------------------------------------------------------

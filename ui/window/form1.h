@@ -53,7 +53,7 @@ class TForm1 final : public QWidget, public RunLoopHost {
   ~TForm1() override;
 
   // The client layout's size; scroll bars appear when the window is smaller.
-  static constexpr QSize ClientSize{1010, 689};
+  static constexpr QSize ClientSize{ClientWidth, ClientHeight};
 
   // The simulation this window shows and drives, and the renderer of its frames.
   WaveMachine& Machine() { return machine_; }

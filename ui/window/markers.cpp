@@ -5,16 +5,12 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "display/window_layout.h"
 #include "ui/window/form1.h"
 
 namespace korvando {
 
 namespace {
-
-constexpr int MarkerTop = 16;       // window rows 16..399 carry lines and shutters
-constexpr int MarkerHeight = 384;   // pixels
-constexpr int LineWidth = 2;        // pixels
-constexpr int ShutterEnd = 1000;    // the right shutter ends before this column
 
 // A width of 0 or less shows nothing. A wide shutter moved to the right may
 // reach past the layout, over the window's own colour.
@@ -51,8 +47,8 @@ void TForm1::RadioButton5Click() {
   pump_.RunSerially(
       shuttersOffCalls_,
       [this] {
-        layout_.Place(Panel1, MarkerRect(ScrollBar5->value(), LineWidth));
-        layout_.Place(Panel2, MarkerRect(ScrollBar6->value(), LineWidth));
+        layout_.Place(Panel1, MarkerRect(ScrollBar5->value(), MarkerLineWidth));
+        layout_.Place(Panel2, MarkerRect(ScrollBar6->value(), MarkerLineWidth));
       },
       [this] { renderer_.ShowFrame(); });
 }

@@ -1,0 +1,224 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser edition's thin C interface to the core: one wave machine, its
+// run pass at the steady speed, and its frame as RGBA pixels for a canvas.
+// The page (web/*.js) calls these through Emscripten's exports; everything a
+// command does is the machine's own command, everything drawn is the frame
+// renderer's own pixels.
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "display/frame.h"
+#include "sim/run_loop.h"
+#include "sim/steady_clock.h"
+#include "sim/wave_machine.h"
+
+namespace korvando {
+namespace {
+
+// The frame as the canvas takes it (R, G, B, A bytes), and the boxes changed
+// since the page last put it on the canvas.
+class CanvasSink final : public FrameSink {
+ public:
+  void ShowFrameBitmap(const Raster& frame) override {
+    Resize(frame);
+    Convert(frame, {0, 0, frame.Width(), frame.Height()});
+    whole_ = true;
+  }
+  void ShowFrameChanges(const Raster& frame, const std::vector<FrameBox>& changed) override {
+    if (static_cast<int>(rgba_.size()) != frame.Width() * frame.Height() * 4) {
+      ShowFrameBitmap(frame);
+      return;
+    }
+    for (const FrameBox& box : changed) {
+      Convert(frame, box);
+      if (!whole_) dirty_ = dirty_.United(box);
+    }
+  }
+
+  const std::uint8_t* Pixels() const { return rgba_.data(); }
+  int width = 0, height = 0;
+  // What changed since Taken(): the whole frame, or one box (empty: nothing).
+  bool whole_ = false;
+  FrameBox dirty_;
+  void Taken() {
+    whole_ = false;
+    dirty_ = {};
+  }
+
+ private:
+  void Resize(const Raster& frame) {
+    width = frame.Width();
+    height = frame.Height();
+    rgba_.assign(static_cast<std::size_t>(width) * height * 4, 255);
+  }
+  void Convert(const Raster& frame, const FrameBox& box) {
+    for (int y = std::max(0, box.top); y < std::min(height, box.bottom); ++y) {
+      std::uint8_t* out = &rgba_[(static_cast<std::size_t>(y) * width + std::max(0, box.left)) * 4];
+      for (int x = std::max(0, box.left); x < std::min(width, box.right); ++x, out += 4) {
+        const Pixel p = frame.At(x, y);
+        out[0] = static_cast<std::uint8_t>(p >> 16);
+        out[1] = static_cast<std::uint8_t>(p >> 8);
+        out[2] = static_cast<std::uint8_t>(p);
+        out[3] = 255;
+      }
+    }
+  }
+  std::vector<std::uint8_t> rgba_;
+};
+
+// The page around the run pass: the controls as the page last set them, no
+// events of its own (the browser runs the page's handlers between two
+// passes), and the steady speed from the animation frame's time.
+class PageHost final : public RunLoopHost {
+ public:
+  explicit PageHost(FrameRenderer& renderer) : renderer_(renderer) {}
+  ControlPositions controls;
+  std::int64_t nowNs = 0;
+  long cycleRate = MenuCycleRate;
+
+  ControlPositions ReadControls() override { return controls; }
+  void DrawFrame() override { renderer_.RenderChanges(); }
+  void PumpMessages() override {}
+  void WaitForMessages() override {}
+  long CycleRate() override { return cycleRate; }
+  long CyclesDue() override { return clock_.Due(nowNs, cycleRate); }
+  void Restart(std::int64_t now) { clock_.Reset(now); }
+
+ private:
+  FrameRenderer& renderer_;
+  SteadyClock clock_;
+};
+
+struct Page {
+  WaveMachine machine;
+  FrameRenderer renderer{machine};
+  CanvasSink sink;
+  PageHost host{renderer};
+  Raster background = ScaledBackground(1.0);
+  bool running = false;
+
+  Page() {
+    renderer.CreateFrameBitmap(background);
+    renderer.SetFrameSink(&sink);
+    machine.SampleParameters(host.controls);
+    renderer.RenderFrame();
+  }
+};
+
+Page& ThePage() {
+  static Page page;
+  return page;
+}
+
+std::int64_t Nanoseconds(double ms) { return static_cast<std::int64_t>(ms * 1e6); }
+
+}  // namespace
+}  // namespace korvando
+
+using korvando::ThePage;
+
+extern "C" {
+
+// The sliders' positions and the checked boundary (0 running wave, 1 fixed
+// end, 2 loose end), as the page's controls show them.
+EMSCRIPTEN_KEEPALIVE void kv_set_controls(int frequency, int amplitude, int coupling, int speed, int boundary) {
+  korvando::ControlPositions& c = ThePage().host.controls;
+  c.frequency = frequency;
+  c.amplitude = amplitude;
+  c.coupling = coupling;
+  c.speed = speed;
+  c.Check(boundary == 1   ? korvando::Boundary::FixedEnd
+          : boundary == 2 ? korvando::Boundary::LooseEnd
+                          : korvando::Boundary::RunningWave);
+}
+
+// The machine's commands, by the command buttons' order of the window.
+enum PageCommand { AN, AUS, Pulse, Stopp, Weiter, Null, Info, Ende };
+EMSCRIPTEN_KEEPALIVE void kv_command(int command) {
+  korvando::WaveMachine& m = ThePage().machine;
+  switch (command) {
+    case AN: m.CommandAN(); break;
+    case AUS: m.CommandAUS(); break;
+    case Pulse: m.CommandPulse(); break;
+    case Stopp: m.CommandStopp(); break;
+    case Weiter: m.CommandWeiter(); break;
+    case Null:
+      m.CommandNULL();
+      ThePage().renderer.RenderFrame();  // shown at once, even while paused
+      break;
+    case Info: m.CommandInfo(); break;
+    case Ende: m.CommandEnde(); break;
+    default: break;
+  }
+}
+
+// "Simulation": starts the run at `nowMs`, or restarts the active one.
+EMSCRIPTEN_KEEPALIVE void kv_start_run(double nowMs) {
+  korvando::Page& page = ThePage();
+  page.host.Restart(korvando::Nanoseconds(nowMs));
+  korvando::StartRun(page.machine);
+  page.running = true;
+}
+
+// One pass of the run at the animation frame's time `nowMs`; 0 once the run
+// has ended.
+EMSCRIPTEN_KEEPALIVE int kv_run_pass(double nowMs) {
+  korvando::Page& page = ThePage();
+  if (!page.running) return 0;
+  page.host.nowNs = korvando::Nanoseconds(nowMs);
+  page.running = korvando::RunPass(page.machine, page.host);
+  return page.running ? 1 : 0;
+}
+
+// The steady speed in cycles per second.
+EMSCRIPTEN_KEEPALIVE void kv_set_cycle_rate(int rate) {
+  ThePage().host.cycleRate =
+      rate >= korvando::MinCycleRate && rate <= korvando::MaxCycleRate ? rate : korvando::MenuCycleRate;
+}
+
+// The device scale the frame is composed at (the page's zoom times the
+// device's pixel ratio); the frame drawn anew.
+EMSCRIPTEN_KEEPALIVE void kv_set_frame_scale(double scale) {
+  korvando::Page& page = ThePage();
+  page.renderer.SetFrameScale(scale);
+  page.renderer.RenderFrame();
+}
+
+// The frame shown again (a marker line moved).
+EMSCRIPTEN_KEEPALIVE void kv_show_frame() { ThePage().renderer.ShowFrame(); }
+
+// The frame's RGBA pixels, its size, and what changed since kv_frame_taken:
+// kv_frame_dirty gives 2 for the whole frame, 1 for the box in
+// kv_frame_box (left, top, right, bottom), 0 for nothing.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* kv_frame_pixels() { return ThePage().sink.Pixels(); }
+EMSCRIPTEN_KEEPALIVE int kv_frame_width() { return ThePage().sink.width; }
+EMSCRIPTEN_KEEPALIVE int kv_frame_height() { return ThePage().sink.height; }
+EMSCRIPTEN_KEEPALIVE int kv_frame_dirty() {
+  const korvando::CanvasSink& s = ThePage().sink;
+  return s.whole_ ? 2 : (s.dirty_.Empty() ? 0 : 1);
+}
+EMSCRIPTEN_KEEPALIVE int kv_frame_box(int side) {
+  const korvando::FrameBox& b = ThePage().sink.dirty_;
+  return side == 0 ? b.left : side == 1 ? b.top : side == 2 ? b.right : b.bottom;
+}
+EMSCRIPTEN_KEEPALIVE void kv_frame_taken() { ThePage().sink.Taken(); }
+
+// What the page shows of the run and tests read off it.
+EMSCRIPTEN_KEEPALIVE double kv_sim_time() { return ThePage().machine.SimTime; }
+EMSCRIPTEN_KEEPALIVE double kv_x(int pendulum) {
+  if (pendulum < 1 || pendulum > 150) return 0;
+  return static_cast<double>(ThePage().machine.Chain[static_cast<std::size_t>(pendulum)].X);
+}
+// Bits: 1 running (a loop active), 2 paused, 4 harmonic drive, 8 pulse,
+// 16 fixed end, 32 loose end.
+EMSCRIPTEN_KEEPALIVE int kv_state() {
+  const korvando::WaveMachine& m = ThePage().machine;
+  return (m.LoopActive ? 1 : 0) | (m.Paused ? 2 : 0) | (m.HarmonicOn ? 4 : 0) | (m.PulseOn ? 8 : 0) |
+         (m.PendulumCount == korvando::EndModeCount && m.FixedEnd ? 16 : 0) |
+         (m.PendulumCount == korvando::EndModeCount && !m.FixedEnd ? 32 : 0);
+}
+
+}  // extern "C"
