@@ -17,18 +17,20 @@ JOBS ?= $(shell nproc)
 # the end-to-end tests drive, the accessibility bus and its Python client, a
 # headless Wayland compositor and Qt's Wayland plugin, what the package test
 # checks with (lintian, AppStream, man), nlohmann's JSON library (experiment
-# files, in the core) and Emscripten (the core built for WebAssembly).
+# files, in the core), Emscripten (the core built for WebAssembly) and
+# Chromium with its driver for Selenium (the browser edition's tests).
 PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n fonts-liberation2 \
             qt6-tools-dev qt6-l10n-tools qt6-svg-dev \
             xvfb xauth xdotool x11-utils imagemagick openbox wmctrl \
             desktop-file-utils libxml2-utils dpkg-dev file clang librsvg2-bin lintian appstream man-db xclip x11-apps \
             at-spi2-core python3-pyatspi dbus-x11 dbus-daemon weston qt6-wayland \
-            nlohmann-json3-dev emscripten shared-mime-info libglib2.0-bin tesseract-ocr
+            nlohmann-json3-dev emscripten shared-mime-info libglib2.0-bin tesseract-ocr \
+            chromium chromium-driver python3-selenium
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: deps configure build test run bench sanitize package clean
+.PHONY: deps configure build test run bench sanitize package clean web run-web
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -56,6 +58,17 @@ test: build
 run: build
 	./$(BUILD_DIR)/korvando
 
+# The browser edition: one self-contained file, build-web/korvando.html.
+WEB_DIR := build-web
+WEB_PORT ?= 8642
+web: deps
+	web/build.sh $(WEB_DIR)
+
+# Serves the browser edition on this computer alone; Ctrl+C ends it.
+run-web: web
+	@echo "Korvando in the browser: http://127.0.0.1:$(WEB_PORT)/korvando.html"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_DIR)
+
 bench: build
 	./$(BUILD_DIR)/bench/korvando_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" ./$(BUILD_DIR)/bench/cycle_bench
@@ -73,4 +86,4 @@ sanitize: deps
 	ctest --preset $(SANITIZE_PRESET)
 
 clean:
-	rm -rf build build-sanitize build-clang
+	rm -rf build build-sanitize build-clang build-web

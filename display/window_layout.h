@@ -46,22 +46,30 @@ struct WindowControl {
   Pixel color = 0;    // a panel's fill
 
   // The table's entries, written as a control and what it has.
-  constexpr WindowControl Caption(LayoutText text) const { return With(&WindowControl::caption, text); }
-  constexpr WindowControl Accessible(LayoutText text) const { return With(&WindowControl::accessible, text); }
+  constexpr WindowControl Caption(LayoutText text) const {
+    WindowControl c = *this;
+    c.caption = text;
+    return c;
+  }
+  constexpr WindowControl Accessible(LayoutText text) const {
+    WindowControl c = *this;
+    c.accessible = text;
+    return c;
+  }
   constexpr WindowControl Font(int size, bool isBold) const {
     WindowControl c = *this;
     c.fontSize = size;
     c.bold = isBold;
     return c;
   }
-  constexpr WindowControl Hidden() const { return With(&WindowControl::shown, false); }
-  constexpr WindowControl Fill(Pixel fill) const { return With(&WindowControl::color, fill); }
-
- private:
-  template <typename T>
-  constexpr WindowControl With(T WindowControl::*member, T value) const {
+  constexpr WindowControl Hidden() const {
     WindowControl c = *this;
-    c.*member = value;
+    c.shown = false;
+    return c;
+  }
+  constexpr WindowControl Fill(Pixel fill) const {
+    WindowControl c = *this;
+    c.color = fill;
     return c;
   }
 };

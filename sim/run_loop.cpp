@@ -83,23 +83,44 @@ bool StartRun(WaveMachine& m) {
   return true;
 }
 
-bool RunPass(WaveMachine& m, RunLoopHost& host) {
+namespace {
+
+// How a pass's events are taken after its work.
+enum class EventPass { Wait, UntilNextFrame, Pump };
+
+EventPass PassWork(WaveMachine& m, RunLoopHost& host) {
   if (m.InPauseWait) {
     if (m.StepCycles > 0) RunSingleStep(m, host);
-    host.WaitForMessages();
-  } else if (host.CycleRate() > 0) {
-    // Steady speed: the cycles due, one frame, then events until the next.
+    return EventPass::Wait;
+  }
+  if (host.CycleRate() > 0) {
+    // Steady speed: the cycles due and one frame, then events until the next.
     for (long due = host.CyclesDue(); due > 0; --due) RunCycle(m, host);
     host.DrawFrame();
-    host.WaitForNextFrame();
-  } else {
-    m.SampleParameters(host.ReadControls());
-    m.SimulationStep();
-    host.DrawFrame();
-    m.AdvanceSimTime();
-    m.AfterCycle();
-    host.PumpMessages();
+    return EventPass::UntilNextFrame;
   }
+  m.SampleParameters(host.ReadControls());
+  m.SimulationStep();
+  host.DrawFrame();
+  m.AdvanceSimTime();
+  m.AfterCycle();
+  return EventPass::Pump;
+}
+
+}  // namespace
+
+bool RunPass(WaveMachine& m, RunLoopHost& host) {
+  switch (PassWork(m, host)) {
+    case EventPass::Wait: host.WaitForMessages(); break;
+    case EventPass::UntilNextFrame: host.WaitForNextFrame(); break;
+    case EventPass::Pump: host.PumpMessages(); break;
+  }
+  return RunPassEnd(m);
+}
+
+void RunPassWork(WaveMachine& m, RunLoopHost& host) { PassWork(m, host); }
+
+bool RunPassEnd(WaveMachine& m) {
   if (AfterEvents(m, CheckRestart(m))) return true;
   EndRun(m);
   return false;

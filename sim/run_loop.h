@@ -48,6 +48,14 @@ bool StartRun(WaveMachine& machine);
 // has ended; LoopActive is then false and the listeners have been told.
 bool RunPass(WaveMachine& machine, RunLoopHost& host);
 
+// The same pass in two halves, for a host whose events come between two
+// calls (a browser runs the page's handlers between its animation frames):
+// RunPassWork is the pass without its event pass, RunPassEnd the restart,
+// quit and pause checks that follow the events (false once the run has
+// ended). RunPass is the one, the host's event pass, then the other.
+void RunPassWork(WaveMachine& machine, RunLoopHost& host);
+bool RunPassEnd(WaveMachine& machine);
+
 // Runs `machine`: enters the loop, or, when it is already active, asks it to
 // restart in place and returns at once. Returns when QuitRequested is found
 // after an event pass.

@@ -8,9 +8,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include <string>
+
 #include "display/frame.h"
+#include "display/window_layout.h"
+#include "sim/control_values.h"
 #include "sim/run_loop.h"
 #include "sim/steady_clock.h"
 #include "sim/wave_machine.h"
@@ -99,6 +104,7 @@ struct Page {
   PageHost host{renderer};
   Raster background = ScaledBackground(1.0);
   bool running = false;
+  bool passed = false;  // a pass's work is done, its checks are due
 
   Page() {
     renderer.CreateFrameBitmap(background);
@@ -108,12 +114,79 @@ struct Page {
   }
 };
 
-Page& ThePage() {
-  static Page page;
+std::unique_ptr<Page>& PageSlot() {
+  static std::unique_ptr<Page> page = std::make_unique<Page>();
   return page;
 }
+Page& ThePage() { return *PageSlot(); }
 
 std::int64_t Nanoseconds(double ms) { return static_cast<std::int64_t>(ms * 1e6); }
+
+std::string Quoted(const char* text) {
+  std::string out = "\"";
+  for (const char* c = text; *c != '\0'; ++c) {
+    if (*c == '"' || *c == '\\') out += '\\';
+    out += *c;
+  }
+  return out + '"';
+}
+
+std::string TextJson(const LayoutText& t) { return "[" + Quoted(t.source) + "," + Quoted(t.comment) + "]"; }
+
+const char* KindName(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Panel: return "panel";
+    case ControlKind::Label: return "label";
+    case ControlKind::Button: return "button";
+    case ControlKind::Slider: return "slider";
+    case ControlKind::Radio: return "radio";
+    case ControlKind::Animation: return "animation";
+    case ControlKind::Marker: return "marker";
+    case ControlKind::Picture: return "picture";
+  }
+  return "";
+}
+
+std::string Hex(Pixel p) {
+  static const char digits[] = "0123456789abcdef";
+  std::string out = "\"#";
+  for (int shift = 20; shift >= 0; shift -= 4) out += digits[(p >> shift) & 0xF];
+  return out + '"';
+}
+
+// The window's layout table, its colours and measures, and the sliders'
+// ranges, as the page builds its window from them.
+std::string LayoutJson() {
+  std::string json = "{\"context\":" + Quoted(LayoutContext) + ",\"width\":" + std::to_string(ClientWidth) +
+                     ",\"height\":" + std::to_string(ClientHeight) + ",\"fill\":" + Hex(WindowFill) +
+                     ",\"text\":" + Hex(WindowText) + ",\"fontSize\":" + std::to_string(WindowFontSize) +
+                     ",\"markerTop\":" + std::to_string(MarkerTop) + ",\"markerHeight\":" +
+                     std::to_string(MarkerHeight) + ",\"lineWidth\":" + std::to_string(MarkerLineWidth) +
+                     ",\"shutterEnd\":" + std::to_string(ShutterEnd) + ",\"areaLeft\":" + std::to_string(AreaLeft) +
+                     ",\"pulseCoupling\":" + std::to_string(PulseCouplingPosition) +
+                     ",\"pulseAmplitude\":" + std::to_string(PulseAmplitudePosition) + ",\"controls\":[";
+  for (std::size_t i = 0; i < WindowControls.size(); ++i) {
+    const WindowControl& c = WindowControls[i];
+    if (i > 0) json += ',';
+    json += "{\"name\":" + Quoted(c.name) + ",\"kind\":\"" + KindName(c.kind) + "\",\"parent\":" + Quoted(c.parent) +
+            ",\"left\":" + std::to_string(c.left) + ",\"top\":" + std::to_string(c.top) +
+            ",\"width\":" + std::to_string(c.width) + ",\"height\":" + std::to_string(c.height) +
+            ",\"caption\":" + TextJson(c.caption) + ",\"accessible\":" + TextJson(c.accessible) +
+            ",\"fontSize\":" + std::to_string(c.fontSize) + ",\"bold\":" + (c.bold ? "true" : "false") +
+            ",\"shown\":" + (c.shown ? "true" : "false") + ",\"fill\":" + Hex(c.color) + "}";
+  }
+  json += "],\"sliders\":{";
+  bool first = true;
+  for (const SliderRange& r : {FrequencySlider, AmplitudeSlider, CouplingSlider, SpeedSlider, LeftMarkerSlider,
+                               RightMarkerSlider}) {
+    if (!first) json += ',';
+    first = false;
+    json += Quoted(r.name) + ":{\"minimum\":" + std::to_string(r.minimum) + ",\"maximum\":" +
+            std::to_string(r.maximum) + ",\"start\":" + std::to_string(r.start) +
+            ",\"perUnit\":" + std::to_string(r.perUnit) + ",\"decimals\":" + std::to_string(r.decimals) + "}";
+  }
+  return json + "}}";
+}
 
 }  // namespace
 }  // namespace korvando
@@ -159,18 +232,25 @@ EMSCRIPTEN_KEEPALIVE void kv_command(int command) {
 EMSCRIPTEN_KEEPALIVE void kv_start_run(double nowMs) {
   korvando::Page& page = ThePage();
   page.host.Restart(korvando::Nanoseconds(nowMs));
-  korvando::StartRun(page.machine);
+  if (korvando::StartRun(page.machine)) page.passed = false;
   page.running = true;
 }
 
 // One pass of the run at the animation frame's time `nowMs`; 0 once the run
-// has ended.
+// has ended. The page's handlers ran since the last pass, as the desktop's
+// run in its pass's event pass: the checks that follow them come first,
+// then the pass's work.
 EMSCRIPTEN_KEEPALIVE int kv_run_pass(double nowMs) {
   korvando::Page& page = ThePage();
   if (!page.running) return 0;
+  if (page.passed && !korvando::RunPassEnd(page.machine)) {
+    page.running = page.passed = false;
+    return 0;
+  }
   page.host.nowNs = korvando::Nanoseconds(nowMs);
-  page.running = korvando::RunPass(page.machine, page.host);
-  return page.running ? 1 : 0;
+  korvando::RunPassWork(page.machine, page.host);
+  page.passed = true;
+  return 1;
 }
 
 // The steady speed in cycles per second.
@@ -206,6 +286,24 @@ EMSCRIPTEN_KEEPALIVE int kv_frame_box(int side) {
 }
 EMSCRIPTEN_KEEPALIVE void kv_frame_taken() { ThePage().sink.Taken(); }
 
+// A fresh machine, as a program started anew has it (after "Ende "), at the
+// frame scale the page had.
+EMSCRIPTEN_KEEPALIVE void kv_new_machine() {
+  const double scale = ThePage().renderer.FrameScale();
+  korvando::PageSlot() = std::make_unique<korvando::Page>();
+  ThePage().renderer.SetFrameScale(scale);
+  ThePage().renderer.RenderFrame();
+}
+
+// The pendulum a marker line at window column `column` stands on.
+EMSCRIPTEN_KEEPALIVE int kv_pendulum_at_marker(int column) { return korvando::PendulumAtMarker(column); }
+
+// The layout as JSON (see LayoutJson), valid while the page lives.
+EMSCRIPTEN_KEEPALIVE const char* kv_layout_json() {
+  static const std::string json = korvando::LayoutJson();
+  return json.c_str();
+}
+
 // What the page shows of the run and tests read off it.
 EMSCRIPTEN_KEEPALIVE double kv_sim_time() { return ThePage().machine.SimTime; }
 EMSCRIPTEN_KEEPALIVE double kv_x(int pendulum) {
@@ -213,12 +311,12 @@ EMSCRIPTEN_KEEPALIVE double kv_x(int pendulum) {
   return static_cast<double>(ThePage().machine.Chain[static_cast<std::size_t>(pendulum)].X);
 }
 // Bits: 1 running (a loop active), 2 paused, 4 harmonic drive, 8 pulse,
-// 16 fixed end, 32 loose end.
+// 16 fixed end, 32 loose end, 64 held by hand.
 EMSCRIPTEN_KEEPALIVE int kv_state() {
   const korvando::WaveMachine& m = ThePage().machine;
   return (m.LoopActive ? 1 : 0) | (m.Paused ? 2 : 0) | (m.HarmonicOn ? 4 : 0) | (m.PulseOn ? 8 : 0) |
          (m.PendulumCount == korvando::EndModeCount && m.FixedEnd ? 16 : 0) |
-         (m.PendulumCount == korvando::EndModeCount && !m.FixedEnd ? 32 : 0);
+         (m.PendulumCount == korvando::EndModeCount && !m.FixedEnd ? 32 : 0) | (m.HandHeld ? 64 : 0);
 }
 
 }  // extern "C"

@@ -1,0 +1,284 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The browser edition in a real browser: Debian's Chromium, headless, driven
+by Selenium, the page opened from file:// as a USB stick or a learning
+platform's download gives it.
+
+Usage: browser_test.py PAGE.html FRAME_REFERENCE CONTROLS.tsv
+"""
+import base64
+import json
+import math
+import os
+import pathlib
+import shutil
+import sys
+import tempfile
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+PAGE = pathlib.Path(sys.argv[1]).resolve()
+FRAME_REFERENCE = sys.argv[2]
+CONTROLS = sys.argv[3]
+
+
+def controls_table():
+    """tests/controls.tsv: name -> (role, German, English, working)."""
+    table = {}
+    for line in pathlib.Path(CONTROLS).read_text(encoding="utf-8").splitlines():
+        if not line or line.startswith("#"):
+            continue
+        name, role, german, english, working = line.split("\t")
+        table[name] = (role, german, english, working == "yes")
+    return table
+
+
+def reference_frame():
+    """The desktop's frame at rest, RGB bytes, from the frame renderer itself."""
+    with tempfile.TemporaryDirectory() as work:
+        path = os.path.join(work, "frame.ppm")
+        if os.spawnv(os.P_WAIT, FRAME_REFERENCE, [FRAME_REFERENCE, path]) != 0:
+            raise RuntimeError("frame_reference failed")
+        data = pathlib.Path(path).read_bytes()
+    header, width, height, depth, pixels = data.split(maxsplit=4)
+    assert header == b"P6" and depth == b"255"
+    return int(width), int(height), pixels
+
+
+class Browser:
+    """One headless Chromium on the page, its window the layout's size at 1 : 1."""
+
+    def __init__(self, language="de-DE", width=1010, height=689, scale=1):
+        options = webdriver.ChromeOptions()
+        options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
+        self.profile = tempfile.mkdtemp(prefix="korvando-chromium-")
+        for flag in ("--headless=new", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+                     "--disable-component-update", "--disable-sync", "--disable-quic", f"--lang={language}",
+                     f"--user-data-dir={self.profile}", f"--window-size={width},{height}"):
+            options.add_argument(flag)
+        if hasattr(os, "geteuid") and os.geteuid() == 0:
+            options.add_argument("--no-sandbox")  # Chromium refuses root otherwise
+        options.add_experimental_option("prefs", {"intl.accept_languages": language})
+        options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
+        service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver")
+        self.driver = webdriver.Chrome(options=options, service=service)
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": False})
+        self.driver.get(PAGE.as_uri())
+        self.wait_for("the page ready", lambda: self.js("return document.body.dataset.ready === 'true'"))
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def wait_for(self, what, condition, timeout=10.0):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            value = condition()
+            if value:
+                return value
+            time.sleep(0.05)
+        raise AssertionError(f"timed out waiting for {what}")
+
+    def click(self, name):
+        self.js("document.getElementById(arguments[0]).click()", name)
+
+    def shown(self, name):
+        return self.js("const e = document.getElementById(arguments[0]); return e.getClientRects().length > 0", name)
+
+    def close(self):
+        self.driver.quit()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+
+class BrowserEdition(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = Browser()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+
+    def setUp(self):
+        # Every test from a fresh page.
+        self.browser.driver.get(PAGE.as_uri())
+        self.browser.wait_for("the page ready", lambda: self.browser.js("return document.body.dataset.ready === 'true'"))
+
+    def test_one_small_file_that_asks_the_network_for_nothing(self):
+        self.assertLess(PAGE.stat().st_size, 1_000_000)
+        b = self.browser
+        b.click("Button8")
+        b.click("Button6")
+        time.sleep(1)
+        requests = []
+        for entry in b.driver.get_log("performance"):
+            if '"Network.requestWillBeSent"' not in entry["message"]:
+                continue
+            url = json.loads(entry["message"])["message"]["params"]["request"]["url"]
+            # The page itself, and the browser's own pages (chrome://), are not the page's requests.
+            if url == PAGE.as_uri() or not url.split(":")[0] in ("http", "https", "ws", "wss", "ftp", "file"):
+                continue
+            requests.append(url)
+        self.assertEqual(requests, [])
+        errors = [e for e in b.driver.get_log("browser") if e["level"] == "SEVERE"]
+        self.assertEqual(errors, [])
+
+    def test_every_control_at_its_place_with_its_caption(self):
+        b = self.browser
+        for phase in ("info page", "working area"):
+            if phase == "working area":
+                b.click("Button8")
+            placed = b.js("""
+                const k = window.korvando, byName = {};
+                for (const c of k.layout.controls) byName[c.name] = c;
+                const client = document.getElementById('client').getBoundingClientRect();
+                const out = [];
+                for (const c of k.layout.controls) {
+                  const e = document.getElementById(c.name);
+                  if (e.getClientRects().length === 0) continue;
+                  let left = c.left, top = c.top;
+                  for (let p = byName[c.parent]; p; p = byName[p.parent]) { left += p.left; top += p.top; }
+                  const r = e.getBoundingClientRect();
+                  const caption = c.caption[0] ? k.texts.tr(k.layout.context, c.caption[0], c.caption[1]) : null;
+                  out.push([c.name, [left, top, c.width, c.height],
+                            [r.left - client.left, r.top - client.top, r.width, r.height],
+                            caption, e.innerText]);
+                }
+                return out;""")
+            self.assertGreater(len(placed), 10 if phase == "info page" else 30)
+            for name, want, got, caption, text in placed:
+                if name in ("Panel1", "Panel2"):
+                    continue  # the marker lines stand where their sliders put them (below)
+                for w, g in zip(want, got):
+                    self.assertLessEqual(abs(w - g), 1, f"{phase}: {name} at {got}, not {want}")
+                if caption is not None:
+                    self.assertEqual(text.replace("\n", " ").strip(), caption.strip(), name)
+        # The marker lines at their sliders' start: columns 8 and 1008.
+        lines = b.js("""const c = document.getElementById('client').getBoundingClientRect();
+                        return ['Panel1', 'Panel2'].map(n => { const r = document.getElementById(n).getBoundingClientRect();
+                                                               return [r.left - c.left, r.top - c.top, r.width, r.height]; });""")
+        self.assertEqual([round(v) for v in lines[0]], [8, 16, 2, 384])
+        self.assertEqual([round(v) for v in lines[1]], [1008, 16, 2, 384])
+
+    def canvas_rgb(self):
+        data = self.browser.js("""const c = document.getElementById('PaintBox1');
+            const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+            let s = ''; for (let i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);
+            return [c.width, c.height, btoa(s)];""")
+        return data[0], data[1], base64.b64decode(data[2])
+
+    def test_the_frame_at_rest_is_the_desktops_pixel_for_pixel(self):
+        self.browser.click("Button8")
+        time.sleep(0.3)
+        width, height, pixels = self.canvas_rgb()
+        ref_width, ref_height, reference = reference_frame()
+        self.assertEqual((width, height), (ref_width, ref_height))
+        differing = sum(1 for i in range(0, len(pixels), 3) if pixels[i:i + 3] != reference[i:i + 3])
+        self.assertEqual(differing, 0)
+
+    def ball_one(self):
+        """The simulated time and pendulum 1's displacement read off the canvas
+        (the middle row of ball 1's fill at column 15), in one moment."""
+        t, rows = self.browser.js("""const c = document.getElementById('PaintBox1');
+            const d = c.getContext('2d').getImageData(15, 0, 1, c.height).data, rows = [];
+            for (let y = 0; y < c.height; ++y) if (d[4 * y] === 255 && d[4 * y + 1] === 255 && d[4 * y + 2] === 170) rows.push(y);
+            return [window.korvando.core._kv_sim_time(), rows];""")
+        self.assertTrue(rows, "ball 1 is on the canvas")
+        return t, ((min(rows) + max(rows)) / 2 - 200) / 100
+
+    def test_an_drives_pendulum_one_at_one_unit_of_time_a_second(self):
+        b = self.browser
+        b.click("Button8")
+        b.click("Button6")
+        self.assertTrue(b.shown("Button7"))
+        self.assertFalse(b.shown("Button6"))
+        start_wall, start_sim = time.monotonic(), b.js("return window.korvando.core._kv_sim_time()")
+        for _ in range(8):
+            time.sleep(0.25)
+            t, x = self.ball_one()
+            self.assertAlmostEqual(x, -0.8 * math.sin(10.6 * t), delta=0.03, msg=f"t = {t}")
+        rate = (b.js("return window.korvando.core._kv_sim_time()") - start_sim) / (time.monotonic() - start_wall)
+        self.assertAlmostEqual(rate, 1.0, delta=0.05)
+
+    def test_a_pulse_comes_back_upside_down_from_a_fixed_end_and_upright_from_a_loose_one(self):
+        b = self.browser
+        for boundary, flipped in (("RadioButton2", True), ("RadioButton3", False)):
+            self.setUp()
+            b.click("Button8")
+            b.click(boundary)
+            b.js("""window.seen = []; const k = window.korvando;
+                    const look = () => { window.seen.push([k.core._kv_sim_time(), k.core._kv_x(40)]); requestAnimationFrame(look); };
+                    requestAnimationFrame(look);""")
+            b.click("Button11")
+            self.assertEqual(b.js("return window.korvando.bars.ScrollBar3.value"), 1700)
+            time.sleep(3.5)
+            seen = b.js("return window.seen")
+            largest = max(abs(x) for _, x in seen)
+            # The first swing at pendulum 40 is the pulse on its way out, the
+            # next one after a quiet stretch the pulse coming back.
+            swings, quiet = [], True
+            for _, x in seen:
+                if abs(x) > largest / 3 and quiet:
+                    swings.append(math.copysign(1, x))
+                    quiet = False
+                elif abs(x) < largest / 20:
+                    quiet = True
+            self.assertGreaterEqual(len(swings), 2, boundary)
+            self.assertEqual(swings[1] == -swings[0], flipped, boundary)
+
+    def test_stopp_weiter_null_info_and_the_shutters(self):
+        b = self.browser
+        core = "window.korvando.core"
+        b.click("Button8")
+        b.click("Button6")
+        time.sleep(0.5)
+        b.click("Button3")  # Stopp
+        self.assertTrue(b.shown("Button4"))
+        paused = b.js(f"return {core}._kv_sim_time()")
+        time.sleep(0.3)
+        self.assertEqual(b.js(f"return {core}._kv_sim_time()"), paused)
+        b.click("Button4")  # Weiter
+        b.wait_for("the time going on", lambda: b.js(f"return {core}._kv_sim_time()") > paused)
+        b.click("Button3")
+        b.click("Button5")  # NULL, while paused: at rest at once
+        self.assertEqual(b.js(f"return [1, 2, 10, 40].map(i => {core}._kv_x(i))"), [0, 0, 0, 0])
+        self.assertEqual(self.canvas_rgb()[2], reference_frame()[2])
+        # The shutters: the left one from the area's left edge to its line.
+        b.js("window.korvando.bars.ScrollBar5.value = 300")
+        b.click("RadioButton4")
+        left = b.js("return document.getElementById('Panel1').getBoundingClientRect().width")
+        self.assertEqual(round(left), 300 - 7)
+        self.assertIn("Blenden an", b.js("return document.getElementById('description').textContent"))
+        b.click("Button1")  # Info
+        self.assertTrue(b.shown("Panel7"))
+        self.assertTrue(b.shown("Button6"), "AN shows again")
+        # "Ende " ends the run and shows the info page over a fresh machine.
+        b.click("Button8")
+        b.click("Button2")
+        b.wait_for("the info page", lambda: b.shown("Panel7"))
+        b.wait_for("the run ended", lambda: not b.js("return window.korvando.running"))
+        self.assertEqual(b.js("return window.korvando.bars.ScrollBar5.value"), 8)
+
+    def test_controls_have_the_desktops_names_and_roles(self):
+        roles = {"push button": "button", "scroll bar": "scrollbar", "radio button": "radio",
+                 "animation": "img", "image": "img"}
+        for language, column in (("de-DE", 1), ("en-US", 2)):
+            browser = self.browser if language == "de-DE" else Browser(language)
+            try:
+                self.assertEqual(browser.js("return document.documentElement.lang"), language[:2])
+                for name, row in controls_table().items():
+                    role, label = browser.js("""const e = document.getElementById(arguments[0]);
+                        return [e.getAttribute('role') || e.tagName.toLowerCase(),
+                                (e.getAttribute('aria-label') || e.innerText).replace(/\\n/g, ' ').trim()];""", name)
+                    self.assertEqual(role, roles[row[0]], name)
+                    self.assertEqual(label, row[column].strip(), f"{name} in {language}")
+            finally:
+                if browser is not self.browser:
+                    browser.close()
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)

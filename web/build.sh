@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the browser edition: sim/ and display/ with the page's C interface
+# compiled to WebAssembly by Debian's Emscripten, then put together into one
+# self-contained HTML file.
+# Usage: web/build.sh OUT_DIR   (gives OUT_DIR/korvando.html)
+set -euo pipefail
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+out=${1:-$source_dir/build-web}
+mkdir -p "$out"
+# Debian's Emscripten finds its JavaScript modules here when the machine's
+# node is not Debian's own.
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+emxx=${EMXX:-em++}
+# The chain in double: measured against the desktop's (tests/web), and fast
+# where the 128-bit long double of WebAssembly is soft-float.
+"$emxx" -std=c++20 -Os -ffp-contract=off -Wall -Wextra -Werror -DKORVANDO_REAL_DOUBLE -I"$source_dir" \
+  "$source_dir/web/page_core.cpp" \
+  "$source_dir"/sim/{commands,run_loop,step,steady_clock,wave_machine}.cpp \
+  "$source_dir"/display/{frame,raster}.cpp \
+  -sMODULARIZE=1 -sEXPORT_NAME=createKorvandoCore -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 \
+  -sEXPORTED_RUNTIME_METHODS='["HEAPU8","UTF8ToString"]' -o "$out/korvando_core.js"
+python3 "$source_dir/web/build_page.py" --core-js "$out/korvando_core.js" --core-wasm "$out/korvando_core.wasm" \
+  --ts "$source_dir/translations/korvando_en.ts" --assets "$source_dir/assets" --out "$out/korvando.html"
+echo "$out/korvando.html: $(stat -c %s "$out/korvando.html") bytes"

@@ -1,0 +1,234 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser edition's page: the window built from the layout's table, the
+// command buttons and sliders wired to the core's machine as the desktop's
+// handlers have it, the run pass on every animation frame at the steady
+// speed, and the layout fitted to the browser's window.
+import { PreferredLanguage, MakeTexts } from "./texts.js";
+import { BuildWindow } from "./window.js";
+import { MakeAnimation } from "./animation.js";
+import { Describe } from "./description.js";
+
+const Command = { AN: 0, AUS: 1, Pulse: 2, Stopp: 3, Weiter: 4, Null: 5, Info: 6, Ende: 7 };
+
+async function Start() {
+  const data = JSON.parse(document.getElementById("korvando-data").textContent);
+  const wasm = Uint8Array.from(atob(data.core), (c) => c.charCodeAt(0));
+  const core = await createKorvandoCore({ wasmBinary: wasm });
+  const layout = JSON.parse(core.UTF8ToString(core._kv_layout_json()));
+  const language = PreferredLanguage(navigator.languages);
+  document.documentElement.lang = language;
+  const texts = MakeTexts(data.texts, language);
+  const client = document.getElementById("client");
+  const stage = document.getElementById("stage");
+  const { elements: e, bars } = BuildWindow(layout, texts, client, SliderMoved);
+  e.Image2.innerHTML = data.info[language];
+  const animation = MakeAnimation(core, e.PaintBox1);
+  const description = document.getElementById("description");
+  let zoom = 1;
+
+  // --- The controls the run reads ---------------------------------------------
+  const radios = { boundary: ["RadioButton1", "RadioButton2", "RadioButton3"], shutters: ["RadioButton5", "RadioButton4"] };
+  const Checked = (group) => radios[group].findIndex((name) => e[name].getAttribute("aria-checked") === "true");
+  const Check = (name) => {
+    const group = radios.boundary.includes(name) ? "boundary" : "shutters";
+    for (const other of radios[group]) e[other].setAttribute("aria-checked", String(other === name));
+  };
+  const TellControls = () =>
+    core._kv_set_controls(bars.ScrollBar1.value, bars.ScrollBar2.value, bars.ScrollBar3.value, bars.ScrollBar4.value,
+                          Math.max(0, Checked("boundary")));
+
+  // --- The marker lines and shutters -------------------------------------------
+  const marker = { Panel1: { width: layout.lineWidth }, Panel2: { width: layout.lineWidth } };
+  const PlaceMarker = (name, left, width) => {
+    marker[name].width = Math.max(width, 0);
+    e[name].style.left = left + "px";
+    e[name].style.top = layout.markerTop + "px";
+    e[name].style.height = layout.markerHeight + "px";
+    e[name].style.width = marker[name].width + "px";
+    e[name].hidden = marker[name].width === 0;
+  };
+  const Shutters = () => Checked("shutters") === 1;
+  const ShuttersOn = () => {
+    PlaceMarker("Panel1", layout.areaLeft, bars.ScrollBar5.value - (layout.areaLeft - 1));
+    PlaceMarker("Panel2", bars.ScrollBar6.value, layout.shutterEnd - bars.ScrollBar6.value);
+  };
+  const ShuttersOff = () => {
+    PlaceMarker("Panel1", bars.ScrollBar5.value, layout.lineWidth);
+    PlaceMarker("Panel2", bars.ScrollBar6.value, layout.lineWidth);
+  };
+
+  function SliderMoved(name, value) {
+    if (name === "ScrollBar5") PlaceMarker("Panel1", value, marker.Panel1.width);
+    else if (name === "ScrollBar6") PlaceMarker("Panel2", value, marker.Panel2.width);
+    else TellControls();
+    Describing();
+  }
+
+  // --- Button pairs: the one shown takes the focus of the one it replaces -----
+  const ShowInPlaceOf = (shown, hidden) => {
+    const hadFocus = document.activeElement === e[hidden];
+    e[shown].hidden = false;
+    if (hadFocus) e[shown].focus();
+    e[hidden].hidden = true;
+  };
+  const ShowStopp = () => ShowInPlaceOf("Button3", "Button4");
+  const ShowWeiter = () => ShowInPlaceOf("Button4", "Button3");
+  const ShowAN = () => ShowInPlaceOf("Button6", "Button7");
+  const ShowAUS = () => ShowInPlaceOf("Button7", "Button6");
+
+  // --- The run ------------------------------------------------------------------
+  let running = false;
+  const Tick = (now) => {
+    if (!running) return;
+    if (!core._kv_run_pass(now)) {
+      running = false;
+      Ended();
+    }
+    animation.Put();
+    Describing();
+    if (running) requestAnimationFrame(Tick);
+  };
+  const StartRun = () => {
+    core._kv_start_run(performance.now());
+    if (!running) {
+      running = true;
+      requestAnimationFrame(Tick);
+    }
+  };
+  const ShowInfoPage = (shown) => {
+    e.Panel7.hidden = !shown;
+    // The controls under the page take no focus while it shows.
+    for (const c of layout.controls) {
+      if (c.name === "Panel7" || c.parent === "Panel7" || !e[c.name]) continue;
+      if (shown) e[c.name].setAttribute("inert", "");
+      else e[c.name].removeAttribute("inert");
+    }
+    if (shown) e.Button8.focus();
+  };
+  // "Ende ": a page cannot close itself, so it starts anew as a fresh
+  // program does: the info page over a fresh machine and the start settings.
+  const Ended = () => {
+    core._kv_new_machine();
+    for (const [name, bar] of Object.entries(bars)) bar.value = layout.sliders[name].start;
+    Check("RadioButton1");
+    Check("RadioButton5");
+    ShuttersOff();
+    ShowAN();
+    ShowStopp();
+    TellControls();
+    animation.Put();
+    ShowInfoPage(true);
+    Describing();
+  };
+
+  const handlers = {
+    Button8: () => {  // "Simulation"
+      ShowInfoPage(false);
+      StartRun();
+    },
+    Button1: () => {  // "Info"
+      ShowInfoPage(true);
+      ShowAN();
+      ShowStopp();
+      core._kv_command(Command.Info);
+    },
+    Button3: () => {  // "Stopp"
+      ShowWeiter();
+      core._kv_command(Command.Stopp);
+    },
+    Button4: () => {  // "Weiter"
+      ShowStopp();
+      core._kv_command(Command.Weiter);
+    },
+    Button5: () => {  // "NULL": the chain at rest shown at once, even while paused
+      core._kv_command(Command.Null);
+      animation.Put();
+    },
+    Button6: () => {  // "AN"
+      ShowAUS();
+      ShowStopp();
+      core._kv_command(Command.AN);
+    },
+    Button7: () => {  // "AUS"
+      ShowAN();
+      ShowStopp();
+      core._kv_command(Command.AUS);
+    },
+    Button11: () => {  // "An" under "Störung": a strong coupling and a large amplitude the sliders show
+      bars.ScrollBar3.value = layout.pulseCoupling;
+      bars.ScrollBar2.value = layout.pulseAmplitude;
+      ShowStopp();
+      core._kv_command(Command.Pulse);
+    },
+    Button2: () => {  // "Ende "
+      core._kv_command(Command.Ende);
+      if (!running) Ended();
+    },
+    Button9: () => { bars.ScrollBar5.value = 0; },  // left "Reset": to the slider's minimum
+    Button10: () => { bars.ScrollBar6.value = layout.sliders.ScrollBar6.start; },
+  };
+  for (const [name, handler] of Object.entries(handlers)) {
+    e[name].addEventListener("click", () => {
+      handler();
+      Describing();
+    });
+  }
+  const Choose = (name) => {
+    if (e[name].getAttribute("aria-checked") === "true") return;
+    Check(name);
+    if (name === "RadioButton4") ShuttersOn();
+    else if (name === "RadioButton5") ShuttersOff();
+    else TellControls();
+    Describing();
+  };
+  for (const name of [...radios.boundary, ...radios.shutters]) {
+    e[name].addEventListener("click", () => Choose(name));
+    e[name].addEventListener("keydown", (event) => {
+      if (event.key === " " || event.key === "Enter") {
+        event.preventDefault();
+        Choose(name);
+      }
+    });
+  }
+
+  // --- The animation's description ----------------------------------------------
+  let described = "";
+  function Describing() {
+    const text = Describe(texts, core._kv_state(), Shutters(), core._kv_pendulum_at_marker(bars.ScrollBar5.value),
+                          core._kv_pendulum_at_marker(bars.ScrollBar6.value));
+    if (text === described) return;
+    described = text;
+    e.PaintBox1.setAttribute("aria-description", text);
+    description.textContent = text;
+  }
+
+  // --- Fitted to the browser's window, at the device's resolution --------------
+  const Fit = () => {
+    zoom = Math.min(window.innerWidth / layout.width, window.innerHeight / layout.height);
+    client.style.transform = `scale(${zoom})`;
+    stage.style.width = layout.width * zoom + "px";
+    stage.style.height = layout.height * zoom + "px";
+    animation.SetScale(zoom * (window.devicePixelRatio || 1));
+  };
+  window.addEventListener("resize", Fit);
+  document.addEventListener("keydown", (event) => {
+    // F11 the full screen, as on the desktop; the page stays fitted in it.
+    if (event.key === "F11" && document.fullscreenEnabled) {
+      event.preventDefault();
+      if (document.fullscreenElement) document.exitFullscreen();
+      else document.documentElement.requestFullscreen();
+    }
+  });
+
+  Check("RadioButton1");
+  Check("RadioButton5");
+  ShuttersOff();
+  TellControls();
+  Fit();
+  ShowInfoPage(true);
+  Describing();
+  window.korvando = { core, layout, texts, elements: e, bars, get zoom() { return zoom; }, get running() { return running; } };
+  document.body.dataset.ready = "true";
+}
+
+Start();
