@@ -32,11 +32,13 @@ export function MakeAnimation(core, canvas) {
       const dirty = core._kv_frame_dirty();
       if (dirty === 0) return;
       const frame = Fresh();
-      if (dirty === 2) {
+      if (dirty < 0) {
         context.putImageData(frame, 0, 0);
       } else {
-        const left = core._kv_frame_box(0), top = core._kv_frame_box(1);
-        context.putImageData(frame, 0, 0, left, top, core._kv_frame_box(2) - left, core._kv_frame_box(3) - top);
+        for (let i = 0; i < dirty; ++i) {
+          const left = core._kv_frame_box(i, 0), top = core._kv_frame_box(i, 1);
+          context.putImageData(frame, 0, 0, left, top, core._kv_frame_box(i, 2) - left, core._kv_frame_box(i, 3) - top);
+        }
       }
       core._kv_frame_taken();
     },

@@ -14,7 +14,7 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 emxx=${EMXX:-em++}
 # The chain in double: measured against the desktop's (tests/web), and fast
 # where the 128-bit long double of WebAssembly is soft-float.
-"$emxx" -std=c++20 -Os -ffp-contract=off -Wall -Wextra -Werror -DKORVANDO_REAL_DOUBLE -I"$source_dir" \
+"$emxx" -std=c++20 -O3 -ffp-contract=off -Wall -Wextra -Werror -DKORVANDO_REAL_DOUBLE -I"$source_dir" \
   "$source_dir/web/page_core.cpp" \
   "$source_dir"/sim/{commands,run_loop,step,steady_clock,wave_machine}.cpp \
   "$source_dir"/display/{frame,raster}.cpp \

@@ -78,14 +78,22 @@ async function Start() {
 
   // --- The run ------------------------------------------------------------------
   let running = false;
+  // The page's own work of each frame (the pass, putting the pixels on the
+  // canvas, the description), measured with performance marks: the last 600.
+  const frameCosts = [];
   const Tick = (now) => {
     if (!running) return;
+    performance.mark("korvando-frame");
     if (!core._kv_run_pass(now)) {
       running = false;
       Ended();
     }
     animation.Put();
     Describing();
+    frameCosts.push(performance.measure("korvando-frame-work", "korvando-frame").duration);
+    if (frameCosts.length > 600) frameCosts.shift();
+    performance.clearMarks("korvando-frame");
+    performance.clearMeasures("korvando-frame-work");
     if (running) requestAnimationFrame(Tick);
   };
   const StartRun = () => {
@@ -227,7 +235,9 @@ async function Start() {
   Fit();
   ShowInfoPage(true);
   Describing();
-  window.korvando = { core, layout, texts, elements: e, bars, get zoom() { return zoom; }, get running() { return running; } };
+  // For the tests and the benchmark.
+  window.korvando = { core, layout, texts, elements: e, bars, frameCosts,
+                      get zoom() { return zoom; }, get running() { return running; } };
   document.body.dataset.ready = "true";
 }
 

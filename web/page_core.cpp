@@ -39,18 +39,18 @@ class CanvasSink final : public FrameSink {
     }
     for (const FrameBox& box : changed) {
       Convert(frame, box);
-      if (!whole_) dirty_ = dirty_.United(box);
+      if (!whole_) dirty_.push_back(box);
     }
   }
 
   const std::uint8_t* Pixels() const { return rgba_.data(); }
   int width = 0, height = 0;
-  // What changed since Taken(): the whole frame, or one box (empty: nothing).
+  // What changed since Taken(): the whole frame, or these boxes (none: nothing).
   bool whole_ = false;
-  FrameBox dirty_;
+  std::vector<FrameBox> dirty_;
   void Taken() {
     whole_ = false;
-    dirty_ = {};
+    dirty_.clear();
   }
 
  private:
@@ -271,17 +271,19 @@ EMSCRIPTEN_KEEPALIVE void kv_set_frame_scale(double scale) {
 EMSCRIPTEN_KEEPALIVE void kv_show_frame() { ThePage().renderer.ShowFrame(); }
 
 // The frame's RGBA pixels, its size, and what changed since kv_frame_taken:
-// kv_frame_dirty gives 2 for the whole frame, 1 for the box in
-// kv_frame_box (left, top, right, bottom), 0 for nothing.
+// kv_frame_dirty gives -1 for the whole frame, otherwise the number of boxes
+// changed, each in kv_frame_box (box, side: 0 left, 1 top, 2 right, 3 bottom).
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* kv_frame_pixels() { return ThePage().sink.Pixels(); }
 EMSCRIPTEN_KEEPALIVE int kv_frame_width() { return ThePage().sink.width; }
 EMSCRIPTEN_KEEPALIVE int kv_frame_height() { return ThePage().sink.height; }
 EMSCRIPTEN_KEEPALIVE int kv_frame_dirty() {
   const korvando::CanvasSink& s = ThePage().sink;
-  return s.whole_ ? 2 : (s.dirty_.Empty() ? 0 : 1);
+  return s.whole_ ? -1 : static_cast<int>(s.dirty_.size());
 }
-EMSCRIPTEN_KEEPALIVE int kv_frame_box(int side) {
-  const korvando::FrameBox& b = ThePage().sink.dirty_;
+EMSCRIPTEN_KEEPALIVE int kv_frame_box(int box, int side) {
+  const auto& boxes = ThePage().sink.dirty_;
+  if (box < 0 || box >= static_cast<int>(boxes.size())) return 0;
+  const korvando::FrameBox& b = boxes[static_cast<std::size_t>(box)];
   return side == 0 ? b.left : side == 1 ? b.top : side == 2 ? b.right : b.bottom;
 }
 EMSCRIPTEN_KEEPALIVE void kv_frame_taken() { ThePage().sink.Taken(); }

@@ -11,16 +11,19 @@ import json
 import math
 import os
 import pathlib
-import shutil
 import sys
 import tempfile
 import time
 import unittest
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+from chromium import Chromium
 
 PAGE = pathlib.Path(sys.argv[1]).resolve()
+
+
+def Browser(language="de-DE", width=1010, height=689):
+    return Chromium(PAGE, language, width, height)
+
 FRAME_REFERENCE = sys.argv[2]
 CONTROLS = sys.argv[3]
 
@@ -46,51 +49,6 @@ def reference_frame():
     header, width, height, depth, pixels = data.split(maxsplit=4)
     assert header == b"P6" and depth == b"255"
     return int(width), int(height), pixels
-
-
-class Browser:
-    """One headless Chromium on the page, its window the layout's size at 1 : 1."""
-
-    def __init__(self, language="de-DE", width=1010, height=689, scale=1):
-        options = webdriver.ChromeOptions()
-        options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
-        self.profile = tempfile.mkdtemp(prefix="korvando-chromium-")
-        for flag in ("--headless=new", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-                     "--disable-component-update", "--disable-sync", "--disable-quic", f"--lang={language}",
-                     f"--user-data-dir={self.profile}", f"--window-size={width},{height}"):
-            options.add_argument(flag)
-        if hasattr(os, "geteuid") and os.geteuid() == 0:
-            options.add_argument("--no-sandbox")  # Chromium refuses root otherwise
-        options.add_experimental_option("prefs", {"intl.accept_languages": language})
-        options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
-        service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver")
-        self.driver = webdriver.Chrome(options=options, service=service)
-        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                    {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": False})
-        self.driver.get(PAGE.as_uri())
-        self.wait_for("the page ready", lambda: self.js("return document.body.dataset.ready === 'true'"))
-
-    def js(self, script, *args):
-        return self.driver.execute_script(script, *args)
-
-    def wait_for(self, what, condition, timeout=10.0):
-        end = time.monotonic() + timeout
-        while time.monotonic() < end:
-            value = condition()
-            if value:
-                return value
-            time.sleep(0.05)
-        raise AssertionError(f"timed out waiting for {what}")
-
-    def click(self, name):
-        self.js("document.getElementById(arguments[0]).click()", name)
-
-    def shown(self, name):
-        return self.js("const e = document.getElementById(arguments[0]); return e.getClientRects().length > 0", name)
-
-    def close(self):
-        self.driver.quit()
-        shutil.rmtree(self.profile, ignore_errors=True)
 
 
 class BrowserEdition(unittest.TestCase):
@@ -261,6 +219,34 @@ class BrowserEdition(unittest.TestCase):
         b.wait_for("the info page", lambda: b.shown("Panel7"))
         b.wait_for("the run ended", lambda: not b.js("return window.korvando.running"))
         self.assertEqual(b.js("return window.korvando.bars.ScrollBar5.value"), 8)
+
+    def test_tab_reaches_the_controls_in_the_desktops_order(self):
+        b = self.browser
+        b.click("Button8")
+        expected = b.js("""return window.korvando.layout.controls
+            .filter(c => ['button', 'slider', 'radio'].includes(c.kind) && c.parent !== 'Panel7')
+            .map(c => c.name).filter(n => document.getElementById(n).getClientRects().length > 0);""")
+        b.js("document.getElementById(arguments[0]).focus()", expected[0])
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+        reached = [b.js("return document.activeElement.id")]
+        for _ in expected[1:]:
+            ActionChains(b.driver).send_keys(Keys.TAB).perform()
+            reached.append(b.js("return document.activeElement.id"))
+        self.assertEqual(reached, expected)
+
+    def test_the_layout_fits_school_screens_without_scroll_bars(self):
+        for width, height in ((1366, 768), (1024, 768), (3840, 2160)):
+            browser = Browser(width=width, height=height)
+            try:
+                zoom, canvas, scroll = browser.js("""return [window.korvando.zoom, document.getElementById('PaintBox1').width,
+                    [document.documentElement.scrollWidth, document.documentElement.scrollHeight]];""")
+                self.assertAlmostEqual(zoom, min(width / 1010, height / 689), places=6)
+                self.assertEqual(canvas, round(1000 * zoom), "the frame at the zoom's resolution, not stretched")
+                self.assertLessEqual(scroll[0], width)
+                self.assertLessEqual(scroll[1], height)
+            finally:
+                browser.close()
 
     def test_controls_have_the_desktops_names_and_roles(self):
         roles = {"push button": "button", "scroll bar": "scrollbar", "radio button": "radio",
