@@ -9,6 +9,8 @@ CI_PREFIX := $(if $(filter ci,$(PRESET)),ci-,)
 SANITIZE_PRESET := $(CI_PREFIX)sanitize
 CLANG_PRESET := $(CI_PREFIX)clang-core
 BUILD_DIR := build
+WEB_DIR := build-web
+WEB_PORT ?= 8642
 JOBS ?= $(shell nproc)
 
 # Compiler and build tools (GCC, and Clang for the core's second build), test
@@ -59,8 +61,6 @@ run: build
 	./$(BUILD_DIR)/korvando
 
 # The browser edition: one self-contained file, build-web/korvando.html.
-WEB_DIR := build-web
-WEB_PORT ?= 8642
 web: deps
 	web/build.sh $(WEB_DIR)
 
@@ -69,10 +69,13 @@ run-web: web
 	@echo "Korvando in the browser: http://127.0.0.1:$(WEB_PORT)/korvando.html"
 	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_DIR)
 
-bench: build
+# The desktop's figures, then the browser edition's own work per frame at
+# the steady speed beside them (the desktop's is its steady-speed CPU share).
+bench: build web
 	./$(BUILD_DIR)/bench/korvando_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" ./$(BUILD_DIR)/bench/cycle_bench
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench/cycle_bench
+	/usr/bin/python3 bench/web_bench.py $(WEB_DIR)/korvando.html
 
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB

@@ -70,9 +70,13 @@ class Host final : public RunLoopHost {
   std::map<long, std::function<void()>> script;
   long frames = 0;
   long passes = 0;
+  std::function<void()> onFrame;  // told of every frame drawn, if set
 
   ControlPositions ReadControls() override { return controls; }
-  void DrawFrame() override { ++frames; }
+  void DrawFrame() override {
+    ++frames;
+    if (onFrame) onFrame();
+  }
   void PumpMessages() override { Pass(); }
   void WaitForMessages() override { Pass(); }
 
