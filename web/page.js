@@ -22,6 +22,8 @@ async function Start() {
   const stage = document.getElementById("stage");
   const { elements: e, bars } = BuildWindow(layout, texts, client, SliderMoved);
   e.Image2.innerHTML = data.info[language];
+  // A picture to a screen reader, as on the desktop, which reads its text as its description.
+  e.Image2.setAttribute("aria-description", e.Image2.textContent.replace(/\s+/g, " ").trim());
   const animation = MakeAnimation(core, e.PaintBox1);
   const description = document.getElementById("description");
   let zoom = 1;

@@ -16,7 +16,8 @@ import tempfile
 import time
 import unittest
 
-from chromium import Chromium
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from chromium import Chromium  # noqa: E402
 
 PAGE = pathlib.Path(sys.argv[1]).resolve()
 
@@ -236,17 +237,49 @@ class BrowserEdition(unittest.TestCase):
         self.assertEqual(reached, expected)
 
     def test_the_layout_fits_school_screens_without_scroll_bars(self):
-        for width, height in ((1366, 768), (1024, 768), (3840, 2160)):
-            browser = Browser(width=width, height=height)
+        for width, height, scale in ((1366, 768, 1), (1024, 768, 2), (3840, 2160, 1)):
+            browser = Chromium(PAGE, width=width, height=height, scale=scale)
             try:
                 zoom, canvas, scroll = browser.js("""return [window.korvando.zoom, document.getElementById('PaintBox1').width,
                     [document.documentElement.scrollWidth, document.documentElement.scrollHeight]];""")
                 self.assertAlmostEqual(zoom, min(width / 1010, height / 689), places=6)
-                self.assertEqual(canvas, round(1000 * zoom), "the frame at the zoom's resolution, not stretched")
+                self.assertEqual(canvas, round(1000 * zoom * scale), "the frame at the device's resolution, not stretched")
                 self.assertLessEqual(scroll[0], width)
                 self.assertLessEqual(scroll[1], height)
             finally:
                 browser.close()
+
+    def test_a_finger_works_the_buttons_and_the_sliders(self):
+        b = self.browser
+        driver = b.driver
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+
+        def centre(name):
+            return b.js("""const r = document.getElementById(arguments[0]).getBoundingClientRect();
+                           return [r.left + r.width / 2, r.top + r.height / 2];""", name)
+
+        def touch(kind, x, y):
+            points = [] if kind == "touchEnd" else [{"x": x, "y": y}]
+            driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+
+        x, y = centre("Button8")
+        touch("touchStart", x, y)
+        touch("touchEnd", x, y)
+        b.wait_for("the info page gone", lambda: not b.shown("Panel7"))
+        # The frequency slider's thumb dragged to the right by a finger.
+        thumb = b.js("""const r = document.querySelector('#ScrollBar1 .thumb').getBoundingClientRect();
+                        return [r.left + r.width / 2, r.top + r.height / 2];""")
+        before = b.js("return window.korvando.bars.ScrollBar1.value")
+        touch("touchStart", *thumb)
+        for step in range(1, 6):
+            touch("touchMove", thumb[0] + 20 * step, thumb[1])
+        touch("touchEnd", 0, 0)
+        self.assertGreater(b.js("return window.korvando.bars.ScrollBar1.value"), before + 10)
+        time.sleep(0.5)  # a new tap, not the drag's end
+        x, y = centre("RadioButton2")
+        touch("touchStart", x, y)
+        touch("touchEnd", x, y)
+        b.wait_for("the fixed end", lambda: b.js("return window.korvando.core._kv_state()") & 16)
 
     def test_controls_have_the_desktops_names_and_roles(self):
         roles = {"push button": "button", "scroll bar": "scrollbar", "radio button": "radio",
