@@ -279,7 +279,13 @@ class BrowserEdition(unittest.TestCase):
         x, y = centre("RadioButton2")
         touch("touchStart", x, y)
         touch("touchEnd", x, y)
-        b.wait_for("the fixed end", lambda: b.js("return window.korvando.core._kv_state()") & 16)
+        b.wait_for("the radio button checked",
+                   lambda: b.js("return document.getElementById('RadioButton2').getAttribute('aria-checked')") == "true")
+        try:
+            b.wait_for("the fixed end", lambda: b.js("return window.korvando.core._kv_state()") & 16)
+        except AssertionError:
+            raise AssertionError(b.js("return [window.korvando.core._kv_sim_time(), window.korvando.core._kv_state(), "
+                                      "window.korvando.running, document.visibilityState]"))
 
     def test_controls_have_the_desktops_names_and_roles(self):
         roles = {"push button": "button", "scroll bar": "scrollbar", "radio button": "radio",
