@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 namespace korvando {
@@ -106,7 +108,9 @@ class Reader {
 
 }  // namespace
 
-std::string ExperimentJson(const Experiment& e) {
+namespace {
+
+Json ExperimentObject(const Experiment& e) {
   Json o;
   o["format"] = ExperimentFormat;
   o["version"] = ExperimentVersion;
@@ -124,7 +128,79 @@ std::string ExperimentJson(const Experiment& e) {
   o["cycleRate"] = e.cycleRate;
   o["lab"] = e.lab;
   o["zoom"] = e.zoom;
-  return o.dump(4) + "\n";
+  return o;
+}
+
+constexpr char Base64Url[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+
+std::string ToBase64Url(std::string_view bytes) {
+  std::string out;
+  std::uint32_t bits = 0;
+  int count = 0;
+  for (const unsigned char c : bytes) {
+    bits = (bits << 8) | c;
+    count += 8;
+    while (count >= 6) {
+      count -= 6;
+      out += Base64Url[(bits >> count) & 0x3F];
+    }
+  }
+  if (count > 0) out += Base64Url[(bits << (6 - count)) & 0x3F];
+  return out;
+}
+
+// Nothing for a text that is no base64url (padding '=' is allowed and ignored).
+std::optional<std::string> FromBase64Url(std::string_view text) {
+  while (!text.empty() && text.back() == '=') text.remove_suffix(1);
+  std::string out;
+  std::uint32_t bits = 0;
+  int count = 0;
+  for (const char c : text) {
+    const char* at = std::strchr(Base64Url, c);
+    if (c == '\0' || at == nullptr) return std::nullopt;
+    bits = (bits << 6) | static_cast<std::uint32_t>(at - Base64Url);
+    count += 6;
+    if (count >= 8) {
+      count -= 8;
+      out += static_cast<char>((bits >> count) & 0xFF);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string ExperimentJson(const Experiment& e) { return ExperimentObject(e).dump(4) + "\n"; }
+
+std::string ExperimentLinkFragment(const Experiment& e) {
+  return std::string(ExperimentLinkKey) + ToBase64Url(ExperimentObject(e).dump());
+}
+
+bool IsExperimentLink(std::string_view text) {
+  const std::size_t hash = text.find('#');
+  if (hash == std::string_view::npos || text.substr(hash + 1, std::strlen(ExperimentLinkKey)) != ExperimentLinkKey) {
+    return false;
+  }
+  // A fragment alone, or an address (a path with '#' in its name is a file).
+  return hash == 0 || text.substr(0, hash).find("://") != std::string_view::npos;
+}
+
+std::optional<Experiment> ParseExperimentLink(std::string_view link, ExperimentError& error) {
+  error = {};
+  std::string_view fragment = link.substr(link.find('#') == std::string_view::npos ? 0 : link.find('#') + 1);
+  if (fragment.substr(0, std::strlen(ExperimentLinkKey)) != ExperimentLinkKey) {
+    error.kind = ExperimentError::Kind::NotAnObject;
+    return std::nullopt;
+  }
+  fragment.remove_prefix(std::strlen(ExperimentLinkKey));
+  // Anything after the document (another parameter of the fragment) is not ours.
+  fragment = fragment.substr(0, fragment.find('&'));
+  const auto document = FromBase64Url(fragment);
+  if (!document || static_cast<long>(document->size()) > ExperimentMaxBytes) {
+    error.kind = ExperimentError::Kind::NotAnObject;
+    return std::nullopt;
+  }
+  return ParseExperiment(*document, error);
 }
 
 std::optional<Experiment> ParseExperiment(std::string_view document, ExperimentError& error) {

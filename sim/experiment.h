@@ -77,4 +77,16 @@ std::string ExperimentJson(const Experiment& experiment);
 // The experiment a document holds, or nothing and, in `error`, its first fault.
 std::optional<Experiment> ParseExperiment(std::string_view document, ExperimentError& error);
 
+// An experiment as a link: the fragment after the page's address and '#' is
+// "experiment=" and the compact document in base64url, so no server ever
+// sees it, and the desktop program takes the same text on its command line.
+inline constexpr char ExperimentLinkKey[] = "experiment=";
+std::string ExperimentLinkFragment(const Experiment& experiment);
+// Whether `text` is such a link: a fragment alone ("#experiment=…") or an
+// address with one ("https://…/korvando.html#experiment=…", "file:///…").
+bool IsExperimentLink(std::string_view text);
+// The experiment a link (or its fragment) holds, checked as a file is; a
+// fragment that is no document is NotAnObject.
+std::optional<Experiment> ParseExperimentLink(std::string_view link, ExperimentError& error);
+
 }  // namespace korvando

@@ -1,7 +1,7 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The English translation covers every text in the code (the Qt program and
-# the window layout's captions), and its source is
+# the window layout's captions and the experiment files' messages), and its source is
 # what Qt's lupdate makes of the code now (cmake --build build --target
 # update_translations brings it up to date; then translate what is new).
 # Usage: translations_test.sh LUPDATE SOURCE_DIR
@@ -13,7 +13,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$ts" "$work/korvando_en.ts"
 "$lupdate" -silent -locations none -no-obsolete -I "$source_dir" -source-language de_DE -target-language en \
-  "$source_dir/ui" "$source_dir/display/window_layout.h" -ts "$work/korvando_en.ts"
+  "$source_dir/ui" "$source_dir/display/window_layout.h" "$source_dir/sim/experiment_messages.h" -ts "$work/korvando_en.ts"
 status=0
 if grep -q 'type="unfinished"' "$work/korvando_en.ts"; then
   echo "Texts without an English translation:"

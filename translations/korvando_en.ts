@@ -83,10 +83,6 @@
         <translation>experiment</translation>
     </message>
     <message>
-        <source>Ein Versuch (.korvando), der beim Start geöffnet wird.</source>
-        <translation>An experiment (.korvando) to open at start.</translation>
-    </message>
-    <message>
         <source>[Versuch.korvando]</source>
         <translation>[experiment.korvando]</translation>
     </message>
@@ -105,6 +101,10 @@
     <message>
         <source>korvando: Unbekannte Option „%1“. „korvando --help“ zeigt die Optionen.</source>
         <translation>korvando: Unknown option “%1”. “korvando --help” shows the options.</translation>
+    </message>
+    <message>
+        <source>Ein Versuch (.korvando) oder ein Link auf einen Versuch („…korvando.html#experiment=…“), der beim Start geöffnet wird.</source>
+        <translation>An experiment (.korvando) or a link to an experiment (“…korvando.html#experiment=…”) to open at start.</translation>
     </message>
 </context>
 <context>
@@ -484,6 +484,10 @@
     <message>
         <source>Setzt die Diagramme der gezeigten Seite der Laboransicht unter das Bild für den Druck.</source>
         <translation>Puts the diagrams of the lab view&apos;s page shown below the picture for printing.</translation>
+    </message>
+    <message>
+        <source>Der Versuch aus dem Link wurde nicht geöffnet.</source>
+        <translation>The experiment from the link was not opened.</translation>
     </message>
 </context>
 <context>

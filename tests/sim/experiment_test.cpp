@@ -137,6 +137,59 @@ TEST(ExperimentDocument, TheDampingIsReadAsFiftiethsOrAsGammaItself) {
   EXPECT_NE(ExperimentJson(e).find("\"damping\": 100,"), std::string::npos) << ExperimentJson(e);
 }
 
+// A link carries the experiment in its fragment: whatever address stands
+// before it, it reads back as written; a file whose name holds '#' is no link.
+TEST(ExperimentLink, ReadsBackAsWrittenBehindAnyAddress) {
+  Experiment e;
+  e.controls = {.frequency = 60, .amplitude = 2, .coupling = 619, .speed = 50};
+  e.controls.Check(Boundary::FixedEnd);
+  e.leftMarker = 8 + 15 * 14;  // on pendulums 14 and 27
+  e.rightMarker = 8 + 15 * 27;
+  e.gamma = 0.1;
+  e.omega = 5.998;
+  e.lab = true;
+  const std::string fragment = ExperimentLinkFragment(e);
+  EXPECT_EQ(fragment.rfind("experiment=", 0), 0u);
+  EXPECT_EQ(fragment.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_=", 11),
+            std::string::npos) << "nothing a link would have to escape";
+  for (std::string link : {std::string("#"), std::string("file:///media/stick/korvando.html#"),
+                           std::string("https://moodle.example/pluginfile.php/7/korvando.html?x=1#")}) {
+    link += fragment;
+    SCOPED_TRACE(link);
+    EXPECT_TRUE(IsExperimentLink(link));
+    ExperimentError error;
+    const auto read = ParseExperimentLink(link, error);
+    ASSERT_TRUE(read) << static_cast<int>(error.kind) << " " << error.key;
+    EXPECT_EQ(*read, e);
+  }
+  for (const char* text : {"versuch.korvando", "./a#experiment=b.korvando", "https://example.org/#other=1", ""}) {
+    EXPECT_FALSE(IsExperimentLink(text)) << text;
+  }
+}
+
+// A broken link gives no experiment and says why, as a broken file does: no
+// document in it, a cut one, or a document with a wrong value (named).
+TEST(ExperimentLink, ABrokenOneIsRefusedWithItsFault) {
+  const std::string fragment = ExperimentLinkFragment(Experiment{});
+  std::string cut = "#";
+  cut += fragment.substr(0, fragment.size() / 2);
+  for (const std::string& link : {std::string("#experiment="), std::string("#experiment=!!!"), cut,
+                                  std::string("#nothing")}) {
+    SCOPED_TRACE(link);
+    ExperimentError error;
+    EXPECT_FALSE(ParseExperimentLink(link, error));
+    EXPECT_EQ(error.kind, Kind::NotAnObject);
+  }
+  Experiment bad;
+  bad.controls.coupling = 9;  // below the slider's range
+  ExperimentError error;
+  std::string badLink = "#";
+  badLink += ExperimentLinkFragment(bad);
+  EXPECT_FALSE(ParseExperimentLink(badLink, error));
+  EXPECT_EQ(error.kind, Kind::OutOfRange);
+  EXPECT_EQ(error.key, "coupling");
+}
+
 // A version is a whole number; a later one is named as written, anything
 // else is no version at all.
 TEST(ExperimentDocument, AVersionIsAWholeNumberAndAnUnknownOneIsShownAsWritten) {

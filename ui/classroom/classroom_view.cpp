@@ -524,10 +524,20 @@ void ClassroomView::StartExperiment(const ReadyExperiment& experiment) {
 
 bool ClassroomView::OpenExperiment(const QString& path) {
   QString error;
-  const auto experiment = ReadExperiment(path, error);
+  const bool link = IsExperimentLink(path.toStdString());
+  std::optional<Experiment> experiment;
+  if (link) {
+    // A link from the browser edition: the experiment in its fragment.
+    ExperimentError fault;
+    experiment = ParseExperimentLink(path.toStdString(), fault);
+    error = ExperimentMessage(fault);
+  } else {
+    experiment = ReadExperiment(path, error);
+  }
   if (!experiment) {
     auto* box = new QMessageBox(QMessageBox::Warning, tr("Versuch öffnen"),
-                                tr("Der Versuch „%1“ wurde nicht geöffnet.").arg(QFileInfo(path).fileName()),
+                                link ? tr("Der Versuch aus dem Link wurde nicht geöffnet.")
+                                     : tr("Der Versuch „%1“ wurde nicht geöffnet.").arg(QFileInfo(path).fileName()),
                                 QMessageBox::Ok, &form_);
     box->setInformativeText(error);
     box->setObjectName(QStringLiteral("ExperimentFailed"));
@@ -536,7 +546,7 @@ bool ClassroomView::OpenExperiment(const QString& path) {
     return false;
   }
   Apply(*experiment);
-  form_.setWindowTitle(tr("%1 – Korvando").arg(QFileInfo(path).fileName()));
+  if (!link) form_.setWindowTitle(tr("%1 – Korvando").arg(QFileInfo(path).fileName()));
   emit ViewChanged();
   return true;
 }

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "sim/experiment_messages.h"
+
 namespace korvando {
 
 namespace {
@@ -18,35 +20,11 @@ class ExperimentFile {
 }  // namespace
 
 QString ExperimentMessage(const ExperimentError& error) {
-  using Kind = ExperimentError::Kind;
-  const QString key = QString::fromStdString(error.key);
-  switch (error.kind) {
-    case Kind::None: break;
-    case Kind::NotAnObject: return ExperimentFile::tr("Die Datei ist kein Versuch: kein gültiges JSON-Objekt.");
-    case Kind::NotAnExperiment:
-      return ExperimentFile::tr("Die Datei ist kein Korvando-Versuch (der Wert „format“ fehlt oder ist falsch).");
-    case Kind::UnknownVersion:
-      return ExperimentFile::tr("Die Version %1 des Versuchs ist unbekannt; diese Fassung liest Version %2.")
-          .arg(QString::fromStdString(error.found))
-          .arg(ExperimentVersion);
-    case Kind::Missing: return ExperimentFile::tr("Der Wert „%1“ fehlt.").arg(key);
-    case Kind::NotWhole: return ExperimentFile::tr("Der Wert „%1“ ist keine ganze Zahl.").arg(key);
-    case Kind::OutOfRange:
-      return ExperimentFile::tr("Der Wert „%1“ liegt nicht zwischen %2 und %3.")
-          .arg(key)
-          .arg(error.minimum)
-          .arg(error.maximum);
-    case Kind::NotAFlag: return ExperimentFile::tr("Der Wert „%1“ ist nicht true oder false.").arg(key);
-    case Kind::NotANumber: return ExperimentFile::tr("Der Wert „%1“ ist keine Zahl.").arg(key);
-    case Kind::NotAText: return ExperimentFile::tr("Der Wert „%1“ ist kein Text.").arg(key);
-    case Kind::UnknownBoundary:
-      return ExperimentFile::tr("Der Wert „boundary“ ist nicht „running wave“, „fixed end“ oder „loose end“.");
-    case Kind::BadCycleRate:
-      return ExperimentFile::tr("Der Wert „cycleRate“ ist nicht 0 und nicht zwischen %1 und %2.")
-          .arg(error.minimum)
-          .arg(error.maximum);
-  }
-  return {};
+  const ExperimentMessageText text = ExperimentErrorText(error);
+  if (text.source[0] == '\0') return {};
+  QString message = QCoreApplication::translate(ExperimentMessageContext, text.source);
+  for (const std::string& arg : text.args) message = message.arg(QString::fromStdString(arg));
+  return message;
 }
 
 std::optional<Experiment> ReadExperiment(const QString& path, QString& error) {

@@ -69,7 +69,8 @@ Options::Options() {
       CommandLine::tr("Korvando – interaktive Simulation einer mechanischen Wellenmaschine."));
   parser.addOptions({help, version, zoom, cycleRate, fit, fullScreen, lab, lang});
   parser.addPositionalArgument(CommandLine::tr("Versuch"),
-                               CommandLine::tr("Ein Versuch (.korvando), der beim Start geöffnet wird."),
+                               CommandLine::tr("Ein Versuch (.korvando) oder ein Link auf einen Versuch "
+                                               "(„…korvando.html#experiment=…“), der beim Start geöffnet wird."),
                                CommandLine::tr("[Versuch.korvando]"));
   for (const char* name : QtValueOptions) {
     QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));

@@ -169,6 +169,34 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"Missing", {}, "gibt es nicht"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
+// A setup from the browser edition's link, given to the window as a file's
+// name is (the command line's argument): applied as a file is, and a broken
+// link changes nothing and says what is wrong.
+TEST_F(ExperimentTest, ALinkOpensAsAFileDoesAndABrokenOneChangesNothing) {
+  SetUpExperiment();
+  const Experiment saved = view->CurrentExperiment();
+  const std::string fragment = ExperimentLinkFragment(saved);
+  Program secondProgram;
+  ClassroomView& second = secondProgram.View();
+  const Experiment before = second.CurrentExperiment();
+  const QString title = secondProgram.Window().windowTitle();
+  Experiment wrong;
+  wrong.controls.coupling = 9;
+  const QString broken = QStringLiteral("file:///media/stick/korvando.html#") +
+                         QString::fromStdString(ExperimentLinkFragment(wrong));
+  EXPECT_FALSE(second.OpenExperiment(broken));
+  auto* message = secondProgram.Window().findChild<QMessageBox*>(QStringLiteral("ExperimentFailed"));
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->text(), QStringLiteral("Der Versuch aus dem Link wurde nicht geöffnet."));
+  EXPECT_EQ(message->informativeText(), QStringLiteral("Der Wert „coupling“ liegt nicht zwischen 200 und 2000."));
+  message->close();
+  EXPECT_EQ(second.CurrentExperiment(), before);
+  ASSERT_TRUE(second.OpenExperiment(QStringLiteral("https://schule.example/korvando.html#") +
+                                    QString::fromStdString(fragment)));
+  EXPECT_EQ(second.CurrentExperiment(), saved);
+  EXPECT_EQ(secondProgram.Window().windowTitle(), title) << "a link names no file";
+}
+
 // A file that cannot be written says so, and an existing file of that name
 // stays as it was.
 TEST_F(ExperimentTest, AFailedSaveSaysSoAndLeavesNoFile) {
