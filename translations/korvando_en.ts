@@ -489,6 +489,14 @@
         <source>Der Versuch aus dem Link wurde nicht geöffnet.</source>
         <translation>The experiment from the link was not opened.</translation>
     </message>
+    <message>
+        <source>Link kopieren</source>
+        <translation>Copy Link</translation>
+    </message>
+    <message>
+        <source>Legt den Versuch als Link in die Zwischenablage: an die Adresse von korvando.html angehängt öffnet er ihn im Browser, und „korvando“ öffnet ihn von der Befehlszeile.</source>
+        <translation>Puts the experiment on the clipboard as a link: appended to the address of korvando.html it opens it in the browser, and “korvando” opens it from the command line.</translation>
+    </message>
 </context>
 <context>
     <name>korvando::LabPanel</name>

@@ -14,12 +14,17 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 emxx=${EMXX:-em++}
 # The chain in double: measured against the desktop's (tests/web), and fast
 # where the 128-bit long double of WebAssembly is soft-float.
+# nlohmann's JSON library (experiment documents), header-only, from Debian's
+# package: its folder alone, not the rest of the system's headers.
+mkdir -p "$out/include"
+ln -sfn /usr/include/nlohmann "$out/include/nlohmann"
 "$emxx" -std=c++20 -O3 -ffp-contract=off -Wall -Wextra -Werror -DKORVANDO_REAL_DOUBLE -I"$source_dir" \
-  "$source_dir/web/page_core.cpp" \
-  "$source_dir"/sim/{commands,run_loop,step,steady_clock,wave_machine}.cpp \
+  -isystem "$out/include" "$source_dir/web/page_core.cpp" \
+  "$source_dir"/sim/{commands,experiment,run_loop,step,steady_clock,wave_machine}.cpp \
   "$source_dir"/display/{frame,raster}.cpp \
   -sMODULARIZE=1 -sEXPORT_NAME=createKorvandoCore -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 \
-  -sEXPORTED_RUNTIME_METHODS='["HEAPU8","UTF8ToString"]' -o "$out/korvando_core.js"
+  -sEXPORTED_FUNCTIONS='["_malloc","_free"]' -sEXPORTED_RUNTIME_METHODS='["HEAPU8","UTF8ToString"]' \
+  -o "$out/korvando_core.js"
 python3 "$source_dir/web/build_page.py" --core-js "$out/korvando_core.js" --core-wasm "$out/korvando_core.wasm" \
   --ts "$source_dir/translations/korvando_en.ts" --assets "$source_dir/assets" --out "$out/korvando.html"
 echo "$out/korvando.html: $(stat -c %s "$out/korvando.html") bytes"

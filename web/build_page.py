@@ -16,7 +16,8 @@ import xml.etree.ElementTree as ElementTree
 
 WEB = pathlib.Path(__file__).resolve().parent
 # The modules in the order they need one another.
-MODULES = ["texts.js", "scroll_bar.js", "window.js", "animation.js", "description.js", "page.js"]
+MODULES = ["texts.js", "scroll_bar.js", "window.js", "animation.js", "description.js", "menu.js", "experiments.js",
+           "page.js"]
 
 
 def joined_modules():

@@ -7,6 +7,8 @@ import { PreferredLanguage, MakeTexts } from "./texts.js";
 import { BuildWindow } from "./window.js";
 import { MakeAnimation } from "./animation.js";
 import { Describe } from "./description.js";
+import { MakeMenu } from "./menu.js";
+import { MakeExperiments } from "./experiments.js";
 
 const Command = { AN: 0, AUS: 1, Pulse: 2, Stopp: 3, Weiter: 4, Null: 5, Info: 6, Ende: 7 };
 
@@ -177,8 +179,23 @@ async function Start() {
     Button9: () => { bars.ScrollBar5.value = 0; },  // left "Reset": to the slider's minimum
     Button10: () => { bars.ScrollBar6.value = layout.sliders.ScrollBar6.start; },
   };
+  // A click, Enter or Space; and a finger lifted on the control, taken at once
+  // (a browser drops the click of a tap that follows a drag now and then),
+  // its click then withheld so that the command is not given twice.
+  const OnActivate = (element, act) => {
+    element.addEventListener("click", act);
+    element.addEventListener("touchend", (event) => {
+      const touch = event.changedTouches[0];
+      const box = element.getBoundingClientRect();
+      const inside = touch && touch.clientX >= box.left && touch.clientX < box.right && touch.clientY >= box.top &&
+                     touch.clientY < box.bottom;
+      if (!inside || !event.cancelable) return;
+      event.preventDefault();
+      act();
+    });
+  };
   for (const [name, handler] of Object.entries(handlers)) {
-    e[name].addEventListener("click", () => {
+    OnActivate(e[name], () => {
       handler();
       Describing();
     });
@@ -192,13 +209,42 @@ async function Start() {
     Describing();
   };
   for (const name of [...radios.boundary, ...radios.shutters]) {
-    e[name].addEventListener("click", () => Choose(name));
+    OnActivate(e[name], () => Choose(name));
     e[name].addEventListener("keydown", (event) => {
       if (event.key === " " || event.key === "Enter") {
         event.preventDefault();
         Choose(name);
       }
     });
+  }
+
+  // --- A message, as the desktop's message box: a heading, a sentence, OK -------
+  function ShowMessage(heading, text) {
+    const box = document.createElement("div");
+    box.className = "message";
+    box.setAttribute("role", "alertdialog");
+    box.setAttribute("aria-modal", "true");
+    const title = document.createElement("p");
+    title.className = "message-heading";
+    title.textContent = heading;
+    title.id = "message-heading";
+    const body = document.createElement("p");
+    body.textContent = text;
+    body.id = "message-text";
+    const ok = document.createElement("button");
+    ok.type = "button";
+    ok.textContent = "OK";
+    box.setAttribute("aria-labelledby", "message-heading");
+    box.setAttribute("aria-describedby", "message-text");
+    const previous = document.activeElement;
+    ok.addEventListener("click", () => {
+      box.remove();
+      if (previous) previous.focus();
+    });
+    box.append(title, body, ok);
+    document.body.append(box);
+    ok.focus();
+    return false;
   }
 
   // --- The animation's description ----------------------------------------------
@@ -230,15 +276,51 @@ async function Start() {
     }
   });
 
+  // --- Experiments: files, downloads and links, through the context menu ----------
+  const ViewText = (source) => texts.tr("korvando::ClassroomView", source);
+  const experiments = MakeExperiments(core, texts, {
+    Settings: () => ({
+      frequency: bars.ScrollBar1.value, amplitude: bars.ScrollBar2.value, coupling: bars.ScrollBar3.value,
+      speed: bars.ScrollBar4.value, boundary: Math.max(0, Checked("boundary")),
+      leftMarker: bars.ScrollBar5.value, rightMarker: bars.ScrollBar6.value, shutters: Shutters(),
+    }),
+    // As the desktop applies one: through the controls, so the window shows what is set.
+    Apply: (x) => {
+      bars.ScrollBar1.value = x.frequency;
+      bars.ScrollBar2.value = x.amplitude;
+      bars.ScrollBar3.value = x.coupling;
+      bars.ScrollBar4.value = x.speed;
+      Choose(radios.boundary[x.boundary]);
+      Choose(x.shutters ? "RadioButton4" : "RadioButton5");
+      bars.ScrollBar5.value = x.leftMarker;
+      bars.ScrollBar6.value = x.rightMarker;
+      if (x.shutters) ShuttersOn();
+      core._kv_set_cycle_rate(x.cycleRate);
+      TellControls();
+      core._kv_show_frame();
+      animation.Put();
+      Describing();
+    },
+    Message: ShowMessage,
+  });
+  MakeMenu(client, [
+    { id: "OpenExperiment", text: ViewText("Versuch öffnen …"), act: experiments.Choose },
+    { id: "SaveExperiment", text: ViewText("Versuch speichern …"), act: experiments.Save },
+    { id: "CopyLink", text: ViewText("Link kopieren"), act: experiments.CopyLink },
+  ]);
+
   Check("RadioButton1");
   Check("RadioButton5");
   ShuttersOff();
   TellControls();
   Fit();
   ShowInfoPage(true);
+  experiments.OpenAddress();
+  // A link pasted into the address of the open page.
+  window.addEventListener("hashchange", experiments.OpenAddress);
   Describing();
   // For the tests and the benchmark.
-  window.korvando = { core, layout, texts, elements: e, bars, frameCosts,
+  window.korvando = { core, layout, texts, elements: e, bars, frameCosts, experiments,
                       get zoom() { return zoom; }, get running() { return running; } };
   document.body.dataset.ready = "true";
 }

@@ -16,6 +16,8 @@
 #include "display/frame.h"
 #include "display/window_layout.h"
 #include "sim/control_values.h"
+#include "sim/experiment.h"
+#include "sim/experiment_messages.h"
 #include "sim/run_loop.h"
 #include "sim/steady_clock.h"
 #include "sim/wave_machine.h"
@@ -299,6 +301,58 @@ EMSCRIPTEN_KEEPALIVE void kv_new_machine() {
 
 // The pendulum a marker line at window column `column` stands on.
 EMSCRIPTEN_KEEPALIVE int kv_pendulum_at_marker(int column) { return korvando::PendulumAtMarker(column); }
+
+// The page's experiment: its sliders, boundary (0, 1, 2), marker lines and
+// shutters, at the page's steady speed, as a link's fragment or as a file's
+// document; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* kv_experiment(int asLink, int frequency, int amplitude, int coupling, int speed,
+                                               int boundary, int leftMarker, int rightMarker, int shutters) {
+  static std::string text;
+  korvando::Experiment e;
+  e.controls.frequency = frequency;
+  e.controls.amplitude = amplitude;
+  e.controls.coupling = coupling;
+  e.controls.speed = speed;
+  e.controls.Check(boundary == 1   ? korvando::Boundary::FixedEnd
+                   : boundary == 2 ? korvando::Boundary::LooseEnd
+                                   : korvando::Boundary::RunningWave);
+  e.leftMarker = leftMarker;
+  e.rightMarker = rightMarker;
+  e.shutters = shutters != 0;
+  e.cycleRate = ThePage().host.cycleRate;
+  text = asLink != 0 ? korvando::ExperimentLinkFragment(e) : korvando::ExperimentJson(e);
+  return text.c_str();
+}
+
+// An experiment read from a link (`asLink`) or a file's document, checked
+// value by value as the desktop checks it: as JSON, {"ok": true, and what
+// the page shows of it}, or {"ok": false, "message": [the sentence's German
+// source, its values]}; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* kv_read_experiment(int asLink, const char* text) {
+  static std::string json;
+  korvando::ExperimentError error;
+  const std::string_view input(text);
+  const auto e = asLink != 0 ? korvando::ParseExperimentLink(input, error)
+                             : (static_cast<long>(input.size()) > korvando::ExperimentMaxBytes
+                                    ? std::nullopt
+                                    : korvando::ParseExperiment(input, error));
+  if (!e) {
+    if (error.kind == korvando::ExperimentError::Kind::None) error.kind = korvando::ExperimentError::Kind::NotAnObject;
+    const korvando::ExperimentMessageText message = korvando::ExperimentErrorText(error);
+    json = "{\"ok\":false,\"message\":[" + korvando::Quoted(message.source);
+    for (const std::string& arg : message.args) json += "," + korvando::Quoted(arg.c_str());
+    json += "]}";
+    return json.c_str();
+  }
+  const korvando::Boundary b = e->controls.Checked();
+  json = "{\"ok\":true,\"frequency\":" + std::to_string(e->controls.frequency) +
+         ",\"amplitude\":" + std::to_string(e->controls.amplitude) + ",\"coupling\":" +
+         std::to_string(e->controls.coupling) + ",\"speed\":" + std::to_string(e->controls.speed) +
+         ",\"boundary\":" + std::to_string(b == korvando::Boundary::FixedEnd ? 1 : b == korvando::Boundary::LooseEnd ? 2 : 0) +
+         ",\"leftMarker\":" + std::to_string(e->leftMarker) + ",\"rightMarker\":" + std::to_string(e->rightMarker) +
+         ",\"shutters\":" + (e->shutters ? "true" : "false") + ",\"cycleRate\":" + std::to_string(e->cycleRate) + "}";
+  return json.c_str();
+}
 
 // The layout as JSON (see LayoutJson), valid while the page lives.
 EMSCRIPTEN_KEEPALIVE const char* kv_layout_json() {

@@ -287,6 +287,78 @@ class BrowserEdition(unittest.TestCase):
             raise AssertionError(b.js("return [window.korvando.core._kv_sim_time(), window.korvando.core._kv_state(), "
                                       "window.korvando.running, document.visibilityState]"))
 
+    # A standing wave at the fixed end, as the documented experiment format has it.
+    STANDING_WAVE = {"format": "korvando-experiment", "version": 1, "frequency": 60, "amplitude": 2, "coupling": 619,
+                     "speed": 50, "leftMarker": 218, "rightMarker": 413, "boundary": "fixed end", "shutters": True,
+                     "damping": 5, "gamma": 0.1, "omega": 0.0, "cycleRate": 1000, "lab": True, "zoom": 1.0}
+
+    def settings(self):
+        return self.browser.js("""const k = window.korvando;
+            return [k.bars.ScrollBar1.value, k.bars.ScrollBar2.value, k.bars.ScrollBar3.value, k.bars.ScrollBar4.value,
+                    k.bars.ScrollBar5.value, k.bars.ScrollBar6.value,
+                    ['RadioButton1', 'RadioButton2', 'RadioButton3', 'RadioButton4']
+                      .map(n => document.getElementById(n).getAttribute('aria-checked'))];""")
+
+    def message(self):
+        return self.browser.js("""const m = document.querySelector('[role=alertdialog]');
+            return m ? [m.querySelector('#message-heading').textContent, m.querySelector('#message-text').textContent] : null;""")
+
+    def test_a_link_opens_its_experiment_and_a_broken_one_says_so(self):
+        b = self.browser
+        document = json.dumps(self.STANDING_WAVE).encode()
+        fragment = "experiment=" + base64.urlsafe_b64encode(document).decode().rstrip("=")
+        # Given to the open page (a link pasted into its address), then opened afresh.
+        b.driver.get(PAGE.as_uri() + "#" + fragment)
+        b.wait_for("the experiment", lambda: self.settings()[2] == 619)
+        b.driver.get("about:blank")
+        b.driver.get(PAGE.as_uri() + "#" + fragment)
+        b.wait_for("the page ready", lambda: b.js("return document.body.dataset.ready === 'true'"))
+        self.assertEqual(self.settings(), [60, 2, 619, 50, 218, 413, ["false", "true", "false", "true"]])
+        self.assertIsNone(self.message())
+        self.assertEqual(round(b.js("return document.getElementById('Panel1').getBoundingClientRect().width")), 218 - 7)
+        # The page's own link reads back as the same setup.
+        address = b.js("return window.korvando.experiments.CopyLink()")
+        self.assertIn("#experiment=", address)
+        b.driver.get("about:blank")
+        b.driver.get(address)
+        b.wait_for("the page ready", lambda: b.js("return document.body.dataset.ready === 'true'"))
+        self.assertEqual(self.settings(), [60, 2, 619, 50, 218, 413, ["false", "true", "false", "true"]])
+        # A broken link: the defaults, and a message that says why.
+        for broken, said in (("experiment=!!!", "kein gültiges JSON-Objekt"),
+                             ("experiment=" + base64.urlsafe_b64encode(document.replace(b'619', b'9')).decode(),
+                              "„coupling“ liegt nicht zwischen 200 und 2000")):
+            b.driver.get("about:blank")
+            b.driver.get(PAGE.as_uri() + "#" + broken)
+            b.wait_for("the page ready", lambda: b.js("return document.body.dataset.ready === 'true'"))
+            self.assertEqual(self.settings(), [106, 8, 600, 50, 8, 1008, ["true", "false", "false", "false"]])
+            heading, text = self.message()
+            self.assertEqual(heading, "Der Versuch aus dem Link wurde nicht geöffnet.")
+            self.assertIn(said, text)
+
+    def test_an_experiment_file_opens_and_a_broken_one_changes_nothing(self):
+        b = self.browser
+        from selenium.webdriver.common.by import By
+        with tempfile.TemporaryDirectory() as work:
+            good = pathlib.Path(work, "welle.korvando")
+            good.write_text(json.dumps(self.STANDING_WAVE, indent=4) + "\n", encoding="utf-8")
+            bad = pathlib.Path(work, "kaputt.korvando")
+            bad.write_text(json.dumps(dict(self.STANDING_WAVE, shutters=1)), encoding="utf-8")
+            chooser = b.driver.find_element(By.CSS_SELECTOR, "input[type=file]")
+            chooser.send_keys(str(bad))
+            b.wait_for("the message", self.message)
+            self.assertEqual(self.message(), ["Der Versuch „kaputt.korvando“ wurde nicht geöffnet.",
+                                              "Der Wert „shutters“ ist nicht true oder false."])
+            self.assertEqual(self.settings(), [106, 8, 600, 50, 8, 1008, ["true", "false", "false", "false"]])
+            b.js("document.querySelector('[role=alertdialog] button').click()")
+            chooser.send_keys(str(good))
+            b.wait_for("the experiment", lambda: self.settings()[2] == 619)
+            self.assertEqual(self.settings(), [60, 2, 619, 50, 218, 413, ["false", "true", "false", "true"]])
+        # What the page saves is a document the core reads back as the same setup.
+        saved = b.js("""const k = window.korvando, c = k.core;
+            return c.UTF8ToString(c._kv_experiment(0, 60, 2, 619, 50, 1, 218, 413, 1));""")
+        self.assertEqual(json.loads(saved)["boundary"], "fixed end")
+        self.assertTrue(b.js("return window.korvando.experiments.OpenText('x.korvando', arguments[0])", saved))
+
     def test_controls_have_the_desktops_names_and_roles(self):
         roles = {"push button": "button", "scroll bar": "scrollbar", "radio button": "radio",
                  "animation": "img", "image": "img"}

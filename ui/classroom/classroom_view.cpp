@@ -199,6 +199,7 @@ void ClassroomView::CreateActions() {
   diagramsAction_->setCheckable(true);
   saveExperimentAction_ = make(tr("Versuch speichern …"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
                                [this] { AskForExperiment(true); });
+  linkAction_ = make(tr("Link kopieren"), {}, [this] { CopyLink(); });
   openExperimentAction_ = make(tr("Versuch öffnen …"), Keys(QKeySequence::Open, {QKeySequence(Qt::CTRL | Qt::Key_O)}),
                                [this] { AskForExperiment(false); });
   guideAction_ = make(tr("Kurzanleitung"), Keys(QKeySequence::HelpContents, {QKeySequence(Qt::Key_F1)}),
@@ -224,6 +225,8 @@ void ClassroomView::CreateActions() {
   diagramsAction_->setWhatsThis(tr("Setzt die Diagramme der gezeigten Seite der Laboransicht unter das Bild für den Druck."));
   openExperimentAction_->setWhatsThis(tr("Öffnet einen gespeicherten Versuch: Regler, Randbedingung, Linien und Ansicht."));
   saveExperimentAction_->setWhatsThis(tr("Speichert die Einstellungen des Versuchs in eine Datei."));
+  linkAction_->setWhatsThis(tr("Legt den Versuch als Link in die Zwischenablage: an die Adresse von korvando.html "
+                               "angehängt öffnet er ihn im Browser, und „korvando“ öffnet ihn von der Befehlszeile."));
   guideAction_->setWhatsThis(tr("Diese Seite."));
   aboutAction_->setWhatsThis(tr("Version und Lizenz."));
 
@@ -249,7 +252,7 @@ void ClassroomView::CreateActions() {
   for (const ReadyExperiment& experiment : ReadyExperiments()) {
     ready->addAction(NameOf(experiment), this, [this, &experiment] { StartExperiment(experiment); });
   }
-  viewMenu_->addActions({openExperimentAction_, saveExperimentAction_});
+  viewMenu_->addActions({openExperimentAction_, saveExperimentAction_, linkAction_});
   viewMenu_->addSeparator();
   viewMenu_->addActions({guideAction_, aboutAction_});
 }
@@ -549,6 +552,12 @@ bool ClassroomView::OpenExperiment(const QString& path) {
   if (!link) form_.setWindowTitle(tr("%1 – Korvando").arg(QFileInfo(path).fileName()));
   emit ViewChanged();
   return true;
+}
+
+// The fragment alone ("#experiment=…"): the browser edition's address is
+// wherever the class has it.
+void ClassroomView::CopyLink() {
+  QGuiApplication::clipboard()->setText(QLatin1Char('#') + QString::fromStdString(ExperimentLinkFragment(CurrentExperiment())));
 }
 
 bool ClassroomView::PrintCaptioned() const { return captionAction_->isChecked(); }

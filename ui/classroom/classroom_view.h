@@ -81,6 +81,9 @@ class ClassroomView final : public QObject {
   // clipboard as a table, or to a CSV file (atomically; false, with a
   // message, when it cannot be written). Nothing without the lab view.
   void CopyMeasurements();
+  // "Link kopieren": the experiment as a link's fragment on the clipboard,
+  // which the browser edition and the command line open.
+  void CopyLink();
   bool SaveMeasurements(const QString& path);
   void SetPrintCaptioned(bool on);
 
@@ -174,6 +177,7 @@ class ClassroomView final : public QObject {
   QAction* saveMeasurementsAction_ = nullptr;
   QAction* saveExperimentAction_ = nullptr;
   QAction* openExperimentAction_ = nullptr;
+  QAction* linkAction_ = nullptr;
   QAction* guideAction_ = nullptr;
   QAction* aboutAction_ = nullptr;
   QAction* labAction_ = nullptr;
