@@ -63,6 +63,7 @@ export function MakeExperiments(core, texts, page) {
   });
 
   return {
+    Apply: page.Apply,
     // "Versuch öffnen …"
     Choose: () => chooser.click(),
     OpenText,

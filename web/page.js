@@ -303,7 +303,22 @@ async function Start() {
     },
     Message: ShowMessage,
   });
+  // A ready-made experiment as the desktop starts one: set through the
+  // controls, the chain at rest, the drive afresh from time 0, and the run
+  // started if it was not.
+  const StartReady = (ready) => {
+    experiments.Apply(ready);
+    handlers.Button5();  // NULL
+    if (!e.Button7.hidden) handlers.Button7();  // AUS, so that the drive starts afresh
+    core._kv_time_from_zero();
+    (ready.pulse ? handlers.Button11 : handlers.Button6)();
+    if (!running) handlers.Button8();
+    Describing();
+  };
+  const ready = [];
+  for (let i = 0; i < core._kv_ready_count(); ++i) ready.push(JSON.parse(core.UTF8ToString(core._kv_ready(i))));
   MakeMenu(client, [
+    ...ready.map((r, i) => ({ id: "Ready" + (i + 1), text: texts.tr("Experiments", r.name), act: () => StartReady(r) })),
     { id: "OpenExperiment", text: ViewText("Versuch öffnen …"), act: experiments.Choose },
     { id: "SaveExperiment", text: ViewText("Versuch speichern …"), act: experiments.Save },
     { id: "CopyLink", text: ViewText("Link kopieren"), act: experiments.CopyLink },

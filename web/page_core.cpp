@@ -15,6 +15,7 @@
 
 #include "display/frame.h"
 #include "display/window_layout.h"
+#include "display/ready_experiments.h"
 #include "sim/control_values.h"
 #include "sim/experiment.h"
 #include "sim/experiment_messages.h"
@@ -154,6 +155,17 @@ std::string Hex(Pixel p) {
   std::string out = "\"#";
   for (int shift = 20; shift >= 0; shift -= 4) out += digits[(p >> shift) & 0xF];
   return out + '"';
+}
+
+// What the page shows of an experiment, as JSON fields.
+std::string ShownFields(const Experiment& e) {
+  const Boundary b = e.controls.Checked();
+  return "\"frequency\":" + std::to_string(e.controls.frequency) + ",\"amplitude\":" +
+         std::to_string(e.controls.amplitude) + ",\"coupling\":" + std::to_string(e.controls.coupling) +
+         ",\"speed\":" + std::to_string(e.controls.speed) +
+         ",\"boundary\":" + std::to_string(b == Boundary::FixedEnd ? 1 : b == Boundary::LooseEnd ? 2 : 0) +
+         ",\"leftMarker\":" + std::to_string(e.leftMarker) + ",\"rightMarker\":" + std::to_string(e.rightMarker) +
+         ",\"shutters\":" + (e.shutters ? "true" : "false") + ",\"cycleRate\":" + std::to_string(e.cycleRate);
 }
 
 // The window's layout table, its colours and measures, and the sliders'
@@ -344,15 +356,26 @@ EMSCRIPTEN_KEEPALIVE const char* kv_read_experiment(int asLink, const char* text
     json += "]}";
     return json.c_str();
   }
-  const korvando::Boundary b = e->controls.Checked();
-  json = "{\"ok\":true,\"frequency\":" + std::to_string(e->controls.frequency) +
-         ",\"amplitude\":" + std::to_string(e->controls.amplitude) + ",\"coupling\":" +
-         std::to_string(e->controls.coupling) + ",\"speed\":" + std::to_string(e->controls.speed) +
-         ",\"boundary\":" + std::to_string(b == korvando::Boundary::FixedEnd ? 1 : b == korvando::Boundary::LooseEnd ? 2 : 0) +
-         ",\"leftMarker\":" + std::to_string(e->leftMarker) + ",\"rightMarker\":" + std::to_string(e->rightMarker) +
-         ",\"shutters\":" + (e->shutters ? "true" : "false") + ",\"cycleRate\":" + std::to_string(e->cycleRate) + "}";
+  json = "{\"ok\":true," + korvando::ShownFields(*e) + "}";
   return json.c_str();
 }
+
+// The ready-made experiments: how many, and each as JSON ({"name": its German
+// name, "pulse": whether the pulse starts it, and what the page shows of it});
+// valid until the next call.
+EMSCRIPTEN_KEEPALIVE int kv_ready_count() { return static_cast<int>(korvando::ReadyExperiments().size()); }
+EMSCRIPTEN_KEEPALIVE const char* kv_ready(int index) {
+  static std::string json;
+  const auto& all = korvando::ReadyExperiments();
+  if (index < 0 || index >= static_cast<int>(all.size())) return "{}";
+  const korvando::ReadyExperiment& r = all[static_cast<std::size_t>(index)];
+  json = "{\"name\":" + korvando::Quoted(r.name) + ",\"pulse\":" + (r.pulse ? "true" : "false") + "," +
+         korvando::ShownFields(r.settings) + "}";
+  return json.c_str();
+}
+
+// An experiment's time starts at 0 (a ready-made one's).
+EMSCRIPTEN_KEEPALIVE void kv_time_from_zero() { ThePage().machine.SimTime = 0; }
 
 // The layout as JSON (see LayoutJson), valid while the page lives.
 EMSCRIPTEN_KEEPALIVE const char* kv_layout_json() {

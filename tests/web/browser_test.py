@@ -359,6 +359,22 @@ class BrowserEdition(unittest.TestCase):
         self.assertEqual(json.loads(saved)["boundary"], "fixed end")
         self.assertTrue(b.js("return window.korvando.experiments.OpenText('x.korvando', arguments[0])", saved))
 
+    def test_a_ready_made_experiment_starts_from_the_menu(self):
+        b = self.browser
+        names = b.js("return [...document.querySelectorAll('.menu-item')].map(m => m.textContent)")
+        self.assertEqual(names[:5], ["Laufende Welle", "Stehende Welle am festen Ende", "Stehende Welle am losen Ende",
+                                     "Reflexion eines Pulses am festen Ende", "Reflexion eines Pulses am losen Ende"])
+        b.click("Ready2")  # from the info page: it starts the run
+        b.wait_for("the run", lambda: b.js("return window.korvando.running"))
+        self.assertFalse(b.shown("Panel7"))
+        self.assertEqual(self.settings(), [60, 2, 619, 50, 218, 413, ["false", "true", "false", "false"]])
+        self.assertTrue(b.shown("Button7"), "the drive on: AUS shows")
+        self.assertLess(b.js("return window.korvando.core._kv_sim_time()"), 1.0)
+        b.click("Ready4")  # the pulse: its own coupling and amplitude on the sliders
+        self.assertEqual(b.js("return [window.korvando.bars.ScrollBar3.value, window.korvando.bars.ScrollBar2.value]"),
+                         [1700, 15])
+        self.assertTrue(b.js("return (window.korvando.core._kv_state() & 8) !== 0"), "the pulse runs")
+
     def test_controls_have_the_desktops_names_and_roles(self):
         roles = {"push button": "button", "scroll bar": "scrollbar", "radio button": "radio",
                  "animation": "img", "image": "img"}

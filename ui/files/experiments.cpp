@@ -1,59 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The ready-made experiments and how they start.
+// The ready-made experiments' names in the window's language.
 #include "ui/files/experiments.h"
 
 #include <QCoreApplication>
 
-#include "display/frame.h"
-
 namespace korvando {
 
-namespace {
-
-Experiment Settings(int frequency, int amplitude, int coupling, Boundary boundary, double gamma, long cycleRate,
-                    int left, int right) {
-  Experiment e;
-  e.controls.frequency = frequency;
-  e.controls.amplitude = amplitude;
-  e.controls.coupling = coupling;
-  e.controls.Check(boundary);
-  e.leftMarker = MarkerColumn(left);
-  e.rightMarker = MarkerColumn(right);
-  e.gamma = gamma;
-  e.cycleRate = cycleRate;
-  e.lab = true;
-  e.zoom = 1.0;
-  return e;
-}
-
-}  // namespace
-
-// The resonances of the 66-pendulum chain driven at pendulum 1 (a node):
-// with a fixed end at 66 the m-th has ω = 2√k·sin(mπ/130); with a loose end
-// (a mirror half a spacing beyond 66) ω = 2√k·sin((2m−1)π/262). The
-// couplings are chosen so that a slider position of ω meets one.
-const std::vector<ReadyExperiment>& ReadyExperiments() {
-  static const std::vector<ReadyExperiment> experiments{
-      // λ = 14.4 at the start settings: the lines one wavelength apart.
-      {QT_TRANSLATE_NOOP("Experiments", "Laufende Welle"), Settings(106, 8, 600, Boundary::RunningWave, 0, 1000, 10, 24),
-       false, 0, 0},
-      // m = 5 at k = 619: ω = 5.998, nodes every 13 pendulums (1, 14, 27, 40, 53, 66).
-      {QT_TRANSLATE_NOOP("Experiments", "Stehende Welle am festen Ende"),
-       Settings(60, 2, 619, Boundary::FixedEnd, 0.1, 1000, 14, 27), false, 14, 27},
-      // m = 5 at k = 539: ω = 5.001, λ = 29.1, nodes near 1, 15.6, 30.1, 44.7, 59.2.
-      {QT_TRANSLATE_NOOP("Experiments", "Stehende Welle am losen Ende"),
-       Settings(50, 2, 539, Boundary::LooseEnd, 0.1, 1000, 30, 59), false, 30, 59},
-      // The pulse sets its own strong coupling and large amplitude.
-      {QT_TRANSLATE_NOOP("Experiments", "Reflexion eines Pulses am festen Ende"),
-       Settings(106, 8, 600, Boundary::FixedEnd, 0, 200, 30, 66), true, 0, 0},
-      {QT_TRANSLATE_NOOP("Experiments", "Reflexion eines Pulses am losen Ende"),
-       Settings(106, 8, 600, Boundary::LooseEnd, 0, 200, 30, 66), true, 0, 0},
-  };
-  return experiments;
-}
-
 QString NameOf(const ReadyExperiment& experiment) {
-  return QCoreApplication::translate("Experiments", experiment.name);
+  return QCoreApplication::translate(ReadyExperimentContext, experiment.name);
 }
 
 }  // namespace korvando

@@ -4,6 +4,9 @@
 // changes nothing.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -175,6 +178,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ExperimentTest, ALinkOpensAsAFileDoesAndABrokenOneChangesNothing) {
   SetUpExperiment();
   const Experiment saved = view->CurrentExperiment();
+  // "Link kopieren": the fragment on the clipboard, which reads back as the setup.
+  view->CopyLink();
+  const QString copied = QGuiApplication::clipboard()->text();
+  EXPECT_TRUE(copied.startsWith(QStringLiteral("#experiment="))) << copied.toStdString();
+  ExperimentError fault;
+  const auto fromClipboard = ParseExperimentLink(copied.toStdString(), fault);
+  ASSERT_TRUE(fromClipboard);
+  EXPECT_EQ(*fromClipboard, saved);
   const std::string fragment = ExperimentLinkFragment(saved);
   Program secondProgram;
   ClassroomView& second = secondProgram.View();
