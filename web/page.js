@@ -119,15 +119,19 @@ async function Start() {
   };
   // "Ende ": a page cannot close itself, so it starts anew as a fresh
   // program does: the info page over a fresh machine and the start settings.
-  const Ended = () => {
-    core._kv_new_machine();
+  // The controls at their start: the sliders', the running wave, no shutters.
+  const StartSettings = () => {
     for (const [name, bar] of Object.entries(bars)) bar.value = layout.sliders[name].start;
     Check("RadioButton1");
     Check("RadioButton5");
     ShuttersOff();
+    TellControls();
+  };
+  const Ended = () => {
+    core._kv_new_machine();
+    StartSettings();
     ShowAN();
     ShowStopp();
-    TellControls();
     animation.Put();
     ShowInfoPage(true);
     Describing();
@@ -324,10 +328,7 @@ async function Start() {
     { id: "CopyLink", text: ViewText("Link kopieren"), act: experiments.CopyLink },
   ]);
 
-  Check("RadioButton1");
-  Check("RadioButton5");
-  ShuttersOff();
-  TellControls();
+  StartSettings();
   Fit();
   ShowInfoPage(true);
   experiments.OpenAddress();

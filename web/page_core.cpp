@@ -6,8 +6,11 @@
 // renderer's own pixels.
 #include <emscripten/emscripten.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -125,16 +128,16 @@ Page& ThePage() { return *PageSlot(); }
 
 std::int64_t Nanoseconds(double ms) { return static_cast<std::int64_t>(ms * 1e6); }
 
-std::string Quoted(const char* text) {
-  std::string out = "\"";
-  for (const char* c = text; *c != '\0'; ++c) {
-    if (*c == '"' || *c == '\\') out += '\\';
-    out += *c;
-  }
-  return out + '"';
-}
+using Json = nlohmann::json;
 
-std::string TextJson(const LayoutText& t) { return "[" + Quoted(t.source) + "," + Quoted(t.comment) + "]"; }
+// The page numbers the boundaries as its radio buttons stand: running wave,
+// fixed end, loose end.
+Boundary BoundaryNumbered(int index) {
+  return index == 1 ? Boundary::FixedEnd : index == 2 ? Boundary::LooseEnd : Boundary::RunningWave;
+}
+int NumberOf(Boundary boundary) {
+  return boundary == Boundary::FixedEnd ? 1 : boundary == Boundary::LooseEnd ? 2 : 0;
+}
 
 const char* KindName(ControlKind kind) {
   switch (kind) {
@@ -150,56 +153,48 @@ const char* KindName(ControlKind kind) {
   return "";
 }
 
-std::string Hex(Pixel p) {
-  static const char digits[] = "0123456789abcdef";
-  std::string out = "\"#";
-  for (int shift = 20; shift >= 0; shift -= 4) out += digits[(p >> shift) & 0xF];
-  return out + '"';
+// A colour as CSS writes it.
+std::string Css(Pixel p) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(p & 0xFFFFFF));
+  return text;
 }
 
-// What the page shows of an experiment, as JSON fields.
-std::string ShownFields(const Experiment& e) {
-  const Boundary b = e.controls.Checked();
-  return "\"frequency\":" + std::to_string(e.controls.frequency) + ",\"amplitude\":" +
-         std::to_string(e.controls.amplitude) + ",\"coupling\":" + std::to_string(e.controls.coupling) +
-         ",\"speed\":" + std::to_string(e.controls.speed) +
-         ",\"boundary\":" + std::to_string(b == Boundary::FixedEnd ? 1 : b == Boundary::LooseEnd ? 2 : 0) +
-         ",\"leftMarker\":" + std::to_string(e.leftMarker) + ",\"rightMarker\":" + std::to_string(e.rightMarker) +
-         ",\"shutters\":" + (e.shutters ? "true" : "false") + ",\"cycleRate\":" + std::to_string(e.cycleRate);
+Json TextOf(const LayoutText& t) { return Json::array({t.source, t.comment}); }
+
+// What the page shows of an experiment.
+Json Shown(const Experiment& e) {
+  return {{"frequency", e.controls.frequency}, {"amplitude", e.controls.amplitude},
+          {"coupling", e.controls.coupling},   {"speed", e.controls.speed},
+          {"boundary", NumberOf(e.controls.Checked())}, {"leftMarker", e.leftMarker},
+          {"rightMarker", e.rightMarker},      {"shutters", e.shutters},
+          {"cycleRate", e.cycleRate}};
 }
 
 // The window's layout table, its colours and measures, and the sliders'
 // ranges, as the page builds its window from them.
 std::string LayoutJson() {
-  std::string json = "{\"context\":" + Quoted(LayoutContext) + ",\"width\":" + std::to_string(ClientWidth) +
-                     ",\"height\":" + std::to_string(ClientHeight) + ",\"fill\":" + Hex(WindowFill) +
-                     ",\"text\":" + Hex(WindowText) + ",\"fontSize\":" + std::to_string(WindowFontSize) +
-                     ",\"markerTop\":" + std::to_string(MarkerTop) + ",\"markerHeight\":" +
-                     std::to_string(MarkerHeight) + ",\"lineWidth\":" + std::to_string(MarkerLineWidth) +
-                     ",\"shutterEnd\":" + std::to_string(ShutterEnd) + ",\"areaLeft\":" + std::to_string(AreaLeft) +
-                     ",\"pulseCoupling\":" + std::to_string(PulseCouplingPosition) +
-                     ",\"pulseAmplitude\":" + std::to_string(PulseAmplitudePosition) + ",\"controls\":[";
-  for (std::size_t i = 0; i < WindowControls.size(); ++i) {
-    const WindowControl& c = WindowControls[i];
-    if (i > 0) json += ',';
-    json += "{\"name\":" + Quoted(c.name) + ",\"kind\":\"" + KindName(c.kind) + "\",\"parent\":" + Quoted(c.parent) +
-            ",\"left\":" + std::to_string(c.left) + ",\"top\":" + std::to_string(c.top) +
-            ",\"width\":" + std::to_string(c.width) + ",\"height\":" + std::to_string(c.height) +
-            ",\"caption\":" + TextJson(c.caption) + ",\"accessible\":" + TextJson(c.accessible) +
-            ",\"fontSize\":" + std::to_string(c.fontSize) + ",\"bold\":" + (c.bold ? "true" : "false") +
-            ",\"shown\":" + (c.shown ? "true" : "false") + ",\"fill\":" + Hex(c.color) + "}";
+  Json layout = {{"context", LayoutContext}, {"width", ClientWidth},
+                 {"height", ClientHeight},   {"fill", Css(WindowFill)},
+                 {"text", Css(WindowText)},  {"fontSize", WindowFontSize},
+                 {"markerTop", MarkerTop},   {"markerHeight", MarkerHeight},
+                 {"lineWidth", MarkerLineWidth}, {"shutterEnd", ShutterEnd},
+                 {"areaLeft", AreaLeft},     {"pulseCoupling", PulseCouplingPosition},
+                 {"pulseAmplitude", PulseAmplitudePosition}};
+  Json& controls = layout["controls"] = Json::array();
+  for (const WindowControl& c : WindowControls) {
+    controls.push_back({{"name", c.name}, {"kind", KindName(c.kind)}, {"parent", c.parent}, {"left", c.left},
+                        {"top", c.top}, {"width", c.width}, {"height", c.height}, {"caption", TextOf(c.caption)},
+                        {"accessible", TextOf(c.accessible)}, {"fontSize", c.fontSize}, {"bold", c.bold},
+                        {"shown", c.shown}, {"fill", Css(c.color)}});
   }
-  json += "],\"sliders\":{";
-  bool first = true;
+  Json& sliders = layout["sliders"] = Json::object();
   for (const SliderRange& r : {FrequencySlider, AmplitudeSlider, CouplingSlider, SpeedSlider, LeftMarkerSlider,
                                RightMarkerSlider}) {
-    if (!first) json += ',';
-    first = false;
-    json += Quoted(r.name) + ":{\"minimum\":" + std::to_string(r.minimum) + ",\"maximum\":" +
-            std::to_string(r.maximum) + ",\"start\":" + std::to_string(r.start) +
-            ",\"perUnit\":" + std::to_string(r.perUnit) + ",\"decimals\":" + std::to_string(r.decimals) + "}";
+    sliders[r.name] = {{"minimum", r.minimum}, {"maximum", r.maximum}, {"start", r.start},
+                       {"perUnit", r.perUnit}, {"decimals", r.decimals}};
   }
-  return json + "}}";
+  return layout.dump();
 }
 
 }  // namespace
@@ -217,9 +212,7 @@ EMSCRIPTEN_KEEPALIVE void kv_set_controls(int frequency, int amplitude, int coup
   c.amplitude = amplitude;
   c.coupling = coupling;
   c.speed = speed;
-  c.Check(boundary == 1   ? korvando::Boundary::FixedEnd
-          : boundary == 2 ? korvando::Boundary::LooseEnd
-                          : korvando::Boundary::RunningWave);
+  c.Check(korvando::BoundaryNumbered(boundary));
 }
 
 // The machine's commands, by the command buttons' order of the window.
@@ -325,9 +318,7 @@ EMSCRIPTEN_KEEPALIVE const char* kv_experiment(int asLink, int frequency, int am
   e.controls.amplitude = amplitude;
   e.controls.coupling = coupling;
   e.controls.speed = speed;
-  e.controls.Check(boundary == 1   ? korvando::Boundary::FixedEnd
-                   : boundary == 2 ? korvando::Boundary::LooseEnd
-                                   : korvando::Boundary::RunningWave);
+  e.controls.Check(korvando::BoundaryNumbered(boundary));
   e.leftMarker = leftMarker;
   e.rightMarker = rightMarker;
   e.shutters = shutters != 0;
@@ -351,12 +342,14 @@ EMSCRIPTEN_KEEPALIVE const char* kv_read_experiment(int asLink, const char* text
   if (!e) {
     if (error.kind == korvando::ExperimentError::Kind::None) error.kind = korvando::ExperimentError::Kind::NotAnObject;
     const korvando::ExperimentMessageText message = korvando::ExperimentErrorText(error);
-    json = "{\"ok\":false,\"message\":[" + korvando::Quoted(message.source);
-    for (const std::string& arg : message.args) json += "," + korvando::Quoted(arg.c_str());
-    json += "]}";
+    korvando::Json words = korvando::Json::array({message.source});
+    for (const std::string& arg : message.args) words.push_back(arg);
+    json = korvando::Json{{"ok", false}, {"message", words}}.dump();
     return json.c_str();
   }
-  json = "{\"ok\":true," + korvando::ShownFields(*e) + "}";
+  korvando::Json shown = korvando::Shown(*e);
+  shown["ok"] = true;
+  json = shown.dump();
   return json.c_str();
 }
 
@@ -369,8 +362,10 @@ EMSCRIPTEN_KEEPALIVE const char* kv_ready(int index) {
   const auto& all = korvando::ReadyExperiments();
   if (index < 0 || index >= static_cast<int>(all.size())) return "{}";
   const korvando::ReadyExperiment& r = all[static_cast<std::size_t>(index)];
-  json = "{\"name\":" + korvando::Quoted(r.name) + ",\"pulse\":" + (r.pulse ? "true" : "false") + "," +
-         korvando::ShownFields(r.settings) + "}";
+  korvando::Json shown = korvando::Shown(r.settings);
+  shown["name"] = r.name;
+  shown["pulse"] = r.pulse;
+  json = shown.dump();
   return json.c_str();
 }
 

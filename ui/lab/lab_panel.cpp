@@ -52,7 +52,6 @@ QRect PlotBox::FieldShown() const { return Times(Field, Zoom()); }
 void PlotBox::Redraw(const ProbeTrace& trace) {
   trace_ = &trace;
   energy_ = nullptr;
-  if (!picture_.Fit(FieldShown().size(), devicePixelRatioF())) return;
   shown_ = Draw(picture_, FieldShown().size(), devicePixelRatioF());
   update();
 }
@@ -60,7 +59,6 @@ void PlotBox::Redraw(const ProbeTrace& trace) {
 void PlotBox::Redraw(const EnergyTrace& energy) {
   trace_ = nullptr;
   energy_ = &energy;
-  if (!picture_.Fit(FieldShown().size(), devicePixelRatioF())) return;
   shown_ = Draw(picture_, FieldShown().size(), devicePixelRatioF());
   update();
 }

@@ -52,34 +52,35 @@ void Place(QWidget* w, const WindowControl& c) {
   w->setVisible(c.shown);
 }
 
+namespace {
+
+// A control made by its maker, then given what the table has for it.
+template <typename W>
+W* Placed(W* w, const WindowControl& c) {
+  Place(w, c);
+  return w;
+}
+
+}  // namespace
+
 QFrame* MakePanel(QWidget* parent, const WindowControl& c) {
-  QFrame* panel = MakePanel(parent, c.name, c.left, c.top, c.width, c.height, QColor::fromRgb(c.color));
-  Place(panel, c);
-  return panel;
+  return Placed(MakePanel(parent, c.name, c.left, c.top, c.width, c.height, QColor::fromRgb(c.color)), c);
 }
 
 QLabel* MakeLabel(QWidget* parent, const WindowControl& c) {
-  QLabel* label = MakeLabel(parent, c.name, c.left, c.top, c.width, c.height, Translated(c.caption));
-  Place(label, c);
-  return label;
+  return Placed(MakeLabel(parent, c.name, c.left, c.top, c.width, c.height, Translated(c.caption)), c);
 }
 
 QPushButton* MakeButton(QWidget* parent, const WindowControl& c) {
-  QPushButton* button = MakeButton(parent, c.name, c.left, c.top, c.width, c.height, Translated(c.caption));
-  Place(button, c);
-  return button;
+  return Placed(MakeButton(parent, c.name, c.left, c.top, c.width, c.height, Translated(c.caption)), c);
 }
 
 Slider* MakeSlider(QWidget* parent, const SliderRange& range, const WindowControl& c) {
-  Slider* slider = MakeSlider(parent, range, c.left, c.top, c.width, c.height, Translated(c.accessible));
-  Place(slider, c);
-  return slider;
+  return Placed(MakeSlider(parent, range, c.left, c.top, c.width, c.height, Translated(c.accessible)), c);
 }
 
 RadioButton* MakeRadio(QWidget* parent, const WindowControl& c) {
-  RadioButton* radio = MakeRadio(parent, c.name, c.left, c.top, c.width, c.height, Translated(c.caption));
-  Place(radio, c);
-  return radio;
+  return Placed(MakeRadio(parent, c.name, c.left, c.top, c.width, c.height, Translated(c.caption)), c);
 }
 
 void StylePanel(QFrame* panel, const QColor& color) {
