@@ -136,8 +136,14 @@ std::vector<PlotTick> EnergyTicks(double top, int height) {
   return ticks;
 }
 
+int EnergyExponent(double top) {
+  if (!(top >= 1000)) return 0;
+  return 3 * static_cast<int>(std::floor(std::log10(top) / 3 + 1e-9));
+}
+
 int EnergyDecimals(double top) {
-  return std::max(0, static_cast<int>(std::ceil(-std::log10(top / 5) - 1e-9)));
+  const double written = top / std::pow(10.0, EnergyExponent(top));
+  return std::max(0, static_cast<int>(std::ceil(-std::log10(written / 5) - 1e-9)));
 }
 
 void DrawPlot(Raster& canvas, const ProbeTrace& trace) {

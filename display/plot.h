@@ -52,7 +52,10 @@ std::vector<PlotTick> DisplacementTicks(int height);
 double EnergyScale(const EnergyTrace& trace);
 int EnergyRow(double energy, double top, int height);
 std::vector<PlotTick> EnergyTicks(double top, int height);
-// The decimals the energy axis' numbers need.
+// The energy axis' numbers are written in units of 10^EnergyExponent (a
+// multiple of 3, so that they keep to a few digits beside the field), each
+// with the decimals it needs.
+int EnergyExponent(double top);
 int EnergyDecimals(double top);
 
 // The whole diagram into `canvas`: the field, light grid lines through the

@@ -131,18 +131,22 @@ TEST(Plot, AnEmptyTraceIsTheFieldAndTheZeroLineAndFarSwingsAreClipped) {
 // The axis' top is the lowest 1, 2 or 5 times a power of ten at or above
 // the largest total within the span, numbered at every fifth.
 TEST(EnergyPlot, ScalesToANiceTopAboveTheLargestTotal) {
+  // Numbers of a thousand and more are written in thousands (or millions).
   struct Row {
     double largest;
     double top;
+    int exponent;
     int decimals;
   };
-  for (const Row& row : {Row{0, 1, 1}, Row{0.9, 1, 1}, Row{1, 1, 1}, Row{1.01, 2, 1}, Row{3, 5, 0}, Row{6, 10, 0},
-                         Row{0.03, 0.05, 2}, Row{420, 500, 0}, Row{1500, 2000, 0}}) {
+  for (const Row& row : {Row{0, 1, 0, 1}, Row{0.9, 1, 0, 1}, Row{1, 1, 0, 1}, Row{1.01, 2, 0, 1}, Row{3, 5, 0, 0},
+                         Row{6, 10, 0, 0}, Row{0.03, 0.05, 0, 2}, Row{420, 500, 0, 0}, Row{999, 1000, 3, 1},
+                         Row{1500, 2000, 3, 1}, Row{4200, 5000, 3, 0}, Row{3e6, 5e6, 6, 0}}) {
     SCOPED_TRACE(row.largest);
     EnergyTrace trace;
     trace.Keep({0.0, {row.largest / 4, row.largest * 3 / 4}});
     trace.Keep({0.5, {0, 0}});
     EXPECT_DOUBLE_EQ(EnergyScale(trace), row.top);
+    EXPECT_EQ(EnergyExponent(row.top), row.exponent);
     EXPECT_EQ(EnergyDecimals(row.top), row.decimals);
   }
   // Only what the diagram shows counts: a large energy twelve units ago no longer.

@@ -42,6 +42,18 @@ using lab::SetText;
 
 // --- The diagram's area -----------------------------------------------------------
 
+namespace {
+
+// A power of ten's exponent as it is written above the 10.
+QString Superscript(int exponent) {
+  static const QString digits = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
+  QString out;
+  for (const QChar c : QString::number(exponent)) out += digits.at(c.digitValue());
+  return out;
+}
+
+}  // namespace
+
 PlotBox::PlotBox(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
@@ -74,6 +86,11 @@ PlotBox::Drawing PlotBox::Draw(ScreenRaster& picture, QSize field, double dpr) c
     d.values = EnergyTicks(top, pixels.Height());
     d.decimals = EnergyDecimals(top);
     d.axis = LabPanel::tr("Energie E");
+    if (const int exponent = EnergyExponent(top); exponent > 0) {
+      const double unit = std::pow(10.0, exponent);
+      for (PlotTick& tick : d.values) tick.value /= unit;
+      d.axis += QStringLiteral(" (×10%1)").arg(Superscript(exponent));
+    }
     return d;
   }
   static const ProbeTrace none;
@@ -115,7 +132,8 @@ void PlotBox::PaintNumbers(QPainter& painter, const QRect& field, double zoom, d
   const int width = Times(Size.width(), zoom);
   painter.setFont(WindowFont(std::max(1, Times(11, zoom)), false));
   const int line = Times(13, zoom);
-  const QLocale locale = NumberLocale();
+  QLocale locale = NumberLocale();
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
   for (const PlotTick& x : drawing.values) {
     const int row = field.top() + qRound(x.at / dpr);
     const QRect place(0, std::clamp(row - line / 2, 0, field.bottom() - line + 1), field.left() - Times(3, zoom), line);
