@@ -54,4 +54,19 @@ inline std::optional<double> GroupSpeed(double omega, int coupling) {
   return LongWaveSpeed(coupling) * std::cos(Pi / *lambda);
 }
 
+// How far a single step goes: a frame's worth of cycles (as the run shows
+// them), one cycle, or a time; and the cycles that is at the time step
+// `timeStep` when a frame is `cyclesPerFrame` (at least one).
+enum class StepSize { Frame, Cycle, TenthOfAUnit, Unit };
+inline constexpr StepSize StepSizes[] = {StepSize::Frame, StepSize::Cycle, StepSize::TenthOfAUnit, StepSize::Unit};
+inline long StepCycles(StepSize size, double timeStep, long cyclesPerFrame) {
+  switch (size) {
+    case StepSize::Frame: return std::max(1L, cyclesPerFrame);
+    case StepSize::Cycle: return 1;
+    case StepSize::TenthOfAUnit: return std::max(1L, std::lround(0.1 / timeStep));
+    case StepSize::Unit: return std::max(1L, std::lround(1.0 / timeStep));
+  }
+  return 1;
+}
+
 }  // namespace korvando

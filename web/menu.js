@@ -10,11 +10,13 @@ export function MakeMenu(host, entries) {
   const items = entries.map((entry) => {
     const item = document.createElement("div");
     item.className = "menu-item";
-    item.setAttribute("role", "menuitem");
+    // A checkable entry shows its tick; an entry that does not apply now is greyed.
+    item.setAttribute("role", entry.checked ? "menuitemcheckbox" : "menuitem");
     item.tabIndex = -1;
     item.textContent = entry.text;
     item.id = entry.id;
     item.addEventListener("click", () => {
+      if (entry.enabled && !entry.enabled()) return;
       Close();
       entry.act();
     });
@@ -30,6 +32,10 @@ export function MakeMenu(host, entries) {
   };
   const Open = (x, y) => {
     returnFocus = document.activeElement;
+    entries.forEach((entry, i) => {
+      if (entry.checked) items[i].setAttribute("aria-checked", String(entry.checked()));
+      if (entry.enabled) items[i].setAttribute("aria-disabled", String(!entry.enabled()));
+    });
     menu.hidden = false;
     const box = menu.getBoundingClientRect();
     menu.style.left = Math.max(0, Math.min(x, window.innerWidth - box.width)) + "px";

@@ -9,6 +9,7 @@ import { MakeAnimation } from "./animation.js";
 import { Describe } from "./description.js";
 import { MakeMenu } from "./menu.js";
 import { MakeExperiments } from "./experiments.js";
+import { MakeLab, LabLayoutSize } from "./lab.js";
 
 const Command = { AN: 0, AUS: 1, Pulse: 2, Stopp: 3, Weiter: 4, Null: 5, Info: 6, Ende: 7 };
 
@@ -62,6 +63,7 @@ async function Start() {
   };
 
   function SliderMoved(name, value) {
+    if (name === "ScrollBar1") core._kv_slider_omega();  // the slider decides the drive's ω again
     if (name === "ScrollBar5") PlaceMarker("Panel1", value, marker.Panel1.width);
     else if (name === "ScrollBar6") PlaceMarker("Panel2", value, marker.Panel2.width);
     else TellControls();
@@ -115,6 +117,7 @@ async function Start() {
       if (shown) e[c.name].setAttribute("inert", "");
       else e[c.name].removeAttribute("inert");
     }
+    if (lab) lab.panel.inert = shown;
     if (shown) e.Button8.focus();
   };
   // "Ende ": a page cannot close itself, so it starts anew as a fresh
@@ -129,6 +132,7 @@ async function Start() {
   };
   const Ended = () => {
     core._kv_new_machine();
+    lab.SetShown(lab.shown);  // the fresh machine with the lab view as the page had it
     StartSettings();
     ShowAN();
     ShowStopp();
@@ -263,12 +267,18 @@ async function Start() {
   }
 
   // --- Fitted to the browser's window, at the device's resolution --------------
+  // With the lab view the layout is wider, as on the desktop.
+  let lab = null;
   const Fit = () => {
-    zoom = Math.min(window.innerWidth / layout.width, window.innerHeight / layout.height);
+    const size = lab && lab.shown ? LabLayoutSize : layout;
+    zoom = Math.min(window.innerWidth / size.width, window.innerHeight / size.height);
+    client.style.width = size.width + "px";
+    client.style.height = size.height + "px";
     client.style.transform = `scale(${zoom})`;
-    stage.style.width = layout.width * zoom + "px";
-    stage.style.height = layout.height * zoom + "px";
+    stage.style.width = size.width * zoom + "px";
+    stage.style.height = size.height * zoom + "px";
     animation.SetScale(zoom * (window.devicePixelRatio || 1));
+    if (lab) lab.SetScale(zoom * (window.devicePixelRatio || 1));
   };
   window.addEventListener("resize", Fit);
   document.addEventListener("keydown", (event) => {
@@ -300,6 +310,9 @@ async function Start() {
       bars.ScrollBar6.value = x.rightMarker;
       if (x.shutters) ShuttersOn();
       core._kv_set_cycle_rate(x.cycleRate);
+      // After the sliders: the "Frequenz" slider moved hands the drive back.
+      core._kv_set_lab_settings(x.gamma, x.omega);
+      SetLab(x.lab);
       TellControls();
       core._kv_show_frame();
       animation.Put();
@@ -321,14 +334,70 @@ async function Start() {
   };
   const ready = [];
   for (let i = 0; i < core._kv_ready_count(); ++i) ready.push(JSON.parse(core.UTF8ToString(core._kv_ready(i))));
+  // --- The lab view: switched from the menu or with Ctrl+L, remembered ------------
+  const Remembered = (key) => {
+    try { return window.localStorage.getItem("korvando." + key); } catch { return null; }
+  };
+  const Remember = (key, value) => {
+    try { window.localStorage.setItem("korvando." + key, value); } catch { /* a page without storage forgets */ }
+  };
+  lab = MakeLab(core, layout, texts, client, {
+    Markers: () => [bars.ScrollBar5.value, bars.ScrollBar6.value],
+    SetCycleRate: (rate) => {
+      core._kv_set_cycle_rate(rate);
+      lab.ShowTempo(rate);
+    },
+    // A single step pauses the run first, as "Stopp" does, so "Weiter" shows.
+    Pause: () => {
+      if ((core._kv_state() & 3) === 1 && !e.Button3.hidden) handlers.Button3();
+    },
+    Shown: () => {
+      animation.Put();
+      Describing();
+    },
+    ReadyNames: () => ready.map((r) => texts.tr("Experiments", r.name)),
+    StartReady: (index) => StartReady(ready[index]),
+  });
+  function SetLab(on) {
+    if (on === lab.shown) return;
+    lab.SetShown(on);
+    lab.ShowTempo(core._kv_cycle_rate());
+    Remember("lab", on ? "1" : "0");
+    Fit();
+  }
+  // The lab view's measurements: a table on the clipboard, or a CSV download.
+  const CopyMeasurements = () => {
+    if (lab.shown) navigator.clipboard?.writeText(lab.Table(false)).catch(() => {});
+  };
+  const SaveMeasurements = () => {
+    if (!lab.shown) return;
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([lab.Table(true)], { type: "text/csv" }));
+    link.download = ViewText("Messwerte.csv");
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  };
+  document.addEventListener("keydown", (event) => {
+    if (!event.ctrlKey || event.altKey || event.metaKey) return;
+    if (event.key.toLowerCase() === "l" && !event.shiftKey) SetLab(!lab.shown);
+    else if (event.key.toLowerCase() === "c" && event.shiftKey) CopyMeasurements();
+    else return;
+    event.preventDefault();
+  });
+
   MakeMenu(client, [
     ...ready.map((r, i) => ({ id: "Ready" + (i + 1), text: texts.tr("Experiments", r.name), act: () => StartReady(r) })),
+    { id: "LabView", text: ViewText("Laboransicht"), checked: () => lab.shown, act: () => SetLab(!lab.shown) },
+    { id: "CopyMeasurements", text: ViewText("Messwerte kopieren"), enabled: () => lab.shown, act: CopyMeasurements },
+    { id: "SaveMeasurements", text: ViewText("Messwerte speichern …"), enabled: () => lab.shown,
+      act: SaveMeasurements },
     { id: "OpenExperiment", text: ViewText("Versuch öffnen …"), act: experiments.Choose },
     { id: "SaveExperiment", text: ViewText("Versuch speichern …"), act: experiments.Save },
     { id: "CopyLink", text: ViewText("Link kopieren"), act: experiments.CopyLink },
   ]);
 
   StartSettings();
+  SetLab(Remembered("lab") === "1");
   Fit();
   ShowInfoPage(true);
   experiments.OpenAddress();
@@ -336,7 +405,7 @@ async function Start() {
   window.addEventListener("hashchange", experiments.OpenAddress);
   Describing();
   // For the tests and the benchmark.
-  window.korvando = { core, layout, texts, elements: e, bars, frameCosts, experiments,
+  window.korvando = { core, layout, texts, elements: e, bars, frameCosts, experiments, lab, SetLab,
                       get zoom() { return zoom; }, get running() { return running; } };
   document.body.dataset.ready = "true";
 }

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -17,11 +18,15 @@
 #include <string>
 
 #include "display/frame.h"
+#include "display/lab_readings.h"
+#include "display/plot.h"
 #include "display/window_layout.h"
 #include "display/ready_experiments.h"
 #include "sim/control_values.h"
 #include "sim/experiment.h"
 #include "sim/experiment_messages.h"
+#include "sim/lab_physics.h"
+#include "sim/measurement_table.h"
 #include "sim/run_loop.h"
 #include "sim/steady_clock.h"
 #include "sim/wave_machine.h"
@@ -111,6 +116,9 @@ struct Page {
   Raster background = ScaledBackground(1.0);
   bool running = false;
   bool passed = false;  // a pass's work is done, its checks are due
+  bool lab = false;     // the lab view shows: the damping acts, the diagrams record
+  double omega = 0;     // the lab's exact ω (from an experiment), 0 for the slider's
+  std::vector<std::uint8_t> plot;  // the diagram last drawn, RGBA
 
   Page() {
     renderer.CreateFrameBitmap(background);
@@ -168,7 +176,29 @@ Json Shown(const Experiment& e) {
           {"coupling", e.controls.coupling},   {"speed", e.controls.speed},
           {"boundary", NumberOf(e.controls.Checked())}, {"leftMarker", e.leftMarker},
           {"rightMarker", e.rightMarker},      {"shutters", e.shutters},
-          {"cycleRate", e.cycleRate}};
+          {"cycleRate", e.cycleRate},         {"gamma", e.gamma},
+          {"omega", e.omega},                 {"lab", e.lab}};
+}
+
+Json ReadingsJson(const std::vector<LabReading>& readings) {
+  Json out = Json::array();
+  for (const LabReading& r : readings) {
+    Json numbers = Json::array();
+    for (const ReadingNumber& n : r.numbers) {
+      numbers.push_back({{"value", n.value}, {"decimals", n.decimals},
+                         {"form", n.form == ReadingNumber::Form::Whole      ? "whole"
+                                  : n.form == ReadingNumber::Form::Shortest ? "shortest"
+                                                                            : "fixed"}});
+    }
+    out.push_back({{"name", r.name}, {"source", r.source}, {"numbers", numbers}});
+  }
+  return out;
+}
+
+Json TicksJson(const std::vector<PlotTick>& ticks) {
+  Json out = Json::array();
+  for (const PlotTick& t : ticks) out.push_back({{"value", t.value}, {"at", t.at}});
+  return out;
 }
 
 // The window's layout table, its colours and measures, and the sliders'
@@ -180,7 +210,8 @@ std::string LayoutJson() {
                  {"markerTop", MarkerTop},   {"markerHeight", MarkerHeight},
                  {"lineWidth", MarkerLineWidth}, {"shutterEnd", ShutterEnd},
                  {"areaLeft", AreaLeft},     {"pulseCoupling", PulseCouplingPosition},
-                 {"pulseAmplitude", PulseAmplitudePosition}};
+                 {"pulseAmplitude", PulseAmplitudePosition}, {"labFill", Css(PanelFill)},
+                 {"menuCycleRate", MenuCycleRate}};
   Json& controls = layout["controls"] = Json::array();
   for (const WindowControl& c : WindowControls) {
     controls.push_back({{"name", c.name}, {"kind", KindName(c.kind)}, {"parent", c.parent}, {"left", c.left},
@@ -190,7 +221,7 @@ std::string LayoutJson() {
   }
   Json& sliders = layout["sliders"] = Json::object();
   for (const SliderRange& r : {FrequencySlider, AmplitudeSlider, CouplingSlider, SpeedSlider, LeftMarkerSlider,
-                               RightMarkerSlider}) {
+                               RightMarkerSlider, DampingSlider}) {
     sliders[r.name] = {{"minimum", r.minimum}, {"maximum", r.maximum}, {"start", r.start},
                        {"perUnit", r.perUnit}, {"decimals", r.decimals}};
   }
@@ -266,6 +297,8 @@ EMSCRIPTEN_KEEPALIVE void kv_set_cycle_rate(int rate) {
       rate >= korvando::MinCycleRate && rate <= korvando::MaxCycleRate ? rate : korvando::MenuCycleRate;
 }
 
+EMSCRIPTEN_KEEPALIVE int kv_cycle_rate() { return static_cast<int>(ThePage().host.cycleRate); }
+
 // The device scale the frame is composed at (the page's zoom times the
 // device's pixel ratio); the frame drawn anew.
 EMSCRIPTEN_KEEPALIVE void kv_set_frame_scale(double scale) {
@@ -323,6 +356,9 @@ EMSCRIPTEN_KEEPALIVE const char* kv_experiment(int asLink, int frequency, int am
   e.rightMarker = rightMarker;
   e.shutters = shutters != 0;
   e.cycleRate = ThePage().host.cycleRate;
+  e.gamma = ThePage().machine.LabDamping;
+  e.omega = ThePage().omega;
+  e.lab = ThePage().lab;
   text = asLink != 0 ? korvando::ExperimentLinkFragment(e) : korvando::ExperimentJson(e);
   return text.c_str();
 }
@@ -376,6 +412,156 @@ EMSCRIPTEN_KEEPALIVE void kv_time_from_zero() { ThePage().machine.SimTime = 0; }
 EMSCRIPTEN_KEEPALIVE const char* kv_layout_json() {
   static const std::string json = korvando::LayoutJson();
   return json.c_str();
+}
+
+// --- The lab view ---------------------------------------------------------------
+
+// Shows or hides the lab view: while it shows the chosen damping acts and
+// the diagrams record; hidden, the machine runs as without it.
+EMSCRIPTEN_KEEPALIVE void kv_set_lab(int on) {
+  korvando::Page& page = ThePage();
+  page.lab = on != 0;
+  korvando::WaveMachine& m = page.machine;
+  m.Recording = page.lab;
+  if (page.lab) {
+    m.Trace.Clear();
+    m.EnergyCurve.Clear();
+  }
+  m.ViscousDamping = page.lab ? m.LabDamping : 0.0;
+  m.LabOmega = page.lab ? page.omega : 0.0;
+}
+
+// An experiment's damping γ and exact ω (0: the slider's), in force while
+// the lab view shows.
+EMSCRIPTEN_KEEPALIVE void kv_set_lab_settings(double gamma, double omega) {
+  korvando::Page& page = ThePage();
+  page.machine.LabDamping = std::clamp(gamma, 0.0, korvando::MostDamping);
+  page.omega = std::max(0.0, omega);
+  page.machine.ViscousDamping = page.lab ? page.machine.LabDamping : 0.0;
+  page.machine.LabOmega = page.lab ? page.omega : 0.0;
+}
+
+// The "Frequenz" slider moved: it decides the drive's ω again.
+EMSCRIPTEN_KEEPALIVE void kv_slider_omega() {
+  ThePage().omega = 0;
+  ThePage().machine.LabOmega = 0;
+}
+
+// The damping slider's position (0 … 332, as on the desktop), set and read.
+EMSCRIPTEN_KEEPALIVE void kv_set_damping_position(int position) {
+  korvando::WaveMachine& m = ThePage().machine;
+  m.LabDamping = korvando::ViscousDampingOf(position);
+  if (ThePage().lab) m.ViscousDamping = m.LabDamping;
+}
+EMSCRIPTEN_KEEPALIVE int kv_damping_position() { return korvando::DampingPositionOf(ThePage().machine.LabDamping); }
+
+// The readouts of the measurements' page for marker lines at window columns
+// `left` and `right`, as JSON ([{"name", "source", "numbers": [{"value",
+// "decimals", "form"}]}]); the stopwatch's pulse and the diagram follow the
+// lines, as on the desktop. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* kv_lab_readings(int left, int right) {
+  static std::string json;
+  korvando::Page& page = ThePage();
+  korvando::WaveMachine& m = page.machine;
+  m.StopwatchPendulum = korvando::PendulumAtMarker(right);
+  m.Trace.Follow(korvando::PendulumAtMarker(left), korvando::PendulumAtMarker(right));
+  json = korvando::ReadingsJson(korvando::LabReadings(korvando::LabStateOf(m, page.host.controls, left, right))).dump();
+  return json.c_str();
+}
+
+// A single step of the size chosen (0 a frame, 1 a cycle, 2 a tenth of a
+// unit, 3 a unit), when the run has started and is paused.
+EMSCRIPTEN_KEEPALIVE void kv_single_step(int size) {
+  korvando::Page& page = ThePage();
+  korvando::WaveMachine& m = page.machine;
+  if (!m.LoopActive || size < 0 || size > 3) return;
+  const double timeStep = korvando::WaveMachine::ParametersOf(page.host.controls).TimeStep;
+  // A frame's worth of cycles at the steady speed and 60 frames a second.
+  const long perFrame = std::max(1L, page.host.cycleRate / 60);
+  m.CommandSingleStep(korvando::StepCycles(korvando::StepSizes[size], timeStep, perFrame));
+  page.renderer.RenderFrame();
+}
+
+// The stopwatch: 0 started or stopped, 1 back to 0, 2 the pulse starts it
+// from now on, 3 no longer. Its state: 1 running, 2 on the pulse.
+EMSCRIPTEN_KEEPALIVE void kv_stopwatch(int what) {
+  korvando::WaveMachine& m = ThePage().machine;
+  switch (what) {
+    case 0: m.StopwatchRunning = !m.StopwatchRunning; break;
+    case 1: m.StopwatchTime = 0; break;
+    case 2: m.StopwatchOnPulse = true; break;
+    case 3: m.StopwatchOnPulse = false; break;
+    default: break;
+  }
+}
+EMSCRIPTEN_KEEPALIVE int kv_stopwatch_state() {
+  const korvando::WaveMachine& m = ThePage().machine;
+  return (m.StopwatchRunning ? 1 : 0) | (m.StopwatchOnPulse ? 2 : 0);
+}
+
+// The diagram (0 displacement–time, 1 energy–time) drawn by display/ at
+// `width` × `height` device pixels; its RGBA pixels at kv_plot_pixels, and
+// what is written beside it as JSON ({"times", "values": [{"value", "at"}],
+// "decimals", "exponent"}), valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* kv_draw_plot(int kind, int width, int height) {
+  static std::string json;
+  korvando::Page& page = ThePage();
+  const korvando::WaveMachine& m = page.machine;
+  korvando::Raster raster(std::max(1, width), std::max(1, height));
+  korvando::Json out;
+  if (kind == 1) {
+    const double top = korvando::EnergyScale(m.EnergyCurve);
+    korvando::DrawEnergyPlot(raster, m.EnergyCurve, top);
+    const int exponent = korvando::EnergyExponent(top);
+    korvando::Json values = korvando::Json::array();
+    for (korvando::PlotTick tick : korvando::EnergyTicks(top, raster.Height())) {
+      tick.value /= std::pow(10.0, exponent);
+      values.push_back({{"value", tick.value}, {"at", tick.at}});
+    }
+    out = {{"times", korvando::TicksJson(korvando::TimeTicks(m.EnergyCurve, raster.Width()))},
+           {"values", values}, {"decimals", korvando::EnergyDecimals(top)}, {"exponent", exponent}};
+  } else {
+    korvando::DrawPlot(raster, m.Trace);
+    out = {{"times", korvando::TicksJson(korvando::TimeTicks(m.Trace, raster.Width()))},
+           {"values", korvando::TicksJson(korvando::DisplacementTicks(raster.Height()))}, {"decimals", 0},
+           {"exponent", 0}, {"left", m.Trace.left}, {"right", m.Trace.right}};
+  }
+  page.plot.resize(static_cast<std::size_t>(raster.Width()) * raster.Height() * 4);
+  std::uint8_t* to = page.plot.data();
+  for (int y = 0; y < raster.Height(); ++y) {
+    for (int x = 0; x < raster.Width(); ++x, to += 4) {
+      const korvando::Pixel p = raster.At(x, y);
+      to[0] = static_cast<std::uint8_t>(p >> 16);
+      to[1] = static_cast<std::uint8_t>(p >> 8);
+      to[2] = static_cast<std::uint8_t>(p);
+      to[3] = 255;
+    }
+  }
+  json = out.dump();
+  return json.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* kv_plot_pixels() { return ThePage().plot.data(); }
+
+// The diagram's header for its table ([{"source", "numbers"}], as the
+// readouts), and the table itself with `header` (JSON array of the texts)
+// as CSV (`csv`) or for the clipboard with the decimal sign `decimal`.
+EMSCRIPTEN_KEEPALIVE const char* kv_table_header(int kind) {
+  static std::string json;
+  const korvando::ProbeTrace& t = ThePage().machine.Trace;
+  json = korvando::ReadingsJson(korvando::DiagramTableHeader(kind == 1, t.left, t.right)).dump();
+  return json.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* kv_table(int kind, const char* header, int csv, int decimal) {
+  static std::string text;
+  const korvando::WaveMachine& m = ThePage().machine;
+  std::vector<std::string> columns;
+  const korvando::Json parsed = korvando::Json::parse(header, nullptr, false);
+  if (parsed.is_array()) {
+    for (const auto& c : parsed) columns.push_back(c.is_string() ? c.get<std::string>() : std::string());
+  }
+  const korvando::TableStyle style = csv != 0 ? korvando::CsvStyle : korvando::ClipboardStyle(static_cast<char>(decimal));
+  text = korvando::Table(columns, kind == 1 ? korvando::EnergyRows(m.EnergyCurve) : korvando::TraceRows(m.Trace), style);
+  return text.c_str();
 }
 
 // What the page shows of the run and tests read off it.

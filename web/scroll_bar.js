@@ -4,7 +4,7 @@
 // track, the keys move it as a desktop scroll bar's do (Right, Down and Page
 // Down towards the maximum, Left, Up and Page Up towards the minimum, Home
 // and End to the ends), one position a step. A screen reader reads what the
-// position means.
+// position means (`range.text`, if given, words it).
 import { NumberText } from "./texts.js";
 
 export function MakeScrollBar(element, range, language, onChange) {
@@ -50,7 +50,8 @@ export function MakeScrollBar(element, range, language, onChange) {
     thumb.style.width = g.thumbWidth + "px";
     lower.style.width = upper.style.width = g.arrow + "px";
     element.setAttribute("aria-valuenow", String(value));
-    element.setAttribute("aria-valuetext", NumberText(language, value / range.perUnit, range.decimals));
+    element.setAttribute("aria-valuetext", range.text ? range.text(value)
+                                                      : NumberText(language, value / range.perUnit, range.decimals));
   };
   const ValueAt = (clientX) => {
     const box = element.getBoundingClientRect();

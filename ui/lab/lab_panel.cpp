@@ -23,6 +23,7 @@
 
 #include "display/frame.h"
 #include "display/lab_charts.h"
+#include "display/lab_readings.h"
 #include "display/plot.h"
 #include "sim/chain_response.h"
 #include "sim/lab_physics.h"
@@ -336,36 +337,15 @@ void LabPanel::TakeDamping() {
 
 void LabPanel::Refresh() {
   const WaveMachine& m = machine_;
-  // The parameters the next step takes from the sliders, also before the
-  // run starts and while it is paused.
-  RunParameters p = WaveMachine::ParametersOf(form_.ReadControls());
-  if (m.LabOmega > 0) p.Omega = m.LabOmega;
-  SetText(FrequencyReading, tr("Frequenz ω = %1 1/Zeiteinheit,\nf = ω/2π = %2 1/Zeiteinheit")
-                               .arg(Number(p.Omega, 1), Number(p.Omega / (2 * Pi), 2)));
-  SetText(AmplitudeReading, tr("Amplitude A = %1 Anzeigeeinheiten").arg(Number(p.Amplitude, 1)));
-  SetText(CouplingReading, tr("Kopplung k = %1 1/Zeiteinheit²").arg(p.Coupling));
-  SetText(TimeStepReading, tr("Zeitschritt Δt = %1 Zeiteinheiten")
-                               .arg(NumberLocale().toString(p.TimeStep, 'f', QLocale::FloatingPointShortest)));
-  SetText(TimeReading, tr("Zeit t = %1 Zeiteinheiten").arg(Number(m.SimTime, 3)));
-  SetText(PeriodReading, tr("Periode T = %1 Zeiteinheiten").arg(Number(Period(p.Omega), 3)));
-  SetText(SpeedReading,
-          tr("Wellengeschwindigkeit c = %1 Pendelabstände je Zeiteinheit").arg(Number(LongWaveSpeed(p.Coupling), 1)));
-  if (const auto lambda = Wavelength(p.Omega, p.Coupling)) {
-    SetText(WavelengthReading, tr("Wellenlänge λ = %1 Pendelabstände").arg(Number(*lambda, 1)));
-  } else {
-    SetText(WavelengthReading, tr("keine Welle: ω über der Grenzfrequenz 2√k = %1 1/Zeiteinheit")
-                                   .arg(Number(CutoffFrequency(p.Coupling), 1)));
-  }
+  // The readouts from the parameters the next step takes from the sliders,
+  // also before the run starts and while it is paused.
   const int left = form_.Position(SliderName::LeftMarker), right = form_.Position(SliderName::RightMarker);
   const int leftPendulum = PendulumAtMarker(left), rightPendulum = PendulumAtMarker(right);
-  // Both lines and their distance in one measure, pendulum spacings along
-  // the chain (pendulum i stands at i); the diagram's legend names the
-  // pendulums nearest to them.
-  SetText(MarkerReading, tr("Markierungen bei %1 und %2 Pendelabständen, Abstand %3")
-                             .arg(Number(SpacingsAt(left), 1), Number(SpacingsAt(right), 1),
-                                  Number(SpacingsBetween(left, right), 1)));
-  SetText(DampingReading, tr("Dämpfung γ = %1 1/Zeiteinheit").arg(SignificantNumber(m.ViscousDamping, 3)));
-  SetText(StopwatchReading, tr("Stoppuhr %1 Zeiteinheiten").arg(Number(m.StopwatchTime, 3)));
+  for (const LabReading& reading : LabReadings(LabStateOf(m, form_.ReadControls(), left, right))) {
+    if (auto* label = MeasurementsPage->findChild<QLabel*>(QLatin1String(reading.name))) {
+      SetText(label, lab::Written(reading));
+    }
+  }
   // The pulse starts and stops the stopwatch by itself: its button follows.
   machine_.StopwatchPendulum = PendulumAtMarker(right);
   SetText(StopwatchButton, m.StopwatchRunning ? tr("Anhalten") : tr("Starten"));
@@ -414,15 +394,12 @@ std::string LabPanel::MeasurementTable(TableStyle style) const {
                   tr("gemessene Amplitude von Pendel %1 je Amplitude der Anregung").arg(pendulum).toStdString()},
                  CurveRows(curve_, measured_, curveSetting_, pendulum.toInt()), style);
   }
-  if (DiagramShown() == Diagram::Energy) {
-    return Table({tr("t (Zeiteinheiten)").toStdString(), tr("Bewegungsenergie").toStdString(),
-                  tr("Kopplungsenergie").toStdString(), tr("Energie E").toStdString()},
-                 EnergyRows(machine_.EnergyCurve), style);
+  const bool energy = DiagramShown() == Diagram::Energy;
+  std::vector<std::string> header;
+  for (const LabReading& column : DiagramTableHeader(energy, machine_.Trace.left, machine_.Trace.right)) {
+    header.push_back(lab::Written(column).toStdString());
   }
-  return Table({tr("t (Zeiteinheiten)").toStdString(),
-                tr("x von Pendel %1 (Anzeigeeinheiten)").arg(machine_.Trace.left).toStdString(),
-                tr("x von Pendel %1 (Anzeigeeinheiten)").arg(machine_.Trace.right).toStdString()},
-               TraceRows(machine_.Trace), style);
+  return Table(header, energy ? EnergyRows(machine_.EnergyCurve) : TraceRows(machine_.Trace), style);
 }
 
 // As the page shows them, each under its title and what its colours mean,
@@ -437,16 +414,6 @@ std::vector<PrintDiagram> LabPanel::PrintDiagrams() const {
   }
   return {{DiagramBox->currentText(), PlotLegend->text(), PlotBox::Size,
            [this](QPainter& painter, double scale) { Plot->PaintFor(painter, scale, Qt::white, Qt::black); }}};
-}
-
-long LabPanel::StepCycles(StepSize size, double timeStep, long cyclesPerFrame) {
-  switch (size) {
-    case StepSize::Frame: return std::max(1L, cyclesPerFrame);
-    case StepSize::Cycle: return 1;
-    case StepSize::TenthOfAUnit: return std::max(1L, std::lround(0.1 / timeStep));
-    case StepSize::Unit: return std::max(1L, std::lround(1.0 / timeStep));
-  }
-  return 1;
 }
 
 // "t = 12,345 Zeiteinheiten · ω = 10,6 1/Zeiteinheit (f = 1,69 1/Zeiteinheit)

@@ -17,6 +17,7 @@
 
 #include "display/plot.h"
 #include "display/raster.h"
+#include "sim/lab_physics.h"
 #include "sim/measurement_table.h"
 #include "sim/probe_trace.h"
 #include "ui/files/print_picture.h"
@@ -203,13 +204,12 @@ class LabPanel final : public QFrame {
   double ChosenOmega() const { return chosenOmega_; }
   void ChooseOmega(double omega);
 
-  // How far a single step goes: a frame's worth of cycles (as the run shows
-  // them), one cycle, or a time.
-  enum class StepSize { Frame, Cycle, TenthOfAUnit, Unit };
-  static constexpr StepSize StepSizes[] = {StepSize::Frame, StepSize::Cycle, StepSize::TenthOfAUnit, StepSize::Unit};
-  // The cycles a single step of `size` runs at the time step `timeStep`
-  // when a frame is `cyclesPerFrame` (at least one).
-  static long StepCycles(StepSize size, double timeStep, long cyclesPerFrame);
+  // How far a single step goes (sim/lab_physics.h).
+  using StepSize = korvando::StepSize;
+  static constexpr const auto& StepSizes = korvando::StepSizes;
+  static long StepCycles(StepSize size, double timeStep, long cyclesPerFrame) {
+    return korvando::StepCycles(size, timeStep, cyclesPerFrame);
+  }
 
   // The measurements of the page shown as a table for a spreadsheet: the
   // diagram's samples (displacements or energy) on the measurements' page,

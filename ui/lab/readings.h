@@ -4,8 +4,11 @@
 // changed (a screen reader hears changes alone).
 #pragma once
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QString>
+
+#include "display/lab_readings.h"
 
 #include "ui/settings/translations.h"
 #include "ui/window/controls.h"
@@ -13,6 +16,21 @@
 namespace korvando::lab {
 
 inline QString Number(double value, int decimals) { return NumberLocale().toString(value, 'f', decimals); }
+
+// A readout's number and its whole text, in the window's language.
+inline QString Written(const ReadingNumber& n) {
+  switch (n.form) {
+    case ReadingNumber::Form::Fixed: break;
+    case ReadingNumber::Form::Whole: return QString::number(static_cast<qlonglong>(n.value));
+    case ReadingNumber::Form::Shortest: return NumberLocale().toString(n.value, 'f', QLocale::FloatingPointShortest);
+  }
+  return Number(n.value, n.decimals);
+}
+inline QString Written(const LabReading& reading) {
+  QString text = QCoreApplication::translate(LabReadingsContext, reading.source);
+  for (const ReadingNumber& n : reading.numbers) text = text.arg(Written(n));
+  return text;
+}
 
 inline QLabel* MakeReading(QWidget* parent, const char* name, int top, int height = 16) {
   QLabel* label = MakeLabel(parent, name, 8, top, 284, height, QString());

@@ -1,0 +1,309 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The lab view in the page: a panel right of the window's layout, as the
+// desktop's, with the readouts the core words (display/lab_readings.h), the
+// damping, the tempo, a single step, the stopwatch and the diagrams drawn by
+// display/ at the device's resolution. The page lays them out and writes the
+// numbers in its language.
+import { MakeScrollBar } from "./scroll_bar.js";
+
+// The panel's place at 1 : 1 and the layout's size with it, as on the desktop.
+export const LabArea = { left: 1018, top: 8, width: 300, height: 681 };
+export const LabLayoutSize = { width: 1326, height: 689 };
+const Tempos = [200, 500, 1000, 2000, 4000];
+const PlotSize = { width: 284, height: 212 };
+const Field = { left: 30, top: 0, width: 254, height: 184 };
+const RefreshMs = 100;  // the readouts renewed at most ten times a second
+
+const Locale = (language) => (language === "en" ? "en-GB" : "de-DE");
+
+// A readout's number as the desktop writes it: with its decimals and the
+// language's group separator, a whole number as it is, or the shortest that
+// reads back.
+export function NumberWritten(language, n) {
+  if (n.form === "whole") return String(Math.round(n.value));
+  const locale = Locale(language);
+  if (n.form === "shortest") return String(n.value).replace(".", language === "en" ? "." : ",");
+  return n.value.toLocaleString(locale, { minimumFractionDigits: n.decimals, maximumFractionDigits: n.decimals });
+}
+
+// A text of the lab's context with its numbers in turn for %1, %2, …
+export function ReadingWritten(texts, reading) {
+  let text = texts.tr("korvando::LabPanel", reading.source);
+  reading.numbers.forEach((n, i) => {
+    text = text.replaceAll("%" + (i + 1), NumberWritten(texts.language, n));
+  });
+  return text;
+}
+
+export function MakeLab(core, layout, texts, client, hooks) {
+  const tr = (source) => texts.tr("korvando::LabPanel", source);
+  const panel = document.createElement("div");
+  panel.id = "LabPanel";
+  panel.className = "panel lab";
+  panel.setAttribute("role", "region");
+  panel.setAttribute("aria-label", tr("Laboransicht"));
+  Object.assign(panel.style, {
+    left: LabArea.left + "px", top: LabArea.top + "px", width: LabArea.width + "px", height: LabArea.height + "px",
+    background: layout.labFill,
+  });
+  panel.hidden = true;
+  client.append(panel);
+  const Place = (element, name, left, top, width, height) => {
+    element.id = name;
+    Object.assign(element.style, { left: left + "px", top: top + "px", width: width + "px", height: height + "px" });
+    panel.append(element);
+    return element;
+  };
+  const Label = (name, left, top, width, height, text) => {
+    const e = Place(document.createElement("div"), name, left, top, width, height);
+    e.className = "label";
+    e.textContent = text;
+    return e;
+  };
+  const Button = (name, left, top, width, height, text) => {
+    const e = Place(document.createElement("button"), name, left, top, width, height);
+    e.type = "button";
+    e.className = "button";
+    e.textContent = text;
+    return e;
+  };
+  const Choice = (name, left, top, width, height, accessible, entries) => {
+    const e = Place(document.createElement("select"), name, left, top, width, height);
+    e.className = "choice";
+    e.setAttribute("aria-label", accessible);
+    for (const [text, title] of entries) {
+      const option = document.createElement("option");
+      option.textContent = text;
+      if (title) option.title = title;
+      e.append(option);
+    }
+    return e;
+  };
+
+  const heading = Label("MeasurementsLabel", 8, 8, 180, 16, tr("Messwerte"));
+  heading.classList.add("heading");
+  const readings = {};
+  for (const [name, top, height] of [["FrequencyReading", 28, 32], ["AmplitudeReading", 60, 16],
+                                     ["CouplingReading", 76, 16], ["TimeStepReading", 92, 16],
+                                     ["TimeReading", 108, 16], ["PeriodReading", 124, 16], ["SpeedReading", 140, 32],
+                                     ["WavelengthReading", 172, 32], ["MarkerReading", 204, 32],
+                                     ["DampingReading", 240, 16], ["StopwatchReading", 340, 16]]) {
+    readings[name] = Label(name, 8, top, 284, height, "");
+  }
+  const dampingBar = Place(document.createElement("div"), "DampingSlider", 8, 258, 284, 12);
+  dampingBar.setAttribute("aria-label", tr("Dämpfung"));
+  let dampingText = "0";
+  const damping = MakeScrollBar(dampingBar, { ...layout.sliders.DampingSlider, text: () => dampingText },
+                                texts.language, (position) => {
+                                  core._kv_set_damping_position(position);
+                                  Refresh();
+                                });
+
+  Label("TempoLabel", 8, 282, 60, 16, tr("Tempo"));
+  const meaning = (rate) => tr("Gleichmäßig %1 Zyklen je Sekunde, auf jedem Rechner gleich schnell.")
+    .replace("%1", String(rate));
+  const tempo = Choice("TempoBox", 72, 278, 220, 22, tr("Tempo"), Tempos.map((rate) => [
+    tr("×%1").replace("%1", (rate / layout.menuCycleRate).toLocaleString(Locale(texts.language),
+                                                                          { maximumFractionDigits: 6 })),
+    meaning(rate)]));
+  const ShowTempo = (rate) => {
+    const at = Tempos.indexOf(rate);
+    while (tempo.options.length > Tempos.length) tempo.remove(Tempos.length);
+    if (at >= 0) {
+      tempo.selectedIndex = at;
+    } else {
+      const option = document.createElement("option");
+      option.textContent = tr("%1 Zyklen je Sekunde").replace("%1", String(rate));
+      option.title = meaning(rate);
+      tempo.append(option);
+      tempo.selectedIndex = Tempos.length;
+    }
+    tempo.title = meaning(rate);
+    tempo.setAttribute("aria-description", meaning(rate));
+  };
+  tempo.addEventListener("change", () => {
+    if (tempo.selectedIndex < Tempos.length) hooks.SetCycleRate(Tempos[tempo.selectedIndex]);
+  });
+
+  const step = Button("StepButton", 8, 306, 130, 25, tr("Einzelschritt"));
+  step.setAttribute("aria-description", tr("Hält an und rückt die Simulation um die gewählte Schrittweite weiter."));
+  const stepSize = Choice("StepSizeBox", 146, 308, 146, 22, tr("Schrittweite"), [
+    [tr("ein Bild")], [tr("ein Zyklus (Δt)")],
+    [tr("%1 Zeiteinheiten").replace("%1", NumberWritten(texts.language, { value: 0.1, decimals: 1, form: "fixed" }))],
+    [tr("1 Zeiteinheit")]]);
+  stepSize.title = tr("Schrittweite des Einzelschritts");
+
+  const stopwatch = Button("StopwatchButton", 8, 358, 84, 25, tr("Starten"));
+  const stopwatchReset = Button("StopwatchResetButton", 98, 358, 100, 25, tr("Zurücksetzen"));
+  stopwatchReset.setAttribute("aria-label", tr("Stoppuhr zurücksetzen"));
+  const pulseBox = Place(document.createElement("label"), "StopwatchPulseBox", 204, 358, 88, 25);
+  pulseBox.className = "check";
+  const pulse = document.createElement("input");
+  pulse.type = "checkbox";
+  pulse.setAttribute("aria-label", tr("Stoppuhr mit dem Puls"));
+  pulseBox.title = tr("Der Puls startet die Stoppuhr; sie hält an, wenn sein Scheitel die rechte "
+                      + "Markierungslinie erreicht. Die Seite „Resonanzen“ nennt dann seine Geschwindigkeit.");
+  pulse.setAttribute("aria-description", pulseBox.title);
+  pulseBox.append(pulse, document.createTextNode(tr("mit Puls")));
+
+  const ready = Choice("ExperimentBox", 8, 392, 284, 22, tr("Versuche"),
+                       [[tr("Versuch starten …")], ...hooks.ReadyNames().map((name) => [name])]);
+  ready.addEventListener("change", () => {
+    const index = ready.selectedIndex - 1;
+    ready.selectedIndex = 0;
+    if (index >= 0) hooks.StartReady(index);
+  });
+
+  const diagram = Choice("DiagramBox", 8, 420, 284, 22, tr("Diagramm"),
+                         [[tr("Weg-Zeit-Diagramm")], [tr("Energie-Zeit-Diagramm")]]);
+  diagram.classList.add("heading");
+  const legend = Label("PlotLegend", 8, 444, 284, 16, "");
+  const plot = Place(document.createElement("canvas"), "PlotBox", 8, 462, PlotSize.width, PlotSize.height);
+  plot.setAttribute("role", "img");
+  const plotContext = plot.getContext("2d", { alpha: false });
+  let scale = 1;
+
+  // The diagram at `scale` device pixels to a pixel of the panel: the field
+  // drawn by the core, the numbers beside its ticks, the axes' names.
+  const DrawPlot = () => {
+    const kind = diagram.selectedIndex === 1 ? 1 : 0;
+    const width = Math.round(PlotSize.width * scale), height = Math.round(PlotSize.height * scale);
+    if (plot.width !== width || plot.height !== height) {
+      plot.width = width;
+      plot.height = height;
+    }
+    const fieldWidth = Math.round(Field.width * scale), fieldHeight = Math.round(Field.height * scale);
+    const drawn = JSON.parse(core.UTF8ToString(core._kv_draw_plot(kind, fieldWidth, fieldHeight)));
+    const c = plotContext;
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.fillStyle = layout.labFill;
+    c.fillRect(0, 0, width, height);
+    const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, core._kv_plot_pixels(), fieldWidth * fieldHeight * 4);
+    c.putImageData(new ImageData(new Uint8ClampedArray(pixels), fieldWidth, fieldHeight), Math.round(Field.left * scale), 0);
+    c.setTransform(scale, 0, 0, scale, 0, 0);
+    c.fillStyle = layout.text;
+    c.font = `11px ${getComputedStyle(panel).fontFamily}`;
+    const line = 13;
+    const number = (value, decimals) => value.toLocaleString(Locale(texts.language), {
+      minimumFractionDigits: decimals, maximumFractionDigits: decimals, useGrouping: false });
+    c.textAlign = "right";
+    c.textBaseline = "middle";
+    for (const v of drawn.values) {
+      const row = Field.top + Math.round(v.at / scale);
+      const y = Math.max(line / 2, Math.min(row, Field.top + Field.height - line / 2));
+      c.fillText(number(v.value, drawn.decimals), Field.left - 3, y);
+    }
+    c.textAlign = "center";
+    const below = Field.top + Field.height;
+    for (const t of drawn.times) {
+      const column = Field.left + Math.round(t.at / scale);
+      c.fillText(number(t.value, 0), Math.max(20, Math.min(column, PlotSize.width - 20)), below + line / 2);
+    }
+    c.fillText(tr("Zeit t in Zeiteinheiten"), Field.left + Field.width / 2, below + line * 1.5);
+    let axis = kind === 1 ? tr("Energie E") : tr("x in Anzeigeeinheiten");
+    if (drawn.exponent > 0) {
+      axis += " (×10" + String(drawn.exponent).replace(/\d/g, (d) => "⁰¹²³⁴⁵⁶⁷⁸⁹"[d]) + ")";
+    }
+    c.save();
+    c.translate(line / 2, Field.top + Field.height / 2);
+    c.rotate(-Math.PI / 2);
+    c.fillText(axis, 0, 0);
+    c.restore();
+    return drawn;
+  };
+
+  const Set = (element, text) => {
+    if (element.textContent !== text) element.textContent = text;
+  };
+  // Every readout and the diagram, from the core, for the marker lines now.
+  const Refresh = () => {
+    if (panel.hidden) return;
+    const [left, right] = hooks.Markers();
+    for (const reading of JSON.parse(core.UTF8ToString(core._kv_lab_readings(left, right)))) {
+      if (readings[reading.name]) Set(readings[reading.name], ReadingWritten(texts, reading));
+      if (reading.name === "DampingReading") dampingText = NumberWritten(texts.language, reading.numbers[0]);
+    }
+    damping.Show();
+    const state = core._kv_stopwatch_state();
+    Set(stopwatch, (state & 1) ? tr("Anhalten") : tr("Starten"));
+    stopwatch.setAttribute("aria-label", (state & 1) ? tr("Stoppuhr anhalten") : tr("Stoppuhr starten"));
+    const drawn = DrawPlot();
+    let description;
+    if (diagram.selectedIndex === 1) {
+      Set(legend, tr("blau: Bewegung, rot: Kopplung, schwarz: Summe"));
+      description = tr("Energie der Kette (Bewegung blau, Kopplung rot, Summe schwarz) über die letzten %1 Zeiteinheiten")
+        .replace("%1", "10");
+    } else {
+      Set(legend, tr("blau: Pendel %1, rot: Pendel %2").replace("%1", drawn.left).replace("%2", drawn.right));
+      description = tr("Auslenkung von Pendel %1 (blau) und Pendel %2 (rot) über die letzten %3 Zeiteinheiten")
+        .replace("%1", drawn.left).replace("%2", drawn.right).replace("%3", "10");
+    }
+    plot.setAttribute("aria-label", diagram.options[diagram.selectedIndex].textContent);
+    if (plot.getAttribute("aria-description") !== description) plot.setAttribute("aria-description", description);
+  };
+
+  step.addEventListener("click", () => {
+    hooks.Pause();
+    core._kv_single_step(Math.max(0, stepSize.selectedIndex));
+    hooks.Shown();
+    Refresh();
+  });
+  stopwatch.addEventListener("click", () => {
+    core._kv_stopwatch(0);
+    Refresh();
+  });
+  stopwatchReset.addEventListener("click", () => {
+    core._kv_stopwatch(1);
+    Refresh();
+  });
+  pulse.addEventListener("change", () => {
+    core._kv_stopwatch(pulse.checked ? 2 : 3);
+    Refresh();
+  });
+  diagram.addEventListener("change", Refresh);
+
+  let timer = 0;
+  // The measurements of the diagram shown as a table: for a CSV file, or for
+  // the clipboard with the language's decimal sign.
+  const Table = (csv) => {
+    const kind = diagram.selectedIndex === 1 ? 1 : 0;
+    Refresh();
+    const header = JSON.parse(core.UTF8ToString(core._kv_table_header(kind))).map((h) => ReadingWritten(texts, h));
+    const encoded = new TextEncoder().encode(JSON.stringify(header) + "\0");
+    const at = core._malloc(encoded.length);
+    core.HEAPU8.set(encoded, at);
+    const decimal = texts.language === "en" ? ".".charCodeAt(0) : ",".charCodeAt(0);
+    const table = core.UTF8ToString(core._kv_table(kind, at, csv ? 1 : 0, decimal));
+    core._free(at);
+    return table;
+  };
+  return {
+    panel,
+    get shown() { return !panel.hidden; },
+    // Shows or hides the panel; while shown the damping acts and the
+    // diagrams record.
+    SetShown(shown) {
+      panel.hidden = !shown;
+      core._kv_set_lab(shown ? 1 : 0);
+      damping.value = core._kv_damping_position();
+      clearInterval(timer);
+      if (shown) {
+        timer = setInterval(Refresh, RefreshMs);
+        Refresh();
+      }
+    },
+    SetScale(s) {
+      scale = s;
+      Refresh();
+    },
+    SetDampingPosition(position) {
+      core._kv_set_damping_position(position);
+      damping.value = position;
+      Refresh();
+    },
+    ShowTempo,
+    Refresh,
+    Table,
+    DiagramName: () => diagram.options[diagram.selectedIndex].textContent,
+  };
+}
