@@ -67,6 +67,8 @@ export function MakeExperiments(core, texts, page) {
     // "Versuch öffnen …"
     Choose: () => chooser.click(),
     OpenText,
+    // The page's experiment as a file's document.
+    Document: () => Written(false),
     // "Versuch speichern …": the document as a download.
     Save: () => {
       const link = document.createElement("a");

@@ -470,7 +470,7 @@ EMSCRIPTEN_KEEPALIVE const char* kv_lab_readings(int left, int right) {
 }
 
 // A single step of the size chosen (0 a frame, 1 a cycle, 2 a tenth of a
-// unit, 3 a unit), when the run has started and is paused.
+// unit, 3 a unit), once the run has started; the run's next pass takes it.
 EMSCRIPTEN_KEEPALIVE void kv_single_step(int size) {
   korvando::Page& page = ThePage();
   korvando::WaveMachine& m = page.machine;
@@ -479,7 +479,6 @@ EMSCRIPTEN_KEEPALIVE void kv_single_step(int size) {
   // A frame's worth of cycles at the steady speed and 60 frames a second.
   const long perFrame = std::max(1L, page.host.cycleRate / 60);
   m.CommandSingleStep(korvando::StepCycles(korvando::StepSizes[size], timeStep, perFrame));
-  page.renderer.RenderFrame();
 }
 
 // The stopwatch: 0 started or stopped, 1 back to 0, 2 the pulse starts it

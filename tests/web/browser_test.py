@@ -4,13 +4,14 @@
 by Selenium, the page opened from file:// as a USB stick or a learning
 platform's download gives it.
 
-Usage: browser_test.py PAGE.html FRAME_REFERENCE CONTROLS.tsv
+Usage: browser_test.py PAGE.html FRAME_REFERENCE CONTROLS.tsv DESKTOP_LAB
 """
 import base64
 import json
 import math
 import os
 import pathlib
+import subprocess
 import sys
 import tempfile
 import time
@@ -27,6 +28,20 @@ def Browser(language="de-DE", width=1010, height=689):
 
 FRAME_REFERENCE = sys.argv[2]
 CONTROLS = sys.argv[3]
+DESKTOP_LAB = sys.argv[4]
+
+
+def desktop(language, *args):
+    """The desktop program's answer (tests/web/desktop_lab.cpp)."""
+    done = subprocess.run([DESKTOP_LAB, language, *map(str, args)], capture_output=True, text=True, timeout=60,
+                          check=True)
+    return done.stdout
+
+
+def desktop_readings(language, path):
+    """The desktop's lab view readouts for the experiment in `path`: name -> text."""
+    lines = desktop(language, "readings", path).splitlines()
+    return {name: text.replace("\\n", "\n") for name, text in (line.split("\t", 1) for line in lines)}
 
 
 def controls_table():
@@ -62,9 +77,13 @@ class BrowserEdition(unittest.TestCase):
         cls.browser.close()
 
     def setUp(self):
-        # Every test from a fresh page.
+        # Every test from a fresh page, which remembers no lab view.
         self.browser.driver.get(PAGE.as_uri())
         self.browser.wait_for("the page ready", lambda: self.browser.js("return document.body.dataset.ready === 'true'"))
+        if self.browser.js("const was = localStorage.length; localStorage.clear(); return was > 0"):
+            self.browser.driver.get(PAGE.as_uri())
+            self.browser.wait_for("the page ready",
+                                  lambda: self.browser.js("return document.body.dataset.ready === 'true'"))
 
     def test_one_small_file_that_asks_the_network_for_nothing(self):
         self.assertLess(PAGE.stat().st_size, 1_000_000)
@@ -315,7 +334,8 @@ class BrowserEdition(unittest.TestCase):
         b.wait_for("the page ready", lambda: b.js("return document.body.dataset.ready === 'true'"))
         self.assertEqual(self.settings(), [60, 2, 619, 50, 218, 413, ["false", "true", "false", "true"]])
         self.assertIsNone(self.message())
-        self.assertEqual(round(b.js("return document.getElementById('Panel1').getBoundingClientRect().width")), 218 - 7)
+        self.assertEqual(round(b.js("""return document.getElementById('Panel1').getBoundingClientRect().width
+                                       / window.korvando.zoom""")), 218 - 7)
         # The page's own link reads back as the same setup.
         address = b.js("return window.korvando.experiments.CopyLink()")
         self.assertIn("#experiment=", address)
@@ -374,6 +394,110 @@ class BrowserEdition(unittest.TestCase):
         self.assertEqual(b.js("return [window.korvando.bars.ScrollBar3.value, window.korvando.bars.ScrollBar2.value]"),
                          [1700, 15])
         self.assertTrue(b.js("return (window.korvando.core._kv_state() & 8) !== 0"), "the pulse runs")
+
+    def page_readings(self, browser):
+        return browser.js("""const out = {};
+            for (const e of document.querySelectorAll('#LabPanel .label[id$=Reading]')) out[e.id] = e.textContent;
+            return out;""")
+
+    def open_file(self, browser, path):
+        from selenium.webdriver.common.by import By
+        browser.driver.find_element(By.CSS_SELECTOR, "input[type=file]").send_keys(str(path))
+        browser.wait_for("the lab view", lambda: browser.shown("LabPanel"))
+
+    # Settings as the desktop's controls take them: frequency, amplitude,
+    # coupling, speed, boundary, left and right line, shutters, damping position.
+    LAB_CASES = [
+        ("the start settings, lightly damped", "de-DE", (106, 8, 600, 50, 0, 8, 1008, 0, 101)),
+        ("a standing wave at the fixed end", "de-DE", (60, 2, 619, 50, 1, 218, 413, 1, 150)),
+        ("above the cut-off, strongly damped", "de-DE", (300, 20, 200, 80, 2, 100, 900, 0, 332)),
+        ("in English", "en-GB", (120, 15, 1500, 20, 1, 23, 998, 0, 250)),
+    ]
+
+    def test_each_lab_readout_reads_as_the_desktops_for_a_file_the_desktop_saved(self):
+        with tempfile.TemporaryDirectory() as work:
+            for what, language, setting in self.LAB_CASES:
+                with self.subTest(what):
+                    path = pathlib.Path(work, "versuch.korvando")
+                    desktop(language[:2], "save", path, *setting)
+                    expected = desktop_readings(language[:2], path)
+                    self.assertEqual(len(expected), 11)
+                    browser = self.browser if language == "de-DE" else Browser(language)
+                    try:
+                        if browser is self.browser:
+                            self.setUp()
+                        self.open_file(browser, path)
+                        self.assertEqual(self.page_readings(browser), expected)
+                    finally:
+                        if browser is not self.browser:
+                            browser.close()
+
+    def test_the_desktops_link_opens_in_the_page_and_the_pages_file_on_the_desktop(self):
+        b = self.browser
+        with tempfile.TemporaryDirectory() as work:
+            saved = pathlib.Path(work, "desktop.korvando")
+            link = desktop("de", "save", saved, 60, 2, 619, 50, 1, 218, 413, 1, 150).strip()
+            self.assertTrue(link.startswith("#experiment="), link)
+            b.driver.get("about:blank")
+            b.driver.get(PAGE.as_uri() + link)
+            b.wait_for("the page ready", lambda: b.js("return document.body.dataset.ready === 'true'"))
+            self.assertIsNone(self.message())
+            self.assertEqual(self.settings(), [60, 2, 619, 50, 218, 413, ["false", "true", "false", "true"]])
+            self.assertTrue(b.shown("LabPanel"), "the link's lab view")
+            self.assertEqual(self.page_readings(b), desktop_readings("de", saved))
+            # The page's own document, opened by the desktop program, reads the same.
+            mine = pathlib.Path(work, "page.korvando")
+            mine.write_text(b.js("return window.korvando.experiments.Document()"), encoding="utf-8")
+            self.assertEqual(desktop_readings("de", mine), self.page_readings(b))
+
+    def test_the_lab_view_is_switched_remembered_and_fitted(self):
+        b = self.browser
+        self.assertFalse(b.shown("LabPanel"))
+        narrow = b.js("return window.korvando.zoom")
+        b.driver.find_element("id", "Button8").send_keys("")  # the focus in the page
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+        ActionChains(b.driver).key_down(Keys.CONTROL).send_keys("l").key_up(Keys.CONTROL).perform()
+        b.wait_for("the lab view", lambda: b.shown("LabPanel"))
+        self.assertAlmostEqual(b.js("return window.korvando.zoom"), narrow * 1010 / 1326, places=3)
+        box = b.js("const r = document.getElementById('LabPanel').getBoundingClientRect(); return [r.right, r.bottom]")
+        self.assertLessEqual(box[0], 1010 + 0.5)
+        self.assertLessEqual(box[1], 689 + 0.5)
+        # Remembered by the browser: a page opened afresh shows it.
+        b.driver.get(PAGE.as_uri())
+        b.wait_for("the page ready", lambda: b.js("return document.body.dataset.ready === 'true'"))
+        self.assertTrue(b.shown("LabPanel"))
+        # The run read off while it goes: its time, the stopwatch and the diagram.
+        b.click("Button8")
+        b.click("Button6")
+        b.click("StopwatchButton")
+        time.sleep(1.5)
+        b.click("Button3")  # Stopp
+        t = b.js("return window.korvando.core._kv_sim_time()")
+        b.js("window.korvando.lab.Refresh()")
+        readings = self.page_readings(b)
+        self.assertEqual(readings["TimeReading"], "Zeit t = %s Zeiteinheiten" % f"{t:.3f}".replace(".", ","))
+        stopwatch = float(readings["StopwatchReading"].split()[1].replace(",", "."))
+        self.assertGreater(stopwatch, 0.5)
+        self.assertLessEqual(stopwatch, t)
+        self.assertEqual(b.js("return document.getElementById('StopwatchButton').textContent"), "Anhalten")
+        # A single step of one unit while paused: exactly a unit later.
+        b.js("document.getElementById('StepSizeBox').selectedIndex = 3")
+        b.click("StepButton")
+        b.wait_for("the step", lambda: b.js("return window.korvando.core._kv_sim_time()") > t + 0.5)
+        time.sleep(0.2)
+        self.assertAlmostEqual(b.js("return window.korvando.core._kv_sim_time()"), t + 1.0, places=6)
+        # The diagram: pendulum 1's curve in the field, in the left line's blue.
+        blue = b.js("""const c = document.getElementById('PlotBox'), x = c.getContext('2d');
+            const d = x.getImageData(0, 0, c.width, c.height).data; let n = 0;
+            for (let i = 0; i < d.length; i += 4) if (d[i] === 0 && d[i + 1] === 80 && d[i + 2] === 200) ++n;
+            return n;""")
+        self.assertGreater(blue, 100)
+        # Its measurements as CSV: time and both pendulums, a row per sample.
+        csv = b.js("return window.korvando.lab.Table(true)").splitlines()
+        self.assertEqual(csv[0], "t (Zeiteinheiten),x von Pendel 1 (Anzeigeeinheiten),x von Pendel 66 (Anzeigeeinheiten)")
+        self.assertGreater(len(csv), 50)
+        self.assertEqual(len(csv[-1].split(",")), 3)
 
     def test_controls_have_the_desktops_names_and_roles(self):
         roles = {"push button": "button", "scroll bar": "scrollbar", "radio button": "radio",

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The desktop program's side of the browser test: the real program on Qt's
+// offscreen platform saves an experiment it was set up with, gives its link,
+// or opens an experiment file and prints its lab view's readouts.
+// Usage:
+//   desktop_lab LANG save FILE FREQUENCY AMPLITUDE COUPLING SPEED BOUNDARY LEFT RIGHT SHUTTERS DAMPING
+//     (BOUNDARY 0 running wave, 1 fixed end, 2 loose end; DAMPING the lab's
+//     slider position): the window set so through its controls, the lab view
+//     on, saved as the desktop saves; prints its link fragment.
+//   desktop_lab LANG readings FILE: opens FILE as the desktop does and prints
+//     the lab view's readouts, one "name<TAB>text" a line (newlines as \n).
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <cstdio>
+#include <cstdlib>
+
+#include "ui/classroom/classroom_view.h"
+#include "ui/lab/lab_panel.h"
+#include "ui/settings/translations.h"
+#include "ui/startup/program.h"
+#include "ui/window/controls.h"
+#include "ui/window/form1.h"
+
+namespace {
+
+int Fail(const char* what) {
+  std::fprintf(stderr, "desktop_lab: %s\n", what);
+  return 2;
+}
+
+void Show(korvando::TForm1& form) {
+  form.show();
+  for (int i = 0; i < 20 && !form.FormActivated(); ++i) QApplication::processEvents();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  if (argc < 4) return Fail("usage: desktop_lab LANG save|readings FILE …");
+  const QString mode = QString::fromLocal8Bit(argv[2]);
+  const QString file = QString::fromLocal8Bit(argv[3]);
+  korvando::InstallTranslations(
+      app, QString::fromLocal8Bit(argv[1]) == QLatin1String("en") ? korvando::Language::English : korvando::Language::German);
+  korvando::Program program;
+  korvando::TForm1& form = program.Window();
+  korvando::ClassroomView& view = program.View();
+  Show(form);
+
+  if (mode == QLatin1String("save")) {
+    if (argc != 13) return Fail("save needs FILE and nine numbers");
+    int v[9];
+    for (int i = 0; i < 9; ++i) v[i] = std::atoi(argv[4 + i]);
+    view.SetLab(true);
+    form.ScrollBar1->setValue(v[0]);
+    form.ScrollBar2->setValue(v[1]);
+    form.ScrollBar3->setValue(v[2]);
+    form.ScrollBar4->setValue(v[3]);
+    (v[4] == 1 ? form.RadioButton2 : v[4] == 2 ? form.RadioButton3 : form.RadioButton1)->click();
+    form.ScrollBar5->setValue(v[5]);
+    form.ScrollBar6->setValue(v[6]);
+    (v[7] != 0 ? form.RadioButton4 : form.RadioButton5)->click();
+    view.Panel()->DampingSlider->setValue(v[8]);
+    QApplication::processEvents();
+    if (!view.SaveExperiment(file)) return Fail("not saved");
+    view.CopyLink();
+    std::printf("%s\n", QGuiApplication::clipboard()->text().toUtf8().constData());
+    return 0;
+  }
+  if (mode == QLatin1String("readings")) {
+    if (!view.OpenExperiment(file)) return Fail("not opened");
+    view.SetLab(true);
+    view.Panel()->Refresh();
+    for (QLabel* label : view.Panel()->MeasurementsPage->findChildren<QLabel*>()) {
+      if (!label->objectName().endsWith(QLatin1String("Reading"))) continue;
+      std::printf("%s\t%s\n", label->objectName().toUtf8().constData(),
+                  label->text().replace(QLatin1Char('\n'), QLatin1String("\\n")).toUtf8().constData());
+    }
+    return 0;
+  }
+  return Fail("unknown mode");
+}
