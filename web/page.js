@@ -10,6 +10,7 @@ import { Describe } from "./description.js";
 import { MakeMenu } from "./menu.js";
 import { MakeExperiments } from "./experiments.js";
 import { MakeLab, LabLayoutSize } from "./lab.js";
+import { MakeHands } from "./hands.js";
 
 const Command = { AN: 0, AUS: 1, Pulse: 2, Stopp: 3, Weiter: 4, Null: 5, Info: 6, Ende: 7 };
 
@@ -226,6 +227,13 @@ async function Start() {
     });
   }
 
+  // --- Hands on ball 1 and the marker lines --------------------------------------
+  const hands = MakeHands(core, layout, client, e, bars, {
+    ShowAN,
+    Shown: () => animation.Put(),
+    Changed: Describing,
+  });
+
   // --- A message, as the desktop's message box: a heading, a sentence, OK -------
   function ShowMessage(heading, text) {
     const box = document.createElement("div");
@@ -405,7 +413,7 @@ async function Start() {
   window.addEventListener("hashchange", experiments.OpenAddress);
   Describing();
   // For the tests and the benchmark.
-  window.korvando = { core, layout, texts, elements: e, bars, frameCosts, experiments, lab, SetLab,
+  window.korvando = { core, layout, texts, elements: e, bars, frameCosts, experiments, lab, SetLab, hands,
                       get zoom() { return zoom; }, get running() { return running; } };
   document.body.dataset.ready = "true";
 }

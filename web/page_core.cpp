@@ -18,6 +18,7 @@
 #include <string>
 
 #include "display/frame.h"
+#include "display/hands.h"
 #include "display/lab_readings.h"
 #include "display/plot.h"
 #include "display/window_layout.h"
@@ -118,6 +119,7 @@ struct Page {
   bool passed = false;  // a pass's work is done, its checks are due
   bool lab = false;     // the lab view shows: the damping acts, the diagrams record
   double omega = 0;     // the lab's exact ω (from an experiment), 0 for the slider's
+  BallInHand hand;      // pendulum 1 in a pointer's hold
   std::vector<std::uint8_t> plot;  // the diagram last drawn, RGBA
 
   Page() {
@@ -413,6 +415,29 @@ EMSCRIPTEN_KEEPALIVE const char* kv_layout_json() {
   static const std::string json = korvando::LayoutJson();
   return json.c_str();
 }
+
+// --- Hands on the animation ---------------------------------------------------------
+
+// What a press at window column `column`, frame row `row` takes (0 nothing,
+// 1 ball 1, 2 the left line, 3 the right one) with the lines at window
+// columns `left` and `right`; `onAnimation` when nothing lies over the area there.
+EMSCRIPTEN_KEEPALIVE int kv_grip_at(double column, double row, int left, int right, int onAnimation) {
+  return static_cast<int>(korvando::GripAt(ThePage().machine, column, row, left, right, onAnimation != 0));
+}
+
+// Ball 1 taken, moved and let go by a pointer at frame row `row`; a paused
+// chain shows the ball where the hand holds it.
+EMSCRIPTEN_KEEPALIVE void kv_take_ball(double row) {
+  korvando::Page& page = ThePage();
+  page.machine.CommandHold(page.hand.Take(page.machine, row));
+  if (page.machine.Paused) page.renderer.RenderFrame();
+}
+EMSCRIPTEN_KEEPALIVE void kv_move_ball(double row) {
+  korvando::Page& page = ThePage();
+  page.hand.Move(page.machine, row);
+  if (page.machine.Paused) page.renderer.RenderFrame();
+}
+EMSCRIPTEN_KEEPALIVE void kv_let_go() { korvando::BallInHand::LetGo(ThePage().machine); }
 
 // --- The lab view ---------------------------------------------------------------
 

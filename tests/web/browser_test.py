@@ -306,6 +306,46 @@ class BrowserEdition(unittest.TestCase):
             raise AssertionError(b.js("return [window.korvando.core._kv_sim_time(), window.korvando.core._kv_state(), "
                                       "window.korvando.running, document.visibilityState]"))
 
+    def test_a_finger_on_ball_one_sends_a_wave_and_a_mouse_drags_a_marker_line(self):
+        b = self.browser
+        driver = b.driver
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+
+        def screen(column, row):  # a window column and row at 1 : 1, on the screen
+            return b.js("""const r = document.getElementById('client').getBoundingClientRect(), z = window.korvando.zoom;
+                           return [r.left + arguments[0] * z, r.top + arguments[1] * z];""", column, row)
+
+        def touch(kind, x, y):
+            points = [] if kind == "touchEnd" else [{"x": x, "y": y}]
+            driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+
+        b.click("Button8")
+        x, y = screen(8 + 15, 8 + 200)  # ball 1 at rest
+        touch("touchStart", x, y)
+        held = []
+        for step in range(1, 9):  # down by 0.8 display units and back, over about a third of a unit of time
+            touch("touchMove", x, y + 10 * (step if step <= 4 else 8 - step) * b.js("return window.korvando.zoom"))
+            time.sleep(0.04)
+            held.append(b.js("return window.korvando.core._kv_state() & 64"))
+        self.assertTrue(all(held), "the finger holds the ball from its first move on")
+        self.assertEqual(b.js("return [window.scrollX, window.scrollY, window.visualViewport.scale]"), [0, 0, 1])
+        touch("touchEnd", 0, 0)
+        self.assertFalse(b.js("return window.korvando.core._kv_state() & 64"), "let go")
+        # The pulse the hand made runs down the chain.
+        b.wait_for("the wave at pendulum 15", lambda: abs(b.js("return window.korvando.core._kv_x(15)")) > 0.1,
+                   timeout=5)
+        # A mouse drags the left marker line along: through its slider.
+        start = screen(8, 100)
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+        for kind, at in (("mousePressed", start), ("mouseMoved", screen(100, 100)), ("mouseMoved", screen(200, 100)),
+                         ("mouseReleased", screen(200, 100))):
+            driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": kind, "x": at[0], "y": at[1], "button": "left",
+                                                                "buttons": 0 if kind == "mouseReleased" else 1,
+                                                                "clickCount": 1})
+        self.assertEqual(b.js("return window.korvando.bars.ScrollBar5.value"), 200)
+        self.assertAlmostEqual(b.js("return document.getElementById('Panel1').getBoundingClientRect().left"),
+                               screen(200, 0)[0], delta=1)
+
     # A standing wave at the fixed end, as the documented experiment format has it.
     STANDING_WAVE = {"format": "korvando-experiment", "version": 1, "frequency": 60, "amplitude": 2, "coupling": 619,
                      "speed": 50, "leftMarker": 218, "rightMarker": 413, "boundary": "fixed end", "shutters": True,
@@ -479,7 +519,7 @@ class BrowserEdition(unittest.TestCase):
         self.assertEqual(readings["TimeReading"], "Zeit t = %s Zeiteinheiten" % f"{t:.3f}".replace(".", ","))
         stopwatch = float(readings["StopwatchReading"].split()[1].replace(",", "."))
         self.assertGreater(stopwatch, 0.5)
-        self.assertLessEqual(stopwatch, t)
+        self.assertLessEqual(stopwatch, round(t, 3))
         self.assertEqual(b.js("return document.getElementById('StopwatchButton').textContent"), "Anhalten")
         # A single step of one unit while paused: exactly a unit later.
         b.js("document.getElementById('StepSizeBox').selectedIndex = 3")

@@ -28,27 +28,17 @@ HandTool::HandTool(TForm1& form) : QObject(&form), form_(form) {
   });
 }
 
-double HandTool::DisplacementAtRow(double row) {
-  return (std::clamp(row, 0.0, static_cast<double>(FrameHeight - 1)) - RestRow) / 100.0;
-}
-
 QPointF HandTool::LayoutPoint(QWidget* widget, const QPoint& at) const {
   const QPointF point = form_.Layout().LayoutPoint(widget->mapTo(form_.ClientArea(), at));
   return {point.x(), point.y() - form_.LayoutRect(form_.PaintBox1).top()};
 }
 
-HandTool::Grip HandTool::GripAt(QWidget* widget, const QPointF& point) const {
-  const double left = std::fabs(point.x() - form_.Position(SliderName::LeftMarker));
-  const double right = std::fabs(point.x() - form_.Position(SliderName::RightMarker));
-  if (std::min(left, right) <= MarkerReach) return left <= right ? Grip::LeftMarker : Grip::RightMarker;
-  const WaveMachine& m = form_.Machine();
+Grip HandTool::GripAt(QWidget* widget, const QPointF& point) const {
   // Ball 1 only where the animation area itself is pressed: a shutter over it
   // (or a line) takes the press.
-  if (!m.LoopActive || !form_.Panel7->isHidden() || widget != form_.PaintBox1) return Grip::None;
-  const auto row = BallRow(m.Chain[1].X);
-  const int reach = BallRadius + BallReach;
-  if (row && std::fabs(point.x() - MarkerColumn(1)) < reach && std::fabs(point.y() - *row) < reach) return Grip::Ball;
-  return Grip::None;
+  return korvando::GripAt(form_.Machine(), point.x(), point.y(), form_.Position(SliderName::LeftMarker),
+                          form_.Position(SliderName::RightMarker),
+                          widget == form_.PaintBox1 && form_.Panel7->isHidden());
 }
 
 // A line moves once it is dragged; the ball is taken once the press has
@@ -68,9 +58,7 @@ void HandTool::TakeBall(const QPointF& point) {
   holdTimer_.stop();
   grip_ = Grip::Ball;
   WaveMachine& m = form_.Machine();
-  lastX_ = DisplacementAtRow(point.y());
-  lastSimTime_ = m.SimTime;
-  form_.TakeBall(lastX_);
+  form_.TakeBall(ball_.Take(m, point.y()));
   if (m.Paused) form_.Renderer().RenderFrame();
 }
 
@@ -81,21 +69,13 @@ void HandTool::Move(const QPointF& point) {
     case Grip::RightMarker: form_.SetPosition(SliderName::RightMarker, qRound(point.x())); return;
     case Grip::Ball: break;
   }
-  // The hand's velocity over the simulation time since its last move.
   WaveMachine& m = form_.Machine();
-  const double x = DisplacementAtRow(point.y());
-  const double elapsed = m.SimTime - lastSimTime_;
-  const double v = elapsed > 0 ? (x - lastX_) / elapsed : m.HandV;
-  m.CommandMoveHeld(x, std::isfinite(v) ? v : 0.0);
-  if (elapsed > 0 || x != lastX_) {
-    lastX_ = x;
-    lastSimTime_ = m.SimTime;
-  }
+  ball_.Move(m, point.y());
   if (m.Paused) form_.Renderer().RenderFrame();
 }
 
 void HandTool::Release() {
-  if (grip_ == Grip::Ball) form_.Machine().CommandLetGo();
+  if (grip_ == Grip::Ball) BallInHand::LetGo(form_.Machine());
   grip_ = Grip::None;
   ballPressed_ = false;  // a click: nothing was taken
   holdTimer_.stop();

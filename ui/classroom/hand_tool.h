@@ -11,6 +11,8 @@
 #include <QPoint>
 #include <QTimer>
 
+#include "display/hands.h"
+
 class QMouseEvent;
 class QScrollBar;
 class QWidget;
@@ -23,21 +25,19 @@ class HandTool final : public QObject {
  public:
   // How near a marker line a press takes it, and how far ball 1's box is
   // enlarged for a press, in pixels at 1 : 1 (times the zoom on screen).
-  static constexpr int MarkerReach = 4;
-  static constexpr int BallReach = 5;
+  static constexpr int MarkerReach = korvando::MarkerReach;
+  static constexpr int BallReach = korvando::BallReach;
 
   explicit HandTool(TForm1& form);
 
   // The displacement a pointer at frame row `row` (1 : 1) holds pendulum 1
   // at: (row − 200) / 100, within the frame's rows.
-  static double DisplacementAtRow(double row);
+  static double DisplacementAtRow(double row) { return korvando::DisplacementAtRow(row); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  enum class Grip { None, Ball, LeftMarker, RightMarker };
-
   // A point of the animation area or a marker panel in 1 : 1 window columns
   // and frame rows.
   QPointF LayoutPoint(QWidget* widget, const QPoint& at) const;
@@ -58,8 +58,7 @@ class HandTool final : public QObject {
   QPointF pressPoint_;
   QPoint pressGlobal_;
   QTimer holdTimer_;
-  double lastX_ = 0;        // pendulum 1's displacement at the last pointer event
-  double lastSimTime_ = 0;  // and SimTime then
+  BallInHand ball_;
 };
 
 }  // namespace korvando
