@@ -27,4 +27,17 @@ ln -sfn /usr/include/nlohmann "$out/include/nlohmann"
   -o "$out/korvando_core.js"
 python3 "$source_dir/web/build_page.py" --core-js "$out/korvando_core.js" --core-wasm "$out/korvando_core.wasm" \
   --ts "$source_dir/translations/korvando_en.ts" --assets "$source_dir/assets" --out "$out/korvando.html"
+# Served over HTTP(S), the page installs as an app: its manifest, its icons
+# drawn from the one SVG source, and the service worker that keeps them for
+# working with no network (its cache named by a hash of what it keeps).
+mkdir -p "$out/icons"
+cp "$source_dir/assets/korvando.svg" "$out/icons/korvando.svg"
+for size in 192 512; do
+  rsvg-convert --width=$size --height=$size --output="$out/icons/korvando-$size.png" "$source_dir/assets/korvando.svg"
+done
+cp "$source_dir/web/manifest.webmanifest" "$out/manifest.webmanifest"
+kept=(korvando.html manifest.webmanifest icons/korvando-192.png icons/korvando-512.png icons/korvando.svg)
+version=$(cd "$out" && cat "${kept[@]}" | sha256sum | cut -c1-16)
+files=$(printf '"%s",' "${kept[@]}")
+sed -e "s/@VERSION@/$version/" -e "s|@FILES@|[${files%,}]|" "$source_dir/web/service_worker.js" > "$out/service_worker.js"
 echo "$out/korvando.html: $(stat -c %s "$out/korvando.html") bytes"

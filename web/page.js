@@ -415,6 +415,15 @@ async function Start() {
   // For the tests and the benchmark.
   window.korvando = { core, layout, texts, elements: e, bars, frameCosts, experiments, lab, SetLab, hands,
                       get zoom() { return zoom; }, get running() { return running; } };
+  // Served over HTTP(S): installable as an app, and working with no network
+  // once visited. From a file it asks for nothing.
+  if (location.protocol === "https:" || location.protocol === "http:") {
+    const manifest = document.createElement("link");
+    manifest.rel = "manifest";
+    manifest.href = "manifest.webmanifest";
+    document.head.append(manifest);
+    if ("serviceWorker" in navigator) navigator.serviceWorker.register("service_worker.js").catch(() => {});
+  }
   document.body.dataset.ready = "true";
 }
 

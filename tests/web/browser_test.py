@@ -7,6 +7,8 @@ platform's download gives it.
 Usage: browser_test.py PAGE.html FRAME_REFERENCE CONTROLS.tsv DESKTOP_LAB
 """
 import base64
+import functools
+import http.server
 import json
 import math
 import os
@@ -14,6 +16,7 @@ import pathlib
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 
@@ -555,6 +558,46 @@ class BrowserEdition(unittest.TestCase):
             finally:
                 if browser is not self.browser:
                     browser.close()
+
+
+class InstalledApp(unittest.TestCase):
+    """The page served over HTTP, as `make run-web` serves it: installable,
+    and working with the server gone once it was visited."""
+
+    def serve(self):
+        handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=str(PAGE.parent))
+        handler.log_message = lambda *args: None
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        return server
+
+    def test_the_manifest_and_the_worker_keep_it_working_with_no_network(self):
+        server = self.serve()
+        address = f"http://127.0.0.1:{server.server_address[1]}/{PAGE.name}"
+        b = Chromium(address)
+        try:
+            manifest = b.driver.execute_cdp_cmd("Page.getAppManifest", {})
+            self.assertEqual(manifest.get("errors"), [], manifest)
+            declared = json.loads(manifest["data"])
+            self.assertEqual(declared["name"], "Korvando")
+            self.assertIn("192x192", [icon["sizes"] for icon in declared["icons"]])
+            for icon in declared["icons"]:
+                self.assertTrue(pathlib.Path(PAGE.parent, icon["src"]).is_file(), icon["src"])
+            b.wait_for("the worker in charge", lambda: b.js("return !!navigator.serviceWorker.controller"), timeout=20)
+            self.assertEqual(b.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"], [])
+            # The network gone: the server ends, and the page opens afresh and runs.
+            server.shutdown()
+            server.server_close()
+            b.driver.get("about:blank")
+            b.driver.get(address)
+            b.wait_for("the page ready", lambda: b.js("return document.body.dataset.ready === 'true'"))
+            b.click("Button8")
+            b.click("Button6")
+            b.wait_for("the run", lambda: b.js("return window.korvando.core._kv_sim_time()") > 0.3)
+            self.assertTrue(b.js("return !!navigator.serviceWorker.controller"))
+        finally:
+            b.close()
+            server.server_close()
 
 
 if __name__ == "__main__":

@@ -12,10 +12,11 @@ from selenium.webdriver.chrome.service import Service
 
 
 class Chromium:
-    """One headless Chromium on the page, its window the layout's size at 1 : 1."""
+    """One headless Chromium on the page (a file, or an http:// address), its
+    window the layout's size at 1 : 1."""
 
     def __init__(self, page, language="de-DE", width=1010, height=689, scale=1):
-        self.page = pathlib.Path(page).resolve()
+        self.address = page if str(page).startswith("http") else pathlib.Path(page).resolve().as_uri()
         options = webdriver.ChromeOptions()
         options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
         self.profile = tempfile.mkdtemp(prefix="korvando-chromium-")
@@ -31,7 +32,7 @@ class Chromium:
         self.driver = webdriver.Chrome(options=options, service=service)
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                                     {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": False})
-        self.driver.get(self.page.as_uri())
+        self.driver.get(self.address)
         self.wait_for("the page ready", lambda: self.js("return document.body.dataset.ready === 'true'"))
 
     def js(self, script, *args):
