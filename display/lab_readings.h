@@ -6,9 +6,11 @@
 // text and writes the numbers in its language.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "display/frame.h"
+#include "sim/chain_response.h"
 #include "sim/lab_physics.h"
 #include "sim/wave_machine.h"
 
@@ -105,6 +107,103 @@ inline std::vector<LabReading> LabReadings(const LabState& s) {
   return r;
 }
 
+// --- The resonances' page ----------------------------------------------------------
+
+inline constexpr int ModesListed = 10;  // eigenfrequencies in the list
+inline constexpr int ModeBars = 20;     // mode bars
+inline constexpr int CurvePoints = 284; // points of the computed resonance curve
+
+// The pendulum whose resonance curve is shown: the right marker line's; at
+// the fixed end the held pendulum 66 never swings, so its neighbour's.
+inline int CurvePendulum(Boundary boundary, int rightMarker) {
+  const int last = boundary == Boundary::FixedEnd ? FixedEndIndex - 1 : EndModeCount;
+  return std::min(PendulumAtMarker(rightMarker), last);
+}
+
+// The frequencies a resonance curve is measured at: evenly across the range,
+// and the first four resonances themselves.
+inline std::vector<double> MeasuredFrequencies(Boundary boundary, int coupling) {
+  const double top = CutoffFrequency(coupling);
+  std::vector<double> omegas;
+  for (int i = 1; i <= 12; ++i) omegas.push_back(top * (i - 0.5) / 12);
+  for (const double omega : Eigenfrequencies(boundary, coupling, 4)) omegas.push_back(omega);
+  std::sort(omegas.begin(), omegas.end());
+  return omegas;
+}
+
+// The list of eigenfrequencies: each ω with its reading, or one reading that
+// says there are none (ω 0).
+struct ModeEntry {
+  double omega;
+  LabReading reading;
+};
+inline std::vector<ModeEntry> ModeEntries(Boundary boundary, int coupling) {
+  const std::vector<double> omegas = Eigenfrequencies(boundary, coupling, ModesListed);
+  if (omegas.empty()) {
+    return {{0.0, {"ModeList",
+                   QT_TRANSLATE_NOOP("korvando::LabPanel",
+                                     "keine: die fortlaufende Welle läuft aus dem Bild und wird nicht zurückgeworfen"),
+                   {}}}};
+  }
+  std::vector<ModeEntry> entries;
+  for (std::size_t i = 0; i < omegas.size(); ++i) {
+    const int mode = static_cast<int>(i) + 1;
+    entries.push_back({omegas[i], {"ModeList",
+                                   QT_TRANSLATE_NOOP("korvando::LabPanel",
+                                                     "%1.  ω = %2 1/Zeiteinheit, λ = %3 Pendelabstände"),
+                                   {{static_cast<double>(mode), 0, ReadingNumber::Form::Whole},
+                                    {omegas[i], 3, ReadingNumber::Form::Fixed},
+                                    {ModeWavelength(boundary, mode), 1, ReadingNumber::Form::Fixed}}}});
+  }
+  return entries;
+}
+
+// The readouts of the resonances' page at the drive's ω `omega`, the mode
+// amplitudes `bars`, top to bottom; readings of one name in a row are lines
+// of one readout.
+inline std::vector<LabReading> ResonanceReadings(const WaveMachine& m, int coupling, double omega, int pendulum,
+                                                 const std::vector<double>& bars) {
+  const auto fixed = [](double value, int decimals) {
+    return ReadingNumber{value, decimals, ReadingNumber::Form::Fixed};
+  };
+  const auto whole = [](double value) { return ReadingNumber{value, 0, ReadingNumber::Form::Whole}; };
+  std::vector<LabReading> r;
+  const auto phase = PhaseSpeed(omega, coupling);
+  const auto group = GroupSpeed(omega, coupling);
+  if (phase && group) {
+    r.push_back({"WaveSpeedsReading",
+                 QT_TRANSLATE_NOOP("korvando::LabPanel",
+                                   "Geschwindigkeiten in Pendelabständen je Zeiteinheit:\nPhase ω·λ/2π = %1\n"
+                                   "Gruppe (ein Puls) √k·cos(π/λ) = %2\nlange Wellen √k = %3"),
+                 {fixed(*phase, 1), fixed(*group, 1), fixed(LongWaveSpeed(coupling), 1)}});
+  } else {
+    r.push_back({"WaveSpeedsReading", QT_TRANSLATE_NOOP("korvando::LabPanel", "keine Welle: ω über der Grenzfrequenz"),
+                 {}});
+  }
+  // The pulse the stopwatch timed, beside the two speeds it lies between.
+  if (const auto timed = m.TimedPulseSpeed()) {
+    r.push_back({"WaveSpeedsReading", QT_TRANSLATE_NOOP("korvando::LabPanel", "der Puls bis Pendel %1 gestoppt: %2"),
+                 {whole(m.StopwatchPendulum), fixed(*timed, 1)}});
+  }
+  const ChainEnergy e = EnergyOf(m);
+  r.push_back({"EnergyReading", QT_TRANSLATE_NOOP("korvando::LabPanel", "Energie E = %1 (Bewegung %2, Kopplung %3)"),
+               {fixed(e.Total(), 3), fixed(e.kinetic, 3), fixed(e.coupling, 3)}});
+  r.push_back({"CurveLabel", QT_TRANSLATE_NOOP("korvando::LabPanel", "Resonanzkurve von Pendel %1"), {whole(pendulum)}});
+  r.push_back({"CurveScale",
+               QT_TRANSLATE_NOOP("korvando::LabPanel", "ω von 0 bis %1 1/Zeiteinheit;\nrot: die Anregung, grau: Eigenfrequenzen"),
+               {fixed(CutoffFrequency(coupling), 1)}});
+  r.push_back({"BarsLabel", QT_TRANSLATE_NOOP("korvando::LabPanel", "Eigenschwingungen 1 bis %1"), {whole(ModeBars)}});
+  if (bars.empty()) {
+    r.push_back({"BarsScale", QT_TRANSLATE_NOOP("korvando::LabPanel", "keine bei der fortlaufenden Welle"), {}});
+  } else if (const auto loudest = std::max_element(bars.begin(), bars.end()); *loudest > 0) {
+    r.push_back({"BarsScale", QT_TRANSLATE_NOOP("korvando::LabPanel", "am stärksten: Eigenschwingung %1"),
+                 {whole(static_cast<double>(loudest - bars.begin() + 1))}});
+  } else {
+    r.push_back({"BarsScale", QT_TRANSLATE_NOOP("korvando::LabPanel", "die Kette ruht"), {}});
+  }
+  return r;
+}
+
 // The header of the diagram's table for a spreadsheet: time, then the
 // pendulums' displacements (`left`, `right`) or the energies.
 inline std::vector<LabReading> DiagramTableHeader(bool energy, int left, int right) {
@@ -119,6 +218,19 @@ inline std::vector<LabReading> DiagramTableHeader(bool energy, int left, int rig
   return {time,
           {"left", QT_TRANSLATE_NOOP("korvando::LabPanel", "x von Pendel %1 (Anzeigeeinheiten)"), {whole(left)}},
           {"right", QT_TRANSLATE_NOOP("korvando::LabPanel", "x von Pendel %1 (Anzeigeeinheiten)"), {whole(right)}}};
+}
+
+// The header of the resonance curve's table: ω, the computed and the
+// measured amplitude of `pendulum`.
+inline std::vector<LabReading> CurveTableHeader(int pendulum) {
+  const ReadingNumber which{static_cast<double>(pendulum), 0, ReadingNumber::Form::Whole};
+  return {{"omega", QT_TRANSLATE_NOOP("korvando::LabPanel", "ω (1/Zeiteinheit)"), {}},
+          {"computed",
+           QT_TRANSLATE_NOOP("korvando::LabPanel", "berechnete Amplitude von Pendel %1 je Amplitude der Anregung"),
+           {which}},
+          {"measured",
+           QT_TRANSLATE_NOOP("korvando::LabPanel", "gemessene Amplitude von Pendel %1 je Amplitude der Anregung"),
+           {which}}};
 }
 
 }  // namespace korvando

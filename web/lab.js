@@ -48,11 +48,20 @@ export function MakeLab(core, layout, texts, client, hooks) {
   });
   panel.hidden = true;
   client.append(panel);
+  // Two pages at the panel's place: the measurements, and the resonances.
+  let host = panel;
   const Place = (element, name, left, top, width, height) => {
     element.id = name;
     Object.assign(element.style, { left: left + "px", top: top + "px", width: width + "px", height: height + "px" });
-    panel.append(element);
+    host.append(element);
     return element;
+  };
+  const Page = (name) => {
+    const page = document.createElement("div");
+    page.className = "lab-page";
+    Place(page, name, 0, 0, LabArea.width, LabArea.height);
+    host = page;
+    return page;
   };
   const Label = (name, left, top, width, height, text) => {
     const e = Place(document.createElement("div"), name, left, top, width, height);
@@ -80,8 +89,12 @@ export function MakeLab(core, layout, texts, client, hooks) {
     return e;
   };
 
+  const measurementsPage = Page("MeasurementsPage");
   const heading = Label("MeasurementsLabel", 8, 8, 180, 16, tr("Messwerte"));
   heading.classList.add("heading");
+  const toResonances = Button("ResonancePageButton", 196, 4, 96, 22, tr("Resonanzen"));
+  toResonances.setAttribute("aria-description",
+                            tr("Zeigt die Eigenfrequenzen, die Resonanzkurve und die Eigenschwingungen."));
   const readings = {};
   for (const [name, top, height] of [["FrequencyReading", 28, 32], ["AmplitudeReading", 60, 16],
                                      ["CouplingReading", 76, 16], ["TimeStepReading", 92, 16],
@@ -163,6 +176,148 @@ export function MakeLab(core, layout, texts, client, hooks) {
   const plotContext = plot.getContext("2d", { alpha: false });
   let scale = 1;
 
+  host = panel;
+  const resonancePage = Page("ResonancePage");
+  resonancePage.hidden = true;
+  Label("ResonanceLabel", 8, 8, 180, 16, tr("Resonanzen")).classList.add("heading");
+  const toMeasurements = Button("MeasurementsPageButton", 196, 4, 96, 22, tr("Messwerte"));
+  // The eigenfrequencies: one chosen drives the chain at exactly its ω.
+  const modeList = Place(document.createElement("select"), "ModeList", 8, 30, 284, 150);
+  modeList.className = "choice modes";
+  modeList.size = 8;
+  modeList.setAttribute("aria-label", tr("Eigenfrequenzen"));
+  modeList.title = tr("Eine Eigenfrequenz gewählt: die Anregung schwingt genau mit ihr.");
+  Label("OmegaLabel", 8, 190, 30, 16, tr("ω ="));
+  const omegaBox = Place(document.createElement("input"), "OmegaBox", 40, 186, 120, 22);
+  omegaBox.className = "number";
+  omegaBox.inputMode = "decimal";
+  omegaBox.setAttribute("aria-label", tr("Frequenz ω der Anregung"));
+  const sliderOmega = Button("SliderOmegaButton", 168, 186, 124, 22, tr("wie der Regler"));
+  sliderOmega.setAttribute("aria-description", tr("Der Regler „Frequenz“ bestimmt die Anregung wieder."));
+  const resonanceReadings = {};
+  for (const [name, top, height] of [["WaveSpeedsReading", 214, 80], ["EnergyReading", 296, 32],
+                                     ["CurveLabel", 330, 16], ["CurveScale", 490, 32], ["BarsLabel", 524, 16],
+                                     ["BarsScale", 636, 16]]) {
+    resonanceReadings[name] = Label(name, 8, top, 284, height, "");
+  }
+  resonanceReadings.CurveLabel.classList.add("heading");
+  resonanceReadings.BarsLabel.classList.add("heading");
+  const curve = Place(document.createElement("canvas"), "CurveBox", 8, 348, 284, 140);
+  curve.setAttribute("role", "img");
+  curve.setAttribute("aria-label", tr("Resonanzkurve"));
+  const barsBox = Place(document.createElement("canvas"), "BarsBox", 8, 542, 284, 90);
+  barsBox.setAttribute("role", "img");
+  barsBox.setAttribute("aria-label", tr("Eigenschwingungen"));
+  const measure = Button("MeasureButton", 8, 656, 90, 22, tr("Messen"));
+  measure.setAttribute("aria-description",
+                       tr("Misst Punkte der Resonanzkurve an Kopien der Kette, während die Simulation weiterläuft."));
+  const progress = Place(document.createElement("progress"), "MeasureProgress", 104, 658, 110, 18);
+  progress.max = 100;
+  progress.value = 0;
+  progress.setAttribute("aria-label", tr("Fortschritt der Messung"));
+  const cancel = Button("CancelMeasureButton", 220, 656, 72, 22, tr("Abbrechen"));
+  cancel.disabled = true;
+  host = panel;
+
+  // A chart drawn by display/ into a canvas at the device's resolution.
+  const DrawChart = (canvas, chart) => {
+    const width = Math.round(canvas.offsetWidth * scale), height = Math.round(canvas.offsetHeight * scale);
+    if (width <= 0 || height <= 0) return;
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+    core._kv_draw_chart(chart, width, height);
+    const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, core._kv_plot_pixels(), width * height * 4);
+    canvas.getContext("2d", { alpha: false }).putImageData(new ImageData(new Uint8ClampedArray(pixels), width, height), 0, 0);
+  };
+  const Join = (list) => {  // readings of one name in a row are lines of one readout
+    const out = {};
+    let last = "";
+    for (const reading of list) {
+      const text = ReadingWritten(texts, reading);
+      out[reading.name] = reading.name === last ? out[reading.name] + "\n" + text : text;
+      last = reading.name;
+    }
+    return out;
+  };
+  let modesShown = "";
+  let resonance = null;
+  const RefreshResonances = () => {
+    const [, right] = hooks.Markers();
+    resonance = JSON.parse(core.UTF8ToString(core._kv_resonances(right)));
+    for (const [name, text] of Object.entries(Join(resonance.readings))) {
+      if (resonanceReadings[name]) Set(resonanceReadings[name], text);
+    }
+    const modes = JSON.stringify(resonance.modes);
+    if (modes !== modesShown) {
+      modesShown = modes;
+      modeList.replaceChildren(...resonance.modes.map((mode) => {
+        const option = document.createElement("option");
+        option.textContent = ReadingWritten(texts, mode.reading);
+        option.value = String(mode.omega);
+        option.disabled = mode.omega <= 0;
+        return option;
+      }));
+    }
+    if (document.activeElement !== omegaBox) omegaBox.value = NumberWritten(texts.language, { value: resonance.omega, decimals: 3, form: "fixed" });
+    sliderOmega.disabled = !resonance.chosen;
+    measure.disabled = resonance.measuring;
+    cancel.disabled = !resonance.measuring;
+    DrawChart(curve, 0);
+    DrawChart(barsBox, 1);
+    curve.setAttribute("aria-description",
+                       resonanceReadings.CurveLabel.textContent + "; " + resonanceReadings.CurveScale.textContent);
+    barsBox.setAttribute("aria-description",
+                         resonanceReadings.BarsLabel.textContent + "; " + resonanceReadings.BarsScale.textContent);
+  };
+  const ChooseOmega = (omega) => {
+    const position = core._kv_choose_omega(omega);
+    if (omega > 0) hooks.ShowFrequency(position);
+    Refresh();
+  };
+  modeList.addEventListener("change", () => {
+    const omega = Number(modeList.value);
+    if (omega > 0) ChooseOmega(omega);
+  });
+  omegaBox.addEventListener("change", () => {
+    const omega = Number(omegaBox.value.trim().replace(",", "."));
+    if (Number.isFinite(omega) && resonance) ChooseOmega(Math.min(resonance.top, Math.max(0.001, omega)));
+    else Refresh();
+  });
+  sliderOmega.addEventListener("click", () => ChooseOmega(0));
+  let slices = 0;
+  const StopMeasuring = () => {
+    clearInterval(slices);
+    core._kv_measure_stop();
+    Refresh();
+  };
+  measure.addEventListener("click", () => {
+    core._kv_measure_start(hooks.Markers()[1]);
+    progress.value = 0;
+    clearInterval(slices);
+    // About 5 ms of cycles every 10 ms: the run goes on meanwhile.
+    slices = setInterval(() => {
+      const done = core._kv_measure_slice();
+      if (done < 0) {
+        progress.value = 100;
+        StopMeasuring();
+      } else {
+        progress.value = done;
+      }
+    }, 10);
+    Refresh();
+  });
+  cancel.addEventListener("click", StopMeasuring);
+  const ShowResonances = (shown) => {
+    resonancePage.hidden = !shown;
+    measurementsPage.hidden = shown;
+    (shown ? toMeasurements : toResonances).focus();
+    Refresh();
+  };
+  toResonances.addEventListener("click", () => ShowResonances(true));
+  toMeasurements.addEventListener("click", () => ShowResonances(false));
+
   // The diagram at `scale` device pixels to a pixel of the panel: the field
   // drawn by the core, the numbers beside its ticks, the axes' names.
   const DrawPlot = () => {
@@ -218,6 +373,10 @@ export function MakeLab(core, layout, texts, client, hooks) {
   // Every readout and the diagram, from the core, for the marker lines now.
   const Refresh = () => {
     if (panel.hidden) return;
+    if (!resonancePage.hidden) {
+      RefreshResonances();
+      return;
+    }
     const [left, right] = hooks.Markers();
     for (const reading of JSON.parse(core.UTF8ToString(core._kv_lab_readings(left, right)))) {
       if (readings[reading.name]) Set(readings[reading.name], ReadingWritten(texts, reading));
@@ -266,7 +425,7 @@ export function MakeLab(core, layout, texts, client, hooks) {
   // The measurements of the diagram shown as a table: for a CSV file, or for
   // the clipboard with the language's decimal sign.
   const Table = (csv) => {
-    const kind = diagram.selectedIndex === 1 ? 1 : 0;
+    const kind = !resonancePage.hidden ? 2 : diagram.selectedIndex === 1 ? 1 : 0;
     Refresh();
     const header = JSON.parse(core.UTF8ToString(core._kv_table_header(kind))).map((h) => ReadingWritten(texts, h));
     const encoded = new TextEncoder().encode(JSON.stringify(header) + "\0");
@@ -287,6 +446,7 @@ export function MakeLab(core, layout, texts, client, hooks) {
       core._kv_set_lab(shown ? 1 : 0);
       damping.value = core._kv_damping_position();
       clearInterval(timer);
+      if (!shown) clearInterval(slices);
       if (shown) {
         timer = setInterval(Refresh, RefreshMs);
         Refresh();
@@ -302,6 +462,7 @@ export function MakeLab(core, layout, texts, client, hooks) {
       Refresh();
     },
     ShowTempo,
+    ShowResonances,
     Refresh,
     Table,
     DiagramName: () => diagram.options[diagram.selectedIndex].textContent,

@@ -63,8 +63,9 @@ async function Start() {
     PlaceMarker("Panel2", bars.ScrollBar6.value, layout.lineWidth);
   };
 
+  let quietFrequency = false;
   function SliderMoved(name, value) {
-    if (name === "ScrollBar1") core._kv_slider_omega();  // the slider decides the drive's ω again
+    if (name === "ScrollBar1" && !quietFrequency) core._kv_slider_omega();  // the slider decides the drive's ω again
     if (name === "ScrollBar5") PlaceMarker("Panel1", value, marker.Panel1.width);
     else if (name === "ScrollBar6") PlaceMarker("Panel2", value, marker.Panel2.width);
     else TellControls();
@@ -364,6 +365,12 @@ async function Start() {
       Describing();
     },
     ReadyNames: () => ready.map((r) => texts.tr("Experiments", r.name)),
+    // An ω of the lab's own: the slider at its nearest position, the drive kept.
+    ShowFrequency: (position) => {
+      quietFrequency = true;
+      bars.ScrollBar1.value = position;
+      quietFrequency = false;
+    },
     StartReady: (index) => StartReady(ready[index]),
   });
   function SetLab(on) {

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "display/frame.h"
+#include "display/lab_charts.h"
 #include "display/hands.h"
 #include "display/lab_readings.h"
 #include "display/plot.h"
@@ -25,6 +26,7 @@
 #include "display/ready_experiments.h"
 #include "sim/control_values.h"
 #include "sim/experiment.h"
+#include "sim/chain_response.h"
 #include "sim/experiment_messages.h"
 #include "sim/lab_physics.h"
 #include "sim/measurement_table.h"
@@ -120,6 +122,16 @@ struct Page {
   bool lab = false;     // the lab view shows: the damping acts, the diagrams record
   double omega = 0;     // the lab's exact ω (from an experiment), 0 for the slider's
   BallInHand hand;      // pendulum 1 in a pointer's hold
+  // The resonances' page: the curve computed last and what for, the points
+  // measured (for the setting they belong to), and a measurement under way.
+  std::vector<CurvePoint> curve;
+  ChainSetting curveSetting;
+  double curveOmega = 0;
+  int curvePendulum = 1;
+  std::vector<double> bars;
+  std::vector<CurvePoint> measured;
+  std::string measuredFor;
+  std::unique_ptr<ResonanceMeasurement> measurement;
   std::vector<std::uint8_t> plot;  // the diagram last drawn, RGBA
 
   Page() {
@@ -195,6 +207,27 @@ Json ReadingsJson(const std::vector<LabReading>& readings) {
     out.push_back({{"name", r.name}, {"source", r.source}, {"numbers", numbers}});
   }
   return out;
+}
+
+// A raster as the canvas takes it (R, G, B, A bytes).
+void ToRgba(const Raster& raster, std::vector<std::uint8_t>& rgba) {
+  rgba.resize(static_cast<std::size_t>(raster.Width()) * raster.Height() * 4);
+  std::uint8_t* to = rgba.data();
+  for (int y = 0; y < raster.Height(); ++y) {
+    for (int x = 0; x < raster.Width(); ++x, to += 4) {
+      const Pixel p = raster.At(x, y);
+      to[0] = static_cast<std::uint8_t>(p >> 16);
+      to[1] = static_cast<std::uint8_t>(p >> 8);
+      to[2] = static_cast<std::uint8_t>(p);
+      to[3] = 255;
+    }
+  }
+}
+
+// The setting a resonance curve belongs to: boundary, coupling, damping, pendulum.
+std::string SettingKey(const ControlPositions& controls, double gamma, int pendulum) {
+  return std::to_string(static_cast<int>(controls.Checked())) + " " + std::to_string(controls.coupling) + " " +
+         std::to_string(gamma) + " " + std::to_string(pendulum);
 }
 
 Json TicksJson(const std::vector<PlotTick>& ticks) {
@@ -448,6 +481,7 @@ EMSCRIPTEN_KEEPALIVE void kv_set_lab(int on) {
   page.lab = on != 0;
   korvando::WaveMachine& m = page.machine;
   m.Recording = page.lab;
+  if (!page.lab) page.measurement.reset();
   if (page.lab) {
     m.Trace.Clear();
     m.EnergyCurve.Clear();
@@ -550,29 +584,111 @@ EMSCRIPTEN_KEEPALIVE const char* kv_draw_plot(int kind, int width, int height) {
            {"values", korvando::TicksJson(korvando::DisplacementTicks(raster.Height()))}, {"decimals", 0},
            {"exponent", 0}, {"left", m.Trace.left}, {"right", m.Trace.right}};
   }
-  page.plot.resize(static_cast<std::size_t>(raster.Width()) * raster.Height() * 4);
-  std::uint8_t* to = page.plot.data();
-  for (int y = 0; y < raster.Height(); ++y) {
-    for (int x = 0; x < raster.Width(); ++x, to += 4) {
-      const korvando::Pixel p = raster.At(x, y);
-      to[0] = static_cast<std::uint8_t>(p >> 16);
-      to[1] = static_cast<std::uint8_t>(p >> 8);
-      to[2] = static_cast<std::uint8_t>(p);
-      to[3] = 255;
-    }
-  }
+  korvando::ToRgba(raster, page.plot);
   json = out.dump();
   return json.c_str();
 }
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* kv_plot_pixels() { return ThePage().plot.data(); }
 
-// The diagram's header for its table ([{"source", "numbers"}], as the
-// readouts), and the table itself with `header` (JSON array of the texts)
+// The resonances' page for the right marker line at window column `right`:
+// its readouts, the eigenfrequencies' list, the drive's ω now, the top of
+// the range, whether an ω of the lab's own drives, and the measurement's
+// state, as JSON; the curve and the bars computed for kv_draw_chart. Valid
+// until the next call.
+EMSCRIPTEN_KEEPALIVE const char* kv_resonances(int right) {
+  static std::string json;
+  korvando::Page& page = ThePage();
+  const korvando::WaveMachine& m = page.machine;
+  const korvando::ControlPositions& controls = page.host.controls;
+  const korvando::Boundary boundary = controls.Checked();
+  const double omega = m.LabOmega > 0 ? m.LabOmega : korvando::WaveMachine::ParametersOf(controls).Omega;
+  const int pendulum = korvando::CurvePendulum(boundary, right);
+  const double top = korvando::CutoffFrequency(controls.coupling);
+  page.bars = korvando::ModeAmplitudes(m, boundary, korvando::ModeBars);
+  page.curveSetting = {boundary, controls.coupling, m.ViscousDamping};
+  page.curve = korvando::ResonanceCurve(page.curveSetting, pendulum, top / korvando::CurvePoints, top,
+                                        korvando::CurvePoints);
+  page.curveOmega = omega;
+  page.curvePendulum = pendulum;
+  // Points measured for another setting no longer belong to this curve.
+  if (!page.measured.empty() && page.measuredFor != korvando::SettingKey(controls, m.ViscousDamping, pendulum)) {
+    page.measurement.reset();
+    page.measured.clear();
+  }
+  korvando::Json modes = korvando::Json::array();
+  for (const korvando::ModeEntry& entry : korvando::ModeEntries(boundary, controls.coupling)) {
+    modes.push_back({{"omega", entry.omega}, {"reading", korvando::ReadingsJson({entry.reading})[0]}});
+  }
+  json = korvando::Json{{"readings", korvando::ReadingsJson(korvando::ResonanceReadings(m, controls.coupling, omega,
+                                                                                         pendulum, page.bars))},
+                        {"modes", modes}, {"omega", omega}, {"top", top}, {"chosen", m.LabOmega > 0},
+                        {"pendulum", pendulum}, {"measuring", page.measurement != nullptr},
+                        {"measured", page.measured.size()}}
+             .dump();
+  return json.c_str();
+}
+
+// The resonance curve (0) or the mode bars (1) as computed by the last
+// kv_resonances, drawn by display/ at `width` × `height` device pixels; its
+// RGBA pixels at kv_plot_pixels.
+EMSCRIPTEN_KEEPALIVE void kv_draw_chart(int chart, int width, int height) {
+  korvando::Page& page = ThePage();
+  korvando::Raster raster(std::max(1, width), std::max(1, height), korvando::ChartField);
+  if (chart == 0) {
+    const double top = korvando::CutoffFrequency(page.curveSetting.coupling);
+    korvando::DrawResonanceCurve(raster, page.curve,
+                                 korvando::Eigenfrequencies(page.curveSetting.boundary, page.curveSetting.coupling,
+                                                            korvando::ModesListed),
+                                 page.curveOmega, top, 50.0, 140, page.measured);
+  } else {
+    korvando::DrawModeBars(raster, page.bars);
+  }
+  korvando::ToRgba(raster, page.plot);
+}
+
+// The drive at exactly `omega` while the lab view shows (0: the "Frequenz"
+// slider decides again); gives the slider's nearest position.
+EMSCRIPTEN_KEEPALIVE int kv_choose_omega(double omega) {
+  korvando::Page& page = ThePage();
+  page.omega = std::isfinite(omega) ? std::max(0.0, omega) : 0.0;
+  page.machine.LabOmega = page.lab ? page.omega : 0.0;
+  return static_cast<int>(std::lround(page.omega * korvando::FrequencySlider.perUnit));
+}
+
+// Measuring the resonance curve on copies of the chain, for the right
+// marker line at window column `right`: started (or started anew), a slice
+// of it (its progress in percent, -1 once done), stopped.
+EMSCRIPTEN_KEEPALIVE void kv_measure_start(int right) {
+  korvando::Page& page = ThePage();
+  const korvando::ControlPositions& controls = page.host.controls;
+  const int pendulum = korvando::CurvePendulum(controls.Checked(), right);
+  page.measurement = std::make_unique<korvando::ResonanceMeasurement>(
+      controls, page.machine.ViscousDamping, pendulum,
+      korvando::MeasuredFrequencies(controls.Checked(), controls.coupling));
+  page.measured.clear();
+  page.measuredFor = korvando::SettingKey(controls, page.machine.ViscousDamping, pendulum);
+}
+EMSCRIPTEN_KEEPALIVE int kv_measure_slice() {
+  korvando::Page& page = ThePage();
+  if (!page.measurement) return -1;
+  const bool more = page.measurement->Advance(4000);
+  page.measured = page.measurement->Points();
+  const int progress = static_cast<int>(std::lround(page.measurement->Progress() * 100));
+  if (!more) page.measurement.reset();
+  return more ? progress : -1;
+}
+EMSCRIPTEN_KEEPALIVE void kv_measure_stop() { ThePage().measurement.reset(); }
+
+// The table's header ([{"source", "numbers"}], as the readouts) of the
+// displacements (0), the energy (1) or the resonance curve (2), and the table itself with `header` (JSON array of the texts)
 // as CSV (`csv`) or for the clipboard with the decimal sign `decimal`.
 EMSCRIPTEN_KEEPALIVE const char* kv_table_header(int kind) {
   static std::string json;
-  const korvando::ProbeTrace& t = ThePage().machine.Trace;
-  json = korvando::ReadingsJson(korvando::DiagramTableHeader(kind == 1, t.left, t.right)).dump();
+  const korvando::Page& page = ThePage();
+  const korvando::ProbeTrace& t = page.machine.Trace;
+  json = korvando::ReadingsJson(kind == 2 ? korvando::CurveTableHeader(page.curvePendulum)
+                                          : korvando::DiagramTableHeader(kind == 1, t.left, t.right))
+             .dump();
   return json.c_str();
 }
 EMSCRIPTEN_KEEPALIVE const char* kv_table(int kind, const char* header, int csv, int decimal) {
@@ -584,7 +700,12 @@ EMSCRIPTEN_KEEPALIVE const char* kv_table(int kind, const char* header, int csv,
     for (const auto& c : parsed) columns.push_back(c.is_string() ? c.get<std::string>() : std::string());
   }
   const korvando::TableStyle style = csv != 0 ? korvando::CsvStyle : korvando::ClipboardStyle(static_cast<char>(decimal));
-  text = korvando::Table(columns, kind == 1 ? korvando::EnergyRows(m.EnergyCurve) : korvando::TraceRows(m.Trace), style);
+  const korvando::Page& page = ThePage();
+  text = korvando::Table(columns,
+                         kind == 2   ? korvando::CurveRows(page.curve, page.measured, page.curveSetting, page.curvePendulum)
+                         : kind == 1 ? korvando::EnergyRows(m.EnergyCurve)
+                                     : korvando::TraceRows(m.Trace),
+                         style);
   return text.c_str();
 }
 

@@ -439,8 +439,16 @@ class BrowserEdition(unittest.TestCase):
         self.assertTrue(b.js("return (window.korvando.core._kv_state() & 8) !== 0"), "the pulse runs")
 
     def page_readings(self, browser):
-        return browser.js("""const out = {};
-            for (const e of document.querySelectorAll('#LabPanel .label[id$=Reading]')) out[e.id] = e.textContent;
+        """The lab view's readouts on both its pages, as desktop_readings names them."""
+        return browser.js("""const out = {}, k = window.korvando;
+            k.lab.Refresh();
+            for (const e of document.querySelectorAll('#MeasurementsPage .label[id$=Reading]')) out[e.id] = e.textContent;
+            k.lab.ShowResonances(true);
+            for (const e of document.querySelectorAll('#ResonancePage .label')) {
+              if (/Reading$|^Curve|^Bars/.test(e.id)) out[e.id] = e.textContent;
+            }
+            [...document.getElementById('ModeList').options].forEach((o, i) => { out['Mode' + (i + 1)] = o.textContent; });
+            k.lab.ShowResonances(false);
             return out;""")
 
     def open_file(self, browser, path):
@@ -464,7 +472,7 @@ class BrowserEdition(unittest.TestCase):
                     path = pathlib.Path(work, "versuch.korvando")
                     desktop(language[:2], "save", path, *setting)
                     expected = desktop_readings(language[:2], path)
-                    self.assertEqual(len(expected), 11)
+                    self.assertGreaterEqual(len(expected), 11 + 6 + 1)
                     browser = self.browser if language == "de-DE" else Browser(language)
                     try:
                         if browser is self.browser:
@@ -541,6 +549,36 @@ class BrowserEdition(unittest.TestCase):
         self.assertEqual(csv[0], "t (Zeiteinheiten),x von Pendel 1 (Anzeigeeinheiten),x von Pendel 66 (Anzeigeeinheiten)")
         self.assertGreater(len(csv), 50)
         self.assertEqual(len(csv[-1].split(",")), 3)
+
+    def test_the_resonances_page_drives_at_an_eigenfrequency_and_measures_the_curve(self):
+        b = self.browser
+        b.click("Ready2")  # the standing wave at the fixed end
+        b.js("window.korvando.SetLab(true)")
+        b.click("ResonancePageButton")
+        self.assertTrue(b.shown("ResonancePage"))
+        self.assertFalse(b.shown("MeasurementsPage"))
+        self.assertEqual(b.js("return document.activeElement.id"), "MeasurementsPageButton")
+        # The fifth eigenfrequency chosen: the drive at exactly its ω, the slider at its nearest position.
+        omega = b.js("""const list = document.getElementById('ModeList');
+            list.selectedIndex = 4; list.dispatchEvent(new Event('change')); return Number(list.value);""")
+        self.assertAlmostEqual(b.js("return JSON.parse(window.korvando.core.UTF8ToString("
+                                    "window.korvando.core._kv_resonances(413))).omega"), omega, places=12)
+        self.assertEqual(b.js("return window.korvando.bars.ScrollBar1.value"), round(omega * 10))
+        self.assertEqual(b.js("return document.getElementById('OmegaBox').value"), f"{omega:.3f}".replace(".", ","))
+        self.assertFalse(b.js("return document.getElementById('SliderOmegaButton').disabled"))
+        b.click("SliderOmegaButton")
+        self.assertTrue(b.js("return document.getElementById('SliderOmegaButton').disabled"), "the slider decides again")
+        # The measurement runs in slices beside the run, its points onto the curve.
+        b.click("MeasureButton")
+        b.wait_for("measured points", lambda: b.js("""return JSON.parse(window.korvando.core.UTF8ToString(
+            window.korvando.core._kv_resonances(413))).measured""") >= 2, timeout=30)
+        self.assertGreater(b.js("return document.getElementById('MeasureProgress').value"), 0)
+        self.assertTrue(b.js("return document.getElementById('MeasureButton').disabled"))
+        b.click("CancelMeasureButton")
+        self.assertFalse(b.js("return document.getElementById('MeasureButton').disabled"))
+        csv = b.js("return window.korvando.lab.Table(true)").splitlines()
+        self.assertEqual(csv[0].split(",")[0], "ω (1/Zeiteinheit)")
+        self.assertGreater(len(csv), 284)
 
     def test_controls_have_the_desktops_names_and_roles(self):
         roles = {"push button": "button", "scroll bar": "scrollbar", "radio button": "radio",

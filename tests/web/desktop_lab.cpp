@@ -8,10 +8,13 @@
 //     slider position): the window set so through its controls, the lab view
 //     on, saved as the desktop saves; prints its link fragment.
 //   desktop_lab LANG readings FILE: opens FILE as the desktop does and prints
-//     the lab view's readouts, one "name<TAB>text" a line (newlines as \n).
+//     the lab view's readouts, one "name<TAB>text" a line (newlines as \n):
+//     the measurements' page, then the resonances' page and its
+//     eigenfrequencies ("ModeN").
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <cstdio>
@@ -74,12 +77,24 @@ int main(int argc, char** argv) {
   if (mode == QLatin1String("readings")) {
     if (!view.OpenExperiment(file)) return Fail("not opened");
     view.SetLab(true);
-    view.Panel()->Refresh();
-    for (QLabel* label : view.Panel()->MeasurementsPage->findChildren<QLabel*>()) {
-      if (!label->objectName().endsWith(QLatin1String("Reading"))) continue;
-      std::printf("%s\t%s\n", label->objectName().toUtf8().constData(),
-                  label->text().replace(QLatin1Char('\n'), QLatin1String("\\n")).toUtf8().constData());
+    korvando::LabPanel& panel = *view.Panel();
+    const auto print = [](const QString& name, QString text) {
+      std::printf("%s\t%s\n", name.toUtf8().constData(),
+                  text.replace(QLatin1Char('\n'), QLatin1String("\\n")).toUtf8().constData());
+    };
+    panel.Refresh();
+    for (QLabel* label : panel.MeasurementsPage->findChildren<QLabel*>()) {
+      if (label->objectName().endsWith(QLatin1String("Reading"))) print(label->objectName(), label->text());
     }
+    panel.ShowResonances(true);
+    for (QLabel* label : panel.ResonancePage->findChildren<QLabel*>()) {
+      const QString name = label->objectName();
+      if (name.endsWith(QLatin1String("Reading")) || name.startsWith(QLatin1String("Curve")) ||
+          name.startsWith(QLatin1String("Bars"))) {
+        print(name, label->text());
+      }
+    }
+    for (int i = 0; i < panel.ModeList->count(); ++i) print(QStringLiteral("Mode%1").arg(i + 1), panel.ModeList->item(i)->text());
     return 0;
   }
   return Fail("unknown mode");

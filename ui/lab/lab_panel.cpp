@@ -388,11 +388,10 @@ LabPanel::Diagram LabPanel::DiagramShown() const {
 
 std::string LabPanel::MeasurementTable(TableStyle style) const {
   if (!ResonancePage->isHidden()) {
-    const QString pendulum = CurveLabel->text().section(QLatin1Char(' '), -1);
-    return Table({tr("ω (1/Zeiteinheit)").toStdString(),
-                  tr("berechnete Amplitude von Pendel %1 je Amplitude der Anregung").arg(pendulum).toStdString(),
-                  tr("gemessene Amplitude von Pendel %1 je Amplitude der Anregung").arg(pendulum).toStdString()},
-                 CurveRows(curve_, measured_, curveSetting_, pendulum.toInt()), style);
+    const int pendulum = CurvePendulum();
+    std::vector<std::string> header;
+    for (const LabReading& column : CurveTableHeader(pendulum)) header.push_back(lab::Written(column).toStdString());
+    return Table(header, CurveRows(curve_, measured_, curveSetting_, pendulum), style);
   }
   const bool energy = DiagramShown() == Diagram::Energy;
   std::vector<std::string> header;

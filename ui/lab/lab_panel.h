@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "display/lab_readings.h"
 #include "display/plot.h"
 #include "display/raster.h"
 #include "sim/lab_physics.h"
@@ -170,9 +171,9 @@ class LabPanel final : public QFrame {
   Diagram DiagramShown() const;
 
   // The resonance page.
-  static constexpr int ModesListed = 10;
-  static constexpr int ModeBars = 20;
-  static constexpr int CurvePoints = 284;
+  static constexpr int ModesListed = korvando::ModesListed;
+  static constexpr int ModeBars = korvando::ModeBars;
+  static constexpr int CurvePoints = korvando::CurvePoints;
   QLabel* ResonanceLabel = nullptr;         // "Resonanzen"
   QListWidget* ModeList = nullptr;          // the first ten eigenfrequencies; choosing one drives at it
   QLabel* OmegaLabel = nullptr;             // "ω ="

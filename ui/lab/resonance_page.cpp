@@ -116,21 +116,12 @@ QString LabPanel::SettingKey() const {
       .arg(CurvePendulum());
 }
 
-// Evenly across the range, and the first four resonances themselves.
 std::vector<double> LabPanel::MeasuredFrequencies(Boundary boundary, int coupling) {
-  const double top = CutoffFrequency(coupling);
-  std::vector<double> omegas;
-  for (int i = 1; i <= 12; ++i) omegas.push_back(top * (i - 0.5) / 12);
-  for (const double omega : Eigenfrequencies(boundary, coupling, 4)) omegas.push_back(omega);
-  std::sort(omegas.begin(), omegas.end());
-  return omegas;
+  return korvando::MeasuredFrequencies(boundary, coupling);
 }
 
-// The right marker line's pendulum; at the fixed end the held pendulum 66
-// never swings, so the curve is its neighbour's.
 int LabPanel::CurvePendulum() const {
-  const int last = form_.ReadControls().Checked() == Boundary::FixedEnd ? FixedEndIndex - 1 : EndModeCount;
-  return std::min(PendulumAtMarker(form_.Position(SliderName::RightMarker)), last);
+  return korvando::CurvePendulum(form_.ReadControls().Checked(), form_.Position(SliderName::RightMarker));
 }
 
 void LabPanel::StartMeasuring() {
@@ -196,19 +187,13 @@ void LabPanel::ShowModeList() {
   if (key == modesFor_) return;
   modesFor_ = key;
   ModeList->clear();
-  const std::vector<double> omegas = Eigenfrequencies(boundary, controls.coupling, ModesListed);
-  if (omegas.empty()) {
-    ModeList->addItem(tr("keine: die fortlaufende Welle läuft aus dem Bild und wird nicht zurückgeworfen"));
-    ModeList->item(0)->setFlags(Qt::NoItemFlags);
-    return;
-  }
-  for (std::size_t i = 0; i < omegas.size(); ++i) {
-    const int mode = static_cast<int>(i) + 1;
-    auto* item = new QListWidgetItem(tr("%1.  ω = %2 1/Zeiteinheit, λ = %3 Pendelabstände")
-                                         .arg(mode)
-                                         .arg(NumberLocale().toString(omegas[i], 'f', 3))
-                                         .arg(Number(ModeWavelength(boundary, mode), 1)));
-    item->setData(Qt::UserRole, omegas[i]);
+  for (const ModeEntry& entry : ModeEntries(boundary, controls.coupling)) {
+    auto* item = new QListWidgetItem(lab::Written(entry.reading));
+    if (entry.omega > 0) {
+      item->setData(Qt::UserRole, entry.omega);
+    } else {
+      item->setFlags(Qt::NoItemFlags);
+    }
     ModeList->addItem(item);
   }
 }
@@ -227,23 +212,24 @@ void LabPanel::RefreshResonances() {
   }
   SliderOmegaButton->setEnabled(m.LabOmega > 0);
 
-  const auto phase = PhaseSpeed(omega, controls.coupling);
-  const auto group = GroupSpeed(omega, controls.coupling);
-  QString speeds = phase && group ? tr("Geschwindigkeiten in Pendelabständen je Zeiteinheit:\nPhase ω·λ/2π = %1\n"
-                                       "Gruppe (ein Puls) √k·cos(π/λ) = %2\nlange Wellen √k = %3")
-                                        .arg(Number(*phase, 1), Number(*group, 1), Number(LongWaveSpeed(controls.coupling), 1))
-                                  : tr("keine Welle: ω über der Grenzfrequenz");
-  // The pulse the stopwatch timed, beside the two speeds it lies between.
-  if (const auto timed = m.TimedPulseSpeed()) {
-    speeds += QLatin1Char('\n') + tr("der Puls bis Pendel %1 gestoppt: %2").arg(m.StopwatchPendulum).arg(Number(*timed, 1));
-  }
-  SetText(WaveSpeedsReading, speeds);
-  const ChainEnergy e = EnergyOf(m);
-  SetText(EnergyReading, tr("Energie E = %1 (Bewegung %2, Kopplung %3)")
-                             .arg(Number(e.Total(), 3), Number(e.kinetic, 3), Number(e.coupling, 3)));
-
   const int pendulum = CurvePendulum();
-  SetText(CurveLabel, tr("Resonanzkurve von Pendel %1").arg(pendulum));
+  const std::vector<double> bars = ModeAmplitudes(m, boundary, ModeBars);
+  // Readings of one name in a row are the lines of one label.
+  QString name, text;
+  const auto flush = [&] {
+    if (auto* label = ResonancePage->findChild<QLabel*>(name)) SetText(label, text);
+  };
+  for (const LabReading& reading : ResonanceReadings(m, controls.coupling, omega, pendulum, bars)) {
+    const QString written = lab::Written(reading);
+    if (reading.name == name) {
+      text += QLatin1Char('\n') + written;
+      continue;
+    }
+    if (!name.isEmpty()) flush();
+    name = QLatin1String(reading.name);
+    text = written;
+  }
+  flush();
   const ChainSetting setting{boundary, controls.coupling, m.ViscousDamping};
   curve_ = ResonanceCurve(setting, pendulum, top / CurvePoints, top, CurvePoints);
   curveSetting_ = setting;
@@ -258,20 +244,9 @@ void LabPanel::RefreshResonances() {
   Curve->Redraw([curve, marks, omega, top, measured = measured_](Raster& r) {
     DrawResonanceCurve(r, curve, marks, omega, top, 50.0, 140, measured);
   });
-  SetText(CurveScale, tr("ω von 0 bis %1 1/Zeiteinheit;\nrot: die Anregung, grau: Eigenfrequenzen")
-                          .arg(Number(top, 1)));
   Curve->setAccessibleDescription(CurveLabel->text() + QStringLiteral("; ") + CurveScale->text());
 
-  const std::vector<double> bars = ModeAmplitudes(m, boundary, ModeBars);
-  SetText(BarsLabel, tr("Eigenschwingungen 1 bis %1").arg(ModeBars));
   Bars->Redraw([bars](Raster& r) { DrawModeBars(r, bars); });
-  if (bars.empty()) {
-    SetText(BarsScale, tr("keine bei der fortlaufenden Welle"));
-  } else {
-    const auto loudest = std::max_element(bars.begin(), bars.end());
-    SetText(BarsScale, *loudest > 0 ? tr("am stärksten: Eigenschwingung %1").arg(loudest - bars.begin() + 1)
-                                    : tr("die Kette ruht"));
-  }
   Bars->setAccessibleDescription(BarsLabel->text() + QStringLiteral("; ") + BarsScale->text());
 }
 
