@@ -57,6 +57,7 @@ int PendulumAtColumn(int x);
 // PendulumAtMarker(x); their distance in pendulum spacings is the columns
 // between them over BallSpacing.
 constexpr int AreaLeft = 8;
+constexpr int AreaTop = 8;  // and its first row
 constexpr int MarkerColumn(int pendulum) { return AreaLeft + BallColumn(pendulum); }
 inline int PendulumAtMarker(int windowColumn) { return PendulumAtColumn(windowColumn - AreaLeft); }
 constexpr double SpacingsBetween(int leftColumn, int rightColumn) {

@@ -12,6 +12,7 @@
 #include <array>
 #include <string_view>
 
+#include "display/frame.h"
 #include "display/raster.h"
 
 #ifndef QT_TRANSLATE_NOOP3
@@ -102,7 +103,7 @@ inline constexpr int ShutterEnd = 1000;
 // makes them.
 inline constexpr std::array<WindowControl, 41> WindowControls{
     Control("Image1", ControlKind::Picture, "", 8, 8, 1000, 400).Hidden(),
-    Control("PaintBox1", ControlKind::Animation, "", 8, 8, 1000, 400)
+    Control("PaintBox1", ControlKind::Animation, "", AreaLeft, AreaTop, FrameWidth, FrameHeight)
         .Accessible(QT_TRANSLATE_NOOP3("korvando::TForm1", "Animation der Pendelkette", "")),
     Control("Panel1", ControlKind::Marker, "", 8, 16, 2, 384),
     Control("Panel2", ControlKind::Marker, "", 1008, 16, 2, 384),

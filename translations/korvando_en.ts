@@ -194,6 +194,13 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Bild für den Druck als SVG speichern …</source>
+        <translation>Save Picture for Printing as SVG…</translation>
+    </message>
+</context>
+<context>
     <name>SettingsFile</name>
     <message>
         <source>korvando: „%1“ ist keine gewöhnliche Datei; die Einstellungen bleiben die voreingestellten und werden nicht gespeichert.</source>

@@ -21,7 +21,7 @@ ln -sfn /usr/include/nlohmann "$out/include/nlohmann"
 "$emxx" -std=c++20 -O3 -ffp-contract=off -Wall -Wextra -Werror -DKORVANDO_REAL_DOUBLE -I"$source_dir" \
   -isystem "$out/include" "$source_dir/web/page_core.cpp" \
   "$source_dir"/sim/{chain_response,commands,experiment,measurement_table,run_loop,step,steady_clock,wave_machine}.cpp \
-  "$source_dir"/display/{frame,lab_charts,plot,raster}.cpp \
+  "$source_dir"/display/{frame,lab_charts,pictures,plot,raster}.cpp \
   -sMODULARIZE=1 -sEXPORT_NAME=createKorvandoCore -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 \
   -sEXPORTED_FUNCTIONS='["_malloc","_free"]' -sEXPORTED_RUNTIME_METHODS='["HEAPU8","UTF8ToString"]' \
   -o "$out/korvando_core.js"

@@ -11,6 +11,7 @@ import { MakeMenu } from "./menu.js";
 import { MakeExperiments } from "./experiments.js";
 import { MakeLab, LabLayoutSize } from "./lab.js";
 import { MakeHands } from "./hands.js";
+import { MakePictures } from "./pictures.js";
 
 const Command = { AN: 0, AUS: 1, Pulse: 2, Stopp: 3, Weiter: 4, Null: 5, Info: 6, Ende: 7 };
 
@@ -400,8 +401,26 @@ async function Start() {
     event.preventDefault();
   });
 
+  // --- Pictures as downloads ----------------------------------------------------------
+  const pictures = MakePictures(core, {
+    Panels: () => ["Panel1", "Panel2"].map((name) => [parseInt(e[name].style.left, 10), e[name].hidden ? 0 : marker[name].width]),
+    Shutters,
+  });
+  const SavePicture = () => pictures.SaveShown(ViewText("Korvando.png"));
+  document.addEventListener("keydown", (event) => {
+    if (event.ctrlKey && !event.shiftKey && !event.altKey && event.key.toLowerCase() === "s") {
+      event.preventDefault();
+      SavePicture();
+    }
+  });
+
   MakeMenu(client, [
     ...ready.map((r, i) => ({ id: "Ready" + (i + 1), text: texts.tr("Experiments", r.name), act: () => StartReady(r) })),
+    { id: "SavePicture", text: ViewText("Bild speichern …"), act: SavePicture },
+    { id: "SavePrintPicture", text: ViewText("Bild für den Druck speichern …"),
+      act: () => pictures.SavePrintPng(ViewText("Korvando-Druck.png")) },
+    { id: "SavePrintSvg", text: texts.tr("Page", "Bild für den Druck als SVG speichern …"),
+      act: () => pictures.SavePrintSvg(ViewText("Korvando-Druck.png").replace(/\.png$/, ".svg")) },
     { id: "LabView", text: ViewText("Laboransicht"), checked: () => lab.shown, act: () => SetLab(!lab.shown) },
     { id: "CopyMeasurements", text: ViewText("Messwerte kopieren"), enabled: () => lab.shown, act: CopyMeasurements },
     { id: "SaveMeasurements", text: ViewText("Messwerte speichern …"), enabled: () => lab.shown,
@@ -420,7 +439,7 @@ async function Start() {
   window.addEventListener("hashchange", experiments.OpenAddress);
   Describing();
   // For the tests and the benchmark.
-  window.korvando = { core, layout, texts, elements: e, bars, frameCosts, experiments, lab, SetLab, hands,
+  window.korvando = { core, layout, texts, elements: e, bars, frameCosts, experiments, lab, SetLab, hands, pictures,
                       get zoom() { return zoom; }, get running() { return running; } };
   // Served over HTTP(S): installable as an app, and working with no network
   // once visited. From a file it asks for nothing.

@@ -21,6 +21,7 @@
 #include "display/lab_charts.h"
 #include "display/hands.h"
 #include "display/lab_readings.h"
+#include "display/pictures.h"
 #include "display/plot.h"
 #include "display/window_layout.h"
 #include "display/ready_experiments.h"
@@ -132,7 +133,8 @@ struct Page {
   std::vector<CurvePoint> measured;
   std::string measuredFor;
   std::unique_ptr<ResonanceMeasurement> measurement;
-  std::vector<std::uint8_t> plot;  // the diagram last drawn, RGBA
+  std::vector<std::uint8_t> plot;     // the diagram last drawn, RGBA
+  std::vector<std::uint8_t> picture;  // the animation as shown, RGBA
 
   Page() {
     renderer.CreateFrameBitmap(background);
@@ -446,6 +448,58 @@ EMSCRIPTEN_KEEPALIVE void kv_time_from_zero() { ThePage().machine.SimTime = 0; }
 // The layout as JSON (see LayoutJson), valid while the page lives.
 EMSCRIPTEN_KEEPALIVE const char* kv_layout_json() {
   static const std::string json = korvando::LayoutJson();
+  return json.c_str();
+}
+
+// --- Pictures ---------------------------------------------------------------------
+
+// The animation as shown: the frame at its scale with the marker panels at
+// window columns `left1`, `left2`, `width1`, `width2` wide (0: not shown),
+// drawn as the window draws them; RGBA at kv_picture_pixels, the frame's size.
+EMSCRIPTEN_KEEPALIVE void kv_shown_picture(int left1, int width1, int left2, int width2) {
+  korvando::Page& page = ThePage();
+  korvando::Raster picture = page.renderer.FrameBitmap;
+  const double scale = page.renderer.FrameScale();
+  const int edge = std::max(1, static_cast<int>(std::lround(scale)));
+  const auto at = [scale](double v) { return static_cast<int>(std::lround(v * scale)); };
+  for (const auto& [left, width] : {std::pair{left1, width1}, std::pair{left2, width2}}) {
+    if (width <= 0) continue;
+    const int x = at(left - korvando::AreaLeft), y = at(korvando::MarkerTop - korvando::AreaTop);
+    korvando::DrawMarkerPanel(picture, x, y, at(left - korvando::AreaLeft + width) - x,
+                              at(korvando::MarkerTop - korvando::AreaTop + korvando::MarkerHeight) - y, edge);
+  }
+  korvando::ToRgba(picture, page.picture);
+}
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* kv_picture_pixels() { return ThePage().picture.data(); }
+
+// The worksheet picture's scene for marker panels as kv_shown_picture has
+// them, with or without shutters, as JSON ({"balls": [[column, row]],
+// "panels": [{"left", "top", "width", "height", "shutter"}]}, at 1 : 1 in
+// the animation area), with its measures and colours; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* kv_print_scene(int left1, int width1, int left2, int width2, int shutters) {
+  static std::string json;
+  std::vector<korvando::AreaRect> panels;
+  for (const auto& [left, width] : {std::pair{left1, width1}, std::pair{left2, width2}}) {
+    if (width > 0) {
+      panels.push_back({static_cast<double>(left - korvando::AreaLeft),
+                        static_cast<double>(korvando::MarkerTop - korvando::AreaTop), static_cast<double>(width),
+                        static_cast<double>(korvando::MarkerHeight)});
+    }
+  }
+  const korvando::PrintScene scene = korvando::PrintSceneOf(ThePage().machine, panels, shutters != 0);
+  korvando::Json balls = korvando::Json::array(), shown = korvando::Json::array();
+  for (const korvando::PrintBall& b : scene.balls) balls.push_back({b.column, b.row});
+  for (const korvando::PrintPanel& p : scene.panels) {
+    shown.push_back({{"left", p.place.left}, {"top", p.place.top}, {"width", p.place.width},
+                     {"height", p.place.height}, {"shutter", p.shutter}});
+  }
+  json = korvando::Json{{"width", korvando::FrameWidth}, {"height", korvando::FrameHeight},
+                        {"restRow", korvando::RestRow}, {"radius", korvando::BallRadius - 0.5},
+                        {"ink", korvando::Css(korvando::PrintInk)}, {"paper", korvando::Css(korvando::PrintPaper)},
+                        {"ballFill", korvando::Css(korvando::PrintBallFill)},
+                        {"shutterFill", korvando::Css(korvando::PrintShutterFill)}, {"balls", balls},
+                        {"panels", shown}}
+             .dump();
   return json.c_str();
 }
 

@@ -580,6 +580,71 @@ class BrowserEdition(unittest.TestCase):
         self.assertEqual(csv[0].split(",")[0], "ω (1/Zeiteinheit)")
         self.assertGreater(len(csv), 284)
 
+    def test_the_pictures_are_the_desktops_and_the_png_the_canvas(self):
+        b = self.browser
+        with tempfile.TemporaryDirectory() as work:
+            for what, shutters, left, right in (("shutters", True, 218, 413), ("lines", False, 100, 700)):
+                with self.subTest(what):
+                    path = pathlib.Path(work, "versuch.korvando")
+                    path.write_text(json.dumps(dict(self.STANDING_WAVE, shutters=shutters, leftMarker=left,
+                                                    rightMarker=right, lab=False)), encoding="utf-8")
+                    self.setUp()
+                    from selenium.webdriver.common.by import By
+                    b.driver.find_element(By.CSS_SELECTOR, "input[type=file]").send_keys(str(path))
+                    b.wait_for("the experiment", lambda: self.settings()[4] == left)
+                    shown, printed = pathlib.Path(work, "shown.png"), pathlib.Path(work, "print.png")
+                    desktop("de", "shown", path, shown)
+                    desktop("de", "print", path, printed)
+                    data = ["data:image/png;base64," + base64.b64encode(p.read_bytes()).decode() for p in (shown, printed)]
+                    # Differing pixels: all of them, and those by more than `limit` in a channel; and the count.
+                    result = b.driver.execute_async_script("""const done = arguments[arguments.length - 1];
+                        (async () => {
+                          const k = window.korvando;
+                          const load = async (source) => {
+                            let image = source;
+                            if (!(source instanceof Blob)) {
+                              image = new Image();
+                              image.src = source;
+                              await image.decode();
+                            }
+                            const bitmap = await createImageBitmap(image);
+                            const c = new OffscreenCanvas(bitmap.width, bitmap.height);
+                            c.getContext('2d').drawImage(bitmap, 0, 0);
+                            return c.getContext('2d').getImageData(0, 0, c.width, c.height);
+                          };
+                          const differ = (a, b, limit, skip = () => false) => {
+                            if (a.width !== b.width || a.height !== b.height) return ['size', a.width, b.width];
+                            let n = 0, far = 0;
+                            for (let i = 0; i < a.data.length; i += 4) {
+                              if (skip((i / 4) % a.width)) continue;
+                              const d = Math.max(...[0, 1, 2].map((c) => Math.abs(a.data[i + c] - b.data[i + c])));
+                              if (d > 0) ++n;
+                              if (d > limit) ++far;
+                            }
+                            return [n, far, a.data.length / 4];
+                          };
+                          const png = await load(await k.pictures.ShownPng());
+                          const canvas = document.getElementById('PaintBox1');
+                          const onScreen = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+                          // Beside the marker panels, which the window lays over the canvas.
+                          const panels = ['Panel1', 'Panel2'].filter((p) => !document.getElementById(p).hidden)
+                            .map((p) => document.getElementById(p)).map((e) => [parseInt(e.style.left) - 8,
+                                                                                   parseInt(e.style.width)]);
+                          const underPanel = (x) => panels.some(([l, w]) => x >= l && x < l + w);
+                          done([differ(png, onScreen, 0, underPanel), differ(png, await load(arguments[0]), 0),
+                                differ(await load(await k.pictures.PrintPng()), await load(arguments[1]), 64),
+                                k.pictures.PrintSvg()]);
+                        })();""", *data)
+                    canvas, desktop_shown, desktop_print, svg = result
+                    self.assertEqual(canvas[:2], [0, 0], "the PNG is the canvas beside the panels")
+                    self.assertEqual(desktop_shown[:2], [0, 0], "the animation as shown is the desktop's")
+                    # The worksheet's PNG: the same drawing, its edges smoothed by another painter.
+                    self.assertLess(desktop_print[0], desktop_print[2] * 0.01, desktop_print)
+                    self.assertLess(desktop_print[1], desktop_print[2] * 0.0001, desktop_print)
+                    self.assertTrue(svg.startswith("<svg"))
+                    self.assertEqual(svg.count("<circle"), 130, "every ball the frame draws, as the desktop's")
+                    self.assertEqual(svg.count('fill="#d7d7d7"'), 2 if shutters else 0)
+
     def test_controls_have_the_desktops_names_and_roles(self):
         roles = {"push button": "button", "scroll bar": "scrollbar", "radio button": "radio",
                  "animation": "img", "image": "img"}
@@ -603,8 +668,11 @@ class InstalledApp(unittest.TestCase):
     and working with the server gone once it was visited."""
 
     def serve(self):
-        handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=str(PAGE.parent))
-        handler.log_message = lambda *args: None
+        class Quiet(http.server.SimpleHTTPRequestHandler):
+            def log_message(self, *args):
+                pass
+
+        handler = functools.partial(Quiet, directory=str(PAGE.parent))
         server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         threading.Thread(target=server.serve_forever, daemon=True).start()
         return server

@@ -11,6 +11,9 @@
 //     the lab view's readouts, one "name<TAB>text" a line (newlines as \n):
 //     the measurements' page, then the resonances' page and its
 //     eigenfrequencies ("ModeN").
+//   desktop_lab LANG shown FILE OUT.png / print FILE OUT.png: opens FILE and
+//     saves the animation as shown, or the worksheet picture, as the desktop
+//     saves them (the window at zoom 1, the chain at rest).
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -96,6 +99,13 @@ int main(int argc, char** argv) {
     }
     for (int i = 0; i < panel.ModeList->count(); ++i) print(QStringLiteral("Mode%1").arg(i + 1), panel.ModeList->item(i)->text());
     return 0;
+  }
+  if (mode == QLatin1String("shown") || mode == QLatin1String("print")) {
+    if (argc != 5 || !view.OpenExperiment(file)) return Fail("not opened");
+    view.SetZoom(1.0);
+    QApplication::processEvents();
+    const QString out = QString::fromLocal8Bit(argv[4]);
+    return (mode == QLatin1String("shown") ? view.SaveFrame(out) : view.SavePrintPicture(out)) ? 0 : Fail("not saved");
   }
   return Fail("unknown mode");
 }

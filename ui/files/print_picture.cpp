@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "display/frame.h"
+#include "display/pictures.h"
 #include "ui/window/form1.h"
 #include "ui/window/zoomed_layout.h"
 
@@ -15,13 +16,16 @@ namespace korvando {
 
 namespace {
 
-const QColor Ink(0, 0, 0);
-const QColor BallFill(235, 235, 235);
-const QColor ShutterFill(215, 215, 215);
+const QColor Ink = QColor::fromRgb(PrintInk);
 
-// A marker panel's place in the animation area's 1 : 1 coordinates.
-QRectF InArea(TForm1& form, const QWidget* panel) {
-  return QRectF(form.LayoutRect(panel).translated(-form.LayoutRect(form.PaintBox1).topLeft()));
+// The marker panels' places in the animation area's 1 : 1 coordinates.
+std::vector<AreaRect> PanelsInArea(TForm1& form) {
+  std::vector<AreaRect> places;
+  for (const QWidget* panel : {static_cast<QWidget*>(form.Panel1), static_cast<QWidget*>(form.Panel2)}) {
+    const QRectF place(form.LayoutRect(panel).translated(-form.LayoutRect(form.PaintBox1).topLeft()));
+    places.push_back({place.left(), place.top(), place.width(), place.height()});
+  }
+  return places;
 }
 
 // The band of the diagrams below the animation: as high as the highest
@@ -67,7 +71,7 @@ void PaintPrintPicture(QPainter& painter, TForm1& form, double scale, const Prin
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.scale(scale, scale);
-  painter.fillRect(QRectF(QPointF(0, 0), PrintSize(extras)), Qt::white);
+  painter.fillRect(QRectF(QPointF(0, 0), PrintSize(extras)), QColor::fromRgb(PrintPaper));
   PaintDiagrams(painter, extras.diagrams, scale);
   if (const QString& caption = extras.caption; !caption.isEmpty()) {
     // Below the animation and the diagrams, set off by a line, in the window's typeface.
@@ -81,21 +85,17 @@ void PaintPrintPicture(QPainter& painter, TForm1& form, double scale, const Prin
   painter.setPen(QPen(Ink, 1.0, Qt::SolidLine, Qt::FlatCap));
   painter.drawLine(QLineF(1, RestRow + 0.5, FrameWidth, RestRow + 0.5));
 
-  painter.setBrush(BallFill);
-  for (int i = 1; i <= BallsDrawn; ++i) {
-    if (const auto row = BallRow(form.Machine().Chain[i].X)) {
-      painter.drawEllipse(QPointF(BallColumn(i), *row), BallRadius - 0.5, BallRadius - 0.5);
-    }
+  // The balls, and the marker lines and shutters where the window shows them.
+  const PrintScene scene = PrintSceneOf(form.Machine(), PanelsInArea(form), form.Shutters());
+  painter.setBrush(QColor::fromRgb(PrintBallFill));
+  for (const PrintBall& ball : scene.balls) {
+    painter.drawEllipse(QPointF(ball.column, ball.row), BallRadius - 0.5, BallRadius - 0.5);
   }
-
-  // The marker lines and shutters where the window shows them.
-  const bool shutters = form.Shutters();
-  for (const QWidget* panel : {static_cast<QWidget*>(form.Panel1), static_cast<QWidget*>(form.Panel2)}) {
-    const QRectF place = InArea(form, panel).intersected(QRectF(0, 0, FrameWidth, FrameHeight));
-    if (place.isEmpty()) continue;
-    if (shutters && place.width() > 2) {
+  for (const PrintPanel& panel : scene.panels) {
+    const QRectF place(panel.place.left, panel.place.top, panel.place.width, panel.place.height);
+    if (panel.shutter) {
       painter.setPen(QPen(Ink, 1.0));
-      painter.setBrush(ShutterFill);
+      painter.setBrush(QColor::fromRgb(PrintShutterFill));
       painter.drawRect(place.adjusted(0.5, 0.5, -0.5, -0.5));
     } else {
       painter.fillRect(place, Ink);

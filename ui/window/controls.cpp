@@ -17,22 +17,11 @@
 #include <cmath>
 
 #include "ui/settings/translations.h"
+#include "display/pictures.h"
+#include "ui/window/raster_image.h"
 #include "ui/window/zoomed_layout.h"
 
 namespace korvando {
-
-namespace {
-
-const QColor MarkerColor(97, 97, 97);
-
-// The usual desktop 3D shading of sunken edges and raised bevels. The shadow
-// is lighter than the animation's grey so that a 2-pixel line shows on it.
-const QColor EdgeShadow(160, 160, 160);
-const QColor EdgeDarkShadow(105, 105, 105);
-const QColor EdgeHighlight(255, 255, 255);
-const QColor EdgeLight(227, 227, 227);
-
-}  // namespace
 
 // Every control is named after its member, so Qt's tools and tests find it.
 void Place(QWidget* w, const char* name, int left, int top, int width, int height) {
@@ -323,27 +312,12 @@ MarkerPanel::MarkerPanel(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// Drawn by display/, as the browser edition and the pictures draw it.
 void MarkerPanel::paintEvent(QPaintEvent*) {
+  Raster pixels(std::max(1, width()), std::max(1, height()));
+  DrawMarkerPanel(pixels, 0, 0, width(), height(), edge_);
   QPainter painter(this);
-  const int w = width();
-  const int h = height();
-  painter.fillRect(rect(), MarkerColor);
-  // Draws one ring `inset` pixels in: top and left in one colour, bottom and
-  // right in the other. Drawn outside in reverse, so the outer ring wins where
-  // a narrow panel has no room for the inner ones.
-  auto ring = [&](int inset, const QColor& topLeft, const QColor& bottomRight) {
-    const int right = w - 1 - inset;
-    const int bottom = h - 1 - inset;
-    if (right < inset || bottom < inset) return;
-    painter.fillRect(QRect(QPoint(inset, inset), QPoint(right, inset)), topLeft);
-    painter.fillRect(QRect(QPoint(inset, inset), QPoint(inset, bottom)), topLeft);
-    painter.fillRect(QRect(QPoint(inset, bottom), QPoint(right, bottom)), bottomRight);
-    painter.fillRect(QRect(QPoint(right, inset), QPoint(right, bottom)), bottomRight);
-  };
-  // Each ring is `edge_` pixels thick (the zoom's width of one pixel).
-  for (int j = edge_ - 1; j >= 0; --j) ring(2 * edge_ + j, EdgeHighlight, EdgeShadow);  // raised bevel
-  for (int j = edge_ - 1; j >= 0; --j) ring(edge_ + j, EdgeDarkShadow, EdgeLight);      // sunken edge, inner ring
-  for (int j = edge_ - 1; j >= 0; --j) ring(j, EdgeShadow, EdgeHighlight);              // sunken edge, outer ring
+  painter.drawImage(0, 0, WrapRaster(pixels));
 }
 
 void MarkerPanel::SetEdge(int pixels) {

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Texts only the browser edition shows, in the one translation source
+// (context "Page"; the macro below is the one Qt Linguist reads). The page
+// looks each up by its German source.
+#pragma once
+
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
+namespace korvando {
+
+inline constexpr const char* PageTexts[] = {
+    // The context menu: the worksheet picture as vector graphics (the
+    // desktop's file dialog offers it as a file type).
+    QT_TRANSLATE_NOOP("Page", "Bild für den Druck als SVG speichern …"),
+};
+
+}  // namespace korvando
