@@ -14,6 +14,8 @@ inline constexpr const char* PageTexts[] = {
     // The context menu: the worksheet picture as vector graphics (the
     // desktop's file dialog offers it as a file type).
     QT_TRANSLATE_NOOP("Page", "Bild für den Druck als SVG speichern …"),
+    // The quick guide's button.
+    QT_TRANSLATE_NOOP("Page", "Schließen"),
 };
 
 }  // namespace korvando

@@ -13,7 +13,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$ts" "$work/korvando_en.ts"
 "$lupdate" -silent -locations none -no-obsolete -I "$source_dir" -source-language de_DE -target-language en \
-  "$source_dir/ui" "$source_dir/display/window_layout.h" "$source_dir/sim/experiment_messages.h" "$source_dir/display/lab_readings.h" "$source_dir/display/page_texts.h" \
+  "$source_dir/ui" "$source_dir/display/window_layout.h" "$source_dir/sim/experiment_messages.h" "$source_dir/display/lab_readings.h" "$source_dir/display/page_texts.h" "$source_dir/display/guide_texts.h" \
   "$source_dir/display/ready_experiments.h" -ts "$work/korvando_en.ts"
 status=0
 if grep -q 'type="unfinished"' "$work/korvando_en.ts"; then

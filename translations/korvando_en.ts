@@ -199,6 +199,10 @@
         <source>Bild für den Druck als SVG speichern …</source>
         <translation>Save Picture for Printing as SVG…</translation>
     </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>

@@ -401,6 +401,15 @@ export function MakeLab(core, layout, texts, client, hooks) {
     if (plot.getAttribute("aria-description") !== description) plot.setAttribute("aria-description", description);
   };
 
+  // The timed renewals' cost, measured as the frames' is: the last 100.
+  const refreshCosts = [];
+  const MeasuredRefresh = () => {
+    const start = performance.now();
+    Refresh();
+    refreshCosts.push(performance.now() - start);
+    if (refreshCosts.length > 100) refreshCosts.shift();
+  };
+
   step.addEventListener("click", () => {
     hooks.Pause();
     core._kv_single_step(Math.max(0, stepSize.selectedIndex));
@@ -448,7 +457,7 @@ export function MakeLab(core, layout, texts, client, hooks) {
       clearInterval(timer);
       if (!shown) clearInterval(slices);
       if (shown) {
-        timer = setInterval(Refresh, RefreshMs);
+        timer = setInterval(MeasuredRefresh, RefreshMs);
         Refresh();
       }
     },
@@ -464,6 +473,7 @@ export function MakeLab(core, layout, texts, client, hooks) {
     ShowTempo,
     ShowResonances,
     Refresh,
+    refreshCosts,
     Table,
     DiagramName: () => diagram.options[diagram.selectedIndex].textContent,
   };

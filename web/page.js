@@ -12,6 +12,7 @@ import { MakeExperiments } from "./experiments.js";
 import { MakeLab, LabLayoutSize } from "./lab.js";
 import { MakeHands } from "./hands.js";
 import { MakePictures } from "./pictures.js";
+import { MakeGuide } from "./guide.js";
 
 const Command = { AN: 0, AUS: 1, Pulse: 2, Stopp: 3, Weiter: 4, Null: 5, Info: 6, Ende: 7 };
 
@@ -295,8 +296,7 @@ async function Start() {
     // F11 the full screen, as on the desktop; the page stays fitted in it.
     if (event.key === "F11" && document.fullscreenEnabled) {
       event.preventDefault();
-      if (document.fullscreenElement) document.exitFullscreen();
-      else document.documentElement.requestFullscreen();
+      ToggleFullScreen();
     }
   });
 
@@ -414,21 +414,35 @@ async function Start() {
     }
   });
 
-  MakeMenu(client, [
+  // The menu's entries as the desktop names them (the guide looks up what
+  // each does by its German name), with their keys in the page's language.
+  const Key = (keys) => (texts.language === "en" ? keys : keys.replace("Ctrl", "Strg").replace("Shift", "Umschalt"));
+  const Entry = (id, source, act, more = {}) => ({ id, source, text: ViewText(source), act, ...more,
+                                                   keys: more.keys && Key(more.keys) });
+  const ToggleFullScreen = () => {
+    if (!document.fullscreenEnabled) return;
+    if (document.fullscreenElement) document.exitFullscreen();
+    else document.documentElement.requestFullscreen();
+  };
+  const menuEntries = [
     ...ready.map((r, i) => ({ id: "Ready" + (i + 1), text: texts.tr("Experiments", r.name), act: () => StartReady(r) })),
-    { id: "SavePicture", text: ViewText("Bild speichern …"), act: SavePicture },
-    { id: "SavePrintPicture", text: ViewText("Bild für den Druck speichern …"),
-      act: () => pictures.SavePrintPng(ViewText("Korvando-Druck.png")) },
+    Entry("FullScreen", "Vollbild", ToggleFullScreen, { keys: "F11", checked: () => !!document.fullscreenElement }),
+    Entry("LabView", "Laboransicht", () => SetLab(!lab.shown), { keys: "Ctrl+L", checked: () => lab.shown }),
+    Entry("SavePicture", "Bild speichern …", SavePicture, { keys: "Ctrl+S" }),
+    Entry("SavePrintPicture", "Bild für den Druck speichern …",
+          () => pictures.SavePrintPng(ViewText("Korvando-Druck.png"))),
     { id: "SavePrintSvg", text: texts.tr("Page", "Bild für den Druck als SVG speichern …"),
       act: () => pictures.SavePrintSvg(ViewText("Korvando-Druck.png").replace(/\.png$/, ".svg")) },
-    { id: "LabView", text: ViewText("Laboransicht"), checked: () => lab.shown, act: () => SetLab(!lab.shown) },
-    { id: "CopyMeasurements", text: ViewText("Messwerte kopieren"), enabled: () => lab.shown, act: CopyMeasurements },
-    { id: "SaveMeasurements", text: ViewText("Messwerte speichern …"), enabled: () => lab.shown,
-      act: SaveMeasurements },
-    { id: "OpenExperiment", text: ViewText("Versuch öffnen …"), act: experiments.Choose },
-    { id: "SaveExperiment", text: ViewText("Versuch speichern …"), act: experiments.Save },
-    { id: "CopyLink", text: ViewText("Link kopieren"), act: experiments.CopyLink },
-  ]);
+    Entry("CopyMeasurements", "Messwerte kopieren", CopyMeasurements,
+          { keys: "Ctrl+Shift+C", enabled: () => lab.shown }),
+    Entry("SaveMeasurements", "Messwerte speichern …", SaveMeasurements, { enabled: () => lab.shown }),
+    Entry("OpenExperiment", "Versuch öffnen …", experiments.Choose),
+    Entry("SaveExperiment", "Versuch speichern …", experiments.Save),
+    Entry("CopyLink", "Link kopieren", experiments.CopyLink),
+  ];
+  const guide = MakeGuide(core, texts, e, menuEntries, texts.tr("Page", "Schließen"));
+  menuEntries.push(Entry("ShowQuickGuide", "Kurzanleitung", guide.Open, { keys: "F1" }));
+  MakeMenu(client, menuEntries);
 
   StartSettings();
   SetLab(Remembered("lab") === "1");
@@ -439,7 +453,7 @@ async function Start() {
   window.addEventListener("hashchange", experiments.OpenAddress);
   Describing();
   // For the tests and the benchmark.
-  window.korvando = { core, layout, texts, elements: e, bars, frameCosts, experiments, lab, SetLab, hands, pictures,
+  window.korvando = { core, layout, texts, elements: e, bars, frameCosts, experiments, lab, SetLab, hands, pictures, guide,
                       get zoom() { return zoom; }, get running() { return running; } };
   // Served over HTTP(S): installable as an app, and working with no network
   // once visited. From a file it asks for nothing.

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "display/frame.h"
+#include "display/guide_texts.h"
 #include "display/lab_charts.h"
 #include "display/hands.h"
 #include "display/lab_readings.h"
@@ -761,6 +762,32 @@ EMSCRIPTEN_KEEPALIVE const char* kv_table(int kind, const char* header, int csv,
                                      : korvando::TraceRows(m.Trace),
                          style);
   return text.c_str();
+}
+
+// The quick guide's rows and words as JSON (display/guide_texts.h), valid
+// while the page lives.
+EMSCRIPTEN_KEEPALIVE const char* kv_guide_json() {
+  static const std::string json = [] {
+    using korvando::Json;
+    Json controls = Json::array(), keys = Json::array(), mouse = Json::array(), menu = Json::array();
+    for (const korvando::GuideControlRow& r : korvando::GuideControlRows) {
+      controls.push_back({{"first", r.first}, {"second", r.second}, {"labelled", r.labelled}, {"does", r.does}});
+    }
+    for (const korvando::GuideRow& r : korvando::GuideKeyRows) {
+      keys.push_back({{"what", r.what}, {"named", r.named}, {"does", r.does}});
+    }
+    for (const korvando::GuideRow& r : korvando::GuideMouseRows) {
+      if (!r.desktopOnly) mouse.push_back({{"what", r.what}, {"named", r.named}, {"does", r.does}});
+    }
+    for (const korvando::MenuEntryText& t : korvando::MenuEntryTexts) menu.push_back({{"entry", t.entry}, {"does", t.does}});
+    return Json{{"context", korvando::GuideContext},       {"menuContext", korvando::MenuTextContext},
+                {"title", korvando::GuideTitle},           {"intro", korvando::GuideIntro},
+                {"controlsHeading", korvando::GuideControlsHeading}, {"menuHeading", korvando::GuideMenuHeading},
+                {"keysHeading", korvando::GuideKeysHeading}, {"mouseHeading", korvando::GuideMouseHeading},
+                {"controls", controls}, {"keys", keys}, {"mouse", mouse}, {"menu", menu}}
+        .dump();
+  }();
+  return json.c_str();
 }
 
 // What the page shows of the run and tests read off it.

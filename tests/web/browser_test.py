@@ -645,6 +645,41 @@ class BrowserEdition(unittest.TestCase):
                     self.assertEqual(svg.count("<circle"), 130, "every ball the frame draws, as the desktop's")
                     self.assertEqual(svg.count('fill="#d7d7d7"'), 2 if shutters else 0)
 
+    def test_f1_shows_the_quick_guide_with_the_desktops_rows(self):
+        import html
+        import re
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+        for language in ("de-DE", "en-GB"):
+            with self.subTest(language):
+                b = self.browser if language == "de-DE" else Browser(language)
+                try:
+                    focused_before = b.js("return document.activeElement.id")
+                    ActionChains(b.driver).send_keys(Keys.F1).perform()
+                    b.wait_for("the guide", lambda: b.js("return document.getElementById('QuickGuide') !== null"))
+                    self.assertTrue(b.shown("QuickGuide"))
+                    self.assertEqual(b.js("return document.activeElement.textContent"),
+                                     "Schließen" if language == "de-DE" else "Close")
+                    tables = b.js("""return [...document.querySelectorAll('#QuickGuide table')].map(t =>
+                        [...t.rows].map(r => [...r.cells].map(c => c.textContent)));""")
+                    page = b.js("return document.querySelector('#QuickGuide h2').textContent")
+                    # The desktop's guide: its first table (the controls) and its pointer rows the page has too.
+                    desktop_html = desktop(language[:2], "guide", "-")
+                    desktop_tables = [[[html.unescape(re.sub("<[^>]+>", "", cell)) for cell in
+                                        re.findall(r"<td>(.*?)</td>", row)] for row in re.findall(r"<tr>(.*?)</tr>", t)]
+                                      for t in re.findall(r"<table[^>]*>(.*?)</table>", desktop_html)]
+                    self.assertIn(page, desktop_html)
+                    self.assertEqual(tables[0], desktop_tables[0])
+                    self.assertLessEqual({tuple(r) for r in tables[3]}, {tuple(r) for r in desktop_tables[3]})
+                    self.assertGreaterEqual(len(tables[1]), 8, "the page's menu entries with what they do")
+                    ActionChains(b.driver).send_keys(Keys.ESCAPE).perform()
+                    self.assertIsNone(b.js("return document.getElementById('QuickGuide')"))
+                    self.assertEqual(b.js("return document.activeElement.id"), focused_before,
+                                     "Escape gives the focus back to where it was")
+                finally:
+                    if b is not self.browser:
+                        b.close()
+
     def test_controls_have_the_desktops_names_and_roles(self):
         roles = {"push button": "button", "scroll bar": "scrollbar", "radio button": "radio",
                  "animation": "img", "image": "img"}

@@ -14,6 +14,7 @@
 //   desktop_lab LANG shown FILE OUT.png / print FILE OUT.png: opens FILE and
 //     saves the animation as shown, or the worksheet picture, as the desktop
 //     saves them (the window at zoom 1, the chain at rest).
+//   desktop_lab LANG guide -: prints the quick guide's HTML.
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <cstdlib>
 
 #include "ui/classroom/classroom_view.h"
+#include "ui/classroom/quick_guide.h"
 #include "ui/lab/lab_panel.h"
 #include "ui/settings/translations.h"
 #include "ui/startup/program.h"
@@ -106,6 +108,10 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     const QString out = QString::fromLocal8Bit(argv[4]);
     return (mode == QLatin1String("shown") ? view.SaveFrame(out) : view.SavePrintPicture(out)) ? 0 : Fail("not saved");
+  }
+  if (mode == QLatin1String("guide")) {
+    std::printf("%s\n", korvando::QuickGuide::Html(form, *view.ViewMenu()).toUtf8().constData());
+    return 0;
   }
   return Fail("unknown mode");
 }

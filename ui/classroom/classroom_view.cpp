@@ -29,6 +29,7 @@
 #include <cmath>
 
 #include "display/frame.h"
+#include "display/guide_texts.h"
 #include "ui/classroom/focus_outline.h"
 #include "ui/classroom/quick_guide.h"
 #include "ui/files/atomic_save.h"
@@ -205,30 +206,30 @@ void ClassroomView::CreateActions() {
   guideAction_ = make(tr("Kurzanleitung"), Keys(QKeySequence::HelpContents, {QKeySequence(Qt::Key_F1)}),
                       [this] { ShowGuide(); });
   aboutAction_ = make(tr("Über Korvando"), {}, [this] { ShowAbout(); });
-  // What each entry does, as the quick guide lists it.
-  zoomInAction_->setWhatsThis(tr("Zeigt das ganze Fenster eine Stufe größer (um ein Viertel)."));
-  zoomOutAction_->setWhatsThis(tr("Zeigt das ganze Fenster eine Stufe kleiner."));
-  zoomResetAction_->setWhatsThis(tr("Zeigt das Fenster wieder in seiner Originalgröße."));
-  fitAction_->setWhatsThis(tr("Passt die Größe dem Fenster an und folgt ihm, bis Sie selbst vergrößern oder verkleinern."));
-  fullScreenAction_->setWhatsThis(tr("Zeigt das Fenster über den ganzen Bildschirm; Esc kehrt zurück."));
-  labAction_->setWhatsThis(tr("Zeigt rechts Messwerte, Dämpfung, Maschinentempo, Einzelschritt, Stoppuhr und den "
-                              "Verlauf an den Markierungslinien."));
-  steadyAction_->setWhatsThis(tr("Die Welle läuft auf jedem Rechner gleich schnell, in Bildern im Takt des Bildschirms."));
-  copyAction_->setWhatsThis(tr("Legt das Bild der Kette mit den Markierungslinien in die Zwischenablage."));
-  saveAction_->setWhatsThis(tr("Speichert das Bild der Kette als PNG-Datei."));
-  printAction_->setWhatsThis(tr("Speichert das Bild für ein Arbeitsblatt: groß und hell, als PNG oder SVG."));
-  copyMeasurementsAction_->setWhatsThis(tr("Legt die Messwerte des Diagramms der Laboransicht als Tabelle in die "
-                                            "Zwischenablage (für eine Tabellenkalkulation)."));
-  saveMeasurementsAction_->setWhatsThis(tr("Speichert die Messwerte des Diagramms der Laboransicht als CSV-Datei."));
-  captionAction_->setWhatsThis(
-      tr("Schreibt die Einstellungen und die Zeit unter das Bild für den Druck, damit es ohne den Bildschirm lesbar ist."));
-  diagramsAction_->setWhatsThis(tr("Setzt die Diagramme der gezeigten Seite der Laboransicht unter das Bild für den Druck."));
-  openExperimentAction_->setWhatsThis(tr("Öffnet einen gespeicherten Versuch: Regler, Randbedingung, Linien und Ansicht."));
-  saveExperimentAction_->setWhatsThis(tr("Speichert die Einstellungen des Versuchs in eine Datei."));
-  linkAction_->setWhatsThis(tr("Legt den Versuch als Link in die Zwischenablage: an die Adresse von korvando.html "
-                               "angehängt öffnet er ihn im Browser, und „korvando“ öffnet ihn von der Befehlszeile."));
-  guideAction_->setWhatsThis(tr("Diese Seite."));
-  aboutAction_->setWhatsThis(tr("Version und Lizenz."));
+  // What each entry does, as the quick guide lists it (worded once for both
+  // editions, display/guide_texts.h).
+  for (const auto& [action, entry] :
+       {std::pair{zoomInAction_, "Vergrößern"},
+       std::pair{zoomOutAction_, "Verkleinern"},
+       std::pair{zoomResetAction_, "Originalgröße"},
+       std::pair{fitAction_, "An Fenster anpassen"},
+       std::pair{fullScreenAction_, "Vollbild"},
+       std::pair{labAction_, "Laboransicht"},
+       std::pair{steadyAction_, "Gleichmäßige Geschwindigkeit"},
+       std::pair{copyAction_, "Bild kopieren"},
+       std::pair{saveAction_, "Bild speichern …"},
+       std::pair{printAction_, "Bild für den Druck speichern …"},
+       std::pair{copyMeasurementsAction_, "Messwerte kopieren"},
+       std::pair{saveMeasurementsAction_, "Messwerte speichern …"},
+       std::pair{captionAction_, "Druckbild mit Bildunterschrift"},
+       std::pair{diagramsAction_, "Druckbild mit den Diagrammen"},
+       std::pair{openExperimentAction_, "Versuch öffnen …"},
+       std::pair{saveExperimentAction_, "Versuch speichern …"},
+       std::pair{linkAction_, "Link kopieren"},
+       std::pair{guideAction_, "Kurzanleitung"},
+       std::pair{aboutAction_, "Über Korvando"}}) {
+    action->setWhatsThis(tr(MenuEntryDoes(entry)));
+  }
 
   viewMenu_ = new QMenu(&form_);
   viewMenu_->setObjectName(QStringLiteral("ViewMenu"));

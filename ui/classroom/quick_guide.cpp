@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFontInfo>
 #include <QKeySequence>
@@ -17,6 +18,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "display/guide_texts.h"
 #include "ui/window/form1.h"
 
 namespace korvando {
@@ -60,60 +62,37 @@ void MenuRows(const QMenu& menu, QString& rows, QString& keys) {
 
 }  // namespace
 
+// The rows' words are the ones the browser edition's guide has too
+// (display/guide_texts.h); the controls are named by their captions.
 QString QuickGuide::Html(TForm1& f, const QMenu& menu) {
-  const auto caption = [](const QWidget* w) {
-    const auto* button = qobject_cast<const QAbstractButton*>(w);
-    return Caption(button != nullptr ? button->text() : w->accessibleName());
+  const auto caption = [&f](const char* name) {
+    const QWidget* w = f.findChild<QWidget*>(QLatin1String(name));
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w)) return Caption(button->text());
+    if (const auto* label = qobject_cast<const QLabel*>(w)) return label->text();
+    return w != nullptr ? Caption(w->accessibleName()) : QString();
   };
-  const auto pair = [&](const QWidget* a, const QWidget* b) { return caption(a) + QStringLiteral(" / ") + caption(b); };
+  const auto text = [](const char* source) { return QCoreApplication::translate(GuideContext, source); };
 
   QString controls;
-  controls += Row(caption(f.ButtonOf(Command::Simulation)), tr("Schließt die Info-Seite und startet die Simulation mit der Kette in Ruhe."));
-  controls += Row(pair(f.ButtonOf(Command::An), f.ButtonOf(Command::Aus)), tr("Schaltet die harmonische Anregung des ersten Pendels ein und aus."));
-  controls += Row(f.Label8->text() + QStringLiteral(": ") + caption(f.ButtonOf(Command::Pulse)),
-                  tr("Ein einzelner Puls: stellt Kopplung und Amplitude groß ein und lenkt das erste Pendel einmal aus."));
-  controls += Row(caption(f.ButtonOf(Command::Null)), tr("Bringt alle Pendel sofort in Ruhe, auch während angehalten ist."));
-  controls += Row(pair(f.ButtonOf(Command::Stopp), f.ButtonOf(Command::Weiter)), tr("Hält die Simulation an und setzt sie fort."));
-  controls += Row(caption(f.ButtonOf(Command::Info)), tr("Zeigt die Info-Seite; die Kette kommt zur Ruhe, beide Anregungen sind aus."));
-  controls += Row(caption(f.ButtonOf(Command::Ende)), tr("Beendet das Programm."));
-  controls += Row(caption(f.SliderOf(SliderName::Frequency)), tr("Die Frequenz der harmonischen Anregung."));
-  controls += Row(caption(f.SliderOf(SliderName::Amplitude)), tr("Wie weit die Anregung das erste Pendel auslenkt."));
-  controls += Row(caption(f.SliderOf(SliderName::Coupling)), tr("Wie stark benachbarte Pendel gekoppelt sind: je stärker, desto schneller läuft die Welle."));
-  controls += Row(caption(f.SliderOf(SliderName::Speed)), tr("Wie viel Simulationszeit ein Schritt weiterrückt."));
-  controls += Row(caption(f.BoundaryButtonOf(Boundary::RunningWave)), tr("Die Welle läuft rechts aus dem Bild und kommt nicht zurück."));
-  controls += Row(caption(f.BoundaryButtonOf(Boundary::FixedEnd)), tr("Das letzte Pendel ist festgehalten: die Welle wird mit Phasensprung zurückgeworfen."));
-  controls += Row(caption(f.BoundaryButtonOf(Boundary::LooseEnd)), tr("Das letzte Pendel ist frei: die Welle wird ohne Phasensprung zurückgeworfen."));
-  controls += Row(f.Label5->text(), tr("Die beiden Schieberegler verschieben die linke und die rechte Markierungslinie."));
-  controls += Row(caption(f.ButtonOf(Command::ResetLeft)), tr("Bringt die linke Linie an den linken, die rechte an den rechten Rand zurück."));
-  controls += Row(pair(f.ShutterButtonOf(true), f.ShutterButtonOf(false)),
-                  tr("Verbreitert die Linien zu Blenden, die die Kette links und rechts davon verdecken, und macht sie wieder schmal."));
+  for (const GuideControlRow& row : GuideControlRows) {
+    QString what = caption(row.first);
+    if (row.second[0] != '\0') what += (row.labelled ? QStringLiteral(": ") : QStringLiteral(" / ")) + caption(row.second);
+    controls += Row(what, text(row.does));
+  }
 
   QString menuRows, keys;
   MenuRows(menu, menuRows, keys);
-  keys += Row(QKeySequence(QKeySequence::HelpContents).toString(QKeySequence::NativeText), tr("Diese Kurzanleitung"));
-  keys += Row(QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText), tr("Vollbild verlassen"));
-  keys += Row(tr("Tab, Umschalt+Tab"), tr("Zum nächsten, zum vorigen Bedienelement; ein gelber Rahmen zeigt, wo Sie sind."));
-  keys += Row(tr("Leertaste"), tr("Drückt die Schaltfläche mit dem Rahmen oder wählt das Optionsfeld."));
-  keys += Row(tr("Pfeiltasten, Bild auf/ab"), tr("Bewegen den Schieberegler mit dem Rahmen um einen Schritt."));
-  keys += Row(tr("Pos1, Ende"), tr("Bringen den Schieberegler an sein Ende."));
-
+  for (const GuideRow& row : GuideKeyRows) {
+    keys += Row(row.named ? QString::fromLatin1(row.what) : text(row.what), text(row.does));
+  }
   QString mouse;
-  mouse += Row(tr("Klick"), tr("Auf eine Schaltfläche: drückt sie; in das Feld eines Optionsfelds: wählt es."));
-  mouse += Row(tr("Rechtsklick ins Fenster"), tr("Öffnet das Menü mit den Einträgen oben."));
-  mouse += Row(tr("Rechtsklick auf einen Schieberegler"), tr("Sein eigenes Menü: an diese Stelle, an die Enden, Schritte."));
-  mouse += Row(tr("Kugel 1 ziehen"), tr("Während die Simulation läuft: führt das erste Pendel von Hand; Loslassen gibt es frei."));
-  mouse += Row(tr("Markierungslinie ziehen"), tr("Verschiebt die Linie (mit ihrer Blende) wie ihr Schieberegler."));
+  for (const GuideRow& row : GuideMouseRows) mouse += Row(text(row.what), text(row.does));
 
-  QString html = QStringLiteral("<h2>%1</h2><p>%2</p>")
-                     .arg(tr("Kurzanleitung").toHtmlEscaped(),
-                          tr("Korvando zeigt eine Kette gekoppelter Torsionspendel als Reihe von Kugeln. Das erste "
-                             "Pendel wird angeregt, die Welle läuft nach rechts und wird am Ende zurückgeworfen "
-                             "oder läuft hinaus.")
-                              .toHtmlEscaped());
-  html += Table(tr("Schaltflächen und Schieberegler"), controls);
-  html += Table(tr("Menü (Rechtsklick)"), menuRows);
-  html += Table(tr("Tasten"), keys);
-  html += Table(tr("Maus"), mouse);
+  QString html = QStringLiteral("<h2>%1</h2><p>%2</p>").arg(text(GuideTitle).toHtmlEscaped(), text(GuideIntro).toHtmlEscaped());
+  html += Table(text(GuideControlsHeading), controls);
+  html += Table(text(GuideMenuHeading), menuRows);
+  html += Table(text(GuideKeysHeading), keys);
+  html += Table(text(GuideMouseHeading), mouse);
   return html;
 }
 
