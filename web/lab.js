@@ -5,6 +5,7 @@
 // display/ at the device's resolution. The page lays them out and writes the
 // numbers in its language.
 import { MakeScrollBar } from "./scroll_bar.js";
+import { NumberFormat, NumberText } from "./texts.js";
 
 // The panel's place at 1 : 1 and the layout's size with it, as on the desktop.
 export const LabArea = { left: 1018, top: 8, width: 300, height: 681 };
@@ -21,9 +22,8 @@ const Locale = (language) => (language === "en" ? "en-GB" : "de-DE");
 // reads back.
 export function NumberWritten(language, n) {
   if (n.form === "whole") return String(Math.round(n.value));
-  const locale = Locale(language);
   if (n.form === "shortest") return String(n.value).replace(".", language === "en" ? "." : ",");
-  return n.value.toLocaleString(locale, { minimumFractionDigits: n.decimals, maximumFractionDigits: n.decimals });
+  return NumberFormat(language, n.decimals, "auto").format(n.value);
 }
 
 // A text of the lab's context with its numbers in turn for %1, %2, …
@@ -320,6 +320,7 @@ export function MakeLab(core, layout, texts, client, hooks) {
 
   // The diagram at `scale` device pixels to a pixel of the panel: the field
   // drawn by the core, the numbers beside its ticks, the axes' names.
+  let plotFont = null;
   const DrawPlot = () => {
     const kind = diagram.selectedIndex === 1 ? 1 : 0;
     const width = Math.round(PlotSize.width * scale), height = Math.round(PlotSize.height * scale);
@@ -337,10 +338,12 @@ export function MakeLab(core, layout, texts, client, hooks) {
     c.putImageData(new ImageData(new Uint8ClampedArray(pixels), fieldWidth, fieldHeight), Math.round(Field.left * scale), 0);
     c.setTransform(scale, 0, 0, scale, 0, 0);
     c.fillStyle = layout.text;
-    c.font = `11px ${getComputedStyle(panel).fontFamily}`;
+    // Asked once: asking after the readouts changed would work out the page's
+    // styles anew each time.
+    plotFont ??= `11px ${getComputedStyle(panel).fontFamily}`;
+    c.font = plotFont;
     const line = 13;
-    const number = (value, decimals) => value.toLocaleString(Locale(texts.language), {
-      minimumFractionDigits: decimals, maximumFractionDigits: decimals, useGrouping: false });
+    const number = (value, decimals) => NumberText(texts.language, value, decimals);
     c.textAlign = "right";
     c.textBaseline = "middle";
     for (const v of drawn.values) {

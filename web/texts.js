@@ -20,11 +20,24 @@ export function MakeTexts(dictionary, language) {
   return { language, tr };
 }
 
+// The language's number formats, made once each: making one costs more than
+// the lab's whole set of readouts otherwise does.
+const formats = new Map();
+export function NumberFormat(language, decimals, grouping) {
+  const key = `${language} ${decimals} ${grouping}`;
+  let format = formats.get(key);
+  if (!format) {
+    format = new Intl.NumberFormat(language === "en" ? "en-GB" : "de-DE", {
+      minimumFractionDigits: decimals,
+      maximumFractionDigits: decimals,
+      useGrouping: grouping,
+    });
+    formats.set(key, format);
+  }
+  return format;
+}
+
 // Numbers as the page's language writes them: 10,6 in German, 10.6 in English.
 export function NumberText(language, value, decimals) {
-  return value.toLocaleString(language === "en" ? "en-GB" : "de-DE", {
-    minimumFractionDigits: decimals,
-    maximumFractionDigits: decimals,
-    useGrouping: false,
-  });
+  return NumberFormat(language, decimals, false).format(value);
 }
