@@ -18,4 +18,9 @@ inline constexpr const char* PageTexts[] = {
     QT_TRANSLATE_NOOP("Page", "Schließen"),
 };
 
+// The quick guide's row for "Ende " in the page, which cannot close itself.
+inline constexpr const char* PageEndDoes =
+    QT_TRANSLATE_NOOP("Page", "Beendet den Lauf und zeigt die Info-Seite über einer frischen Kette, wie nach einem "
+                              "neuen Start.");
+
 }  // namespace korvando

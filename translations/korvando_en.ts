@@ -203,6 +203,10 @@
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Beendet den Lauf und zeigt die Info-Seite über einer frischen Kette, wie nach einem neuen Start.</source>
+        <translation>Ends the run and shows the info page over a fresh chain, as after a new start.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>

@@ -33,7 +33,8 @@ export function MakeGuide(core, texts, e, entries, closeText) {
   };
   const Build = () => {
     const controls = guide.controls.map((r) => [
-      captionOf(r.first) + (r.second ? (r.labelled ? ": " : " / ") + captionOf(r.second) : ""), tr(r.does)]);
+      captionOf(r.first) + (r.second ? (r.labelled ? ": " : " / ") + captionOf(r.second) : ""),
+      r.pageDoes ? texts.tr("Page", r.pageDoes) : tr(r.does)]);
     const menuTexts = Object.fromEntries(guide.menu.map((m) => [m.entry, m.does]));
     const menu = entries.filter((entry) => menuTexts[entry.source])
       .map((entry) => [entry.text.replace(/ …$/, ""), texts.tr(guide.menuContext, menuTexts[entry.source])]);

@@ -16,12 +16,14 @@
 #include <vector>
 
 #include <string>
+#include <string_view>
 
 #include "display/frame.h"
 #include "display/guide_texts.h"
 #include "display/lab_charts.h"
 #include "display/hands.h"
 #include "display/lab_readings.h"
+#include "display/page_texts.h"
 #include "display/pictures.h"
 #include "display/plot.h"
 #include "display/window_layout.h"
@@ -771,7 +773,10 @@ EMSCRIPTEN_KEEPALIVE const char* kv_guide_json() {
     using korvando::Json;
     Json controls = Json::array(), keys = Json::array(), mouse = Json::array(), menu = Json::array();
     for (const korvando::GuideControlRow& r : korvando::GuideControlRows) {
-      controls.push_back({{"first", r.first}, {"second", r.second}, {"labelled", r.labelled}, {"does", r.does}});
+      Json row = {{"first", r.first}, {"second", r.second}, {"labelled", r.labelled}, {"does", r.does}};
+      // "Ende " ends the run only: a page cannot close itself.
+      if (std::string_view(r.first) == "Button2") row["pageDoes"] = korvando::PageEndDoes;
+      controls.push_back(row);
     }
     for (const korvando::GuideRow& r : korvando::GuideKeyRows) {
       keys.push_back({{"what", r.what}, {"named", r.named}, {"does", r.does}});

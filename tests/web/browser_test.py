@@ -669,7 +669,13 @@ class BrowserEdition(unittest.TestCase):
                                         re.findall(r"<td>(.*?)</td>", row)] for row in re.findall(r"<tr>(.*?)</tr>", t)]
                                       for t in re.findall(r"<table[^>]*>(.*?)</table>", desktop_html)]
                     self.assertIn(page, desktop_html)
-                    self.assertEqual(tables[0], desktop_tables[0])
+                    # The same rows, but "Ende " ends only the run: a page cannot close itself.
+                    end_row = next(i for i, r in enumerate(desktop_tables[0]) if r[0] == b.js(
+                        "return document.getElementById('Button2').textContent.trim()"))
+                    self.assertEqual(tables[0][:end_row] + tables[0][end_row + 1:],
+                                     desktop_tables[0][:end_row] + desktop_tables[0][end_row + 1:])
+                    self.assertEqual(tables[0][end_row][0], desktop_tables[0][end_row][0])
+                    self.assertIn("Info-Seite" if language == "de-DE" else "info page", tables[0][end_row][1])
                     self.assertLessEqual({tuple(r) for r in tables[3]}, {tuple(r) for r in desktop_tables[3]})
                     self.assertGreaterEqual(len(tables[1]), 8, "the page's menu entries with what they do")
                     ActionChains(b.driver).send_keys(Keys.ESCAPE).perform()
