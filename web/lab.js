@@ -149,10 +149,11 @@ export function MakeLab(core, layout, texts, client, hooks) {
   const stopwatch = Button("StopwatchButton", 8, 358, 84, 25, tr("Starten"));
   const stopwatchReset = Button("StopwatchResetButton", 98, 358, 100, 25, tr("Zurücksetzen"));
   stopwatchReset.setAttribute("aria-label", tr("Stoppuhr zurücksetzen"));
-  const pulseBox = Place(document.createElement("label"), "StopwatchPulseBox", 204, 358, 88, 25);
+  const pulseBox = Place(document.createElement("label"), "StopwatchPulseLabel", 204, 358, 88, 25);
   pulseBox.className = "check";
   const pulse = document.createElement("input");
   pulse.type = "checkbox";
+  pulse.id = "StopwatchPulseBox";
   pulse.setAttribute("aria-label", tr("Stoppuhr mit dem Puls"));
   pulseBox.title = tr("Der Puls startet die Stoppuhr; sie hält an, wenn sein Scheitel die rechte "
                       + "Markierungslinie erreicht. Die Seite „Resonanzen“ nennt dann seine Geschwindigkeit.");

@@ -258,6 +258,43 @@ class BrowserEdition(unittest.TestCase):
             reached.append(b.js("return document.activeElement.id"))
         self.assertEqual(reached, expected)
 
+    def test_the_lab_views_controls_are_named_tabbed_to_and_its_readouts_read(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+        b = self.browser
+        b.click("Button8")
+        b.js("window.korvando.SetLab(true)")
+        focusable = """return [...document.querySelectorAll(
+            '#LabPanel button, #LabPanel select, #LabPanel input, #LabPanel [role=scrollbar]')]
+            .filter(e => e.getClientRects().length > 0 && !e.disabled).map(e => e.id);"""
+        for page in ("MeasurementsPage", "ResonancePage"):
+            with self.subTest(page):
+                b.js("window.korvando.lab.ShowResonances(arguments[0])", page == "ResonancePage")
+                controls = b.js(focusable)
+                self.assertGreaterEqual(len(controls), 4)
+                for name in controls:
+                    element = b.driver.find_element("id", name)
+                    self.assertTrue(element.accessible_name.strip(), f"{name} has a name")
+                # Tab goes from the window's last control through the panel's in their order.
+                b.js("document.getElementById('Button2').focus()")
+                reached = []
+                for _ in range(40):
+                    ActionChains(b.driver).send_keys(Keys.TAB).perform()
+                    focused = b.js("return document.activeElement.id")
+                    if focused in controls and focused not in reached:
+                        reached.append(focused)
+                    if len(reached) == len(controls):
+                        break
+                self.assertEqual(reached, controls)
+                # Every readout is in the accessibility tree with its text.
+                tree = b.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+                spoken = {n.get("name", {}).get("value", "") for n in tree if not n.get("ignored")}
+                readouts = b.js(f"""return [...document.querySelectorAll('#{page} .label')]
+                    .filter(e => e.textContent && e.getClientRects().length > 0).map(e => e.textContent);""")
+                self.assertGreaterEqual(len(readouts), 4)
+                for text in readouts:
+                    self.assertTrue(any(text in name for name in spoken), f"{text!r} read out")
+
     def test_the_layout_fits_school_screens_without_scroll_bars(self):
         for width, height, scale in ((1366, 768, 1), (1024, 768, 2), (3840, 2160, 1)):
             browser = Chromium(PAGE, width=width, height=height, scale=scale)
