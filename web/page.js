@@ -407,10 +407,26 @@ async function Start() {
     Shutters,
   });
   const SavePicture = () => pictures.SaveShown(ViewText("Korvando.png"));
+  // The picture as shown to the clipboard, where the browser lets a page put
+  // pictures there (the promise keeps the click's permission while the
+  // picture is made).
+  const CanCopyPicture = () => typeof ClipboardItem !== "undefined" && !!navigator.clipboard?.write;
+  const CopyPicture = () => {
+    if (!CanCopyPicture()) return Promise.resolve(false);
+    return navigator.clipboard.write([new ClipboardItem({ "image/png": pictures.ShownPng() })])
+      .then(() => true, () => false);
+  };
   document.addEventListener("keydown", (event) => {
-    if (event.ctrlKey && !event.shiftKey && !event.altKey && event.key.toLowerCase() === "s") {
+    if (!event.ctrlKey || event.shiftKey || event.altKey || event.metaKey) return;
+    const key = event.key.toLowerCase();
+    if (key === "s") {
       event.preventDefault();
       SavePicture();
+    } else if (key === "c" && !event.target.closest?.("input, textarea")
+               && String(window.getSelection?.() ?? "") === "") {
+      // Ctrl+C copies the picture unless there is text to copy.
+      event.preventDefault();
+      CopyPicture();
     }
   });
 
@@ -428,6 +444,7 @@ async function Start() {
     ...ready.map((r, i) => ({ id: "Ready" + (i + 1), text: texts.tr("Experiments", r.name), act: () => StartReady(r) })),
     Entry("FullScreen", "Vollbild", ToggleFullScreen, { keys: "F11", checked: () => !!document.fullscreenElement }),
     Entry("LabView", "Laboransicht", () => SetLab(!lab.shown), { keys: "Ctrl+L", checked: () => lab.shown }),
+    Entry("CopyPicture", "Bild kopieren", CopyPicture, { keys: "Ctrl+C", enabled: CanCopyPicture }),
     Entry("SavePicture", "Bild speichern …", SavePicture, { keys: "Ctrl+S" }),
     Entry("SavePrintPicture", "Bild für den Druck speichern …",
           () => pictures.SavePrintPng(ViewText("Korvando-Druck.png"))),
@@ -454,7 +471,7 @@ async function Start() {
   Describing();
   // For the tests and the benchmark.
   window.korvando = { core, layout, texts, elements: e, bars, frameCosts, experiments, lab, SetLab, hands, pictures, guide,
-                      get zoom() { return zoom; }, get running() { return running; } };
+                      CopyPicture, get zoom() { return zoom; }, get running() { return running; } };
   // Served over HTTP(S): installable as an app, and working with no network
   // once visited. From a file it asks for nothing.
   if (location.protocol === "https:" || location.protocol === "http:") {

@@ -263,6 +263,7 @@ class BrowserEdition(unittest.TestCase):
         from selenium.webdriver.common.keys import Keys
         b = self.browser
         b.click("Button8")
+        b.click("Button3")  # Stopp: the readouts hold still while they are read
         b.js("window.korvando.SetLab(true)")
         focusable = """return [...document.querySelectorAll(
             '#LabPanel button, #LabPanel select, #LabPanel input, #LabPanel [role=scrollbar]')]
@@ -681,6 +682,45 @@ class BrowserEdition(unittest.TestCase):
                     self.assertTrue(svg.startswith("<svg"))
                     self.assertEqual(svg.count("<circle"), 130, "every ball the frame draws, as the desktop's")
                     self.assertEqual(svg.count('fill="#d7d7d7"'), 2 if shutters else 0)
+
+    def test_ctrl_c_copies_the_picture_as_shown_and_leaves_text_alone(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+        b = self.browser
+        b.driver.execute_cdp_cmd("Browser.grantPermissions",
+                                 {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        b.click("Button8")
+        b.click("Button6")
+        time.sleep(0.5)
+        b.click("Button3")  # Stopp: the picture of one moment
+        copy = lambda: ActionChains(b.driver).key_down(Keys.CONTROL).send_keys("c").key_up(Keys.CONTROL).perform()
+        read = """const done = arguments[arguments.length - 1];
+            navigator.clipboard.read().then(async (items) => {
+              const types = items[0].types;
+              if (!types.includes('image/png')) return done([types, 0, 0]);
+              const pixels = async (blob) => { const image = await createImageBitmap(blob);
+                const c = new OffscreenCanvas(image.width, image.height), x = c.getContext('2d');
+                x.drawImage(image, 0, 0); return x.getImageData(0, 0, c.width, c.height).data; };
+              const [copied, shown] = [await pixels(await items[0].getType('image/png')),
+                                       await pixels(await window.korvando.pictures.ShownPng())];
+              let differ = copied.length === shown.length ? 0 : -1;
+              for (let i = 0; differ >= 0 && i < copied.length; ++i) if (copied[i] !== shown[i]) ++differ;
+              done([types, copied.length / 4, differ]);
+            }, (error) => done([String(error), 0, 0]));"""
+        b.js("document.getElementById('Button4').focus()")  # the focus in the page, on "Weiter"
+        copy()
+        b.wait_for("the picture", lambda: "image/png" in b.driver.execute_async_script(read)[0])
+        types, pixels, differ = b.driver.execute_async_script(read)
+        self.assertEqual(pixels, 1000 * 400)
+        self.assertEqual(differ, 0, "the clipboard holds the picture as shown")
+        # In a text field Ctrl+C copies its text, as anywhere.
+        b.js("window.korvando.SetLab(true); window.korvando.lab.ShowResonances(true)")
+        b.js("const f = document.getElementById('OmegaBox'); f.focus(); f.select();")
+        text = b.js("return document.getElementById('OmegaBox').value")
+        self.assertTrue(text)
+        copy()
+        b.wait_for("the text", lambda: b.driver.execute_async_script(
+            "navigator.clipboard.readText().then(arguments[0], () => arguments[0](''))") == text)
 
     def test_f1_shows_the_quick_guide_with_the_desktops_rows(self):
         import html
