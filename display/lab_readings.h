@@ -24,11 +24,13 @@ inline constexpr char LabReadingsContext[] = "korvando::LabPanel";
 
 // A number of a readout: with `decimals` digits after the decimal sign; a
 // whole number as it is (no group separator); or the shortest that reads back.
+// A Word stands in a number's place: `word`, a text of the same context.
 struct ReadingNumber {
-  enum class Form { Fixed, Whole, Shortest };
+  enum class Form { Fixed, Whole, Shortest, Word };
   double value = 0;
   int decimals = 0;
   Form form = Form::Fixed;
+  const char* word = nullptr;
 };
 
 struct LabReading {
@@ -105,6 +107,25 @@ inline std::vector<LabReading> LabReadings(const LabState& s) {
   r.push_back({"StopwatchReading", QT_TRANSLATE_NOOP("korvando::LabPanel", "Stoppuhr %1 Zeiteinheiten"),
                {fixed(s.stopwatch, 3)}});
   return r;
+}
+
+// The settings and the time in one line, for the caption below the
+// worksheet picture.
+inline LabReading PrintCaption(const LabState& s, Boundary boundary) {
+  using Form = ReadingNumber::Form;
+  const RunParameters& p = s.parameters;
+  const auto fixed = [](double value, int decimals) { return ReadingNumber{value, decimals, Form::Fixed}; };
+  const char* end = boundary == Boundary::FixedEnd  ? QT_TRANSLATE_NOOP("korvando::LabPanel", "festes Ende")
+                    : boundary == Boundary::LooseEnd ? QT_TRANSLATE_NOOP("korvando::LabPanel", "loses Ende")
+                                                     : QT_TRANSLATE_NOOP("korvando::LabPanel", "fortlaufende Welle");
+  return {"PrintCaption",
+          QT_TRANSLATE_NOOP("korvando::LabPanel",
+                            "t = %1 Zeiteinheiten · ω = %2 1/Zeiteinheit (f = %3 1/Zeiteinheit) · A = %4 · k = %5 · %6 · "
+                            "γ = %7 1/Zeiteinheit · Markierungen bei %8 und %9 Pendelabständen"),
+          {fixed(s.simTime, 3), fixed(p.Omega, 1), fixed(p.Omega / (2 * Pi), 2), fixed(p.Amplitude, 1),
+           {static_cast<double>(p.Coupling), 0, Form::Whole}, {0, 0, Form::Word, end},
+           fixed(s.damping, DecimalsFor(s.damping, 3)), fixed(SpacingsAt(s.leftMarker), 1),
+           fixed(SpacingsAt(s.rightMarker), 1)}};
 }
 
 // --- The resonances' page ----------------------------------------------------------

@@ -28,11 +28,13 @@ export function NumberWritten(language, n) {
 
 // A text of the lab's context with its numbers in turn for %1, %2, …
 export function ReadingWritten(texts, reading) {
-  let text = texts.tr("korvando::LabPanel", reading.source);
-  reading.numbers.forEach((n, i) => {
-    text = text.replaceAll("%" + (i + 1), NumberWritten(texts.language, n));
+  const tr = (source) => texts.tr("korvando::LabPanel", source);
+  // Replaced all at once, so that a written number cannot be taken for a %n.
+  return tr(reading.source).replace(/%(\d)/g, (all, i) => {
+    const n = reading.numbers[Number(i) - 1];
+    if (!n) return all;
+    return n.form === "word" ? tr(n.word) : NumberWritten(texts.language, n);
   });
-  return text;
 }
 
 export function MakeLab(core, layout, texts, client, hooks) {

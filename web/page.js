@@ -9,7 +9,7 @@ import { MakeAnimation } from "./animation.js";
 import { Describe } from "./description.js";
 import { MakeMenu } from "./menu.js";
 import { MakeExperiments } from "./experiments.js";
-import { MakeLab, LabLayoutSize } from "./lab.js";
+import { MakeLab, LabLayoutSize, ReadingWritten } from "./lab.js";
 import { MakeHands } from "./hands.js";
 import { MakePictures } from "./pictures.js";
 import { MakeGuide } from "./guide.js";
@@ -402,9 +402,17 @@ async function Start() {
   });
 
   // --- Pictures as downloads ----------------------------------------------------------
+  // "Druckbild mit Bildunterschrift": the settings and the time below the
+  // worksheet picture, off at each start as on the desktop.
+  let captioned = false;
+  const PrintCaption = () => ReadingWritten(texts, JSON.parse(core.UTF8ToString(
+    core._kv_print_caption(bars.ScrollBar5.value, bars.ScrollBar6.value))));
+  const CaptionText = () => (captioned ? PrintCaption() : "");
   const pictures = MakePictures(core, {
     Panels: () => ["Panel1", "Panel2"].map((name) => [parseInt(e[name].style.left, 10), e[name].hidden ? 0 : marker[name].width]),
     Shutters,
+    Caption: CaptionText,
+    FontFamily: () => getComputedStyle(document.body).fontFamily,
   });
   const SavePicture = () => pictures.SaveShown(ViewText("Korvando.png"));
   // The picture as shown to the clipboard, where the browser lets a page put
@@ -450,6 +458,8 @@ async function Start() {
           () => pictures.SavePrintPng(ViewText("Korvando-Druck.png"))),
     { id: "SavePrintSvg", text: texts.tr("Page", "Bild für den Druck als SVG speichern …"),
       act: () => pictures.SavePrintSvg(ViewText("Korvando-Druck.png").replace(/\.png$/, ".svg")) },
+    Entry("PrintCaption", "Druckbild mit Bildunterschrift", () => { captioned = !captioned; },
+          { checked: () => captioned }),
     Entry("CopyMeasurements", "Messwerte kopieren", CopyMeasurements,
           { keys: "Ctrl+Shift+C", enabled: () => lab.shown }),
     Entry("SaveMeasurements", "Messwerte speichern …", SaveMeasurements, { enabled: () => lab.shown }),
@@ -471,7 +481,7 @@ async function Start() {
   Describing();
   // For the tests and the benchmark.
   window.korvando = { core, layout, texts, elements: e, bars, frameCosts, experiments, lab, SetLab, hands, pictures, guide,
-                      CopyPicture, get zoom() { return zoom; }, get running() { return running; } };
+                      CopyPicture, PrintCaption, get zoom() { return zoom; }, get running() { return running; } };
   // Served over HTTP(S): installable as an app, and working with no network
   // once visited. From a file it asks for nothing.
   if (location.protocol === "https:" || location.protocol === "http:") {

@@ -204,10 +204,13 @@ Json ReadingsJson(const std::vector<LabReading>& readings) {
   for (const LabReading& r : readings) {
     Json numbers = Json::array();
     for (const ReadingNumber& n : r.numbers) {
-      numbers.push_back({{"value", n.value}, {"decimals", n.decimals},
-                         {"form", n.form == ReadingNumber::Form::Whole      ? "whole"
-                                  : n.form == ReadingNumber::Form::Shortest ? "shortest"
-                                                                            : "fixed"}});
+      Json number = {{"value", n.value}, {"decimals", n.decimals},
+                     {"form", n.form == ReadingNumber::Form::Whole      ? "whole"
+                              : n.form == ReadingNumber::Form::Shortest ? "shortest"
+                              : n.form == ReadingNumber::Form::Word     ? "word"
+                                                                        : "fixed"}};
+      if (n.word) number["word"] = n.word;
+      numbers.push_back(number);
     }
     out.push_back({{"name", r.name}, {"source", r.source}, {"numbers", numbers}});
   }
@@ -582,6 +585,16 @@ EMSCRIPTEN_KEEPALIVE const char* kv_lab_readings(int left, int right) {
   m.StopwatchPendulum = korvando::PendulumAtMarker(right);
   m.Trace.Follow(korvando::PendulumAtMarker(left), korvando::PendulumAtMarker(right));
   json = korvando::ReadingsJson(korvando::LabReadings(korvando::LabStateOf(m, page.host.controls, left, right))).dump();
+  return json.c_str();
+}
+
+// The worksheet picture's caption for the marker lines at `left` and
+// `right`: one reading as JSON. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* kv_print_caption(int left, int right) {
+  static std::string json;
+  const korvando::Page& page = ThePage();
+  const korvando::LabState state = korvando::LabStateOf(page.machine, page.host.controls, left, right);
+  json = korvando::ReadingsJson({korvando::PrintCaption(state, page.host.controls.Checked())})[0].dump();
   return json.c_str();
 }
 

@@ -486,6 +486,7 @@ class BrowserEdition(unittest.TestCase):
               if (/Reading$|^Curve|^Bars/.test(e.id)) out[e.id] = e.textContent;
             }
             [...document.getElementById('ModeList').options].forEach((o, i) => { out['Mode' + (i + 1)] = o.textContent; });
+            out.PrintCaption = k.PrintCaption();
             k.lab.ShowResonances(false);
             return out;""")
 
@@ -682,6 +683,42 @@ class BrowserEdition(unittest.TestCase):
                     self.assertTrue(svg.startswith("<svg"))
                     self.assertEqual(svg.count("<circle"), 130, "every ball the frame draws, as the desktop's")
                     self.assertEqual(svg.count('fill="#d7d7d7"'), 2 if shutters else 0)
+
+    def test_the_worksheet_picture_carries_the_caption_when_asked_to(self):
+        b = self.browser
+        b.js("window.korvando.experiments.OpenText('x.korvando', arguments[0])", json.dumps(self.STANDING_WAVE))
+        b.wait_for("the experiment", lambda: self.settings()[2] == 619)
+        size = """const done = arguments[arguments.length - 1];
+            window.korvando.pictures.PrintPng().then(async (png) => {
+              const image = await createImageBitmap(png);
+              const c = new OffscreenCanvas(image.width, image.height), x = c.getContext('2d');
+              x.drawImage(image, 0, 0);
+              const d = x.getImageData(0, 0, c.width, c.height).data;
+              let ink = 0;  // dark pixels below the animation: the caption's letters
+              for (let i = 4 * c.width * 2 * 402; i < d.length; i += 4) if (d[i] + d[i + 1] + d[i + 2] < 3 * 128) ++ink;
+              done([image.width, image.height, ink]);
+            });"""
+        self.assertEqual(b.driver.execute_async_script(size), [2000, 800, 0])
+        b.click("PrintCaption")
+        caption = b.js("return window.korvando.PrintCaption()")
+        self.assertEqual(caption, "t = 0,000 Zeiteinheiten · ω = 6,0 1/Zeiteinheit (f = 0,95 1/Zeiteinheit) · A = 0,2 · "
+                                  "k = 619 · festes Ende · γ = 0,100 1/Zeiteinheit · Markierungen bei 14,0 und "
+                                  "27,0 Pendelabständen")
+        width, height, ink = b.driver.execute_async_script(size)
+        self.assertEqual([width, height], [2000, 2 * (400 + 48)])
+        self.assertGreater(ink, 2000, "the caption's letters")
+        svg = b.js("return window.korvando.pictures.PrintSvg()")
+        self.assertIn(f"<desc>{caption}</desc>", svg)
+        import re
+        lines = re.findall(r"<tspan [^>]*>([^<]*)</tspan>", svg)
+        self.assertEqual(" ".join(lines), caption, "every word, in lines")
+        self.assertGreater(len(lines), 1, "wrapped within the picture")
+        widths = b.js("""const c = document.createElement('canvas').getContext('2d');
+            c.font = '14px ' + getComputedStyle(document.body).fontFamily;
+            return arguments[0].map(l => c.measureText(l).width);""", lines)
+        self.assertLessEqual(max(widths), 1000 - 16)
+        b.click("PrintCaption")
+        self.assertEqual(b.driver.execute_async_script(size), [2000, 800, 0])
 
     def test_ctrl_c_copies_the_picture_as_shown_and_leaves_text_alone(self):
         from selenium.webdriver.common.action_chains import ActionChains

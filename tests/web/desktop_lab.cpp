@@ -10,7 +10,7 @@
 //   desktop_lab LANG readings FILE: opens FILE as the desktop does and prints
 //     the lab view's readouts, one "name<TAB>text" a line (newlines as \n):
 //     the measurements' page, then the resonances' page and its
-//     eigenfrequencies ("ModeN").
+//     eigenfrequencies ("ModeN"), then the worksheet picture's caption.
 //   desktop_lab LANG shown FILE OUT.png / print FILE OUT.png: opens FILE and
 //     saves the animation as shown, or the worksheet picture, as the desktop
 //     saves them (the window at zoom 1, the chain at rest).
@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
       }
     }
     for (int i = 0; i < panel.ModeList->count(); ++i) print(QStringLiteral("Mode%1").arg(i + 1), panel.ModeList->item(i)->text());
+    print(QStringLiteral("PrintCaption"), korvando::LabPanel::SettingsCaption(form, form.Machine()));
     return 0;
   }
   if (mode == QLatin1String("shown") || mode == QLatin1String("print")) {

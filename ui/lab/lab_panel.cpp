@@ -418,19 +418,9 @@ std::vector<PrintDiagram> LabPanel::PrintDiagrams() const {
 // "t = 12,345 Zeiteinheiten · ω = 10,6 1/Zeiteinheit (f = 1,69 1/Zeiteinheit)
 // · A = 0,8 · k = 600 · festes Ende · γ = 0,00 · Markierungen bei …"
 QString LabPanel::SettingsCaption(TForm1& form, const WaveMachine& machine) {
-  const RunParameters p = WaveMachine::ParametersOf(form.ReadControls());
-  QString boundary;
-  switch (form.BoundaryMode()) {
-    case Boundary::RunningWave: boundary = tr("fortlaufende Welle"); break;
-    case Boundary::FixedEnd: boundary = tr("festes Ende"); break;
-    case Boundary::LooseEnd: boundary = tr("loses Ende"); break;
-  }
-  const int left = form.Position(SliderName::LeftMarker), right = form.Position(SliderName::RightMarker);
-  return tr("t = %1 Zeiteinheiten · ω = %2 1/Zeiteinheit (f = %3 1/Zeiteinheit) · A = %4 · k = %5 · %6 · "
-            "γ = %7 1/Zeiteinheit · Markierungen bei %8 und %9 Pendelabständen")
-      .arg(Number(machine.SimTime, 3), Number(p.Omega, 1), Number(p.Omega / (2 * Pi), 2), Number(p.Amplitude, 1))
-      .arg(p.Coupling)
-      .arg(boundary, SignificantNumber(machine.ViscousDamping, 3), Number(SpacingsAt(left), 1), Number(SpacingsAt(right), 1));
+  const LabState state = LabStateOf(machine, form.ReadControls(), form.Position(SliderName::LeftMarker),
+                                    form.Position(SliderName::RightMarker));
+  return lab::Written(PrintCaption(state, form.BoundaryMode()));
 }
 
 void LabPanel::ToggleStopwatch() {

@@ -23,6 +23,7 @@ inline QString Written(const ReadingNumber& n) {
     case ReadingNumber::Form::Fixed: break;
     case ReadingNumber::Form::Whole: return QString::number(static_cast<qlonglong>(n.value));
     case ReadingNumber::Form::Shortest: return NumberLocale().toString(n.value, 'f', QLocale::FloatingPointShortest);
+    case ReadingNumber::Form::Word: return QCoreApplication::translate(LabReadingsContext, n.word);
   }
   return Number(n.value, n.decimals);
 }
