@@ -222,9 +222,10 @@ export function MakeLab(core, layout, texts, client, hooks) {
   cancel.disabled = true;
   host = panel;
 
-  // A chart drawn by display/ into a canvas at the device's resolution.
-  const DrawChart = (canvas, chart) => {
-    const width = Math.round(canvas.offsetWidth * scale), height = Math.round(canvas.offsetHeight * scale);
+  // A chart drawn by display/ into a canvas at the device's resolution (or
+  // at `s` pixels a pixel of its size at 1 : 1).
+  const DrawChart = (canvas, chart, s = scale, size = [canvas.offsetWidth, canvas.offsetHeight]) => {
+    const width = Math.round(size[0] * s), height = Math.round(size[1] * s);
     if (width <= 0 || height <= 0) return;
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
@@ -324,23 +325,25 @@ export function MakeLab(core, layout, texts, client, hooks) {
   // The diagram at `scale` device pixels to a pixel of the panel: the field
   // drawn by the core, the numbers beside its ticks, the axes' names.
   let plotFont = null;
-  const DrawPlot = () => {
+  // The diagram into `target` at `s` pixels a pixel, on `fill` in `ink`: the
+  // panel's own, or a white one for printing.
+  const DrawPlot = (target = plot, s = scale, fill = layout.labFill, ink = layout.text) => {
     const kind = diagram.selectedIndex === 1 ? 1 : 0;
-    const width = Math.round(PlotSize.width * scale), height = Math.round(PlotSize.height * scale);
-    if (plot.width !== width || plot.height !== height) {
-      plot.width = width;
-      plot.height = height;
+    const width = Math.round(PlotSize.width * s), height = Math.round(PlotSize.height * s);
+    if (target.width !== width || target.height !== height) {
+      target.width = width;
+      target.height = height;
     }
-    const fieldWidth = Math.round(Field.width * scale), fieldHeight = Math.round(Field.height * scale);
+    const fieldWidth = Math.round(Field.width * s), fieldHeight = Math.round(Field.height * s);
     const drawn = JSON.parse(core.UTF8ToString(core._kv_draw_plot(kind, fieldWidth, fieldHeight)));
-    const c = plotContext;
+    const c = target === plot ? plotContext : target.getContext("2d", { alpha: false });
     c.setTransform(1, 0, 0, 1, 0, 0);
-    c.fillStyle = layout.labFill;
+    c.fillStyle = fill;
     c.fillRect(0, 0, width, height);
     const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, core._kv_plot_pixels(), fieldWidth * fieldHeight * 4);
-    c.putImageData(new ImageData(new Uint8ClampedArray(pixels), fieldWidth, fieldHeight), Math.round(Field.left * scale), 0);
-    c.setTransform(scale, 0, 0, scale, 0, 0);
-    c.fillStyle = layout.text;
+    c.putImageData(new ImageData(new Uint8ClampedArray(pixels), fieldWidth, fieldHeight), Math.round(Field.left * s), 0);
+    c.setTransform(s, 0, 0, s, 0, 0);
+    c.fillStyle = ink;
     // Asked once: asking after the readouts changed would work out the page's
     // styles anew each time.
     plotFont ??= `11px ${getComputedStyle(panel).fontFamily}`;
@@ -350,14 +353,14 @@ export function MakeLab(core, layout, texts, client, hooks) {
     c.textAlign = "right";
     c.textBaseline = "middle";
     for (const v of drawn.values) {
-      const row = Field.top + Math.round(v.at / scale);
+      const row = Field.top + Math.round(v.at / s);
       const y = Math.max(line / 2, Math.min(row, Field.top + Field.height - line / 2));
       c.fillText(number(v.value, drawn.decimals), Field.left - 3, y);
     }
     c.textAlign = "center";
     const below = Field.top + Field.height;
     for (const t of drawn.times) {
-      const column = Field.left + Math.round(t.at / scale);
+      const column = Field.left + Math.round(t.at / s);
       c.fillText(number(t.value, 0), Math.max(20, Math.min(column, PlotSize.width - 20)), below + line / 2);
     }
     c.fillText(tr("Zeit t in Zeiteinheiten"), Field.left + Field.width / 2, below + line * 1.5);
@@ -451,8 +454,32 @@ export function MakeLab(core, layout, texts, client, hooks) {
     core._free(at);
     return table;
   };
+  // The diagrams of the page shown, for the worksheet picture: each with
+  // its title, what its colours and scales mean, its size at 1 : 1 and a
+  // canvas drawn at `s` pixels a pixel.
+  const PrintDiagrams = (s) => {
+    Refresh();
+    const line = (text) => text.replace(/\n/g, " ");
+    const Drawn = (draw) => {
+      const canvas = document.createElement("canvas");
+      draw(canvas);
+      return canvas;
+    };
+    if (!resonancePage.hidden) {
+      return [[resonanceReadings.CurveLabel, resonanceReadings.CurveScale, curve, 0],
+              [resonanceReadings.BarsLabel, resonanceReadings.BarsScale, barsBox, 1]].map(([title, note, box, chart]) => {
+        const size = [parseInt(box.style.width, 10), parseInt(box.style.height, 10)];
+        return { title: title.textContent, note: line(note.textContent), width: size[0], height: size[1],
+                 canvas: Drawn((c) => DrawChart(c, chart, s, size)) };
+      });
+    }
+    return [{ title: diagram.options[diagram.selectedIndex].textContent, note: legend.textContent,
+              width: PlotSize.width, height: PlotSize.height,
+              canvas: Drawn((c) => DrawPlot(c, s, "#ffffff", "#000000")) }];
+  };
   return {
     panel,
+    PrintDiagrams,
     get shown() { return !panel.hidden; },
     // Shows or hides the panel; while shown the damping acts and the
     // diagrams record.

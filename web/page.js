@@ -405,6 +405,9 @@ async function Start() {
   // "Druckbild mit Bildunterschrift": the settings and the time below the
   // worksheet picture, off at each start as on the desktop.
   let captioned = false;
+  // "Druckbild mit den Diagrammen": the lab view's diagrams of the page shown
+  // between the animation and the caption, while the lab view shows.
+  let withDiagrams = false;
   const PrintCaption = () => ReadingWritten(texts, JSON.parse(core.UTF8ToString(
     core._kv_print_caption(bars.ScrollBar5.value, bars.ScrollBar6.value))));
   const CaptionText = () => (captioned ? PrintCaption() : "");
@@ -412,6 +415,7 @@ async function Start() {
     Panels: () => ["Panel1", "Panel2"].map((name) => [parseInt(e[name].style.left, 10), e[name].hidden ? 0 : marker[name].width]),
     Shutters,
     Caption: CaptionText,
+    Diagrams: (scale) => (withDiagrams && lab.shown ? lab.PrintDiagrams(scale) : []),
     FontFamily: () => getComputedStyle(document.body).fontFamily,
   });
   const SavePicture = () => pictures.SaveShown(ViewText("Korvando.png"));
@@ -460,6 +464,8 @@ async function Start() {
       act: () => pictures.SavePrintSvg(ViewText("Korvando-Druck.png").replace(/\.png$/, ".svg")) },
     Entry("PrintCaption", "Druckbild mit Bildunterschrift", () => { captioned = !captioned; },
           { checked: () => captioned }),
+    Entry("PrintDiagrams", "Druckbild mit den Diagrammen", () => { withDiagrams = !withDiagrams; },
+          { checked: () => withDiagrams, enabled: () => lab.shown }),
     Entry("CopyMeasurements", "Messwerte kopieren", CopyMeasurements,
           { keys: "Ctrl+Shift+C", enabled: () => lab.shown }),
     Entry("SaveMeasurements", "Messwerte speichern …", SaveMeasurements, { enabled: () => lab.shown }),

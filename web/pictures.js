@@ -7,6 +7,9 @@ const PrintScale = 2;
 // The caption's band below the animation, as the desktop's: a line above it,
 // its text at 14 pixels, wrapped within the picture and centred in the band.
 const Caption = { height: 48, size: 14, line: 16, margin: 8 };
+// The lab's diagrams in a row between the animation and the caption: each
+// under its bold title, what its colours mean below it, as the desktop's.
+const Diagrams = { gap: 16, title: 20, titleSize: 13, note: 32, noteSize: 11, noteLine: 13 };
 
 export function MakePictures(core, hooks) {
   const Panels = () => hooks.Panels().flat();
@@ -23,40 +26,71 @@ export function MakePictures(core, hooks) {
     return canvas;
   };
   const Escaped = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
-  // The caption's words in lines that fit the picture's width.
-  const CaptionLines = (caption, width) => {
-    const context = document.createElement("canvas").getContext("2d");
-    context.font = `${Caption.size}px ${hooks.FontFamily()}`;
+  // A text's words in lines that fit `width` at `font`.
+  const measure = document.createElement("canvas").getContext("2d");
+  const Lines = (text, width, font) => {
+    measure.font = `${font} ${hooks.FontFamily()}`;
     const lines = [];
-    for (const word of caption.split(" ")) {
+    for (const word of text.split(" ")) {
       const longer = lines.length ? lines[lines.length - 1] + " " + word : word;
-      if (lines.length && context.measureText(longer).width <= width) lines[lines.length - 1] = longer;
+      if (lines.length && measure.measureText(longer).width <= width) lines[lines.length - 1] = longer;
       else lines.push(word);
     }
     return lines;
+  };
+  // A text cut to `width` with "…", as a title too long for its diagram.
+  const Elided = (text, width, font) => {
+    measure.font = `${font} ${hooks.FontFamily()}`;
+    if (measure.measureText(text).width <= width) return text;
+    let cut = text;
+    while (cut && measure.measureText(cut + "…").width > width) cut = cut.slice(0, -1);
+    return cut + "…";
+  };
+  const Text = (x, y, size, bold, ink, lines, line) =>
+    `<text font-family="${Escaped(hooks.FontFamily())}" font-size="${size}"${bold ? ' font-weight="bold"' : ""} ` +
+    `fill="${ink}" dominant-baseline="central">` +
+    lines.map((l, i) => `<tspan x="${x}" y="${y + i * line}">${Escaped(l)}</tspan>`).join("") + "</text>";
+  // The band of the diagrams below the animation at `top`: its height and its parts.
+  const DiagramBand = (diagrams, top, s) => {
+    if (!diagrams.length) return [0, []];
+    const parts = [`<line x1="0" y1="${top + 0.5}" x2="${s.width}" y2="${top + 0.5}" stroke="${s.ink}" stroke-width="1"/>`];
+    let left = Diagrams.gap / 2;
+    const y = top + Diagrams.gap;
+    for (const d of diagrams) {
+      const titleFont = `bold ${Diagrams.titleSize}px`, noteFont = `${Diagrams.noteSize}px`;
+      parts.push(Text(left, y + (Diagrams.title - 4) / 2, Diagrams.titleSize, true, s.ink,
+                      [Elided(d.title, d.width, titleFont)], 0),
+                 `<image x="${left}" y="${y + Diagrams.title}" width="${d.width}" height="${d.height}" ` +
+                 `href="${d.canvas.toDataURL("image/png")}"/>`,
+                 Text(left, y + Diagrams.title + d.height + 2 + Diagrams.noteLine / 2, Diagrams.noteSize, false, s.ink,
+                      Lines(d.note, d.width, noteFont).slice(0, 2), Diagrams.noteLine));
+      left += d.width + Diagrams.gap;
+    }
+    const highest = Math.max(...diagrams.map((d) => d.height));
+    return [Diagrams.gap + Diagrams.title + highest + Diagrams.note + Diagrams.gap / 2, parts];
   };
   // The worksheet picture as an SVG document, with the caption when asked for.
   const PrintSvg = () => {
     const s = JSON.parse(core.UTF8ToString(core._kv_print_scene(...Panels(), hooks.Shutters() ? 1 : 0)));
     const caption = hooks.Caption();
-    const height = s.height + (caption ? Caption.height : 0);
+    const [band, diagramParts] = DiagramBand(hooks.Diagrams(PrintScale), s.height, s);
+    const captionTop = s.height + band;
+    const height = captionTop + (caption ? Caption.height : 0);
     const captionParts = [];
     if (caption) {
-      const lines = CaptionLines(caption, s.width - 2 * Caption.margin);
-      const middle = s.height + 4 + (Caption.height - 6) / 2;
+      const lines = Lines(caption, s.width - 2 * Caption.margin, `${Caption.size}px`);
+      const middle = captionTop + 4 + (Caption.height - 6) / 2;
       const first = middle - ((lines.length - 1) * Caption.line) / 2;
       captionParts.push(
-        `<line x1="0" y1="${s.height + 0.5}" x2="${s.width}" y2="${s.height + 0.5}" stroke="${s.ink}" stroke-width="1"/>`,
-        `<text font-family="${Escaped(hooks.FontFamily())}" font-size="${Caption.size}" fill="${s.ink}" ` +
-        `dominant-baseline="central">`,
-        ...lines.map((l, i) => `<tspan x="${Caption.margin}" y="${first + i * Caption.line}">${Escaped(l)}</tspan>`),
-        "</text>");
+        `<line x1="0" y1="${captionTop + 0.5}" x2="${s.width}" y2="${captionTop + 0.5}" stroke="${s.ink}" stroke-width="1"/>`,
+        Text(Caption.margin, first, Caption.size, false, s.ink, lines, Caption.line));
     }
     const parts = [
       `<svg xmlns="http://www.w3.org/2000/svg" width="${s.width}" height="${height}" viewBox="0 0 ${s.width} ${height}">`,
       `<title>${Escaped("Korvando")}</title>`,
       ...(caption ? [`<desc>${Escaped(caption)}</desc>`] : []),
       `<rect width="${s.width}" height="${height}" fill="${s.paper}"/>`,
+      ...diagramParts,
       ...captionParts,
       `<line x1="1" y1="${s.restRow + 0.5}" x2="${s.width}" y2="${s.restRow + 0.5}" stroke="${s.ink}" stroke-width="1"/>`,
       `<g fill="${s.ballFill}" stroke="${s.ink}" stroke-width="1">`,

@@ -720,6 +720,61 @@ class BrowserEdition(unittest.TestCase):
         b.click("PrintCaption")
         self.assertEqual(b.driver.execute_async_script(size), [2000, 800, 0])
 
+    def test_the_worksheet_picture_carries_the_lab_pages_diagrams_as_the_desktops(self):
+        b = self.browser
+        with tempfile.TemporaryDirectory() as work:
+            path = pathlib.Path(work, "welle.korvando")
+            path.write_text(json.dumps(self.STANDING_WAVE), encoding="utf-8")
+            self.open_file(b, path)
+            b.click("PrintDiagrams")
+            b.click("PrintCaption")
+            # Each diagram's field drawn by display/ (its place at 1 : 1), which must be the desktop's pixels.
+            below = 400 + 16 + 20
+            for page, titles, fields in (("measurements", ["Weg-Zeit-Diagramm"], [(8 + 30, below, 254, 184)]),
+                                         ("resonances", ["Resonanzkurve von Pendel 27", "Eigenschwingungen 1 bis 20"],
+                                          [(8, below, 284, 140), (8 + 284 + 16, below, 284, 90)])):
+                with self.subTest(page):
+                    b.js("window.korvando.lab.ShowResonances(arguments[0])", page == "resonances")
+                    printed = pathlib.Path(work, page + ".png")
+                    desktop("de", "print-extras", path, printed, page)
+                    source = "data:image/png;base64," + base64.b64encode(printed.read_bytes()).decode()
+                    # The page's picture against the desktop's: the same size, the animation and the
+                    # diagrams' places the same (rows with ink), their fields drawn by display/ alike.
+                    result = b.driver.execute_async_script("""const done = arguments[arguments.length - 1];
+                        (async () => {
+                          const data = async (blob) => { const image = await createImageBitmap(blob);
+                            const c = new OffscreenCanvas(image.width, image.height), x = c.getContext('2d');
+                            x.drawImage(image, 0, 0); return x.getImageData(0, 0, c.width, c.height); };
+                          const image = new Image(); image.src = arguments[0]; await image.decode();
+                          const [page, desk] = [await data(await window.korvando.pictures.PrintPng()), await data(image)];
+                          if (page.width !== desk.width || page.height !== desk.height)
+                            return done([[page.width, page.height], [desk.width, desk.height], 0, 0, 0]);
+                          const Differ = (i) => Math.max(...[0, 1, 2].map((c) => Math.abs(page.data[i + c] - desk.data[i + c])));
+                          let differ = 0, far = 0, inFields = 0;
+                          for (let i = 0; i < 4 * page.width * 800; i += 4) {
+                            const d = Differ(i);
+                            if (d > 0) ++differ; if (d > 64) ++far;
+                          }
+                          for (const [left, top, width, height] of arguments[1]) {
+                            for (let y = 2 * top; y < 2 * (top + height); ++y)
+                              for (let x = 2 * left; x < 2 * (left + width); ++x) if (Differ(4 * (y * page.width + x)) > 0) ++inFields;
+                          }
+                          done([[page.width, page.height], [desk.width, desk.height], differ, far, inFields]);
+                        })();""", source, fields)
+                    page_size, desk_size, differ, far, in_fields = result
+                    self.assertEqual(page_size, desk_size)
+                    self.assertEqual(in_fields, 0, "the diagrams' fields are the desktop's pixels")
+                    self.assertLess(differ, 2000 * 800 * 0.01)
+                    self.assertLess(far, 2000 * 800 * 0.0001)
+                    svg = b.js("return window.korvando.pictures.PrintSvg()")
+                    self.assertEqual(svg.count("<image "), len(titles))
+                    for title in titles:
+                        self.assertIn(f'<tspan x="{8 if title == titles[0] else 8 + 284 + 16}"', svg)
+                        self.assertIn(f">{title}</tspan>", svg)
+            # Without the lab view the entry cannot be ticked and the picture has no diagrams.
+            b.js("window.korvando.SetLab(false)")
+            self.assertNotIn("<image ", b.js("return window.korvando.pictures.PrintSvg()"))
+
     def test_ctrl_c_copies_the_picture_as_shown_and_leaves_text_alone(self):
         from selenium.webdriver.common.action_chains import ActionChains
         from selenium.webdriver.common.keys import Keys

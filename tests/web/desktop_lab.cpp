@@ -14,6 +14,8 @@
 //   desktop_lab LANG shown FILE OUT.png / print FILE OUT.png: opens FILE and
 //     saves the animation as shown, or the worksheet picture, as the desktop
 //     saves them (the window at zoom 1, the chain at rest).
+//   desktop_lab LANG print-extras FILE OUT.png measurements|resonances: the
+//     worksheet picture with its caption and the diagrams of that lab page.
 //   desktop_lab LANG guide -: prints the quick guide's HTML.
 #include <QApplication>
 #include <QClipboard>
@@ -109,6 +111,16 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     const QString out = QString::fromLocal8Bit(argv[4]);
     return (mode == QLatin1String("shown") ? view.SaveFrame(out) : view.SavePrintPicture(out)) ? 0 : Fail("not saved");
+  }
+  if (mode == QLatin1String("print-extras")) {
+    if (argc != 6 || !view.OpenExperiment(file)) return Fail("not opened");
+    view.SetZoom(1.0);
+    view.SetLab(true);
+    view.Panel()->ShowResonances(QString::fromLocal8Bit(argv[5]) == QLatin1String("resonances"));
+    view.SetPrintCaptioned(true);
+    view.SetPrintWithDiagrams(true);
+    QApplication::processEvents();
+    return view.SavePrintPicture(QString::fromLocal8Bit(argv[4])) ? 0 : Fail("not saved");
   }
   if (mode == QLatin1String("guide")) {
     std::printf("%s\n", korvando::QuickGuide::Html(form, *view.ViewMenu()).toUtf8().constData());
