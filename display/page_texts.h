@@ -16,6 +16,14 @@ inline constexpr const char* PageTexts[] = {
     QT_TRANSLATE_NOOP("Page", "Bild für den Druck als SVG speichern …"),
     // The quick guide's button.
     QT_TRANSLATE_NOOP("Page", "Schließen"),
+    // A slider's context menu, in the words of a desktop scroll bar's.
+    QT_TRANSLATE_NOOP("Page", "Hierher scrollen"),
+    QT_TRANSLATE_NOOP("Page", "Linker Rand"),
+    QT_TRANSLATE_NOOP("Page", "Rechter Rand"),
+    QT_TRANSLATE_NOOP("Page", "Eine Seite nach links"),
+    QT_TRANSLATE_NOOP("Page", "Eine Seite nach rechts"),
+    QT_TRANSLATE_NOOP("Page", "Nach links scrollen"),
+    QT_TRANSLATE_NOOP("Page", "Nach rechts scrollen"),
 };
 
 // The quick guide's row for "Ende " in the page, which cannot close itself.

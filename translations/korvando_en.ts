@@ -207,6 +207,34 @@
         <source>Beendet den Lauf und zeigt die Info-Seite über einer frischen Kette, wie nach einem neuen Start.</source>
         <translation>Ends the run and shows the info page over a fresh chain, as after a new start.</translation>
     </message>
+    <message>
+        <source>Hierher scrollen</source>
+        <translation>Scroll here</translation>
+    </message>
+    <message>
+        <source>Linker Rand</source>
+        <translation>Left edge</translation>
+    </message>
+    <message>
+        <source>Rechter Rand</source>
+        <translation>Right edge</translation>
+    </message>
+    <message>
+        <source>Eine Seite nach links</source>
+        <translation>Page left</translation>
+    </message>
+    <message>
+        <source>Eine Seite nach rechts</source>
+        <translation>Page right</translation>
+    </message>
+    <message>
+        <source>Nach links scrollen</source>
+        <translation>Scroll left</translation>
+    </message>
+    <message>
+        <source>Nach rechts scrollen</source>
+        <translation>Scroll right</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>

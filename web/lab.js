@@ -109,7 +109,7 @@ export function MakeLab(core, layout, texts, client, hooks) {
   dampingBar.setAttribute("aria-label", tr("Dämpfung"));
   let dampingText = "0";
   const damping = MakeScrollBar(dampingBar, { ...layout.sliders.DampingSlider, text: () => dampingText },
-                                texts.language, (position) => {
+                                texts, (position) => {
                                   core._kv_set_damping_position(position);
                                   Refresh();
                                 });

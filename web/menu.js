@@ -2,7 +2,23 @@
 // The page's context menu, as the desktop's: opened by a right click, a long
 // press, Shift+F10 or the menu key anywhere on the window; its entries are
 // worked with the pointer or the arrow keys, Enter and Escape.
-export function MakeMenu(host, entries) {
+// Whether a context menu was asked for from the keyboard (the menu key, or
+// Shift+F10 below), not by a pointer: then it opens at the focused control.
+export function FromKeyboard(event) {
+  return event.button !== 2 && event.pointerType !== "touch" && event.pointerType !== "pen";
+}
+
+// Shift+F10 asks for the focused control's menu, as on the desktop (not every
+// browser turns it into a context menu itself).
+document.addEventListener("keydown", (event) => {
+  if (event.key !== "F10" || !event.shiftKey || event.ctrlKey || event.altKey || event.metaKey) return;
+  event.preventDefault();
+  (document.activeElement ?? document.body).dispatchEvent(
+    new MouseEvent("contextmenu", { bubbles: true, cancelable: true, button: 0 }));
+});
+
+// A line goes before each entry whose index is in `separatedBefore`.
+export function MakeMenu(host, entries, separatedBefore = []) {
   const menu = document.createElement("div");
   menu.className = "menu";
   menu.setAttribute("role", "menu");
@@ -15,6 +31,12 @@ export function MakeMenu(host, entries) {
     item.tabIndex = -1;
     item.textContent = entry.text;
     item.id = entry.id;
+    if (separatedBefore.includes(entries.indexOf(entry))) {
+      const line = document.createElement("div");
+      line.className = "menu-separator";
+      line.setAttribute("role", "separator");
+      menu.append(line);
+    }
     item.addEventListener("click", () => {
       if (entry.enabled && !entry.enabled()) return;
       Close();
@@ -44,8 +66,7 @@ export function MakeMenu(host, entries) {
   };
   host.addEventListener("contextmenu", (event) => {
     event.preventDefault();
-    const keyboard = event.button !== 2 && event.clientX === 0 && event.clientY === 0;
-    const at = keyboard && document.activeElement ? document.activeElement.getBoundingClientRect() : null;
+    const at = FromKeyboard(event) && document.activeElement ? document.activeElement.getBoundingClientRect() : null;
     Open(at ? at.left : event.clientX, at ? at.bottom : event.clientY);
   });
   menu.addEventListener("keydown", (event) => {

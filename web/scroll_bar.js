@@ -4,10 +4,13 @@
 // track, the keys move it as a desktop scroll bar's do (Right, Down and Page
 // Down towards the maximum, Left, Up and Page Up towards the minimum, Home
 // and End to the ends), one position a step. A screen reader reads what the
-// position means (`range.text`, if given, words it).
+// position means (`range.text`, if given, words it). Its context menu is a
+// desktop scroll bar's, in the same words.
+import { FromKeyboard, MakeMenu } from "./menu.js";
 import { NumberText } from "./texts.js";
 
-export function MakeScrollBar(element, range, language, onChange) {
+export function MakeScrollBar(element, range, texts, onChange) {
+  const language = texts.language;
   element.setAttribute("role", "scrollbar");
   element.setAttribute("aria-orientation", "horizontal");
   element.setAttribute("aria-valuemin", String(range.minimum));
@@ -63,6 +66,7 @@ export function MakeScrollBar(element, range, language, onChange) {
 
   let dragging = false;
   element.addEventListener("pointerdown", (event) => {
+    if (event.button !== 0) return;  // the right button opens the menu and moves nothing
     event.preventDefault();
     element.focus();
     const target = event.target;
@@ -96,6 +100,23 @@ export function MakeScrollBar(element, range, language, onChange) {
     else return;
     event.preventDefault();
   });
+  // The menu's "Hierher scrollen" goes where the pointer opened it (from the
+  // keyboard: where the thumb stands); the slider's menu, not the window's.
+  let here = value;
+  element.addEventListener("contextmenu", (event) => {
+    event.stopPropagation();
+    here = FromKeyboard(event) ? value : Math.round(ValueAt(event.clientX));
+  });
+  const entry = (id, source, act) => ({ id: element.id + id, text: texts.tr("Page", source), act });
+  MakeMenu(element, [
+    entry("-ScrollHere", "Hierher scrollen", () => { bar.value = here; }),
+    entry("-LeftEdge", "Linker Rand", () => { bar.value = range.minimum; }),
+    entry("-RightEdge", "Rechter Rand", () => { bar.value = range.maximum; }),
+    entry("-PageLeft", "Eine Seite nach links", () => { bar.value = value - 1; }),
+    entry("-PageRight", "Eine Seite nach rechts", () => { bar.value = value + 1; }),
+    entry("-ScrollLeft", "Nach links scrollen", () => { bar.value = value - 1; }),
+    entry("-ScrollRight", "Nach rechts scrollen", () => { bar.value = value + 1; }),
+  ], [1, 3, 5]);
   Show();
   bar.Show = Show;
   return bar;

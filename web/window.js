@@ -66,7 +66,7 @@ export function BuildWindow(layout, texts, client, onSlider) {
     if (!c.shown) e.hidden = true;
     (c.parent ? elements[c.parent] : client).append(e);
     elements[c.name] = e;
-    if (c.kind === "slider") bars[c.name] = MakeScrollBar(e, layout.sliders[c.name], texts.language, (v) => onSlider(c.name, v));
+    if (c.kind === "slider") bars[c.name] = MakeScrollBar(e, layout.sliders[c.name], texts, (v) => onSlider(c.name, v));
   }
   return { elements, bars };
 }

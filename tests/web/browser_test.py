@@ -403,6 +403,59 @@ class BrowserEdition(unittest.TestCase):
         return self.browser.js("""const m = document.querySelector('[role=alertdialog]');
             return m ? [m.querySelector('#message-heading').textContent, m.querySelector('#message-text').textContent] : null;""")
 
+    def test_a_sliders_context_menu_moves_it_as_a_desktop_scroll_bars_does(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+        b = self.browser
+        driver = b.driver
+        b.click("Button8")
+        bar = "window.korvando.bars.ScrollBar1"
+        start = b.js(f"return {bar}.value")
+        x, y = b.js("""const r = document.getElementById('ScrollBar1').getBoundingClientRect();
+            return [r.left + r.width * 0.75, r.top + r.height / 2];""")
+        def press(button):
+            for kind in ("mousePressed", "mouseReleased"):
+                driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": button,
+                                                                    "buttons": 2 if button == "right" else 1,
+                                                                    "clickCount": 1})
+        shown = lambda: b.js("""return [...document.querySelectorAll('.menu')].filter(m => !m.hidden)
+            .map(m => [...m.querySelectorAll('.menu-item')].map(i => i.textContent));""")
+        press("right")
+        self.assertEqual(shown(), [["Hierher scrollen", "Linker Rand", "Rechter Rand", "Eine Seite nach links",
+                                    "Eine Seite nach rechts", "Nach links scrollen", "Nach rechts scrollen"]],
+                         "the slider's menu alone, not the window's")
+        self.assertEqual(b.js(f"return {bar}.value"), start, "the right button moves nothing")
+        b.click("ScrollBar1-ScrollHere")
+        here = b.js(f"return {bar}.value")
+        self.assertEqual(shown(), [])
+        b.js(f"{bar}.value = arguments[0]", start)
+        press("left")  # a press in the track jumps to the same place
+        self.assertEqual(b.js(f"return {bar}.value"), here)
+        self.assertGreater(here, start)
+        for entry, expected in (("LeftEdge", 0), ("ScrollRight", 1), ("PageRight", 2), ("ScrollLeft", 1),
+                                ("RightEdge", None), ("PageLeft", -1)):
+            b.js("document.getElementById('ScrollBar1').dispatchEvent(new MouseEvent('contextmenu', "
+                 "{bubbles: true, button: 2, clientX: 5, clientY: 5}))")
+            b.click("ScrollBar1-" + entry)
+            maximum = b.js("return window.korvando.layout.sliders.ScrollBar1.maximum")
+            minimum = b.js("return window.korvando.layout.sliders.ScrollBar1.minimum")
+            want = maximum if expected is None else maximum + expected if expected < 0 else minimum + expected
+            self.assertEqual(b.js(f"return {bar}.value"), want, entry)
+        # From the keyboard, on the slider that has the focus, in the page's language.
+        english = Browser("en-GB")
+        try:
+            english.click("Button8")
+            english.js("document.getElementById('ScrollBar3').focus()")
+            ActionChains(english.driver).key_down(Keys.SHIFT).send_keys(Keys.F10).key_up(Keys.SHIFT).perform()
+            english.wait_for("the menu", lambda: english.js("return document.activeElement.id") == "ScrollBar3-ScrollHere")
+            self.assertEqual(english.js("return document.activeElement.textContent"), "Scroll here")
+            value = english.js("return window.korvando.bars.ScrollBar3.value")
+            ActionChains(english.driver).send_keys(Keys.ENTER).perform()
+            self.assertEqual(english.js("return window.korvando.bars.ScrollBar3.value"), value,
+                             "from the keyboard, here is where the thumb stands")
+        finally:
+            english.close()
+
     def test_a_link_opens_its_experiment_and_a_broken_one_says_so(self):
         b = self.browser
         document = json.dumps(self.STANDING_WAVE).encode()
@@ -462,7 +515,7 @@ class BrowserEdition(unittest.TestCase):
 
     def test_a_ready_made_experiment_starts_from_the_menu(self):
         b = self.browser
-        names = b.js("return [...document.querySelectorAll('.menu-item')].map(m => m.textContent)")
+        names = b.js("return [...document.getElementById('Ready1').parentElement.querySelectorAll('.menu-item')].map(m => m.textContent)")
         self.assertEqual(names[:5], ["Laufende Welle", "Stehende Welle am festen Ende", "Stehende Welle am losen Ende",
                                      "Reflexion eines Pulses am festen Ende", "Reflexion eines Pulses am losen Ende"])
         b.click("Ready2")  # from the info page: it starts the run
