@@ -141,6 +141,40 @@ inline int CurvePendulum(Boundary boundary, int rightMarker) {
   return std::min(PendulumAtMarker(rightMarker), last);
 }
 
+// What a resonance curve is computed and measured for: the chain's setting
+// and the pendulum shown. Points measured for another no longer belong.
+struct CurveFor {
+  ChainSetting setting;
+  int pendulum = 1;
+  bool operator==(const CurveFor&) const = default;
+};
+// The curve for the chain's damping `gamma` and the right marker line at
+// window column `rightMarker`.
+inline CurveFor CurveForNow(const ControlPositions& controls, double gamma, int rightMarker) {
+  return {{controls.Checked(), controls.coupling, gamma}, CurvePendulum(controls.Checked(), rightMarker)};
+}
+
+// The resonances' page for the right marker line at window column
+// `rightMarker`: what its curve is for, the drive's ω (the lab's own if one
+// is chosen), the top of the range, the computed curve and the amplitudes of
+// the chain's modes now.
+struct ResonanceView {
+  CurveFor curveFor;
+  double omega = 0;
+  double top = 0;
+  std::vector<CurvePoint> curve;
+  std::vector<double> bars;
+};
+inline ResonanceView ResonanceViewOf(const WaveMachine& m, const ControlPositions& controls, int rightMarker) {
+  ResonanceView v;
+  v.curveFor = CurveForNow(controls, m.ViscousDamping, rightMarker);
+  v.omega = m.LabOmega > 0 ? m.LabOmega : WaveMachine::ParametersOf(controls).Omega;
+  v.top = CutoffFrequency(controls.coupling);
+  v.curve = ResonanceCurve(v.curveFor.setting, v.curveFor.pendulum, v.top / CurvePoints, v.top, CurvePoints);
+  v.bars = ModeAmplitudes(m, controls.Checked(), ModeBars);
+  return v;
+}
+
 // The frequencies a resonance curve is measured at: evenly across the range,
 // and the first four resonances themselves.
 inline std::vector<double> MeasuredFrequencies(Boundary boundary, int coupling) {

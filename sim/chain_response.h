@@ -35,6 +35,7 @@ struct ChainSetting {
   Boundary boundary = Boundary::FixedEnd;
   int coupling = 600;
   double gamma = 0;  // the lab view's damping, on top of the chain's own ramp
+  bool operator==(const ChainSetting&) const = default;
 };
 
 // The steady complex amplitudes X₁ … X_n (index 0 unused) of the chain

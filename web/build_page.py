@@ -16,7 +16,7 @@ import xml.etree.ElementTree as ElementTree
 
 WEB = pathlib.Path(__file__).resolve().parent
 # The modules in the order they need one another.
-MODULES = ["texts.js", "scroll_bar.js", "window.js", "animation.js", "description.js", "menu.js", "experiments.js", "lab.js", "hands.js", "pictures.js", "guide.js",
+MODULES = ["texts.js", "download.js", "scroll_bar.js", "window.js", "animation.js", "description.js", "menu.js", "experiments.js", "lab.js", "hands.js", "pictures.js", "guide.js",
            "page.js"]
 
 

@@ -4,6 +4,8 @@
 // "#", so no server ever sees it). Reading and writing are the core's, as
 // the desktop's: a bad file or link changes nothing and one message says
 // which value is wrong.
+import { Download } from "./download.js";
+
 const FileContext = "ExperimentFile";
 const ViewContext = "korvando::ClassroomView";
 const MaxBytes = 1 << 20;
@@ -70,15 +72,8 @@ export function MakeExperiments(core, texts, page) {
     // The page's experiment as a file's document.
     Document: () => Written(false),
     // "Versuch speichern …": the document as a download.
-    Save: () => {
-      const link = document.createElement("a");
-      link.href = URL.createObjectURL(new Blob([Written(false)], { type: "application/x-korvando+json" }));
-      link.download = Text(ViewContext, "Versuch.korvando");
-      document.body.append(link);
-      link.click();
-      link.remove();
-      setTimeout(() => URL.revokeObjectURL(link.href), 1000);
-    },
+    Save: () => Download(new Blob([Written(false)], { type: "application/x-korvando+json" }),
+                         Text(ViewContext, "Versuch.korvando")),
     // "Link kopieren": into the address, then to the clipboard.
     CopyLink: () => {
       history.replaceState(null, "", "#" + Written(true));

@@ -13,6 +13,7 @@ import { MakeLab, LabLayoutSize, ReadingWritten } from "./lab.js";
 import { MakeHands } from "./hands.js";
 import { MakePictures } from "./pictures.js";
 import { MakeGuide } from "./guide.js";
+import { Download } from "./download.js";
 
 const Command = { AN: 0, AUS: 1, Pulse: 2, Stopp: 3, Weiter: 4, Null: 5, Info: 6, Ende: 7 };
 
@@ -386,12 +387,7 @@ async function Start() {
     if (lab.shown) navigator.clipboard?.writeText(lab.Table(false)).catch(() => {});
   };
   const SaveMeasurements = () => {
-    if (!lab.shown) return;
-    const link = document.createElement("a");
-    link.href = URL.createObjectURL(new Blob([lab.Table(true)], { type: "text/csv" }));
-    link.download = ViewText("Messwerte.csv");
-    link.click();
-    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+    if (lab.shown) Download(new Blob([lab.Table(true)], { type: "text/csv" }), ViewText("Messwerte.csv"));
   };
   document.addEventListener("keydown", (event) => {
     if (!event.ctrlKey || event.altKey || event.metaKey) return;

@@ -41,13 +41,29 @@
 namespace korvando {
 namespace {
 
-// The frame as the canvas takes it (R, G, B, A bytes), and the boxes changed
-// since the page last put it on the canvas.
+// A raster's pixels within `box` as a canvas takes them (R, G, B, A bytes),
+// into `rgba`, which holds the whole raster.
+void ConvertBox(const Raster& raster, const FrameBox& box, std::uint8_t* rgba) {
+  const int width = raster.Width();
+  for (int y = std::max(0, box.top); y < std::min(raster.Height(), box.bottom); ++y) {
+    std::uint8_t* out = rgba + (static_cast<std::size_t>(y) * width + std::max(0, box.left)) * 4;
+    for (int x = std::max(0, box.left); x < std::min(width, box.right); ++x, out += 4) {
+      const Pixel p = raster.At(x, y);
+      out[0] = static_cast<std::uint8_t>(p >> 16);
+      out[1] = static_cast<std::uint8_t>(p >> 8);
+      out[2] = static_cast<std::uint8_t>(p);
+      out[3] = 255;
+    }
+  }
+}
+
+// The frame as the canvas takes it, and the boxes changed since the page
+// last put it on the canvas.
 class CanvasSink final : public FrameSink {
  public:
   void ShowFrameBitmap(const Raster& frame) override {
     Resize(frame);
-    Convert(frame, {0, 0, frame.Width(), frame.Height()});
+    ConvertBox(frame, {0, 0, frame.Width(), frame.Height()}, rgba_.data());
     whole_ = true;
   }
   void ShowFrameChanges(const Raster& frame, const std::vector<FrameBox>& changed) override {
@@ -56,7 +72,7 @@ class CanvasSink final : public FrameSink {
       return;
     }
     for (const FrameBox& box : changed) {
-      Convert(frame, box);
+      ConvertBox(frame, box, rgba_.data());
       if (!whole_) dirty_.push_back(box);
     }
   }
@@ -76,18 +92,6 @@ class CanvasSink final : public FrameSink {
     width = frame.Width();
     height = frame.Height();
     rgba_.assign(static_cast<std::size_t>(width) * height * 4, 255);
-  }
-  void Convert(const Raster& frame, const FrameBox& box) {
-    for (int y = std::max(0, box.top); y < std::min(height, box.bottom); ++y) {
-      std::uint8_t* out = &rgba_[(static_cast<std::size_t>(y) * width + std::max(0, box.left)) * 4];
-      for (int x = std::max(0, box.left); x < std::min(width, box.right); ++x, out += 4) {
-        const Pixel p = frame.At(x, y);
-        out[0] = static_cast<std::uint8_t>(p >> 16);
-        out[1] = static_cast<std::uint8_t>(p >> 8);
-        out[2] = static_cast<std::uint8_t>(p);
-        out[3] = 255;
-      }
-    }
   }
   std::vector<std::uint8_t> rgba_;
 };
@@ -126,15 +130,11 @@ struct Page {
   bool lab = false;     // the lab view shows: the damping acts, the diagrams record
   double omega = 0;     // the lab's exact ω (from an experiment), 0 for the slider's
   BallInHand hand;      // pendulum 1 in a pointer's hold
-  // The resonances' page: the curve computed last and what for, the points
-  // measured (for the setting they belong to), and a measurement under way.
-  std::vector<CurvePoint> curve;
-  ChainSetting curveSetting;
-  double curveOmega = 0;
-  int curvePendulum = 1;
-  std::vector<double> bars;
+  // The resonances' page as computed last, the points measured (and what
+  // for), and a measurement under way.
+  ResonanceView resonance;
   std::vector<CurvePoint> measured;
-  std::string measuredFor;
+  CurveFor measuredFor;
   std::unique_ptr<ResonanceMeasurement> measurement;
   std::vector<std::uint8_t> plot;     // the diagram last drawn, RGBA
   std::vector<std::uint8_t> picture;  // the animation as shown, RGBA
@@ -217,25 +217,10 @@ Json ReadingsJson(const std::vector<LabReading>& readings) {
   return out;
 }
 
-// A raster as the canvas takes it (R, G, B, A bytes).
+// A whole raster as the canvas takes it.
 void ToRgba(const Raster& raster, std::vector<std::uint8_t>& rgba) {
   rgba.resize(static_cast<std::size_t>(raster.Width()) * raster.Height() * 4);
-  std::uint8_t* to = rgba.data();
-  for (int y = 0; y < raster.Height(); ++y) {
-    for (int x = 0; x < raster.Width(); ++x, to += 4) {
-      const Pixel p = raster.At(x, y);
-      to[0] = static_cast<std::uint8_t>(p >> 16);
-      to[1] = static_cast<std::uint8_t>(p >> 8);
-      to[2] = static_cast<std::uint8_t>(p);
-      to[3] = 255;
-    }
-  }
-}
-
-// The setting a resonance curve belongs to: boundary, coupling, damping, pendulum.
-std::string SettingKey(const ControlPositions& controls, double gamma, int pendulum) {
-  return std::to_string(static_cast<int>(controls.Checked())) + " " + std::to_string(controls.coupling) + " " +
-         std::to_string(gamma) + " " + std::to_string(pendulum);
+  ConvertBox(raster, {0, 0, raster.Width(), raster.Height()}, rgba.data());
 }
 
 Json TicksJson(const std::vector<PlotTick>& ticks) {
@@ -670,29 +655,19 @@ EMSCRIPTEN_KEEPALIVE const char* kv_resonances(int right) {
   korvando::Page& page = ThePage();
   const korvando::WaveMachine& m = page.machine;
   const korvando::ControlPositions& controls = page.host.controls;
-  const korvando::Boundary boundary = controls.Checked();
-  const double omega = m.LabOmega > 0 ? m.LabOmega : korvando::WaveMachine::ParametersOf(controls).Omega;
-  const int pendulum = korvando::CurvePendulum(boundary, right);
-  const double top = korvando::CutoffFrequency(controls.coupling);
-  page.bars = korvando::ModeAmplitudes(m, boundary, korvando::ModeBars);
-  page.curveSetting = {boundary, controls.coupling, m.ViscousDamping};
-  page.curve = korvando::ResonanceCurve(page.curveSetting, pendulum, top / korvando::CurvePoints, top,
-                                        korvando::CurvePoints);
-  page.curveOmega = omega;
-  page.curvePendulum = pendulum;
-  // Points measured for another setting no longer belong to this curve.
-  if (!page.measured.empty() && page.measuredFor != korvando::SettingKey(controls, m.ViscousDamping, pendulum)) {
+  const korvando::ResonanceView& v = page.resonance = korvando::ResonanceViewOf(m, controls, right);
+  if (!page.measured.empty() && page.measuredFor != v.curveFor) {
     page.measurement.reset();
     page.measured.clear();
   }
   korvando::Json modes = korvando::Json::array();
-  for (const korvando::ModeEntry& entry : korvando::ModeEntries(boundary, controls.coupling)) {
+  for (const korvando::ModeEntry& entry : korvando::ModeEntries(controls.Checked(), controls.coupling)) {
     modes.push_back({{"omega", entry.omega}, {"reading", korvando::ReadingsJson({entry.reading})[0]}});
   }
-  json = korvando::Json{{"readings", korvando::ReadingsJson(korvando::ResonanceReadings(m, controls.coupling, omega,
-                                                                                         pendulum, page.bars))},
-                        {"modes", modes}, {"omega", omega}, {"top", top}, {"chosen", m.LabOmega > 0},
-                        {"pendulum", pendulum}, {"measuring", page.measurement != nullptr},
+  json = korvando::Json{{"readings", korvando::ReadingsJson(korvando::ResonanceReadings(
+                                         m, controls.coupling, v.omega, v.curveFor.pendulum, v.bars))},
+                        {"modes", modes}, {"omega", v.omega}, {"top", v.top}, {"chosen", m.LabOmega > 0},
+                        {"pendulum", v.curveFor.pendulum}, {"measuring", page.measurement != nullptr},
                         {"measured", page.measured.size()}}
              .dump();
   return json.c_str();
@@ -704,14 +679,13 @@ EMSCRIPTEN_KEEPALIVE const char* kv_resonances(int right) {
 EMSCRIPTEN_KEEPALIVE void kv_draw_chart(int chart, int width, int height) {
   korvando::Page& page = ThePage();
   korvando::Raster raster(std::max(1, width), std::max(1, height), korvando::ChartField);
+  const korvando::ResonanceView& v = page.resonance;
   if (chart == 0) {
-    const double top = korvando::CutoffFrequency(page.curveSetting.coupling);
-    korvando::DrawResonanceCurve(raster, page.curve,
-                                 korvando::Eigenfrequencies(page.curveSetting.boundary, page.curveSetting.coupling,
-                                                            korvando::ModesListed),
-                                 page.curveOmega, top, 50.0, 140, page.measured);
+    const korvando::ChainSetting& s = v.curveFor.setting;
+    korvando::DrawResonanceCurve(raster, v.curve, korvando::Eigenfrequencies(s.boundary, s.coupling, korvando::ModesListed),
+                                 v.omega, v.top, 50.0, 140, page.measured);
   } else {
-    korvando::DrawModeBars(raster, page.bars);
+    korvando::DrawModeBars(raster, v.bars);
   }
   korvando::ToRgba(raster, page.plot);
 }
@@ -731,12 +705,11 @@ EMSCRIPTEN_KEEPALIVE int kv_choose_omega(double omega) {
 EMSCRIPTEN_KEEPALIVE void kv_measure_start(int right) {
   korvando::Page& page = ThePage();
   const korvando::ControlPositions& controls = page.host.controls;
-  const int pendulum = korvando::CurvePendulum(controls.Checked(), right);
+  page.measuredFor = korvando::CurveForNow(controls, page.machine.ViscousDamping, right);
   page.measurement = std::make_unique<korvando::ResonanceMeasurement>(
-      controls, page.machine.ViscousDamping, pendulum,
+      controls, page.machine.ViscousDamping, page.measuredFor.pendulum,
       korvando::MeasuredFrequencies(controls.Checked(), controls.coupling));
   page.measured.clear();
-  page.measuredFor = korvando::SettingKey(controls, page.machine.ViscousDamping, pendulum);
 }
 EMSCRIPTEN_KEEPALIVE int kv_measure_slice() {
   korvando::Page& page = ThePage();
@@ -756,7 +729,7 @@ EMSCRIPTEN_KEEPALIVE const char* kv_table_header(int kind) {
   static std::string json;
   const korvando::Page& page = ThePage();
   const korvando::ProbeTrace& t = page.machine.Trace;
-  json = korvando::ReadingsJson(kind == 2 ? korvando::CurveTableHeader(page.curvePendulum)
+  json = korvando::ReadingsJson(kind == 2 ? korvando::CurveTableHeader(page.resonance.curveFor.pendulum)
                                           : korvando::DiagramTableHeader(kind == 1, t.left, t.right))
              .dump();
   return json.c_str();
@@ -772,7 +745,8 @@ EMSCRIPTEN_KEEPALIVE const char* kv_table(int kind, const char* header, int csv,
   const korvando::TableStyle style = csv != 0 ? korvando::CsvStyle : korvando::ClipboardStyle(static_cast<char>(decimal));
   const korvando::Page& page = ThePage();
   text = korvando::Table(columns,
-                         kind == 2   ? korvando::CurveRows(page.curve, page.measured, page.curveSetting, page.curvePendulum)
+                         kind == 2   ? korvando::CurveRows(page.resonance.curve, page.measured, page.resonance.curveFor.setting,
+                                                           page.resonance.curveFor.pendulum)
                          : kind == 1 ? korvando::EnergyRows(m.EnergyCurve)
                                      : korvando::TraceRows(m.Trace),
                          style);

@@ -3,6 +3,8 @@
 // (the frame with its marker lines and shutters, composed by the core at the
 // canvas' resolution) as PNG, and the worksheet picture (white, dark lines;
 // the core's scene of the same moment) as SVG or as a PNG twice its size.
+import { Download } from "./download.js";
+
 const PrintScale = 2;
 // The caption's band below the animation, as the desktop's: a line above it,
 // its text at 14 pixels, wrapped within the picture and centred in the band.
@@ -120,15 +122,6 @@ export function MakePictures(core, hooks) {
     canvas.height = image.height * PrintScale;
     canvas.getContext("2d").drawImage(image, 0, 0, canvas.width, canvas.height);
     return canvas;
-  };
-  const Download = (blob, name) => {
-    const link = document.createElement("a");
-    link.href = URL.createObjectURL(blob);
-    link.download = name;
-    document.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
   };
   const ShownPng = () => PngOf(ShownCanvas());
   const PrintPng = async () => PngOf(await PrintCanvas());

@@ -513,6 +513,22 @@ class BrowserEdition(unittest.TestCase):
         self.assertEqual(json.loads(saved)["boundary"], "fixed end")
         self.assertTrue(b.js("return window.korvando.experiments.OpenText('x.korvando', arguments[0])", saved))
 
+    def test_what_the_menu_saves_lands_as_files(self):
+        b = self.browser
+        with tempfile.TemporaryDirectory() as work:
+            b.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": work})
+            b.click("Button8")
+            b.js("window.korvando.SetLab(true)")
+            for entry in ("SaveExperiment", "SaveMeasurements", "SavePicture", "SavePrintSvg"):
+                b.click(entry)
+            names = {"Versuch.korvando", "Messwerte.csv", "Korvando.png", "Korvando-Druck.svg"}
+            b.wait_for("the files", lambda: names <= {p.name for p in pathlib.Path(work).iterdir()})
+            saved = json.loads(pathlib.Path(work, "Versuch.korvando").read_text(encoding="utf-8"))
+            self.assertEqual(saved["format"], "korvando-experiment")
+            self.assertTrue(pathlib.Path(work, "Messwerte.csv").read_text(encoding="utf-8").startswith("t (Zeiteinheiten),"))
+            self.assertEqual(pathlib.Path(work, "Korvando.png").read_bytes()[:8], b"\x89PNG\r\n\x1a\n")
+            self.assertTrue(pathlib.Path(work, "Korvando-Druck.svg").read_text(encoding="utf-8").startswith("<svg"))
+
     def test_a_ready_made_experiment_starts_from_the_menu(self):
         b = self.browser
         names = b.js("return [...document.getElementById('Ready1').parentElement.querySelectorAll('.menu-item')].map(m => m.textContent)")

@@ -388,10 +388,10 @@ LabPanel::Diagram LabPanel::DiagramShown() const {
 
 std::string LabPanel::MeasurementTable(TableStyle style) const {
   if (!ResonancePage->isHidden()) {
-    const int pendulum = CurvePendulum();
+    const CurveFor& drawn = resonance_.curveFor;
     std::vector<std::string> header;
-    for (const LabReading& column : CurveTableHeader(pendulum)) header.push_back(lab::Written(column).toStdString());
-    return Table(header, CurveRows(curve_, measured_, curveSetting_, pendulum), style);
+    for (const LabReading& column : CurveTableHeader(drawn.pendulum)) header.push_back(lab::Written(column).toStdString());
+    return Table(header, CurveRows(resonance_.curve, measured_, drawn.setting, drawn.pendulum), style);
   }
   const bool energy = DiagramShown() == Diagram::Energy;
   std::vector<std::string> header;

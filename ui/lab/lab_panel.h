@@ -241,8 +241,6 @@ class LabPanel final : public QFrame {
   void ShowModeList();
   void TakeOmega();
   void MeasureSlice();
-  QString SettingKey() const;
-  int CurvePendulum() const;
   void SingleStep();
   void ToggleStopwatch();
   void ChooseTempo(int index);
@@ -254,11 +252,10 @@ class LabPanel final : public QFrame {
   QTimer refresh_;
   double chosenOmega_ = 0;
   QString modesFor_;  // the boundary and coupling the mode list was made for
-  std::vector<CurvePoint> curve_;  // the resonance curve drawn last
-  ChainSetting curveSetting_;      // and what it was computed for
+  ResonanceView resonance_;  // the resonances' page as drawn last
   std::unique_ptr<ResonanceMeasurement> measurement_;
   std::vector<CurvePoint> measured_;  // shown on the curve until the setting changes
-  QString measuredFor_;               // the setting they were measured for
+  CurveFor measuredFor_;              // what they were measured for
   QTimer measureSlices_;
 };
 

@@ -106,31 +106,16 @@ void LabPanel::CreateResonancePage() {
   ResonancePage->hide();
 }
 
-// The setting a curve belongs to: boundary, coupling, damping, pendulum.
-QString LabPanel::SettingKey() const {
-  const ControlPositions controls = form_.ReadControls();
-  return QStringLiteral("%1 %2 %3 %4")
-      .arg(static_cast<int>(controls.Checked()))
-      .arg(controls.coupling)
-      .arg(machine_.ViscousDamping)
-      .arg(CurvePendulum());
-}
-
 std::vector<double> LabPanel::MeasuredFrequencies(Boundary boundary, int coupling) {
   return korvando::MeasuredFrequencies(boundary, coupling);
 }
 
-int LabPanel::CurvePendulum() const {
-  return korvando::CurvePendulum(form_.ReadControls().Checked(), form_.Position(SliderName::RightMarker));
-}
-
 void LabPanel::StartMeasuring() {
   const ControlPositions controls = form_.ReadControls();
-  const int pendulum = CurvePendulum();
-  measurement_ = std::make_unique<ResonanceMeasurement>(controls, machine_.ViscousDamping, pendulum,
+  measuredFor_ = CurveForNow(controls, machine_.ViscousDamping, form_.Position(SliderName::RightMarker));
+  measurement_ = std::make_unique<ResonanceMeasurement>(controls, machine_.ViscousDamping, measuredFor_.pendulum,
                                                         MeasuredFrequencies(controls.Checked(), controls.coupling));
   measured_.clear();
-  measuredFor_ = SettingKey();
   MeasureProgress->setValue(0);
   MeasureButton->setEnabled(false);
   CancelMeasureButton->setEnabled(true);
@@ -201,25 +186,22 @@ void LabPanel::ShowModeList() {
 void LabPanel::RefreshResonances() {
   const WaveMachine& m = machine_;
   const ControlPositions controls = form_.ReadControls();
-  const Boundary boundary = controls.Checked();
-  const double omega = m.LabOmega > 0 ? m.LabOmega : WaveMachine::ParametersOf(controls).Omega;
+  resonance_ = ResonanceViewOf(m, controls, form_.Position(SliderName::RightMarker));
+  const ResonanceView& v = resonance_;
   ShowModeList();
-  const double top = CutoffFrequency(controls.coupling);
   if (!OmegaBox->hasFocus()) {
     const QSignalBlocker quiet(OmegaBox);
-    OmegaBox->setRange(0.001, top);
-    OmegaBox->setValue(omega);
+    OmegaBox->setRange(0.001, v.top);
+    OmegaBox->setValue(v.omega);
   }
   SliderOmegaButton->setEnabled(m.LabOmega > 0);
 
-  const int pendulum = CurvePendulum();
-  const std::vector<double> bars = ModeAmplitudes(m, boundary, ModeBars);
   // Readings of one name in a row are the lines of one label.
   QString name, text;
   const auto flush = [&] {
     if (auto* label = ResonancePage->findChild<QLabel*>(name)) SetText(label, text);
   };
-  for (const LabReading& reading : ResonanceReadings(m, controls.coupling, omega, pendulum, bars)) {
+  for (const LabReading& reading : ResonanceReadings(m, controls.coupling, v.omega, v.curveFor.pendulum, v.bars)) {
     const QString written = lab::Written(reading);
     if (reading.name == name) {
       text += QLatin1Char('\n') + written;
@@ -230,23 +212,19 @@ void LabPanel::RefreshResonances() {
     text = written;
   }
   flush();
-  const ChainSetting setting{boundary, controls.coupling, m.ViscousDamping};
-  curve_ = ResonanceCurve(setting, pendulum, top / CurvePoints, top, CurvePoints);
-  curveSetting_ = setting;
-  const std::vector<CurvePoint>& curve = curve_;
-  const std::vector<double> marks = Eigenfrequencies(boundary, controls.coupling, ModesListed);
+  const std::vector<double> marks = Eigenfrequencies(controls.Checked(), controls.coupling, ModesListed);
   // Points measured for another setting no longer belong to this curve.
-  if (!measured_.empty() && measuredFor_ != SettingKey()) {
+  if (!measured_.empty() && measuredFor_ != v.curveFor) {
     StopMeasuring();
     measured_.clear();
   }
   // Kept by the box (copies), so a worksheet picture draws the same chart.
-  Curve->Redraw([curve, marks, omega, top, measured = measured_](Raster& r) {
+  Curve->Redraw([curve = v.curve, marks, omega = v.omega, top = v.top, measured = measured_](Raster& r) {
     DrawResonanceCurve(r, curve, marks, omega, top, 50.0, 140, measured);
   });
   Curve->setAccessibleDescription(CurveLabel->text() + QStringLiteral("; ") + CurveScale->text());
 
-  Bars->Redraw([bars](Raster& r) { DrawModeBars(r, bars); });
+  Bars->Redraw([bars = v.bars](Raster& r) { DrawModeBars(r, bars); });
   Bars->setAccessibleDescription(BarsLabel->text() + QStringLiteral("; ") + BarsScale->text());
 }
 
