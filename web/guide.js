@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The quick guide (F1) in the page, as the desktop's: what every button,
 // slider and menu entry does, and every key and pointer action, in the
-// page's language; its words are the core's (display/guide_texts.h), the
+// page's language; its words are the core's (front/guide_texts.h), the
 // controls named by their captions in the page.
 export function MakeGuide(core, texts, e, entries, closeText) {
   const guide = JSON.parse(core.UTF8ToString(core._kv_guide_json()));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Hands on the animation, as on the desktop: pendulum 1 dragged with a mouse,
 // a pen or a finger, and the marker lines dragged sideways through their
-// sliders. The core decides what a press takes (display/hands.h). A click is
+// sliders. The core decides what a press takes (front/hands.h). A click is
 // not a grab: the ball is taken once the pointer has moved the desktop's drag
 // distance, or after a press held for its drag time. The area takes no
 // scrolling or zooming gesture (touch-action: none), so a finger holding a

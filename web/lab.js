@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lab view in the page: a panel right of the window's layout, as the
-// desktop's, with the readouts the core words (display/lab_readings.h), the
+// desktop's, with the readouts the core words (front/lab_readings.h), the
 // damping, the tempo, a single step, the stopwatch and the diagrams drawn by
 // display/ at the device's resolution. The page lays them out and writes the
 // numbers in its language.

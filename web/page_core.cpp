@@ -19,15 +19,15 @@
 #include <string_view>
 
 #include "display/frame.h"
-#include "display/guide_texts.h"
+#include "front/guide_texts.h"
 #include "display/lab_charts.h"
-#include "display/hands.h"
-#include "display/lab_readings.h"
-#include "display/page_texts.h"
+#include "front/hands.h"
+#include "front/lab_readings.h"
+#include "front/page_texts.h"
 #include "display/pictures.h"
 #include "display/plot.h"
-#include "display/window_layout.h"
-#include "display/ready_experiments.h"
+#include "front/window_layout.h"
+#include "front/ready_experiments.h"
 #include "sim/control_values.h"
 #include "sim/experiment.h"
 #include "sim/chain_response.h"
@@ -753,7 +753,7 @@ EMSCRIPTEN_KEEPALIVE const char* kv_table(int kind, const char* header, int csv,
   return text.c_str();
 }
 
-// The quick guide's rows and words as JSON (display/guide_texts.h), valid
+// The quick guide's rows and words as JSON (front/guide_texts.h), valid
 // while the page lives.
 EMSCRIPTEN_KEEPALIVE const char* kv_guide_json() {
   static const std::string json = [] {

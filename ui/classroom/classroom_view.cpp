@@ -29,7 +29,7 @@
 #include <cmath>
 
 #include "display/frame.h"
-#include "display/guide_texts.h"
+#include "front/guide_texts.h"
 #include "ui/classroom/focus_outline.h"
 #include "ui/classroom/quick_guide.h"
 #include "ui/files/atomic_save.h"
@@ -207,7 +207,7 @@ void ClassroomView::CreateActions() {
                       [this] { ShowGuide(); });
   aboutAction_ = make(tr("Über Korvando"), {}, [this] { ShowAbout(); });
   // What each entry does, as the quick guide lists it (worded once for both
-  // editions, display/guide_texts.h).
+  // editions, front/guide_texts.h).
   for (const auto& [action, entry] :
        {std::pair{zoomInAction_, "Vergrößern"},
        std::pair{zoomOutAction_, "Verkleinern"},

@@ -11,7 +11,7 @@
 #include <QPoint>
 #include <QTimer>
 
-#include "display/hands.h"
+#include "front/hands.h"
 
 class QMouseEvent;
 class QScrollBar;

@@ -18,7 +18,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "display/guide_texts.h"
+#include "front/guide_texts.h"
 #include "ui/window/form1.h"
 
 namespace korvando {
@@ -63,7 +63,7 @@ void MenuRows(const QMenu& menu, QString& rows, QString& keys) {
 }  // namespace
 
 // The rows' words are the ones the browser edition's guide has too
-// (display/guide_texts.h); the controls are named by their captions.
+// (front/guide_texts.h); the controls are named by their captions.
 QString QuickGuide::Html(TForm1& f, const QMenu& menu) {
   const auto caption = [&f](const char* name) {
     const QWidget* w = f.findChild<QWidget*>(QLatin1String(name));

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Ready-made experiments ("Versuche") in the window's language; their table
-// is both editions' (display/ready_experiments.h).
+// is both editions' (front/ready_experiments.h).
 #pragma once
 
 #include <QString>
 
-#include "display/ready_experiments.h"
+#include "front/ready_experiments.h"
 
 namespace korvando {
 

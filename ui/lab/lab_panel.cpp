@@ -23,7 +23,7 @@
 
 #include "display/frame.h"
 #include "display/lab_charts.h"
-#include "display/lab_readings.h"
+#include "front/lab_readings.h"
 #include "display/plot.h"
 #include "sim/chain_response.h"
 #include "sim/lab_physics.h"

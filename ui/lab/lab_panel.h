@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "display/lab_readings.h"
+#include "front/lab_readings.h"
 #include "display/plot.h"
 #include "display/raster.h"
 #include "sim/lab_physics.h"

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QString>
 
-#include "display/lab_readings.h"
+#include "front/lab_readings.h"
 
 #include "ui/settings/translations.h"
 #include "ui/window/controls.h"

@@ -11,7 +11,7 @@
 #include <QScrollBar>
 #include <QWidget>
 
-#include "display/window_layout.h"
+#include "front/window_layout.h"
 #include "sim/control_values.h"
 
 class QLabel;

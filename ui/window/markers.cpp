@@ -5,7 +5,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "display/window_layout.h"
+#include "front/window_layout.h"
 #include "ui/window/form1.h"
 
 namespace korvando {
