@@ -21,6 +21,9 @@ enum class Command {
   ResetRight,  // "Reset" of the right marker line
 };
 
+// The window's sliders by name.
+enum class SliderName { Frequency, Amplitude, Coupling, Speed, LeftMarker, RightMarker };
+
 // What the stopwatch's controls ask of it.
 enum class StopwatchAction {
   StartOrStop,   // "Starten" / "Anhalten"

@@ -1,0 +1,372 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The session's operations: what a press, a slider, a choice or a drag does,
+// written once for both editions.
+#include "front/session.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "front/window_layout.h"
+
+namespace korvando {
+
+namespace {
+
+const SliderRange& RangeOf(SliderName slider) {
+  switch (slider) {
+    case SliderName::Frequency: return FrequencySlider;
+    case SliderName::Amplitude: return AmplitudeSlider;
+    case SliderName::Coupling: return CouplingSlider;
+    case SliderName::Speed: return SpeedSlider;
+    case SliderName::LeftMarker: return LeftMarkerSlider;
+    case SliderName::RightMarker: break;
+  }
+  return RightMarkerSlider;
+}
+
+}  // namespace
+
+Session::Session() {
+  machine_.OnStateChanged([this] { Notify(); });
+}
+
+void Session::OnChanged(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+
+void Session::Notify() const {
+  for (const auto& listener : listeners_) listener();
+}
+
+// --- The window's controls ------------------------------------------------------------
+
+int Session::Position(SliderName slider) const {
+  switch (slider) {
+    case SliderName::Frequency: return controls_.frequency;
+    case SliderName::Amplitude: return controls_.amplitude;
+    case SliderName::Coupling: return controls_.coupling;
+    case SliderName::Speed: return controls_.speed;
+    case SliderName::LeftMarker: return leftMarker_;
+    case SliderName::RightMarker: break;
+  }
+  return rightMarker_;
+}
+
+void Session::SetPosition(SliderName slider, int position) {
+  const SliderRange& range = RangeOf(slider);
+  position = std::clamp(position, range.minimum, range.maximum);
+  if (position == Position(slider)) return;
+  switch (slider) {
+    case SliderName::Frequency:
+      controls_.frequency = position;
+      if (chosenOmega_ > 0) {  // the slider moved takes the drive back
+        chosenOmega_ = 0;
+        TakeLabSettings();
+      }
+      break;
+    case SliderName::Amplitude: controls_.amplitude = position; break;
+    case SliderName::Coupling: controls_.coupling = position; break;
+    case SliderName::Speed: controls_.speed = position; break;
+    case SliderName::LeftMarker:
+      leftMarker_ = position;
+      PlaceMarker(slider);
+      break;
+    case SliderName::RightMarker:
+      rightMarker_ = position;
+      PlaceMarker(slider);
+      break;
+  }
+  Notify();
+}
+
+// A slider moves its panel and keeps the panel's width: a shutter moved
+// stays as wide as it was.
+void Session::PlaceMarker(SliderName slider) {
+  if (slider == SliderName::LeftMarker) {
+    leftPanel_.left = leftMarker_;
+  } else {
+    rightPanel_.left = rightMarker_;
+  }
+  FollowMarkers();
+}
+
+void Session::ChooseBoundary(Boundary boundary) {
+  if (boundary == controls_.Checked()) return;
+  controls_.Check(boundary);
+  Notify();
+}
+
+void Session::Press(Command command) {
+  switch (command) {
+    case Command::Simulation: infoShown_ = false; Notify(); break;
+    case Command::Info:  // the run behind the info page is not paused
+      infoShown_ = true;
+      anShows_ = stoppShows_ = true;
+      machine_.CommandInfo();
+      break;
+    case Command::Stopp:
+      stoppShows_ = false;
+      machine_.CommandStopp();
+      break;
+    case Command::Weiter:
+      stoppShows_ = true;
+      machine_.CommandWeiter();
+      break;
+    case Command::Null:
+      machine_.CommandNULL();
+      renderer_.RenderFrame();  // the chain at rest shows at once, even while paused
+      break;
+    case Command::An:
+      anShows_ = false;
+      stoppShows_ = true;
+      machine_.CommandAN();
+      break;
+    case Command::Aus:
+      anShows_ = stoppShows_ = true;
+      machine_.CommandAUS();
+      break;
+    case Command::Pulse:  // with a strong coupling and a large amplitude that the sliders show
+      SetPosition(SliderName::Coupling, PulseCouplingPosition);
+      SetPosition(SliderName::Amplitude, PulseAmplitudePosition);
+      stoppShows_ = true;
+      machine_.CommandPulse();
+      break;
+    case Command::Ende: machine_.CommandEnde(); break;
+    case Command::ResetLeft: SetPosition(SliderName::LeftMarker, LeftMarkerSlider.minimum); break;
+    case Command::ResetRight: SetPosition(SliderName::RightMarker, RightMarkerSlider.start); break;
+  }
+}
+
+bool Session::Offers(Command command) const {
+  switch (command) {
+    case Command::Stopp: return stoppShows_;
+    case Command::Weiter: return !stoppShows_;
+    case Command::An: return anShows_;
+    case Command::Aus: return !anShows_;
+    default: return true;
+  }
+}
+
+// "Blenden an": the left shutter covers columns 8..left line, the right one
+// right line..999; "Blenden aus": both 2-pixel lines at the lines again.
+void Session::SetShutters(bool on) {
+  if (on == shutters_) return;
+  shutters_ = on;
+  if (on) {
+    leftPanel_ = {AreaLeft, leftMarker_ - (AreaLeft - 1)};
+    rightPanel_ = {rightMarker_, ShutterEnd - rightMarker_};
+  } else {
+    leftPanel_ = {leftMarker_, MarkerLineWidth};
+    rightPanel_ = {rightMarker_, MarkerLineWidth};
+  }
+  Notify();
+}
+
+// --- Hands on the animation ------------------------------------------------------------
+
+Grip Session::GripAt(double column, double row, bool onAnimation) const {
+  return korvando::GripAt(machine_, column, row, leftMarker_, rightMarker_, onAnimation);
+}
+
+void Session::TakeBallAt(double x) {
+  if (machine_.HarmonicOn) anShows_ = true;  // released as after "AUS"
+  machine_.CommandHold(x);
+  if (machine_.Paused) renderer_.RenderFrame();
+}
+
+void Session::TakeBall(double row) { TakeBallAt(hand_.Take(machine_, row)); }
+
+void Session::MoveBall(double row) {
+  hand_.Move(machine_, row);
+  if (machine_.Paused) renderer_.RenderFrame();
+}
+
+void Session::LetGo() { BallInHand::LetGo(machine_); }
+
+// --- The lab view -----------------------------------------------------------------------
+
+void Session::SetLab(bool shown) {
+  if (!shown) StopMeasuring();
+  lab_ = shown;
+  machine_.Recording = shown;
+  if (shown) {
+    machine_.Trace.Clear();
+    machine_.EnergyCurve.Clear();
+    FollowMarkers();
+  }
+  TakeLabSettings();
+  Notify();
+}
+
+// The damping and the exact ω act only while the lab view shows.
+void Session::TakeLabSettings() {
+  machine_.ViscousDamping = lab_ ? machine_.LabDamping : 0.0;
+  machine_.LabOmega = lab_ ? chosenOmega_ : 0.0;
+}
+
+void Session::SetDamping(double gamma) {
+  machine_.LabDamping = std::isfinite(gamma) ? std::clamp(gamma, 0.0, MostDamping) : 0.0;
+  TakeLabSettings();
+  Notify();
+}
+
+void Session::ChooseOmega(double omega) {
+  chosenOmega_ = std::isfinite(omega) ? std::max(0.0, omega) : 0.0;
+  if (chosenOmega_ > 0) {  // shown at the slider's nearest position, which keeps the drive
+    const double position = std::round(chosenOmega_ * FrequencySlider.perUnit);
+    controls_.frequency = static_cast<int>(
+        std::clamp(position, double{FrequencySlider.minimum}, double{FrequencySlider.maximum}));
+  }
+  TakeLabSettings();
+  Notify();
+}
+
+void Session::Stopwatch(StopwatchAction action) {
+  switch (action) {
+    case StopwatchAction::StartOrStop: machine_.StopwatchRunning = !machine_.StopwatchRunning; break;
+    case StopwatchAction::Reset: machine_.StopwatchTime = 0; break;
+    case StopwatchAction::PulseStarts: machine_.StopwatchOnPulse = true; break;
+    case StopwatchAction::PulseDoesNot: machine_.StopwatchOnPulse = false; break;
+  }
+  Notify();
+}
+
+// The stopwatch's pulse and the displacement diagram follow the marker lines.
+void Session::FollowMarkers() {
+  machine_.StopwatchPendulum = PendulumAtMarker(rightMarker_);
+  machine_.Trace.Follow(PendulumAtMarker(leftMarker_), PendulumAtMarker(rightMarker_));
+}
+
+void Session::SetCycleRate(long rate) {
+  rate = rate == 0 || (rate >= MinCycleRate && rate <= MaxCycleRate) ? rate : MenuCycleRate;
+  if (rate == cycleRate_) return;
+  cycleRate_ = rate;
+  Notify();
+}
+
+void Session::SingleStep(StepSize size, long cyclesPerFrame) {
+  if (!machine_.LoopActive) return;
+  if (Offers(Command::Stopp)) Press(Command::Stopp);
+  const double timeStep = WaveMachine::ParametersOf(controls_).TimeStep;
+  machine_.CommandSingleStep(StepCycles(size, timeStep, std::max(1L, cyclesPerFrame)));
+}
+
+std::vector<LabReading> Session::Readings() const {
+  return LabReadings(LabStateOf(machine_, controls_, leftMarker_, rightMarker_));
+}
+
+LabReading Session::Caption() const {
+  return PrintCaption(LabStateOf(machine_, controls_, leftMarker_, rightMarker_), controls_.Checked());
+}
+
+std::vector<LabReading> Session::TableHeader(MeasurementTable table) const {
+  if (table == MeasurementTable::Curve) return CurveTableHeader(resonance_.curveFor.pendulum);
+  return DiagramTableHeader(table == MeasurementTable::Energy, machine_.Trace.left, machine_.Trace.right);
+}
+
+std::string Session::TableOf(MeasurementTable table, const std::vector<std::string>& header,
+                             const TableStyle& style) const {
+  switch (table) {
+    case MeasurementTable::Curve:
+      return Table(header, CurveRows(resonance_.curve, measured_, resonance_.curveFor.setting,
+                                     resonance_.curveFor.pendulum),
+                   style);
+    case MeasurementTable::Energy: return Table(header, EnergyRows(machine_.EnergyCurve), style);
+    case MeasurementTable::Displacement: break;
+  }
+  return Table(header, TraceRows(machine_.Trace), style);
+}
+
+const ResonanceView& Session::Resonances() {
+  resonance_ = ResonanceViewOf(machine_, controls_, rightMarker_);
+  if (!measured_.empty() && measuredFor_ != resonance_.curveFor) {
+    measurement_.reset();
+    measured_.clear();
+  }
+  return resonance_;
+}
+
+void Session::StartMeasuring() {
+  measuredFor_ = CurveForNow(controls_, machine_.ViscousDamping, rightMarker_);
+  measurement_ = std::make_unique<ResonanceMeasurement>(controls_, machine_.ViscousDamping, measuredFor_.pendulum,
+                                                        MeasuredFrequencies(controls_.Checked(), controls_.coupling));
+  measured_.clear();
+  progress_ = 0;
+  Notify();
+}
+
+bool Session::MeasureSlice(long cycles) {
+  if (!measurement_) return false;
+  const bool more = measurement_->Advance(cycles);
+  measured_ = measurement_->Points();
+  progress_ = measurement_->Progress();
+  if (!more) measurement_.reset();
+  Notify();
+  return more;
+}
+
+void Session::StopMeasuring() {
+  if (!measurement_) return;
+  measurement_.reset();
+  Notify();
+}
+
+// --- Experiments -------------------------------------------------------------------------
+
+Experiment Session::CurrentExperiment() const {
+  Experiment e;
+  e.controls = controls_;
+  e.leftMarker = leftMarker_;
+  e.rightMarker = rightMarker_;
+  e.shutters = shutters_;
+  e.gamma = machine_.LabDamping;
+  e.omega = chosenOmega_;
+  e.cycleRate = cycleRate_;
+  e.lab = lab_;
+  return e;
+}
+
+void Session::ApplyExperiment(const Experiment& e) {
+  SetDamping(e.gamma);
+  SetLab(e.lab);
+  SetPosition(SliderName::Frequency, e.controls.frequency);
+  SetPosition(SliderName::Amplitude, e.controls.amplitude);
+  SetPosition(SliderName::Coupling, e.controls.coupling);
+  SetPosition(SliderName::Speed, e.controls.speed);
+  ChooseBoundary(e.controls.Checked());
+  SetPosition(SliderName::LeftMarker, e.leftMarker);
+  SetPosition(SliderName::RightMarker, e.rightMarker);
+  SetShutters(e.shutters);
+  ChooseOmega(e.omega);
+  SetCycleRate(e.cycleRate);
+}
+
+bool Session::StartReady(const ReadyExperiment& experiment) {
+  ApplyExperiment(experiment.settings);
+  Press(Command::Null);                           // the chain at rest
+  if (Offers(Command::Aus)) Press(Command::Aus);  // so the drive starts afresh
+  // The experiment's time starts at 0: the pulse from there, the stopwatch
+  // and the diagram read from there (a decay held before now is taken from
+  // now, as after any clock set back).
+  machine_.SimTime = 0;
+  Press(experiment.pulse ? Command::Pulse : Command::An);
+  return !machine_.LoopActive;
+}
+
+// --- The animation's description ----------------------------------------------------------
+
+AnimationState Session::Shown() const {
+  using Run = AnimationState::Run;
+  using Drive = AnimationState::Drive;
+  AnimationState s;
+  s.run = !machine_.LoopActive ? Run::NotStarted : machine_.Paused ? Run::Paused : Run::Running;
+  s.drive = machine_.HandHeld     ? Drive::Hand
+            : machine_.HarmonicOn ? Drive::Harmonic
+            : machine_.PulseOn    ? Drive::Pulse
+                                  : Drive::Decaying;
+  s.boundary = controls_.Checked();
+  s.shutters = shutters_;
+  s.leftPendulum = PendulumAtMarker(leftMarker_);
+  s.rightPendulum = PendulumAtMarker(rightMarker_);
+  return s;
+}
+
+}  // namespace korvando

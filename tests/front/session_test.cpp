@@ -1,0 +1,357 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The session's operations, without a window or a page: the button pairs,
+// the marker panels, the experiment's order, the lab switch, the stopwatch
+// and the measurement in slices.
+#include "front/session.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "front/window_layout.h"
+#include "sim/run_loop.h"
+
+namespace korvando {
+namespace {
+
+// --- Button pairs ------------------------------------------------------------------------
+
+struct PairCase {
+  const char* name;
+  std::vector<Command> presses;
+  bool stoppShows;
+  bool anShows;
+};
+
+class ButtonPairs : public ::testing::TestWithParam<PairCase> {};
+
+TEST_P(ButtonPairs, ExactlyOneOfEachPairShows) {
+  Session session;
+  for (Command c : GetParam().presses) session.Press(c);
+  EXPECT_EQ(session.Offers(Command::Stopp), GetParam().stoppShows);
+  EXPECT_EQ(session.Offers(Command::Weiter), !GetParam().stoppShows);
+  EXPECT_EQ(session.Offers(Command::An), GetParam().anShows);
+  EXPECT_EQ(session.Offers(Command::Aus), !GetParam().anShows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Session, ButtonPairs,
+    ::testing::Values(PairCase{"Fresh", {}, true, true}, PairCase{"Stopp", {Command::Stopp}, false, true},
+                      PairCase{"StoppWeiter", {Command::Stopp, Command::Weiter}, true, true},
+                      PairCase{"An", {Command::An}, true, false},
+                      PairCase{"StoppThenAnResumes", {Command::Stopp, Command::An}, true, false},
+                      PairCase{"AnAus", {Command::An, Command::Aus}, true, true},
+                      PairCase{"StoppThenPulseResumes", {Command::Stopp, Command::Pulse}, true, true},
+                      PairCase{"InfoResetsBoth", {Command::An, Command::Stopp, Command::Info}, true, true},
+                      PairCase{"NullKeepsBoth", {Command::An, Command::Stopp, Command::Null}, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Session, CommandsActOnTheMachine) {
+  Session session;
+  session.Press(Command::An);
+  EXPECT_TRUE(session.Machine().HarmonicOn);
+  session.Press(Command::Stopp);
+  EXPECT_TRUE(session.Machine().Paused);
+  session.Press(Command::Pulse);
+  EXPECT_FALSE(session.Machine().Paused);
+  EXPECT_TRUE(session.Machine().PulseOn);
+  // The pulse's strong coupling and large amplitude show on the sliders.
+  EXPECT_EQ(session.Position(SliderName::Coupling), PulseCouplingPosition);
+  EXPECT_EQ(session.Position(SliderName::Amplitude), PulseAmplitudePosition);
+  EXPECT_TRUE(session.InfoShown());
+  session.Press(Command::Simulation);
+  EXPECT_FALSE(session.InfoShown());
+  session.Press(Command::Info);
+  EXPECT_TRUE(session.InfoShown());
+  EXPECT_FALSE(session.Machine().HarmonicOn);
+  EXPECT_FALSE(session.Machine().PulseOn);
+}
+
+TEST(Session, TakingTheBallReleasesTheDriveAsAusDoes) {
+  Session session;
+  session.Press(Command::An);
+  ASSERT_FALSE(session.Offers(Command::An));
+  session.TakeBallAt(0.5);
+  EXPECT_TRUE(session.Offers(Command::An));
+  EXPECT_TRUE(session.Machine().HandHeld);
+  EXPECT_FALSE(session.Machine().HarmonicOn);
+  session.LetGo();
+  EXPECT_FALSE(session.Machine().HandHeld);
+  EXPECT_EQ(session.Machine().ReleaseX, 0.5);
+}
+
+// --- Sliders and marker panels -------------------------------------------------------------
+
+TEST(Session, SlidersClampToTheirRangesAndResetsGoToTheirEnds) {
+  Session session;
+  session.SetPosition(SliderName::Coupling, 5000);
+  EXPECT_EQ(session.Position(SliderName::Coupling), CouplingSlider.maximum);
+  session.SetPosition(SliderName::LeftMarker, 300);
+  session.SetPosition(SliderName::RightMarker, 400);
+  session.Press(Command::ResetLeft);
+  session.Press(Command::ResetRight);
+  EXPECT_EQ(session.Position(SliderName::LeftMarker), LeftMarkerSlider.minimum);
+  EXPECT_EQ(session.Position(SliderName::RightMarker), RightMarkerSlider.start);
+}
+
+TEST(Session, ShuttersWidenFromTheLinesAndAMovedShutterKeepsItsWidth) {
+  Session session;
+  session.SetPosition(SliderName::LeftMarker, 200);
+  session.SetPosition(SliderName::RightMarker, 700);
+  EXPECT_EQ(session.LeftPanel(), (MarkerPlace{200, MarkerLineWidth}));
+  session.SetShutters(true);
+  EXPECT_EQ(session.LeftPanel(), (MarkerPlace{AreaLeft, 200 - (AreaLeft - 1)}));
+  EXPECT_EQ(session.RightPanel(), (MarkerPlace{700, ShutterEnd - 700}));
+  // A slider moves its panel, the shutter's width stays as it was.
+  session.SetPosition(SliderName::LeftMarker, 250);
+  EXPECT_EQ(session.LeftPanel(), (MarkerPlace{250, 200 - (AreaLeft - 1)}));
+  session.SetShutters(false);
+  EXPECT_EQ(session.LeftPanel(), (MarkerPlace{250, MarkerLineWidth}));
+  EXPECT_EQ(session.RightPanel(), (MarkerPlace{700, MarkerLineWidth}));
+}
+
+TEST(Session, TheChangeSignalTellsEveryChangeAndNothingElse) {
+  Session session;
+  int told = 0;
+  session.OnChanged([&] { ++told; });
+  session.SetPosition(SliderName::Speed, session.Position(SliderName::Speed));  // no change
+  session.ChooseBoundary(Boundary::RunningWave);                                // already so
+  session.SetShutters(false);                                                   // already so
+  EXPECT_EQ(told, 0);
+  session.SetPosition(SliderName::Speed, 20);
+  EXPECT_EQ(told, 1);
+  session.ChooseBoundary(Boundary::FixedEnd);
+  EXPECT_EQ(told, 2);
+  session.Press(Command::Stopp);
+  EXPECT_EQ(told, 3);
+  (void)session.Readings();
+  (void)session.Shown();
+  EXPECT_EQ(told, 3);
+}
+
+// --- The lab view ------------------------------------------------------------------------------
+
+TEST(Session, DampingAndExactOmegaActOnlyWhileTheLabShows) {
+  Session session;
+  session.SetDamping(0.3);
+  session.ChooseOmega(7.25);
+  EXPECT_EQ(session.Machine().ViscousDamping, 0.0);
+  EXPECT_EQ(session.Machine().LabOmega, 0.0);
+  session.SetLab(true);
+  EXPECT_EQ(session.Machine().ViscousDamping, 0.3);
+  EXPECT_EQ(session.Machine().LabOmega, 7.25);
+  EXPECT_TRUE(session.Machine().Recording);
+  // The slider shows the nearest position and keeps the drive.
+  EXPECT_EQ(session.Position(SliderName::Frequency), 73);
+  EXPECT_EQ(session.ChosenOmega(), 7.25);
+  // Moved by the user, it takes the drive back.
+  session.SetPosition(SliderName::Frequency, 80);
+  EXPECT_EQ(session.ChosenOmega(), 0.0);
+  EXPECT_EQ(session.Machine().LabOmega, 0.0);
+  session.SetLab(false);
+  EXPECT_EQ(session.Machine().ViscousDamping, 0.0);
+  EXPECT_FALSE(session.Machine().Recording);
+  EXPECT_EQ(session.Damping(), 0.3);  // kept for the next time it shows
+}
+
+TEST(Session, BadDampingAndOmegaAreRefused) {
+  Session session;
+  session.SetDamping(-1);
+  EXPECT_EQ(session.Damping(), 0.0);
+  session.SetDamping(1e9);
+  EXPECT_EQ(session.Damping(), MostDamping);
+  session.SetDamping(std::nan(""));
+  EXPECT_EQ(session.Damping(), 0.0);
+  session.ChooseOmega(std::numeric_limits<double>::infinity());
+  EXPECT_EQ(session.ChosenOmega(), 0.0);
+  session.ChooseOmega(1e6);  // beyond the slider: it stands at its end, the drive at the ω chosen
+  EXPECT_EQ(session.Position(SliderName::Frequency), FrequencySlider.maximum);
+  EXPECT_EQ(session.ChosenOmega(), 1e6);
+}
+
+TEST(Session, TheDiagramAndTheStopwatchFollowTheMarkerLines) {
+  Session session;
+  session.SetLab(true);
+  session.SetPosition(SliderName::LeftMarker, 8 + 15 * 9);
+  session.SetPosition(SliderName::RightMarker, 8 + 15 * 29);
+  EXPECT_EQ(session.Machine().Trace.left, PendulumAtMarker(8 + 15 * 9));
+  EXPECT_EQ(session.Machine().Trace.right, PendulumAtMarker(8 + 15 * 29));
+  EXPECT_EQ(session.Machine().StopwatchPendulum, PendulumAtMarker(8 + 15 * 29));
+}
+
+struct StopwatchCase {
+  const char* name;
+  std::vector<StopwatchAction> actions;
+  bool running;
+  bool onPulse;
+};
+
+class Stopwatch : public ::testing::TestWithParam<StopwatchCase> {};
+
+TEST_P(Stopwatch, ActionsSetItsState) {
+  Session session;
+  for (StopwatchAction a : GetParam().actions) session.Stopwatch(a);
+  EXPECT_EQ(session.Machine().StopwatchRunning, GetParam().running);
+  EXPECT_EQ(session.Machine().StopwatchOnPulse, GetParam().onPulse);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Session, Stopwatch,
+    ::testing::Values(StopwatchCase{"Start", {StopwatchAction::StartOrStop}, true, false},
+                      StopwatchCase{"StartStop", {StopwatchAction::StartOrStop, StopwatchAction::StartOrStop}, false, false},
+                      StopwatchCase{"ResetKeepsRunning", {StopwatchAction::StartOrStop, StopwatchAction::Reset}, true, false},
+                      StopwatchCase{"OnPulse", {StopwatchAction::PulseStarts}, false, true},
+                      StopwatchCase{"OnPulseOff", {StopwatchAction::PulseStarts, StopwatchAction::PulseDoesNot}, false,
+                                    false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Session, TheStopwatchResetsToZeroAndThePulseStartsIt) {
+  Session session;
+  WaveMachine& m = session.MachineForRun();
+  session.Stopwatch(StopwatchAction::StartOrStop);
+  m.TimeStep = 0.01;
+  for (int i = 0; i < 10; ++i) m.AfterCycle();
+  EXPECT_NEAR(m.StopwatchTime, 0.1, 1e-12);
+  session.Stopwatch(StopwatchAction::Reset);
+  EXPECT_EQ(m.StopwatchTime, 0.0);
+  session.Stopwatch(StopwatchAction::StartOrStop);
+  session.Stopwatch(StopwatchAction::PulseStarts);
+  session.Press(Command::Pulse);
+  EXPECT_TRUE(m.StopwatchRunning);
+}
+
+// A single step pauses a running chain first, so "Weiter" shows; before
+// the run starts there is nothing to step.
+TEST(Session, ASingleStepPausesFirstAndOwesItsCycles) {
+  Session session;
+  session.SingleStep(StepSize::Cycle, 33);
+  EXPECT_EQ(session.Machine().StepCycles, 0);
+  EXPECT_TRUE(session.Offers(Command::Stopp));
+  StartRun(session.MachineForRun());
+  session.SingleStep(StepSize::Frame, 33);
+  EXPECT_TRUE(session.Offers(Command::Weiter));
+  EXPECT_TRUE(session.Machine().Paused);
+  EXPECT_EQ(session.Machine().StepCycles, 33);
+  session.SingleStep(StepSize::Unit, 33);  // 1 / (50 / 100000) cycles
+  EXPECT_EQ(session.Machine().StepCycles, 2000);
+}
+
+TEST(Session, ReadingTheLabChangesNothing) {
+  Session session;
+  session.SetLab(true);
+  session.SetPosition(SliderName::RightMarker, 500);
+  const WaveMachine before = session.Machine();
+  (void)session.Readings();
+  (void)session.Caption();
+  (void)session.TableOf(MeasurementTable::Displacement, {"t", "x1", "x2"}, CsvStyle);
+  EXPECT_EQ(session.Machine().StopwatchPendulum, before.StopwatchPendulum);
+  EXPECT_EQ(session.Machine().Trace.left, before.Trace.left);
+  EXPECT_EQ(session.Machine().Trace.right, before.Trace.right);
+  EXPECT_EQ(session.Machine().LabOmega, before.LabOmega);
+}
+
+// --- The measurement in slices ------------------------------------------------------------------
+
+TEST(Session, TheMeasurementRunsInSlicesUntilEveryPointIsMeasured) {
+  Session session;
+  session.ChooseBoundary(Boundary::FixedEnd);
+  session.SetLab(true);
+  session.SetDamping(1.0);  // settles soon
+  session.StartMeasuring();
+  ASSERT_TRUE(session.Measuring());
+  const std::size_t wanted = MeasuredFrequencies(Boundary::FixedEnd, session.Controls().coupling).size();
+  double progress = 0;
+  int slices = 0;
+  while (session.MeasureSlice(4000)) {
+    EXPECT_GE(session.MeasureProgress(), progress);
+    progress = session.MeasureProgress();
+    ASSERT_LT(++slices, 100000);
+  }
+  EXPECT_GT(slices, 1);  // more than one slice: the front end stays responsive
+  EXPECT_FALSE(session.Measuring());
+  EXPECT_EQ(session.Measured().size(), wanted);
+  // Another setting's curve drops the points measured for this one.
+  session.Resonances();
+  EXPECT_EQ(session.Measured().size(), wanted);
+  session.SetPosition(SliderName::Coupling, 900);
+  session.Resonances();
+  EXPECT_TRUE(session.Measured().empty());
+}
+
+TEST(Session, HidingTheLabStopsAMeasurement) {
+  Session session;
+  session.SetLab(true);
+  session.StartMeasuring();
+  session.MeasureSlice(100);
+  session.SetLab(false);
+  EXPECT_FALSE(session.Measuring());
+  EXPECT_FALSE(session.MeasureSlice(100));
+}
+
+// --- Experiments ---------------------------------------------------------------------------------
+
+TEST(Session, AnExperimentKeepsItsExactOmegaAfterItsFrequencySlider) {
+  Session session;
+  Experiment e;
+  e.controls.frequency = 60;
+  e.controls.coupling = 619;
+  e.controls.Check(Boundary::FixedEnd);
+  e.gamma = 0.1;
+  e.omega = 5.998;
+  e.lab = true;
+  e.leftMarker = 200;
+  e.rightMarker = 400;
+  e.shutters = true;
+  e.cycleRate = 500;
+  session.ApplyExperiment(e);
+  EXPECT_EQ(session.ChosenOmega(), 5.998);
+  EXPECT_EQ(session.Machine().LabOmega, 5.998);
+  EXPECT_EQ(session.Machine().ViscousDamping, 0.1);
+  EXPECT_EQ(session.Position(SliderName::Frequency), 60);
+  EXPECT_EQ(session.BoundaryMode(), Boundary::FixedEnd);
+  EXPECT_EQ(session.RightPanel(), (MarkerPlace{400, ShutterEnd - 400}));
+  EXPECT_EQ(session.CycleRate(), 500);
+  Experiment back = session.CurrentExperiment();
+  back.zoom = e.zoom;
+  EXPECT_EQ(back, e);
+}
+
+TEST(Session, AReadyExperimentStartsAfreshAtTimeZero) {
+  for (const ReadyExperiment& ready : ReadyExperiments()) {
+    SCOPED_TRACE(ready.name);
+    Session session;
+    session.Press(Command::An);
+    session.MachineForRun().SimTime = 12.5;
+    session.MachineForRun().Chain[3].X = 0.4;
+    EXPECT_TRUE(session.StartReady(ready));  // not running yet: the front end starts it
+    EXPECT_EQ(session.Machine().SimTime, 0.0);
+    EXPECT_EQ(session.Machine().Chain[3].X, 0.0L);
+    EXPECT_EQ(session.Machine().PulseOn, ready.pulse);
+    EXPECT_EQ(session.Machine().HarmonicOn, !ready.pulse);
+    EXPECT_EQ(session.Offers(Command::Aus), !ready.pulse);
+    EXPECT_EQ(session.Lab(), ready.settings.lab);
+  }
+}
+
+// --- The description ----------------------------------------------------------------------------
+
+TEST(Session, TheDescriptionSaysWhatTheAnimationShows) {
+  Session session;
+  EXPECT_STREQ(WordsOf(session.Shown()).run, "Die Simulation ist nicht gestartet.");
+  StartRun(session.MachineForRun());
+  session.Press(Command::An);
+  session.ChooseBoundary(Boundary::LooseEnd);
+  session.SetShutters(true);
+  const AnimationWords words = WordsOf(session.Shown());
+  EXPECT_STREQ(words.run, "Die Simulation läuft.");
+  EXPECT_STREQ(words.drive, "Das erste Pendel wird harmonisch angeregt.");
+  EXPECT_STREQ(words.boundary, "Loses Ende.");
+  EXPECT_STREQ(words.markers, "Blenden an: links bis Pendel %1, rechts ab Pendel %2.");
+  EXPECT_EQ(words.leftPendulum, PendulumAtMarker(LeftMarkerSlider.start));
+  session.Press(Command::Stopp);
+  EXPECT_STREQ(WordsOf(session.Shown()).run, "Die Simulation ist angehalten.");
+}
+
+}  // namespace
+}  // namespace korvando
