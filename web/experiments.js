@@ -22,21 +22,19 @@ export function MakeExperiments(core, texts, page) {
     const bytes = new TextEncoder().encode(text + "\0");
     const at = core._malloc(bytes.length);
     core.HEAPU8.set(bytes, at);
-    const result = JSON.parse(core.UTF8ToString(core._kv_read_experiment(asLink ? 1 : 0, at)));
+    const result = JSON.parse(core.UTF8ToString(core._kv_apply_experiment(asLink ? 1 : 0, at)));
     core._free(at);
     return result;
   };
   const Written = (asLink) => {
-    const s = page.Settings();
-    return core.UTF8ToString(core._kv_experiment(asLink ? 1 : 0, s.frequency, s.amplitude, s.coupling, s.speed,
-                                                 s.boundary, s.leftMarker, s.rightMarker, s.shutters ? 1 : 0));
+    return core.UTF8ToString(core._kv_experiment(asLink ? 1 : 0));
   };
   const Refused = (heading, result) => page.Message(heading, Text(FileContext, ...result.message));
 
   const OpenText = (name, text) => {
     const result = Read(false, text);
     if (!result.ok) return Refused(Text(ViewContext, "Der Versuch „%1“ wurde nicht geöffnet.", name), result);
-    page.Apply(result);
+    page.Applied();
     return true;
   };
   const OpenFile = (file) => {
@@ -65,7 +63,6 @@ export function MakeExperiments(core, texts, page) {
   });
 
   return {
-    Apply: page.Apply,
     // "Versuch öffnen …"
     Choose: () => chooser.click(),
     OpenText,
@@ -88,7 +85,7 @@ export function MakeExperiments(core, texts, page) {
     OpenAddress: () => {
       if (!location.hash.includes("experiment=")) return;
       const result = Read(true, location.href);
-      if (result.ok) page.Apply(result);
+      if (result.ok) page.Applied();
       else Refused(Text(ViewContext, "Der Versuch aus dem Link wurde nicht geöffnet."), result);
     },
   };

@@ -34,7 +34,7 @@ export function MakeHands(core, layout, client, e, bars, hooks) {
   const GripAt = (event) => {
     const p = PointOf(event);
     if (p.windowRow < area.top || p.windowRow >= area.top + area.height) return Grip.None;
-    return core._kv_grip_at(p.column, p.row, bars.ScrollBar5.value, bars.ScrollBar6.value, OnAnimation(event) ? 1 : 0);
+    return core._kv_grip_at(p.column, p.row, OnAnimation(event) ? 1 : 0);
   };
 
   let grip = Grip.None;
@@ -42,12 +42,9 @@ export function MakeHands(core, layout, client, e, bars, hooks) {
   let holdTimer = 0;
   const TakeBall = () => {
     clearTimeout(holdTimer);
-    const driven = (core._kv_state() & 4) !== 0;
-    core._kv_take_ball(pressed.row);
+    core._kv_take_ball(pressed.row);  // "AN" shows again, as after "AUS"
     pressed = null;
     grip = Grip.Ball;
-    if (driven) hooks.ShowAN();  // as after "AUS"
-    hooks.Changed();
   };
   const Cursor = (event) => {
     const g = grip !== Grip.None ? grip : GripAt(event);
@@ -92,7 +89,6 @@ export function MakeHands(core, layout, client, e, bars, hooks) {
     clearTimeout(holdTimer);
     if (grip === Grip.Ball) {
       core._kv_let_go();
-      hooks.Changed();
     }
     grip = Grip.None;
     pressed = null;  // a click: nothing was taken

@@ -8,6 +8,9 @@ import { MakeScrollBar } from "./scroll_bar.js";
 import { NumberFormat, NumberText } from "./texts.js";
 
 // The panel's place at 1 : 1 and the layout's size with it, as on the desktop.
+// As front/choices.h numbers them.
+const StopwatchAction = { StartOrStop: 0, Reset: 1, PulseStarts: 2, PulseDoesNot: 3 };
+
 export const LabArea = { left: 1018, top: 8, width: 300, height: 681 };
 export const LabLayoutSize = { width: 1326, height: 689 };
 const Tempos = [200, 500, 1000, 2000, 4000];
@@ -248,8 +251,7 @@ export function MakeLab(core, layout, texts, client, hooks) {
   let modesShown = "";
   let resonance = null;
   const RefreshResonances = () => {
-    const [, right] = hooks.Markers();
-    resonance = JSON.parse(core.UTF8ToString(core._kv_resonances(right)));
+    resonance = JSON.parse(core.UTF8ToString(core._kv_resonances()));
     for (const [name, text] of Object.entries(Join(resonance.readings))) {
       if (resonanceReadings[name]) Set(resonanceReadings[name], text);
     }
@@ -276,8 +278,7 @@ export function MakeLab(core, layout, texts, client, hooks) {
                          resonanceReadings.BarsLabel.textContent + "; " + resonanceReadings.BarsScale.textContent);
   };
   const ChooseOmega = (omega) => {
-    const position = core._kv_choose_omega(omega);
-    if (omega > 0) hooks.ShowFrequency(position);
+    core._kv_choose_omega(omega);  // the "Frequenz" slider shows its nearest position
     Refresh();
   };
   modeList.addEventListener("change", () => {
@@ -297,7 +298,7 @@ export function MakeLab(core, layout, texts, client, hooks) {
     Refresh();
   };
   measure.addEventListener("click", () => {
-    core._kv_measure_start(hooks.Markers()[1]);
+    core._kv_measure_start();
     progress.value = 0;
     clearInterval(slices);
     // About 5 ms of cycles every 10 ms: the run goes on meanwhile.
@@ -386,8 +387,7 @@ export function MakeLab(core, layout, texts, client, hooks) {
       RefreshResonances();
       return;
     }
-    const [left, right] = hooks.Markers();
-    for (const reading of JSON.parse(core.UTF8ToString(core._kv_lab_readings(left, right)))) {
+    for (const reading of JSON.parse(core.UTF8ToString(core._kv_lab_readings()))) {
       if (readings[reading.name]) Set(readings[reading.name], ReadingWritten(texts, reading));
       if (reading.name === "DampingReading") dampingText = NumberWritten(texts.language, reading.numbers[0]);
     }
@@ -420,21 +420,20 @@ export function MakeLab(core, layout, texts, client, hooks) {
   };
 
   step.addEventListener("click", () => {
-    hooks.Pause();
     core._kv_single_step(Math.max(0, stepSize.selectedIndex));
     hooks.Shown();
     Refresh();
   });
   stopwatch.addEventListener("click", () => {
-    core._kv_stopwatch(0);
+    core._kv_stopwatch(StopwatchAction.StartOrStop);
     Refresh();
   });
   stopwatchReset.addEventListener("click", () => {
-    core._kv_stopwatch(1);
+    core._kv_stopwatch(StopwatchAction.Reset);
     Refresh();
   });
   pulse.addEventListener("change", () => {
-    core._kv_stopwatch(pulse.checked ? 2 : 3);
+    core._kv_stopwatch(pulse.checked ? StopwatchAction.PulseStarts : StopwatchAction.PulseDoesNot);
     Refresh();
   });
   diagram.addEventListener("change", Refresh);

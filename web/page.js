@@ -15,7 +15,10 @@ import { MakePictures } from "./pictures.js";
 import { MakeGuide } from "./guide.js";
 import { Download } from "./download.js";
 
-const Command = { AN: 0, AUS: 1, Pulse: 2, Stopp: 3, Weiter: 4, Null: 5, Info: 6, Ende: 7 };
+// As front/choices.h numbers them.
+const Command = { Simulation: 0, Info: 1, Stopp: 2, Weiter: 3, Null: 4, An: 5, Aus: 6, Pulse: 7, Ende: 8,
+                  ResetLeft: 9, ResetRight: 10 };
+const SliderOf = { ScrollBar1: 0, ScrollBar2: 1, ScrollBar3: 2, ScrollBar4: 3, ScrollBar5: 4, ScrollBar6: 5 };
 
 async function Start() {
   const data = JSON.parse(document.getElementById("korvando-data").textContent);
@@ -42,9 +45,6 @@ async function Start() {
     const group = radios.boundary.includes(name) ? "boundary" : "shutters";
     for (const other of radios[group]) e[other].setAttribute("aria-checked", String(other === name));
   };
-  const TellControls = () =>
-    core._kv_set_controls(bars.ScrollBar1.value, bars.ScrollBar2.value, bars.ScrollBar3.value, bars.ScrollBar4.value,
-                          Math.max(0, Checked("boundary")));
 
   // --- The marker lines and shutters -------------------------------------------
   const marker = { Panel1: { width: layout.lineWidth }, Panel2: { width: layout.lineWidth } };
@@ -57,22 +57,12 @@ async function Start() {
     e[name].hidden = marker[name].width === 0;
   };
   const Shutters = () => Checked("shutters") === 1;
-  const ShuttersOn = () => {
-    PlaceMarker("Panel1", layout.areaLeft, bars.ScrollBar5.value - (layout.areaLeft - 1));
-    PlaceMarker("Panel2", bars.ScrollBar6.value, layout.shutterEnd - bars.ScrollBar6.value);
-  };
-  const ShuttersOff = () => {
-    PlaceMarker("Panel1", bars.ScrollBar5.value, layout.lineWidth);
-    PlaceMarker("Panel2", bars.ScrollBar6.value, layout.lineWidth);
-  };
 
-  let quietFrequency = false;
+  // A slider moved by the user tells the session; what the session holds
+  // shows again when it says it changed.
+  let showing = false;
   function SliderMoved(name, value) {
-    if (name === "ScrollBar1" && !quietFrequency) core._kv_slider_omega();  // the slider decides the drive's ω again
-    if (name === "ScrollBar5") PlaceMarker("Panel1", value, marker.Panel1.width);
-    else if (name === "ScrollBar6") PlaceMarker("Panel2", value, marker.Panel2.width);
-    else TellControls();
-    Describing();
+    if (!showing && name in SliderOf) core._kv_set_position(SliderOf[name], value);
   }
 
   // --- Button pairs: the one shown takes the focus of the one it replaces -----
@@ -87,6 +77,34 @@ async function Start() {
   const ShowAN = () => ShowInPlaceOf("Button6", "Button7");
   const ShowAUS = () => ShowInPlaceOf("Button7", "Button6");
 
+  // --- The window shows the session: the sliders, the radio buttons, the
+  // marker panels, the button pairs and the description ------------------------
+  const ShowSession = () => {
+    showing = true;
+    for (const [name, slider] of Object.entries(SliderOf)) bars[name].value = core._kv_position(slider);
+    showing = false;
+    Check(radios.boundary[core._kv_boundary()]);
+    Check(core._kv_shutters() ? "RadioButton4" : "RadioButton5");
+    PlaceMarker("Panel1", core._kv_marker_panel(0, 0), core._kv_marker_panel(0, 1));
+    PlaceMarker("Panel2", core._kv_marker_panel(1, 0), core._kv_marker_panel(1, 1));
+    if (core._kv_offers(Command.Stopp)) ShowStopp();
+    else ShowWeiter();
+    if (core._kv_offers(Command.An)) ShowAN();
+    else ShowAUS();
+    animation.Put();
+    Describing();
+  };
+  // Told within the session's operation: shown once it has returned.
+  let showQueued = false;
+  core.onSessionChanged = () => {
+    if (showQueued) return;
+    showQueued = true;
+    queueMicrotask(() => {
+      showQueued = false;
+      ShowSession();
+    });
+  };
+
   // --- The run ------------------------------------------------------------------
   let running = false;
   // The page's own work of each frame (the pass, putting the pixels on the
@@ -100,7 +118,6 @@ async function Start() {
       Ended();
     }
     animation.Put();
-    Describing();
     frameCosts.push(performance.measure("korvando-frame-work", "korvando-frame").duration);
     if (frameCosts.length > 600) frameCosts.shift();
     performance.clearMarks("korvando-frame");
@@ -127,70 +144,37 @@ async function Start() {
   };
   // "Ende ": a page cannot close itself, so it starts anew as a fresh
   // program does: the info page over a fresh machine and the start settings.
-  // The controls at their start: the sliders', the running wave, no shutters.
-  const StartSettings = () => {
-    for (const [name, bar] of Object.entries(bars)) bar.value = layout.sliders[name].start;
-    Check("RadioButton1");
-    Check("RadioButton5");
-    ShuttersOff();
-    TellControls();
-  };
   const Ended = () => {
     core._kv_new_machine();
     lab.SetShown(lab.shown);  // the fresh machine with the lab view as the page had it
-    StartSettings();
-    ShowAN();
-    ShowStopp();
-    animation.Put();
+    ShowSession();
     ShowInfoPage(true);
-    Describing();
   };
 
+  // The command buttons: each the session's command; the session says which
+  // button of a pair shows.
   const handlers = {
     Button8: () => {  // "Simulation"
+      core._kv_command(Command.Simulation);
       ShowInfoPage(false);
       StartRun();
     },
     Button1: () => {  // "Info"
       ShowInfoPage(true);
-      ShowAN();
-      ShowStopp();
       core._kv_command(Command.Info);
     },
-    Button3: () => {  // "Stopp"
-      ShowWeiter();
-      core._kv_command(Command.Stopp);
-    },
-    Button4: () => {  // "Weiter"
-      ShowStopp();
-      core._kv_command(Command.Weiter);
-    },
-    Button5: () => {  // "NULL": the chain at rest shown at once, even while paused
-      core._kv_command(Command.Null);
-      animation.Put();
-    },
-    Button6: () => {  // "AN"
-      ShowAUS();
-      ShowStopp();
-      core._kv_command(Command.AN);
-    },
-    Button7: () => {  // "AUS"
-      ShowAN();
-      ShowStopp();
-      core._kv_command(Command.AUS);
-    },
-    Button11: () => {  // "An" under "Störung": a strong coupling and a large amplitude the sliders show
-      bars.ScrollBar3.value = layout.pulseCoupling;
-      bars.ScrollBar2.value = layout.pulseAmplitude;
-      ShowStopp();
-      core._kv_command(Command.Pulse);
-    },
+    Button3: () => core._kv_command(Command.Stopp),
+    Button4: () => core._kv_command(Command.Weiter),
+    Button5: () => core._kv_command(Command.Null),
+    Button6: () => core._kv_command(Command.An),
+    Button7: () => core._kv_command(Command.Aus),
+    Button11: () => core._kv_command(Command.Pulse),
     Button2: () => {  // "Ende "
       core._kv_command(Command.Ende);
       if (!running) Ended();
     },
-    Button9: () => { bars.ScrollBar5.value = 0; },  // left "Reset": to the slider's minimum
-    Button10: () => { bars.ScrollBar6.value = layout.sliders.ScrollBar6.start; },
+    Button9: () => core._kv_command(Command.ResetLeft),
+    Button10: () => core._kv_command(Command.ResetRight),
   };
   // A click, Enter or Space; and a finger lifted on the control, taken at once
   // (a browser drops the click of a tap that follows a drag now and then),
@@ -208,18 +192,12 @@ async function Start() {
     });
   };
   for (const [name, handler] of Object.entries(handlers)) {
-    OnActivate(e[name], () => {
-      handler();
-      Describing();
-    });
+    OnActivate(e[name], handler);
   }
   const Choose = (name) => {
     if (e[name].getAttribute("aria-checked") === "true") return;
-    Check(name);
-    if (name === "RadioButton4") ShuttersOn();
-    else if (name === "RadioButton5") ShuttersOff();
-    else TellControls();
-    Describing();
+    if (radios.boundary.includes(name)) core._kv_choose_boundary(radios.boundary.indexOf(name));
+    else core._kv_set_shutters(name === "RadioButton4" ? 1 : 0);
   };
   for (const name of [...radios.boundary, ...radios.shutters]) {
     OnActivate(e[name], () => Choose(name));
@@ -233,9 +211,7 @@ async function Start() {
 
   // --- Hands on ball 1 and the marker lines --------------------------------------
   const hands = MakeHands(core, layout, client, e, bars, {
-    ShowAN,
     Shown: () => animation.Put(),
-    Changed: Describing,
   });
 
   // --- A message, as the desktop's message box: a heading, a sentence, OK -------
@@ -270,8 +246,7 @@ async function Start() {
   // --- The animation's description ----------------------------------------------
   let described = "";
   function Describing() {
-    const text = Describe(texts, core._kv_state(), Shutters(), core._kv_pendulum_at_marker(bars.ScrollBar5.value),
-                          core._kv_pendulum_at_marker(bars.ScrollBar6.value));
+    const text = Describe(texts, JSON.parse(core.UTF8ToString(core._kv_description())));
     if (text === described) return;
     described = text;
     e.PaintBox1.setAttribute("aria-description", text);
@@ -303,45 +278,19 @@ async function Start() {
 
   // --- Experiments: files, downloads and links, through the context menu ----------
   const ViewText = (source) => texts.tr("korvando::ClassroomView", source);
-  const experiments = MakeExperiments(core, texts, {
-    Settings: () => ({
-      frequency: bars.ScrollBar1.value, amplitude: bars.ScrollBar2.value, coupling: bars.ScrollBar3.value,
-      speed: bars.ScrollBar4.value, boundary: Math.max(0, Checked("boundary")),
-      leftMarker: bars.ScrollBar5.value, rightMarker: bars.ScrollBar6.value, shutters: Shutters(),
-    }),
-    // As the desktop applies one: through the controls, so the window shows what is set.
-    Apply: (x) => {
-      bars.ScrollBar1.value = x.frequency;
-      bars.ScrollBar2.value = x.amplitude;
-      bars.ScrollBar3.value = x.coupling;
-      bars.ScrollBar4.value = x.speed;
-      Choose(radios.boundary[x.boundary]);
-      Choose(x.shutters ? "RadioButton4" : "RadioButton5");
-      bars.ScrollBar5.value = x.leftMarker;
-      bars.ScrollBar6.value = x.rightMarker;
-      if (x.shutters) ShuttersOn();
-      core._kv_set_cycle_rate(x.cycleRate);
-      // After the sliders: the "Frequenz" slider moved hands the drive back.
-      core._kv_set_lab_settings(x.gamma, x.omega);
-      SetLab(x.lab);
-      TellControls();
-      core._kv_show_frame();
-      animation.Put();
-      Describing();
-    },
-    Message: ShowMessage,
-  });
-  // A ready-made experiment as the desktop starts one: set through the
-  // controls, the chain at rest, the drive afresh from time 0, and the run
-  // started if it was not.
-  const StartReady = (ready) => {
-    experiments.Apply(ready);
-    handlers.Button5();  // NULL
-    if (!e.Button7.hidden) handlers.Button7();  // AUS, so that the drive starts afresh
-    core._kv_time_from_zero();
-    (ready.pulse ? handlers.Button11 : handlers.Button6)();
-    if (!running) handlers.Button8();
-    Describing();
+  // The lab view as the session has it after an experiment, its tempo shown.
+  const ShowLab = () => {
+    SetLab(core._kv_lab() === 1);
+    lab.ShowTempo(core._kv_cycle_rate());
+    lab.SetDampingPosition(core._kv_damping_position());
+  };
+  const experiments = MakeExperiments(core, texts, { Applied: ShowLab, Message: ShowMessage });
+  // A ready-made experiment as the desktop starts one (the session's), and
+  // the run started if it was not.
+  const StartReady = (index) => {
+    const start = core._kv_start_ready(index);
+    ShowLab();
+    if (start) handlers.Button8();
   };
   const ready = [];
   for (let i = 0; i < core._kv_ready_count(); ++i) ready.push(JSON.parse(core.UTF8ToString(core._kv_ready(i))));
@@ -353,27 +302,13 @@ async function Start() {
     try { window.localStorage.setItem("korvando." + key, value); } catch { /* a page without storage forgets */ }
   };
   lab = MakeLab(core, layout, texts, client, {
-    Markers: () => [bars.ScrollBar5.value, bars.ScrollBar6.value],
     SetCycleRate: (rate) => {
       core._kv_set_cycle_rate(rate);
       lab.ShowTempo(rate);
     },
-    // A single step pauses the run first, as "Stopp" does, so "Weiter" shows.
-    Pause: () => {
-      if ((core._kv_state() & 3) === 1 && !e.Button3.hidden) handlers.Button3();
-    },
-    Shown: () => {
-      animation.Put();
-      Describing();
-    },
+    Shown: () => animation.Put(),
     ReadyNames: () => ready.map((r) => texts.tr("Experiments", r.name)),
-    // An ω of the lab's own: the slider at its nearest position, the drive kept.
-    ShowFrequency: (position) => {
-      quietFrequency = true;
-      bars.ScrollBar1.value = position;
-      quietFrequency = false;
-    },
-    StartReady: (index) => StartReady(ready[index]),
+    StartReady,
   });
   function SetLab(on) {
     if (on === lab.shown) return;
@@ -405,11 +340,9 @@ async function Start() {
   // between the animation and the caption, while the lab view shows.
   let withDiagrams = false;
   const PrintCaption = () => ReadingWritten(texts, JSON.parse(core.UTF8ToString(
-    core._kv_print_caption(bars.ScrollBar5.value, bars.ScrollBar6.value))));
+    core._kv_print_caption())));
   const CaptionText = () => (captioned ? PrintCaption() : "");
   const pictures = MakePictures(core, {
-    Panels: () => ["Panel1", "Panel2"].map((name) => [parseInt(e[name].style.left, 10), e[name].hidden ? 0 : marker[name].width]),
-    Shutters,
     Caption: CaptionText,
     Diagrams: (scale) => (withDiagrams && lab.shown ? lab.PrintDiagrams(scale) : []),
     FontFamily: () => getComputedStyle(document.body).fontFamily,
@@ -449,7 +382,7 @@ async function Start() {
     else document.documentElement.requestFullscreen();
   };
   const menuEntries = [
-    ...ready.map((r, i) => ({ id: "Ready" + (i + 1), text: texts.tr("Experiments", r.name), act: () => StartReady(r) })),
+    ...ready.map((r, i) => ({ id: "Ready" + (i + 1), text: texts.tr("Experiments", r.name), act: () => StartReady(i) })),
     Entry("FullScreen", "Vollbild", ToggleFullScreen, { keys: "F11", checked: () => !!document.fullscreenElement }),
     Entry("LabView", "Laboransicht", () => SetLab(!lab.shown), { keys: "Ctrl+L", checked: () => lab.shown }),
     Entry("CopyPicture", "Bild kopieren", CopyPicture, { keys: "Ctrl+C", enabled: CanCopyPicture }),
@@ -473,7 +406,7 @@ async function Start() {
   menuEntries.push(Entry("ShowQuickGuide", "Kurzanleitung", guide.Open, { keys: "F1" }));
   MakeMenu(client, menuEntries);
 
-  StartSettings();
+  ShowSession();
   SetLab(Remembered("lab") === "1");
   Fit();
   ShowInfoPage(true);

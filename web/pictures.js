@@ -14,11 +14,10 @@ const Caption = { height: 48, size: 14, line: 16, margin: 8 };
 const Diagrams = { gap: 16, title: 20, titleSize: 13, note: 32, noteSize: 11, noteLine: 13 };
 
 export function MakePictures(core, hooks) {
-  const Panels = () => hooks.Panels().flat();
   const PngOf = (canvas) => new Promise((done) => canvas.toBlob(done, "image/png"));
   // The animation as shown, as a canvas the frame's size.
   const ShownCanvas = () => {
-    core._kv_shown_picture(...Panels());
+    core._kv_shown_picture();
     const width = core._kv_frame_width(), height = core._kv_frame_height();
     const canvas = document.createElement("canvas");
     canvas.width = width;
@@ -73,7 +72,7 @@ export function MakePictures(core, hooks) {
   };
   // The worksheet picture as an SVG document, with the caption when asked for.
   const PrintSvg = () => {
-    const s = JSON.parse(core.UTF8ToString(core._kv_print_scene(...Panels(), hooks.Shutters() ? 1 : 0)));
+    const s = JSON.parse(core.UTF8ToString(core._kv_print_scene()));
     const caption = hooks.Caption();
     const [band, diagramParts] = DiagramBand(hooks.Diagrams(PrintScale), s.height, s);
     const captionTop = s.height + band;

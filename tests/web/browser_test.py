@@ -509,7 +509,7 @@ class BrowserEdition(unittest.TestCase):
             self.assertEqual(self.settings(), [60, 2, 619, 50, 218, 413, ["false", "true", "false", "true"]])
         # What the page saves is a document the core reads back as the same setup.
         saved = b.js("""const k = window.korvando, c = k.core;
-            return c.UTF8ToString(c._kv_experiment(0, 60, 2, 619, 50, 1, 218, 413, 1));""")
+            return c.UTF8ToString(c._kv_experiment(0));""")
         self.assertEqual(json.loads(saved)["boundary"], "fixed end")
         self.assertTrue(b.js("return window.korvando.experiments.OpenText('x.korvando', arguments[0])", saved))
 
@@ -670,7 +670,7 @@ class BrowserEdition(unittest.TestCase):
         omega = b.js("""const list = document.getElementById('ModeList');
             list.selectedIndex = 4; list.dispatchEvent(new Event('change')); return Number(list.value);""")
         self.assertAlmostEqual(b.js("return JSON.parse(window.korvando.core.UTF8ToString("
-                                    "window.korvando.core._kv_resonances(413))).omega"), omega, places=12)
+                                    "window.korvando.core._kv_resonances())).omega"), omega, places=12)
         self.assertEqual(b.js("return window.korvando.bars.ScrollBar1.value"), round(omega * 10))
         self.assertEqual(b.js("return document.getElementById('OmegaBox').value"), f"{omega:.3f}".replace(".", ","))
         self.assertFalse(b.js("return document.getElementById('SliderOmegaButton').disabled"))
@@ -679,7 +679,7 @@ class BrowserEdition(unittest.TestCase):
         # The measurement runs in slices beside the run, its points onto the curve.
         b.click("MeasureButton")
         b.wait_for("measured points", lambda: b.js("""return JSON.parse(window.korvando.core.UTF8ToString(
-            window.korvando.core._kv_resonances(413))).measured""") >= 2, timeout=30)
+            window.korvando.core._kv_resonances())).measured""") >= 2, timeout=30)
         self.assertGreater(b.js("return document.getElementById('MeasureProgress').value"), 0)
         self.assertTrue(b.js("return document.getElementById('MeasureButton').disabled"))
         b.click("CancelMeasureButton")

@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's exports for the lab view: switching it, its damping, the exact
+// ω, the stopwatch and the single step as the session's operations; its
+// readouts, diagrams, resonances, measurement and tables; the quick guide.
+#include <emscripten/emscripten.h>
+
+#include <cmath>
+
+#include "display/lab_charts.h"
+#include "front/guide_texts.h"
+#include "front/page_texts.h"
+#include "web/page_core.h"
+
+namespace korvando {
+namespace {
+
+std::string GuideJson() {
+  Json controls = Json::array(), keys = Json::array(), mouse = Json::array(), menu = Json::array();
+  for (const GuideControlRow& r : GuideControlRows) {
+    Json row = {{"first", r.first}, {"second", r.second}, {"labelled", r.labelled}, {"does", r.does}};
+    // "Ende " ends the run only: a page cannot close itself.
+    if (std::string_view(r.first) == "Button2") row["pageDoes"] = PageEndDoes;
+    controls.push_back(row);
+  }
+  for (const GuideRow& r : GuideKeyRows) keys.push_back({{"what", r.what}, {"named", r.named}, {"does", r.does}});
+  for (const GuideRow& r : GuideMouseRows) {
+    if (!r.desktopOnly) mouse.push_back({{"what", r.what}, {"named", r.named}, {"does", r.does}});
+  }
+  for (const MenuEntryText& t : MenuEntryTexts) menu.push_back({{"entry", t.entry}, {"does", t.does}});
+  return Json{{"context", GuideContext},       {"menuContext", MenuTextContext},
+              {"title", GuideTitle},           {"intro", GuideIntro},
+              {"controlsHeading", GuideControlsHeading}, {"menuHeading", GuideMenuHeading},
+              {"keysHeading", GuideKeysHeading}, {"mouseHeading", GuideMouseHeading},
+              {"controls", controls}, {"keys", keys}, {"mouse", mouse}, {"menu", menu}}
+      .dump();
+}
+
+}  // namespace
+}  // namespace korvando
+
+using korvando::ThePage;
+
+extern "C" {
+
+// Shows or hides the lab view: while it shows the chosen damping and ω act
+// and the diagrams record; hidden, the machine runs as without it.
+EMSCRIPTEN_KEEPALIVE void kv_set_lab(int on) { ThePage().session.SetLab(on != 0); }
+EMSCRIPTEN_KEEPALIVE int kv_lab() { return ThePage().session.Lab() ? 1 : 0; }
+
+// The damping slider's position (0 … 332, as on the desktop), set and read.
+EMSCRIPTEN_KEEPALIVE void kv_set_damping_position(int position) { ThePage().session.SetDampingPosition(position); }
+EMSCRIPTEN_KEEPALIVE int kv_damping_position() { return ThePage().session.DampingPosition(); }
+
+// The drive at exactly `omega` while the lab view shows (0: the "Frequenz"
+// slider decides again); the slider then stands at its nearest position.
+EMSCRIPTEN_KEEPALIVE void kv_choose_omega(double omega) { ThePage().session.ChooseOmega(omega); }
+EMSCRIPTEN_KEEPALIVE double kv_chosen_omega() { return ThePage().session.ChosenOmega(); }
+
+// A single step of the size chosen (StepSize) once the run has started; a
+// running chain pauses first. The run's next pass takes it.
+EMSCRIPTEN_KEEPALIVE void kv_single_step(int size) {
+  if (size < 0 || size > static_cast<int>(korvando::StepSize::Unit)) return;
+  // A frame's worth of cycles at the steady speed and 60 frames a second.
+  ThePage().session.SingleStep(static_cast<korvando::StepSize>(size), ThePage().session.CycleRate() / 60);
+}
+
+// The stopwatch (StopwatchAction); its state: 1 running, 2 on the pulse.
+EMSCRIPTEN_KEEPALIVE void kv_stopwatch(int action) {
+  if (action >= 0 && action <= static_cast<int>(korvando::StopwatchAction::PulseDoesNot)) {
+    ThePage().session.Stopwatch(static_cast<korvando::StopwatchAction>(action));
+  }
+}
+EMSCRIPTEN_KEEPALIVE int kv_stopwatch_state() {
+  const korvando::WaveMachine& m = ThePage().session.Machine();
+  return (m.StopwatchRunning ? 1 : 0) | (m.StopwatchOnPulse ? 2 : 0);
+}
+
+// The readouts of the measurements' page, as JSON ([{"name", "source",
+// "numbers": [{"value", "decimals", "form"}]}]). Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* kv_lab_readings() {
+  static std::string json;
+  return korvando::Handed(json, korvando::ReadingsJson(ThePage().session.Readings()).dump());
+}
+
+// The worksheet picture's caption: one reading as JSON. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* kv_print_caption() {
+  static std::string json;
+  return korvando::Handed(json, korvando::ReadingsJson({ThePage().session.Caption()})[0].dump());
+}
+
+// The diagram (Diagram) drawn by display/ at `width` × `height` device
+// pixels; its RGBA pixels at kv_plot_pixels, and what is written beside it
+// as JSON ({"times", "values": [{"value", "at"}], "decimals", "exponent"}),
+// valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* kv_draw_plot(int diagram, int width, int height) {
+  static std::string json;
+  korvando::Page& page = ThePage();
+  const korvando::WaveMachine& m = page.session.Machine();
+  korvando::Raster raster(std::max(1, width), std::max(1, height));
+  korvando::Json out;
+  if (diagram == static_cast<int>(korvando::Diagram::Energy)) {
+    const double top = korvando::EnergyScale(m.EnergyCurve);
+    korvando::DrawEnergyPlot(raster, m.EnergyCurve, top);
+    const int exponent = korvando::EnergyExponent(top);
+    korvando::Json values = korvando::Json::array();
+    for (korvando::PlotTick tick : korvando::EnergyTicks(top, raster.Height())) {
+      tick.value /= std::pow(10.0, exponent);
+      values.push_back({{"value", tick.value}, {"at", tick.at}});
+    }
+    out = {{"times", korvando::TicksJson(korvando::TimeTicks(m.EnergyCurve, raster.Width()))},
+           {"values", values}, {"decimals", korvando::EnergyDecimals(top)}, {"exponent", exponent}};
+  } else {
+    korvando::DrawPlot(raster, m.Trace);
+    out = {{"times", korvando::TicksJson(korvando::TimeTicks(m.Trace, raster.Width()))},
+           {"values", korvando::TicksJson(korvando::DisplacementTicks(raster.Height()))}, {"decimals", 0},
+           {"exponent", 0}, {"left", m.Trace.left}, {"right", m.Trace.right}};
+  }
+  korvando::ToRgba(raster, page.plot);
+  return korvando::Handed(json, out.dump());
+}
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* kv_plot_pixels() { return ThePage().plot.data(); }
+
+// The resonances' page for the right marker line: its readouts, the
+// eigenfrequencies' list, the drive's ω now, the top of the range, whether
+// an ω of the lab's own drives, and the measurement's state, as JSON; the
+// curve and the bars computed for kv_draw_chart. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* kv_resonances() {
+  static std::string json;
+  korvando::Session& s = ThePage().session;
+  const korvando::ControlPositions& controls = s.Controls();
+  const korvando::ResonanceView& v = s.Resonances();
+  korvando::Json modes = korvando::Json::array();
+  for (const korvando::ModeEntry& entry : korvando::ModeEntries(controls.Checked(), controls.coupling)) {
+    modes.push_back({{"omega", entry.omega}, {"reading", korvando::ReadingsJson({entry.reading})[0]}});
+  }
+  const auto readings = korvando::ResonanceReadings(s.Machine(), controls.coupling, v.omega, v.curveFor.pendulum, v.bars);
+  return korvando::Handed(json, korvando::Json{{"readings", korvando::ReadingsJson(readings)},
+                                               {"modes", modes},
+                                               {"omega", v.omega},
+                                               {"top", v.top},
+                                               {"chosen", s.Machine().LabOmega > 0},
+                                               {"pendulum", v.curveFor.pendulum},
+                                               {"measuring", s.Measuring()},
+                                               {"progress", s.MeasureProgress()},
+                                               {"measured", s.Measured().size()}}
+                                    .dump());
+}
+
+// The resonance curve or the mode bars (Chart) as computed by the last
+// kv_resonances, drawn by display/ at `width` × `height` device pixels; its
+// RGBA pixels at kv_plot_pixels.
+EMSCRIPTEN_KEEPALIVE void kv_draw_chart(int chart, int width, int height) {
+  korvando::Page& page = ThePage();
+  korvando::Raster raster(std::max(1, width), std::max(1, height), korvando::ChartField);
+  const korvando::ResonanceView& v = page.session.LastResonances();
+  if (chart == static_cast<int>(korvando::Chart::Curve)) {
+    const korvando::ChainSetting& s = v.curveFor.setting;
+    korvando::DrawResonanceCurve(raster, v.curve, korvando::Eigenfrequencies(s.boundary, s.coupling, korvando::ModesListed),
+                                 v.omega, v.top, 50.0, 140, page.session.Measured());
+  } else {
+    korvando::DrawModeBars(raster, v.bars);
+  }
+  korvando::ToRgba(raster, page.plot);
+}
+
+// Measuring the resonance curve on copies of the chain for the right marker
+// line: started (or started anew), a slice of it (its progress in percent,
+// -1 once done), stopped.
+EMSCRIPTEN_KEEPALIVE void kv_measure_start() { ThePage().session.StartMeasuring(); }
+EMSCRIPTEN_KEEPALIVE int kv_measure_slice() {
+  korvando::Session& s = ThePage().session;
+  if (!s.MeasureSlice(4000)) return -1;
+  return static_cast<int>(std::lround(s.MeasureProgress() * 100));
+}
+EMSCRIPTEN_KEEPALIVE void kv_measure_stop() { ThePage().session.StopMeasuring(); }
+
+// The header ([{"source", "numbers"}], as the readouts) of a table of
+// measurements (MeasurementTable), and the table itself with `header` (a
+// JSON array of the texts) as CSV (`csv`) or for the clipboard with the
+// decimal sign `decimal`; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* kv_table_header(int table) {
+  static std::string json;
+  if (table < 0 || table > static_cast<int>(korvando::MeasurementTable::Curve)) return "[]";
+  const auto header = ThePage().session.TableHeader(static_cast<korvando::MeasurementTable>(table));
+  return korvando::Handed(json, korvando::ReadingsJson(header).dump());
+}
+EMSCRIPTEN_KEEPALIVE const char* kv_table(int table, const char* header, int csv, int decimal) {
+  static std::string text;
+  if (table < 0 || table > static_cast<int>(korvando::MeasurementTable::Curve)) return "";
+  std::vector<std::string> columns;
+  const korvando::Json parsed = korvando::Json::parse(header, nullptr, false);
+  if (parsed.is_array()) {
+    for (const auto& c : parsed) columns.push_back(c.is_string() ? c.get<std::string>() : std::string());
+  }
+  const korvando::TableStyle style = csv != 0 ? korvando::CsvStyle : korvando::ClipboardStyle(static_cast<char>(decimal));
+  return korvando::Handed(
+      text, ThePage().session.TableOf(static_cast<korvando::MeasurementTable>(table), columns, style));
+}
+
+// The quick guide's rows and words as JSON (front/guide_texts.h), valid
+// while the page lives.
+EMSCRIPTEN_KEEPALIVE const char* kv_guide_json() {
+  static const std::string json = korvando::GuideJson();
+  return json.c_str();
+}
+
+}  // extern "C"

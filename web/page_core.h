@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser edition's core: one session, its run pass at the steady speed
+// from the animation frame's time, and its frame as RGBA pixels for a
+// canvas. The exports (exports_*.cpp, called through web/core.js) are thin:
+// every behaviour is the session's, every pixel the renderer's.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display/frame.h"
+#include "display/plot.h"
+#include "display/raster.h"
+#include "front/session.h"
+#include "sim/run_loop.h"
+#include "sim/steady_clock.h"
+
+namespace korvando {
+
+using Json = nlohmann::json;
+
+// A raster's pixels within `box` as a canvas takes them (R, G, B, A bytes),
+// into `rgba`, which holds the whole raster.
+void ConvertBox(const Raster& raster, const FrameBox& box, std::uint8_t* rgba);
+// A whole raster as the canvas takes it.
+void ToRgba(const Raster& raster, std::vector<std::uint8_t>& rgba);
+
+// The frame as the canvas takes it, and the boxes changed since the page
+// last put it on the canvas.
+class CanvasSink final : public FrameSink {
+ public:
+  void ShowFrameBitmap(const Raster& frame) override;
+  void ShowFrameChanges(const Raster& frame, const std::vector<FrameBox>& changed) override;
+
+  const std::uint8_t* Pixels() const { return rgba_.data(); }
+  int width = 0, height = 0;
+  // What changed since Taken(): the whole frame, or these boxes (none: nothing).
+  bool whole = false;
+  std::vector<FrameBox> dirty;
+  void Taken() {
+    whole = false;
+    dirty.clear();
+  }
+
+ private:
+  std::vector<std::uint8_t> rgba_;
+};
+
+// The page around the run pass: the controls as the session holds them, no
+// events of its own (the browser runs the page's handlers between two
+// passes), and the steady speed from the animation frame's time.
+class PageHost final : public RunLoopHost {
+ public:
+  explicit PageHost(Session& session) : session_(session) {}
+  std::int64_t nowNs = 0;
+
+  ControlPositions ReadControls() override { return session_.Controls(); }
+  void DrawFrame() override { session_.Renderer().RenderChanges(); }
+  void PumpMessages() override {}
+  void WaitForMessages() override {}
+  long CycleRate() override { return session_.CycleRate(); }
+  long CyclesDue() override { return clock_.Due(nowNs, session_.CycleRate()); }
+  void Restart(std::int64_t now) { clock_.Reset(now); }
+
+ private:
+  Session& session_;
+  SteadyClock clock_;
+};
+
+struct Page {
+  Session session;
+  CanvasSink sink;
+  PageHost host{session};
+  Raster background = ScaledBackground(1.0);
+  bool running = false;
+  bool passed = false;                // a pass's work is done, its checks are due
+  std::vector<std::uint8_t> plot;     // the diagram last drawn, RGBA
+  std::vector<std::uint8_t> picture;  // the animation as shown, RGBA
+
+  Page();
+};
+
+// The page's one session; a fresh one after "Ende ", as a program started anew.
+Page& ThePage();
+void NewPage();
+
+// Texts across the boundary: valid until the next call of the same export.
+const char* Handed(std::string& slot, std::string text);
+
+// The page numbers the boundaries as its radio buttons stand: running wave,
+// fixed end, loose end (Boundary's own order).
+Boundary BoundaryNumbered(int index);
+int NumberOf(Boundary boundary);
+// A colour as CSS writes it.
+std::string Css(Pixel p);
+// What the page shows of an experiment.
+Json Shown(const Experiment& e);
+Json ReadingsJson(const std::vector<LabReading>& readings);
+Json TicksJson(const std::vector<PlotTick>& ticks);
+
+}  // namespace korvando
