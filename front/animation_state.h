@@ -20,6 +20,7 @@ inline constexpr char DescriptionContext[] = "korvando::AnimationDescription";
 struct AnimationState {
   enum class Run { NotStarted, Running, Paused } run = Run::NotStarted;
   enum class Drive { Harmonic, Pulse, Decaying, Hand } drive = Drive::Decaying;
+  using Boundary = korvando::Boundary;  // as the boundary buttons choose it
   Boundary boundary = Boundary::RunningWave;
   bool shutters = false;
   int leftPendulum = 1;

@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
       }
     }
     for (int i = 0; i < panel.ModeList->count(); ++i) print(QStringLiteral("Mode%1").arg(i + 1), panel.ModeList->item(i)->text());
-    print(QStringLiteral("PrintCaption"), korvando::LabPanel::SettingsCaption(form, form.Machine()));
+    print(QStringLiteral("PrintCaption"), korvando::LabPanel::SettingsCaption(form.TheSession()));
     return 0;
   }
   if (mode == QLatin1String("shown") || mode == QLatin1String("print")) {

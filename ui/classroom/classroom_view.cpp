@@ -408,6 +408,7 @@ long ClassroomView::CycleRate() const { return form_.Pacer().CycleRate(); }
 
 void ClassroomView::SetCycleRate(long rate) {
   form_.Pacer().SetCycleRate(rate);
+  form_.TheSession().SetCycleRate(CycleRate());
   steadyAction_->setChecked(CycleRate() > 0);
   emit CycleRateChanged(CycleRate());
 }
@@ -424,7 +425,7 @@ void ClassroomView::SetLab(bool on) {
   labAction_->setChecked(on);
   if (on == Lab()) return;
   if (on && lab_ == nullptr) {
-    lab_ = new LabPanel(form_, form_.Machine());
+    lab_ = new LabPanel(form_, form_.TheSession());
     connect(lab_, &LabPanel::TempoChosen, this, &ClassroomView::ChooseCycleRate);
     connect(lab_, &LabPanel::ExperimentChosen, this,
             [this](int index) { StartExperiment(ReadyExperiments().at(static_cast<std::size_t>(index))); });
@@ -482,12 +483,8 @@ bool ClassroomView::SaveExperiment(const QString& path) {
 }
 
 Experiment ClassroomView::CurrentExperiment() const {
-  Experiment e;
-  form_.Read(e);
-  e.gamma = form_.Machine().LabDamping;
-  e.omega = lab_ != nullptr ? lab_->ChosenOmega() : 0.0;
+  Experiment e = form_.TheSession().CurrentExperiment();
   e.cycleRate = CycleRate();
-  e.lab = Lab();
   e.zoom = Zoom();
   return e;
 }
@@ -499,27 +496,22 @@ void ClassroomView::Apply(const Experiment& e) { ApplyExperiment(e, true); }
 // window that is not fitted.
 void ClassroomView::ApplyExperiment(const Experiment& e, bool suggestsZoom) {
   if (suggestsZoom && !fit_) SetZoom(e.zoom);
-  WaveMachine& m = form_.Machine();
-  m.LabDamping = e.gamma;
-  SetLab(e.lab);
+  form_.TheSession().ApplyExperiment(e);
+  ShowSessionsLab();
+}
+
+// The lab view and the tempo as the session has them after an experiment.
+void ClassroomView::ShowSessionsLab() {
+  SetLab(form_.TheSession().Lab());
   if (lab_ != nullptr) lab_->TakeDamping();
-  form_.Apply(e);
-  // After the sliders: the "Frequenz" slider moved hands the drive back.
-  if (lab_ != nullptr) lab_->ChooseOmega(e.omega);
-  SetCycleRate(e.cycleRate);
+  SetCycleRate(form_.TheSession().CycleRate());
 }
 
 void ClassroomView::StartExperiment(const ReadyExperiment& experiment) {
-  ApplyExperiment(experiment.settings, false);
-  form_.Press(Command::Null);                                  // the chain at rest
-  if (form_.Offers(Command::Aus)) form_.Press(Command::Aus);   // so the drive starts afresh
-  // The experiment's time starts at 0: the pulse from there, the stopwatch
-  // and the diagram read from there (a decay held before now is taken from
-  // now, as after any clock set back).
-  form_.Machine().SimTime = 0;
-  form_.Press(experiment.pulse ? Command::Pulse : Command::An);
+  const bool start = form_.TheSession().StartReady(experiment);
+  ShowSessionsLab();
   // Not started yet: "Simulation", from the event loop (its handler runs the loop).
-  if (!form_.Machine().LoopActive) {
+  if (start) {
     QTimer::singleShot(0, &form_, [this] {
       if (!form_.Machine().LoopActive) form_.Press(Command::Simulation);
     });
@@ -599,7 +591,7 @@ void ClassroomView::AskWhereToSaveMeasurements() {
 // with the diagrams on and the lab view shown, its page's diagrams.
 PrintExtras ClassroomView::PrintExtrasNow() const {
   PrintExtras extras;
-  if (captionAction_->isChecked()) extras.caption = LabPanel::SettingsCaption(form_, form_.Machine());
+  if (captionAction_->isChecked()) extras.caption = LabPanel::SettingsCaption(form_.TheSession());
   if (diagramsAction_->isChecked() && Lab()) extras.diagrams = lab_->PrintDiagrams();
   return extras;
 }

@@ -146,6 +146,7 @@ class ClassroomView final : public QObject {
   void AskWhereToSave(bool forPrinting);
   void AskForExperiment(bool save);
   void ApplyExperiment(const Experiment& experiment, bool suggestsZoom);
+  void ShowSessionsLab();
   void ShowAbout();
   void ShowGuide();
   void ScalePopups(double zoom);

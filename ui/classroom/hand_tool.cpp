@@ -36,9 +36,7 @@ QPointF HandTool::LayoutPoint(QWidget* widget, const QPoint& at) const {
 Grip HandTool::GripAt(QWidget* widget, const QPointF& point) const {
   // Ball 1 only where the animation area itself is pressed: a shutter over it
   // (or a line) takes the press.
-  return korvando::GripAt(form_.Machine(), point.x(), point.y(), form_.Position(SliderName::LeftMarker),
-                          form_.Position(SliderName::RightMarker),
-                          widget == form_.PaintBox1 && form_.Panel7->isHidden());
+  return form_.TheSession().GripAt(point.x(), point.y(), widget == form_.PaintBox1 && form_.Panel7->isHidden());
 }
 
 // A line moves once it is dragged; the ball is taken once the press has
@@ -57,9 +55,7 @@ void HandTool::TakeBall(const QPointF& point) {
   ballPressed_ = false;
   holdTimer_.stop();
   grip_ = Grip::Ball;
-  WaveMachine& m = form_.Machine();
-  form_.TakeBall(ball_.Take(m, point.y()));
-  if (m.Paused) form_.Renderer().RenderFrame();
+  form_.TheSession().TakeBall(point.y());
 }
 
 void HandTool::Move(const QPointF& point) {
@@ -69,13 +65,11 @@ void HandTool::Move(const QPointF& point) {
     case Grip::RightMarker: form_.SetPosition(SliderName::RightMarker, qRound(point.x())); return;
     case Grip::Ball: break;
   }
-  WaveMachine& m = form_.Machine();
-  ball_.Move(m, point.y());
-  if (m.Paused) form_.Renderer().RenderFrame();
+  form_.TheSession().MoveBall(point.y());
 }
 
 void HandTool::Release() {
-  if (grip_ == Grip::Ball) BallInHand::LetGo(form_.Machine());
+  if (grip_ == Grip::Ball) form_.TheSession().LetGo();
   grip_ = Grip::None;
   ballPressed_ = false;  // a click: nothing was taken
   holdTimer_.stop();

@@ -58,7 +58,6 @@ class HandTool final : public QObject {
   QPointF pressPoint_;
   QPoint pressGlobal_;
   QTimer holdTimer_;
-  BallInHand ball_;
 };
 
 }  // namespace korvando

@@ -159,7 +159,8 @@ void PlotBox::PaintNumbers(QPainter& painter, const QRect& field, double zoom, d
 
 // --- The panel ---------------------------------------------------------------------
 
-LabPanel::LabPanel(TForm1& form, WaveMachine& machine) : QFrame(form.ClientArea()), form_(form), machine_(machine) {
+LabPanel::LabPanel(TForm1& form, Session& session)
+    : QFrame(form.ClientArea()), form_(form), session_(session), machine_(session.Machine()) {
   setObjectName(QStringLiteral("LabPanel"));
   setAccessibleName(tr("Laboransicht"));
   StylePanel(this, PanelGrey);
@@ -185,7 +186,7 @@ LabPanel::LabPanel(TForm1& form, WaveMachine& machine) : QFrame(form.ClientArea(
   refresh_.setInterval(RefreshMs);
   connect(&refresh_, &QTimer::timeout, this, &LabPanel::Refresh);
   connect(DampingSlider, &QScrollBar::valueChanged, this, [this](int position) {
-    machine_.LabDamping = ViscousDampingOf(position);
+    session_.SetDampingPosition(position);
     TakeDamping();
   });
   connect(TempoBox, &QComboBox::activated, this, &LabPanel::ChooseTempo);
@@ -197,7 +198,7 @@ LabPanel::LabPanel(TForm1& form, WaveMachine& machine) : QFrame(form.ClientArea(
   connect(StopwatchButton, &QPushButton::clicked, this, &LabPanel::ToggleStopwatch);
   connect(DiagramBox, &QComboBox::currentIndexChanged, this, &LabPanel::Refresh);
   connect(StopwatchPulseBox, &QCheckBox::toggled, this, [this](bool on) {
-    machine_.StopwatchOnPulse = on;
+    session_.Stopwatch(on ? StopwatchAction::PulseStarts : StopwatchAction::PulseDoesNot);
     Refresh();
   });
   connect(ResonancePageButton, &QPushButton::clicked, this, [this] { ShowResonances(true); });
@@ -214,12 +215,8 @@ LabPanel::LabPanel(TForm1& form, WaveMachine& machine) : QFrame(form.ClientArea(
   connect(CancelMeasureButton, &QPushButton::clicked, this, &LabPanel::StopMeasuring);
   measureSlices_.setInterval(10);
   connect(&measureSlices_, &QTimer::timeout, this, &LabPanel::MeasureSlice);
-  // The slider moved by the user takes the drive back.
-  connect(form.ScrollBar1, &QScrollBar::valueChanged, this, [this] {
-    if (chosenOmega_ > 0) ChooseOmega(0);
-  });
   connect(StopwatchResetButton, &QPushButton::clicked, this, [this] {
-    machine_.StopwatchTime = 0;
+    session_.Stopwatch(StopwatchAction::Reset);
     Refresh();
   });
   ShowTempo(form.Pacer().CycleRate());
@@ -313,25 +310,20 @@ void LabPanel::CreateControls() {
 
 void LabPanel::SetShown(bool shown) {
   if (!shown) StopMeasuring();
-  machine_.Recording = shown;
+  session_.SetLab(shown);
   setVisible(shown);
   if (shown) {
-    machine_.Trace.Clear();
-    machine_.EnergyCurve.Clear();
     refresh_.start();
   } else {
     refresh_.stop();
   }
   TakeDamping();
-  TakeOmega();
 }
 
-// The damping acts only while the panel shows; hidden, the machine runs as
-// without the lab view. The slider shows the chosen γ, whoever chose it.
+// The slider shows the chosen γ, whoever chose it.
 void LabPanel::TakeDamping() {
-  machine_.ViscousDamping = isHidden() ? 0.0 : machine_.LabDamping;
   const QSignalBlocker quiet(DampingSlider);
-  DampingSlider->setValue(DampingPositionOf(machine_.LabDamping));
+  DampingSlider->setValue(session_.DampingPosition());
   Refresh();
 }
 
@@ -339,20 +331,18 @@ void LabPanel::Refresh() {
   const WaveMachine& m = machine_;
   // The readouts from the parameters the next step takes from the sliders,
   // also before the run starts and while it is paused.
-  const int left = form_.Position(SliderName::LeftMarker), right = form_.Position(SliderName::RightMarker);
-  const int leftPendulum = PendulumAtMarker(left), rightPendulum = PendulumAtMarker(right);
-  for (const LabReading& reading : LabReadings(LabStateOf(m, form_.ReadControls(), left, right))) {
+  const int leftPendulum = PendulumAtMarker(session_.Position(SliderName::LeftMarker));
+  const int rightPendulum = PendulumAtMarker(session_.Position(SliderName::RightMarker));
+  for (const LabReading& reading : session_.Readings()) {
     if (auto* label = MeasurementsPage->findChild<QLabel*>(QLatin1String(reading.name))) {
       SetText(label, lab::Written(reading));
     }
   }
   // The pulse starts and stops the stopwatch by itself: its button follows.
-  machine_.StopwatchPendulum = PendulumAtMarker(right);
   SetText(StopwatchButton, m.StopwatchRunning ? tr("Anhalten") : tr("Starten"));
   const QString stopwatchName = m.StopwatchRunning ? tr("Stoppuhr anhalten") : tr("Stoppuhr starten");
   if (StopwatchButton->accessibleName() != stopwatchName) StopwatchButton->setAccessibleName(stopwatchName);
 
-  machine_.Trace.Follow(leftPendulum, rightPendulum);
   QString description;
   if (DiagramShown() == Diagram::Energy) {
     SetText(PlotLegend, tr("blau: Bewegung, rot: Kopplung, schwarz: Summe"));
@@ -374,12 +364,7 @@ void LabPanel::Refresh() {
 // While paused: the chosen step; while running it pauses first, as "Stopp"
 // does, so "Weiter" shows.
 void LabPanel::SingleStep() {
-  WaveMachine& m = machine_;
-  if (!m.LoopActive) return;
-  if (form_.Offers(Command::Stopp)) form_.Press(Command::Stopp);
-  const double timeStep = WaveMachine::ParametersOf(form_.ReadControls()).TimeStep;
-  m.CommandSingleStep(StepCycles(StepSizes[std::max(0, StepSizeBox->currentIndex())], timeStep,
-                                 form_.Pacer().CyclesPerFrame()));
+  session_.SingleStep(StepSizes[std::max(0, StepSizeBox->currentIndex())], form_.Pacer().CyclesPerFrame());
 }
 
 LabPanel::Diagram LabPanel::DiagramShown() const {
@@ -387,18 +372,12 @@ LabPanel::Diagram LabPanel::DiagramShown() const {
 }
 
 std::string LabPanel::MeasurementTable(TableStyle style) const {
-  if (!ResonancePage->isHidden()) {
-    const CurveFor& drawn = resonance_.curveFor;
-    std::vector<std::string> header;
-    for (const LabReading& column : CurveTableHeader(drawn.pendulum)) header.push_back(lab::Written(column).toStdString());
-    return Table(header, CurveRows(resonance_.curve, measured_, drawn.setting, drawn.pendulum), style);
-  }
-  const bool energy = DiagramShown() == Diagram::Energy;
+  const korvando::MeasurementTable table = !ResonancePage->isHidden()           ? korvando::MeasurementTable::Curve
+                                           : DiagramShown() == Diagram::Energy ? korvando::MeasurementTable::Energy
+                                                                                : korvando::MeasurementTable::Displacement;
   std::vector<std::string> header;
-  for (const LabReading& column : DiagramTableHeader(energy, machine_.Trace.left, machine_.Trace.right)) {
-    header.push_back(lab::Written(column).toStdString());
-  }
-  return Table(header, energy ? EnergyRows(machine_.EnergyCurve) : TraceRows(machine_.Trace), style);
+  for (const LabReading& column : session_.TableHeader(table)) header.push_back(lab::Written(column).toStdString());
+  return session_.TableOf(table, header, style);
 }
 
 // As the page shows them, each under its title and what its colours mean,
@@ -417,14 +396,10 @@ std::vector<PrintDiagram> LabPanel::PrintDiagrams() const {
 
 // "t = 12,345 Zeiteinheiten · ω = 10,6 1/Zeiteinheit (f = 1,69 1/Zeiteinheit)
 // · A = 0,8 · k = 600 · festes Ende · γ = 0,00 · Markierungen bei …"
-QString LabPanel::SettingsCaption(TForm1& form, const WaveMachine& machine) {
-  const LabState state = LabStateOf(machine, form.ReadControls(), form.Position(SliderName::LeftMarker),
-                                    form.Position(SliderName::RightMarker));
-  return lab::Written(PrintCaption(state, form.BoundaryMode()));
-}
+QString LabPanel::SettingsCaption(const Session& session) { return lab::Written(session.Caption()); }
 
 void LabPanel::ToggleStopwatch() {
-  machine_.StopwatchRunning = !machine_.StopwatchRunning;
+  session_.Stopwatch(StopwatchAction::StartOrStop);
   Refresh();
 }
 

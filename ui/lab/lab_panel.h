@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "front/lab_readings.h"
+#include "front/session.h"
 #include "display/plot.h"
 #include "display/raster.h"
 #include "sim/lab_physics.h"
@@ -120,7 +121,7 @@ class LabPanel final : public QFrame {
   static constexpr int RefreshMs = 100;  // the readouts are renewed at most ten times a second
 
   // A panel in `form`'s client area over `machine`, the one the window runs.
-  LabPanel(TForm1& form, WaveMachine& machine);
+  LabPanel(TForm1& form, Session& session);
 
   // Shows or hides the panel; while shown the damping acts and the trace is
   // recorded, while hidden the machine runs as without the lab view.
@@ -195,14 +196,14 @@ class LabPanel final : public QFrame {
   // slices from the event loop while the run goes on.
   void StartMeasuring();
   void StopMeasuring();
-  bool Measuring() const { return measurement_ != nullptr; }
-  const std::vector<CurvePoint>& MeasuredPoints() const { return measured_; }
+  bool Measuring() const { return session_.Measuring(); }
+  const std::vector<CurvePoint>& MeasuredPoints() const { return session_.Measured(); }
   static std::vector<double> MeasuredFrequencies(Boundary boundary, int coupling);
 
   // The drive's ω set here exactly (0: the "Frequenz" slider decides); in
   // force while the panel shows. The slider shows the nearest position, and
   // moving it hands the drive back.
-  double ChosenOmega() const { return chosenOmega_; }
+  double ChosenOmega() const { return session_.ChosenOmega(); }
   void ChooseOmega(double omega);
 
   // How far a single step goes (sim/lab_physics.h).
@@ -222,7 +223,7 @@ class LabPanel final : public QFrame {
 
   // The settings and the time in one line, for a picture that is read
   // without the screen.
-  static QString SettingsCaption(TForm1& form, const WaveMachine& machine);
+  static QString SettingsCaption(const Session& session);
 
   // The tempo shown: the steady speed's entry, or one of its own for a rate
   // the list does not hold (from the command line).
@@ -239,7 +240,6 @@ class LabPanel final : public QFrame {
   void CreateResonancePage();
   void RefreshResonances();
   void ShowModeList();
-  void TakeOmega();
   void MeasureSlice();
   void SingleStep();
   void ToggleStopwatch();
@@ -248,14 +248,10 @@ class LabPanel final : public QFrame {
   static QString TempoMeaning(long cycleRate);
 
   TForm1& form_;
-  WaveMachine& machine_;
+  Session& session_;
+  const WaveMachine& machine_;
   QTimer refresh_;
-  double chosenOmega_ = 0;
   QString modesFor_;  // the boundary and coupling the mode list was made for
-  ResonanceView resonance_;  // the resonances' page as drawn last
-  std::unique_ptr<ResonanceMeasurement> measurement_;
-  std::vector<CurvePoint> measured_;  // shown on the curve until the setting changes
-  CurveFor measuredFor_;              // what they were measured for
   QTimer measureSlices_;
 };
 

@@ -111,11 +111,7 @@ std::vector<double> LabPanel::MeasuredFrequencies(Boundary boundary, int couplin
 }
 
 void LabPanel::StartMeasuring() {
-  const ControlPositions controls = form_.ReadControls();
-  measuredFor_ = CurveForNow(controls, machine_.ViscousDamping, form_.Position(SliderName::RightMarker));
-  measurement_ = std::make_unique<ResonanceMeasurement>(controls, machine_.ViscousDamping, measuredFor_.pendulum,
-                                                        MeasuredFrequencies(controls.Checked(), controls.coupling));
-  measured_.clear();
+  session_.StartMeasuring();
   MeasureProgress->setValue(0);
   MeasureButton->setEnabled(false);
   CancelMeasureButton->setEnabled(true);
@@ -124,17 +120,16 @@ void LabPanel::StartMeasuring() {
 
 void LabPanel::StopMeasuring() {
   measureSlices_.stop();
-  measurement_.reset();
+  session_.StopMeasuring();
   MeasureButton->setEnabled(true);
   CancelMeasureButton->setEnabled(false);
 }
 
 // About 5 ms of cycles every 10 ms: the window's own run goes on.
 void LabPanel::MeasureSlice() {
-  if (!measurement_) return;
-  const bool more = measurement_->Advance(4000);
-  measured_ = measurement_->Points();
-  MeasureProgress->setValue(qRound(measurement_->Progress() * 100));
+  if (!session_.Measuring()) return;
+  const bool more = session_.MeasureSlice(4000);
+  MeasureProgress->setValue(qRound(session_.MeasureProgress() * 100));
   if (!more) StopMeasuring();
   if (!ResonancePage->isHidden()) RefreshResonances();
 }
@@ -149,24 +144,14 @@ void LabPanel::ShowResonances(bool shown) {
 // An exact ω for the drive, or 0 to hand it back to the slider, which shows
 // the nearest position it has.
 void LabPanel::ChooseOmega(double omega) {
-  chosenOmega_ = std::max(0.0, omega);
-  if (chosenOmega_ > 0) {
-    const QSignalBlocker quiet(form_.ScrollBar1);
-    form_.ScrollBar1->setValue(static_cast<int>(std::lround(chosenOmega_ * FrequencySlider.perUnit)));
-  }
-  TakeOmega();
-}
-
-// In force while the panel shows; hidden, the slider alone decides.
-void LabPanel::TakeOmega() {
-  machine_.LabOmega = isHidden() ? 0.0 : chosenOmega_;
+  session_.ChooseOmega(omega);
   Refresh();
 }
 
 // The list of eigenfrequencies, made anew when the boundary or the coupling
 // changes.
 void LabPanel::ShowModeList() {
-  const ControlPositions controls = form_.ReadControls();
+  const ControlPositions& controls = session_.Controls();
   const Boundary boundary = controls.Checked();
   const QString key = QStringLiteral("%1 %2").arg(static_cast<int>(boundary)).arg(controls.coupling);
   if (key == modesFor_) return;
@@ -184,10 +169,12 @@ void LabPanel::ShowModeList() {
 }
 
 void LabPanel::RefreshResonances() {
-  const WaveMachine& m = machine_;
-  const ControlPositions controls = form_.ReadControls();
-  resonance_ = ResonanceViewOf(m, controls, form_.Position(SliderName::RightMarker));
-  const ResonanceView& v = resonance_;
+  const WaveMachine& m = session_.Machine();
+  const ControlPositions& controls = session_.Controls();
+  // Points measured for another setting no longer belong to this curve.
+  const bool measuring = session_.Measuring();
+  const ResonanceView& v = session_.Resonances();
+  if (measuring && !session_.Measuring()) StopMeasuring();
   ShowModeList();
   if (!OmegaBox->hasFocus()) {
     const QSignalBlocker quiet(OmegaBox);
@@ -213,13 +200,8 @@ void LabPanel::RefreshResonances() {
   }
   flush();
   const std::vector<double> marks = Eigenfrequencies(controls.Checked(), controls.coupling, ModesListed);
-  // Points measured for another setting no longer belong to this curve.
-  if (!measured_.empty() && measuredFor_ != v.curveFor) {
-    StopMeasuring();
-    measured_.clear();
-  }
   // Kept by the box (copies), so a worksheet picture draws the same chart.
-  Curve->Redraw([curve = v.curve, marks, omega = v.omega, top = v.top, measured = measured_](Raster& r) {
+  Curve->Redraw([curve = v.curve, marks, omega = v.omega, top = v.top, measured = session_.Measured()](Raster& r) {
     DrawResonanceCurve(r, curve, marks, omega, top, 50.0, 140, measured);
   });
   Curve->setAccessibleDescription(CurveLabel->text() + QStringLiteral("; ") + CurveScale->text());

@@ -8,25 +8,11 @@
 #include <functional>
 #include <optional>
 
-#include "sim/control_values.h"
+#include "front/animation_state.h"
 
 class QWidget;
 
 namespace korvando {
-
-// What a screen reader is told about the animation: whether the run goes on,
-// what drives the first pendulum, the boundary mode and where the marker
-// lines stand (as the nearest pendulum shown).
-struct AnimationState {
-  enum class Run { NotStarted, Running, Paused } run = Run::NotStarted;
-  enum class Drive { Harmonic, Pulse, Decaying, Hand } drive = Drive::Decaying;
-  using Boundary = korvando::Boundary;  // as the boundary buttons choose it
-  Boundary boundary = Boundary::RunningWave;
-  bool shutters = false;
-  int leftPendulum = 1;
-  int rightPendulum = 1;
-  bool operator==(const AnimationState&) const = default;
-};
 
 // The animation's description in the window's language.
 QString DescribeAnimation(const AnimationState& state);

@@ -79,12 +79,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   new RestoredBounds(*this, RestoredWindowBounds);
 
   FormCreate();
-  renderer_.SetFrameSink(PaintBox1);
+  session_.Renderer().SetFrameSink(PaintBox1);
 }
 
 // The animation area goes with the other controls, before the renderer: no
 // frame may reach it once it is gone (a test's sink, too, may outlive it).
-TForm1::~TForm1() { renderer_.SetFrameSink(nullptr); }
+TForm1::~TForm1() { session_.Renderer().SetFrameSink(nullptr); }
 
 // Every control from the layout's table; what the table does not hold (the
 // pictures, the sliders' ranges, the start of the radio groups, the
@@ -166,8 +166,8 @@ void TForm1::ScaleLayout(double zoom) {
   layout_.Apply(zoom);
   Panel1->SetEdge(layout_.Edge());
   Panel2->SetEdge(layout_.Edge());
-  renderer_.SetFrameScale(zoom * devicePixelRatioF());
-  renderer_.RenderFrame();
+  session_.Renderer().SetFrameScale(zoom * devicePixelRatioF());
+  session_.Renderer().RenderFrame();
   ShowInfoPicture(*Image2, LayoutZoom());
 }
 
@@ -183,6 +183,18 @@ void TForm1::ConnectHandlers() {
   connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
   connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
   connect(Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
+  // The parameter sliders and the boundary have no handler of their own: the
+  // session holds them for the run loop to read.
+  for (const SliderName slider : {SliderName::Frequency, SliderName::Amplitude, SliderName::Coupling, SliderName::Speed}) {
+    connect(SliderOf(slider), &QScrollBar::valueChanged, this,
+            [this, slider](int position) { session_.SetPosition(slider, position); });
+  }
+  for (const Boundary boundary : {Boundary::RunningWave, Boundary::FixedEnd, Boundary::LooseEnd}) {
+    connect(BoundaryButtonOf(boundary), &QAbstractButton::toggled, this, [this, boundary](bool checked) {
+      if (checked) session_.ChooseBoundary(boundary);
+    });
+  }
+  session_.OnChanged([this] { ShowSession(); });
   connect(ScrollBar5, &QScrollBar::valueChanged, this, &TForm1::ScrollBar5Change);
   connect(ScrollBar6, &QScrollBar::valueChanged, this, &TForm1::ScrollBar6Change);
   // A radio button's handler runs only when it becomes checked.
@@ -211,7 +223,7 @@ void TForm1::FormCreate() {
   // double-buffered already, and WA_PaintOnScreen stays off.
   setAttribute(Qt::WA_PaintOnScreen, false);
   // The machine starts as a fresh program's (its members' initial values).
-  renderer_.CreateFrameBitmap(background_);
+  session_.Renderer().CreateFrameBitmap(background_);
   // On a screen of a higher pixel density the frame is composed at its
   // resolution from the start.
   if (devicePixelRatioF() != 1.0) ScaleLayout(LayoutZoom());
@@ -251,8 +263,7 @@ void TForm1::FormActivate() {
   if (activated_) return;
   activated_ = true;
   pump_.PumpNested();
-  machine_.ResetChain();
-  renderer_.RenderFrame();
+  session_.Press(Command::Null);  // the chain at rest, shown
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {
@@ -264,23 +275,15 @@ void TForm1::closeEvent(QCloseEvent* e) {
   if (canClose) QCoreApplication::exit(0);
 }
 
-ControlPositions TForm1::ReadControls() {
-  return {.frequency = ScrollBar1->value(),
-          .amplitude = ScrollBar2->value(),
-          .coupling = ScrollBar3->value(),
-          .speed = ScrollBar4->value(),
-          .runningWave = RadioButton1->isChecked(),
-          .fixedEnd = RadioButton2->isChecked(),
-          .looseEnd = RadioButton3->isChecked()};
-}
+ControlPositions TForm1::ReadControls() { return session_.Controls(); }
 
 // At a steady speed only what changed goes to the screen; the plain loop
 // shows every frame whole.
 void TForm1::DrawFrame() {
   if (pacer_.CycleRate() > 0) {
-    renderer_.RenderChanges();
+    session_.Renderer().RenderChanges();
   } else {
-    renderer_.RenderFrame();
+    session_.Renderer().RenderFrame();
   }
 }
 

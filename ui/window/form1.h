@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1, the program's one window: its controls at their fixed positions,
 // start-up, the seams to the run loop and the renderer, and the handlers. It
-// holds the program's wave machine and the renderer that draws it.
+// holds the program's session (its wave machine and the renderer that draws
+// it): the handlers give the session's operations, and the window shows what
+// the session holds whenever it changes.
 #pragma once
 
 #include <QFrame>
 #include <QWidget>
 
 #include "display/frame.h"
+#include "front/session.h"
 #include "sim/experiment.h"
 #include "sim/run_loop.h"
 #include "sim/wave_machine.h"
@@ -27,24 +30,6 @@ namespace korvando {
 
 class InfoPageCover;
 
-// The window's commands by name, each a button of the window.
-enum class Command {
-  Simulation,  // "Simulation" on the info page
-  Info,        // "Info"
-  Stopp,       // "Stopp"
-  Weiter,      // "Weiter"
-  Null,        // "NULL"
-  An,          // "AN": the harmonic drive on
-  Aus,         // "AUS": the harmonic drive off
-  Pulse,       // "An" under "Störung"
-  Ende,        // "Ende "
-  ResetLeft,   // "Reset" of the left marker line
-  ResetRight,  // "Reset" of the right marker line
-};
-
-// The window's sliders by name.
-enum class SliderName { Frequency, Amplitude, Coupling, Speed, LeftMarker, RightMarker };
-
 class TForm1 final : public QWidget, public RunLoopHost {
   Q_OBJECT
 
@@ -55,9 +40,11 @@ class TForm1 final : public QWidget, public RunLoopHost {
   // The client layout's size; scroll bars appear when the window is smaller.
   static constexpr QSize ClientSize{ClientWidth, ClientHeight};
 
-  // The simulation this window shows and drives, and the renderer of its frames.
-  WaveMachine& Machine() { return machine_; }
-  FrameRenderer& Renderer() { return renderer_; }
+  // The session this window shows and drives; its machine (for the run
+  // loop, which alone changes it) and the renderer of its frames.
+  Session& TheSession() { return session_; }
+  WaveMachine& Machine() { return session_.MachineForRun(); }
+  FrameRenderer& Renderer() { return session_.Renderer(); }
 
   // RunLoopHost: what the run loop reads and calls.
   ControlPositions ReadControls() override;
@@ -106,7 +93,7 @@ class TForm1 final : public QWidget, public RunLoopHost {
   void Read(Experiment& experiment);
   // Pendulum 1 taken by hand at displacement `x`: the harmonic drive is
   // released as "AUS" releases it, and "AN" shows in its place (with the
-  // keyboard focus, if "AUS" had it). The machine lets it go (CommandLetGo).
+  // keyboard focus, if "AUS" had it).
   void TakeBall(double x);
   // The controls themselves, for their captions and places (the quick
   // guide, the lab view's Tab order).
@@ -220,14 +207,18 @@ class TForm1 final : public QWidget, public RunLoopHost {
   void ShowAN();
   void ShowAUS();
 
+  // The controls as the session has them: the sliders, the radio buttons,
+  // the button pairs and the marker panels.
+  void ShowSession();
+  void PlaceMarkers();
+
   void CreateControls();
   void ConnectHandlers();
   void RequestFirstActivation();
   void FocusFirstControl();
 
-  WaveMachine machine_;
-  FrameRenderer renderer_{machine_};
-  SteadyPacer pacer_{machine_, *this};
+  Session session_;
+  SteadyPacer pacer_{session_.MachineForRun(), *this};
   ZoomedLayout layout_;
   QScrollArea* scrollArea_ = nullptr;
   QWidget* client_ = nullptr;
@@ -237,7 +228,7 @@ class TForm1 final : public QWidget, public RunLoopHost {
   bool activationQueued_ = false;
   bool screenWatched_ = false;
   InfoPageCover* infoCover_ = nullptr;  // owned by Panel7
-  HandlerPump pump_{[this] { LoopHost().PumpMessages(); }, [this] { return machine_.QuitRequested; }};
+  HandlerPump pump_{[this] { LoopHost().PumpMessages(); }, [this] { return session_.Machine().QuitRequested; }};
   HandlerPump::Handler simulationCalls_;
   HandlerPump::Handler nullCalls_;
   HandlerPump::Handler shuttersOffCalls_;

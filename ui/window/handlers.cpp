@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command buttons: start and restart, pause and resume, zero, the drives of
-// pendulum 1, and the end of the program. What a command does to the
-// simulation is a command of the wave machine; a handler adds only which
-// button of a pair shows. Between two cycles of the run loop they change only the
-// shared state; the loop acts on it at its next cycle.
+// pendulum 1, and the end of the program. What a command does is the session's
+// command; the window shows which button of a pair the session offers.
+// Between two cycles of the run loop they change only the shared state; the
+// loop acts on it at its next cycle.
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -20,12 +20,13 @@ void TForm1::Button8Click() {
   const bool ranHere = pump_.RunSerially(simulationCalls_, [this] { HideInfoPage(); }, [] {});
   if (!ranHere) return;
   const HandlerPump::Deeper deeper(pump_);  // the run loop's events run a level deeper than this handler
-  RunSimulation(machine_, LoopHost());
+  RunSimulation(session_.MachineForRun(), LoopHost());
 }
 
 // The covered controls take the focus again before the page goes, so the
 // focus that its hidden "Simulation" hands on reaches them.
 void TForm1::HideInfoPage() {
+  session_.Press(Command::Simulation);
   infoCover_->Uncover();
   Panel7->hide();
 }
@@ -34,60 +35,32 @@ void TForm1::HideInfoPage() {
 // "Stopp" shows, so the run behind the panel is not paused.
 void TForm1::Button1Click() {
   Panel7->show();
-  ShowAN();
-  ShowStopp();
-  machine_.CommandInfo();
+  session_.Press(Command::Info);
 }
 
-void TForm1::Button3Click() {  // "Stopp"
-  ShowWeiter();
-  machine_.CommandStopp();
-}
-
-void TForm1::Button4Click() {  // "Weiter"
-  ShowStopp();
-  machine_.CommandWeiter();
-}
+void TForm1::Button3Click() { session_.Press(Command::Stopp); }
+void TForm1::Button4Click() { session_.Press(Command::Weiter); }
 
 // "NULL": the chain at rest is shown at once, even while paused.
 void TForm1::Button5Click() {
-  pump_.RunSerially(
-      nullCalls_, [] {},
-      [this] {
-        machine_.CommandNULL();
-        renderer_.RenderFrame();
-      });
+  pump_.RunSerially(nullCalls_, [] {}, [this] { session_.Press(Command::Null); });
 }
 
-void TForm1::Button6Click() {  // "AN"
-  ShowAUS();
-  ShowStopp();
-  machine_.CommandAN();
-}
-
-void TForm1::Button7Click() {  // "AUS"
-  ShowAN();
-  ShowStopp();
-  machine_.CommandAUS();
-}
+void TForm1::Button6Click() { session_.Press(Command::An); }
+void TForm1::Button7Click() { session_.Press(Command::Aus); }
 
 // "An" under "Störung": the pulse, with a strong coupling and a large
 // amplitude that the sliders show.
-void TForm1::Button11Click() {
-  ScrollBar3->setValue(PulseCouplingPosition);
-  ScrollBar2->setValue(PulseAmplitudePosition);
-  ShowStopp();
-  machine_.CommandPulse();
-}
+void TForm1::Button11Click() { session_.Press(Command::Pulse); }
 
 void TForm1::Button2Click() {  // "Ende "
-  machine_.CommandEnde();
+  session_.Press(Command::Ende);
   close();
 }
 
 // Every close request: the loop ends after the current event pass.
 void TForm1::FormCloseQuery(bool& canClose) {
-  machine_.CommandEnde();
+  session_.Press(Command::Ende);
   canClose = true;
 }
 
@@ -105,6 +78,22 @@ void ShowInPlaceOf(QPushButton* shown, QPushButton* hidden) {
 }
 
 }  // namespace
+
+// Everything a control shows of the session, set again: each control
+// changed runs its own handler, which finds the session as it is.
+void TForm1::ShowSession() {
+  for (const SliderName slider : {SliderName::Frequency, SliderName::Amplitude, SliderName::Coupling,
+                                  SliderName::Speed, SliderName::LeftMarker, SliderName::RightMarker}) {
+    SliderOf(slider)->setValue(session_.Position(slider));
+  }
+  BoundaryButtonOf(session_.BoundaryMode())->setChecked(true);
+  ShutterButtonOf(session_.Shutters())->setChecked(true);
+  if (session_.Offers(Command::Stopp)) ShowStopp();
+  else ShowWeiter();
+  if (session_.Offers(Command::An)) ShowAN();
+  else ShowAUS();
+  PlaceMarkers();
+}
 
 void TForm1::ShowStopp() { ShowInPlaceOf(Button3, Button4); }
 void TForm1::ShowWeiter() { ShowInPlaceOf(Button4, Button3); }

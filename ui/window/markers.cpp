@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The marker lines and shutters over the animation area. They move and resize
-// two panels and show the last frame again; the simulation is never touched.
+// The marker lines and shutters over the animation area: the session places
+// the two panels, the window moves and resizes them and shows the last frame
+// again; the simulation is never touched.
 #include <QRadioButton>
 #include <QScrollBar>
 #include <algorithm>
@@ -14,32 +15,39 @@ namespace {
 
 // A width of 0 or less shows nothing. A wide shutter moved to the right may
 // reach past the layout, over the window's own colour.
-QRect MarkerRect(int left, int width) { return QRect(left, MarkerTop, std::max(width, 0), MarkerHeight); }
+QRect MarkerRect(MarkerPlace place) { return QRect(place.left, MarkerTop, std::max(place.width, 0), MarkerHeight); }
 
 }  // namespace
 
+void TForm1::PlaceMarkers() {
+  layout_.Place(Panel1, MarkerRect(session_.LeftPanel()));
+  layout_.Place(Panel2, MarkerRect(session_.RightPanel()));
+}
+
 void TForm1::ScrollBar5Change() {
-  layout_.Place(Panel1, MarkerRect(ScrollBar5->value(), LayoutRect(Panel1).width()));
-  renderer_.ShowFrame();
+  session_.SetPosition(SliderName::LeftMarker, ScrollBar5->value());
+  PlaceMarkers();
+  session_.Renderer().ShowFrame();
 }
 
 void TForm1::ScrollBar6Change() {
-  layout_.Place(Panel2, MarkerRect(ScrollBar6->value(), LayoutRect(Panel2).width()));
-  renderer_.ShowFrame();
+  session_.SetPosition(SliderName::RightMarker, ScrollBar6->value());
+  PlaceMarkers();
+  session_.Renderer().ShowFrame();
 }
 
-// Left "Reset": 0 clamps to the slider's minimum, 8.
-void TForm1::Button9Click() { ScrollBar5->setValue(0); }
+// Left "Reset": to the slider's minimum, 8.
+void TForm1::Button9Click() { session_.Press(Command::ResetLeft); }
 
 // Right "Reset": back to the maximum and start value.
-void TForm1::Button10Click() { ScrollBar6->setValue(RightMarkerSlider.start); }
+void TForm1::Button10Click() { session_.Press(Command::ResetRight); }
 
 // "Blenden an": the left shutter covers columns 8..left position, the right
 // one right position..999.
 void TForm1::RadioButton4Click() {
-  layout_.Place(Panel1, MarkerRect(AreaLeft, ScrollBar5->value() - (AreaLeft - 1)));
-  layout_.Place(Panel2, MarkerRect(ScrollBar6->value(), ShutterEnd - ScrollBar6->value()));
-  renderer_.ShowFrame();
+  session_.SetShutters(true);
+  PlaceMarkers();
+  session_.Renderer().ShowFrame();
 }
 
 // "Blenden aus": both back to 2-pixel lines at the slider positions.
@@ -47,10 +55,10 @@ void TForm1::RadioButton5Click() {
   pump_.RunSerially(
       shuttersOffCalls_,
       [this] {
-        layout_.Place(Panel1, MarkerRect(ScrollBar5->value(), MarkerLineWidth));
-        layout_.Place(Panel2, MarkerRect(ScrollBar6->value(), MarkerLineWidth));
+        session_.SetShutters(false);
+        PlaceMarkers();
       },
-      [this] { renderer_.ShowFrame(); });
+      [this] { session_.Renderer().ShowFrame(); });
 }
 
 }  // namespace korvando

@@ -57,19 +57,15 @@ void TForm1::Press(Command command) { ButtonOf(command)->click(); }
 
 bool TForm1::Offers(Command command) const { return !ButtonOf(command)->isHidden(); }
 
-int TForm1::Position(SliderName slider) const { return SliderOf(slider)->value(); }
+int TForm1::Position(SliderName slider) const { return session_.Position(slider); }
 
 void TForm1::SetPosition(SliderName slider, int position) { SliderOf(slider)->setValue(position); }
 
-Boundary TForm1::BoundaryMode() const {
-  return RadioButton2->isChecked() ? Boundary::FixedEnd
-         : RadioButton3->isChecked() ? Boundary::LooseEnd
-                                     : Boundary::RunningWave;
-}
+Boundary TForm1::BoundaryMode() const { return session_.BoundaryMode(); }
 
 void TForm1::ChooseBoundary(Boundary boundary) { BoundaryButtonOf(boundary)->setChecked(true); }
 
-bool TForm1::Shutters() const { return RadioButton4->isChecked(); }
+bool TForm1::Shutters() const { return session_.Shutters(); }
 
 void TForm1::SetShutters(bool on) { ShutterButtonOf(on)->setChecked(true); }
 
@@ -85,33 +81,15 @@ void TForm1::Apply(const Experiment& e) {
 }
 
 void TForm1::Read(Experiment& e) {
-  e.controls = ReadControls();
-  e.leftMarker = ScrollBar5->value();
-  e.rightMarker = ScrollBar6->value();
-  e.shutters = Shutters();
+  const Experiment shown = session_.CurrentExperiment();
+  e.controls = shown.controls;
+  e.leftMarker = shown.leftMarker;
+  e.rightMarker = shown.rightMarker;
+  e.shutters = shown.shutters;
 }
 
-void TForm1::TakeBall(double x) {
-  const bool driven = machine_.HarmonicOn;
-  machine_.CommandHold(x);
-  if (driven) ShowAN();  // as after "AUS"
-}
+void TForm1::TakeBall(double x) { session_.TakeBallAt(x); }
 
-AnimationState TForm1::ShownState() const {
-  const WaveMachine& m = machine_;
-  AnimationState state;
-  state.run = !m.LoopActive ? AnimationState::Run::NotStarted
-              : m.Paused    ? AnimationState::Run::Paused
-                            : AnimationState::Run::Running;
-  state.drive = m.HandHeld     ? AnimationState::Drive::Hand
-                : m.HarmonicOn ? AnimationState::Drive::Harmonic
-                : m.PulseOn    ? AnimationState::Drive::Pulse
-                               : AnimationState::Drive::Decaying;
-  state.boundary = BoundaryMode();
-  state.shutters = Shutters();
-  state.leftPendulum = PendulumAtMarker(ScrollBar5->value());
-  state.rightPendulum = PendulumAtMarker(ScrollBar6->value());
-  return state;
-}
+AnimationState TForm1::ShownState() const { return session_.Shown(); }
 
 }  // namespace korvando

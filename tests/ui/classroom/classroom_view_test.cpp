@@ -353,7 +353,7 @@ TEST_F(FormTest, ThePrintPictureCarriesACaptionWhenAskedTo) {
   Machine().SimTime = 12.3456L;
   EXPECT_FALSE(view->PrintCaptioned());
   view->SetPrintCaptioned(true);
-  const QString caption = LabPanel::SettingsCaption(*form, Machine());
+  const QString caption = LabPanel::SettingsCaption(form->TheSession());
   EXPECT_EQ(caption, QStringLiteral("t = 12,346 Zeiteinheiten · ω = 10,6 1/Zeiteinheit (f = 1,69 1/Zeiteinheit) · "
                                     "A = 0,8 · k = 600 · festes Ende · γ = 0 1/Zeiteinheit · Markierungen bei "
                                     "14,0 und 66,7 Pendelabständen"));

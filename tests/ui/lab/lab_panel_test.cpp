@@ -199,7 +199,7 @@ TEST_F(LabView, TheDampingSliderReachesSmallGammasFinely) {
     }
   }
   // A γ set elsewhere (a file) shows at its nearest position, and reads as itself.
-  Machine().LabDamping = 0.0123;
+  form->TheSession().SetDamping(0.0123);
   panel.TakeDamping();
   EXPECT_EQ(panel.DampingSlider->value(), 110);
   EXPECT_EQ(panel.DampingReading->text(), QStringLiteral("Dämpfung γ = 0,0123 1/Zeiteinheit"));
