@@ -13,6 +13,7 @@
 #include "sim/wave_machine.h"
 #include "ui/window/animation_description.h"
 #include "ui/window/controls.h"
+#include "ui/window/named_commands.h"
 #include "ui/window/paint_box.h"
 #include "ui/window/serial_handler.h"
 #include "ui/window/steady_pacer.h"
@@ -26,24 +27,6 @@ class QScrollArea;
 namespace korvando {
 
 class InfoPageCover;
-
-// The window's commands by name, each a button of the window.
-enum class Command {
-  Simulation,  // "Simulation" on the info page
-  Info,        // "Info"
-  Stopp,       // "Stopp"
-  Weiter,      // "Weiter"
-  Null,        // "NULL"
-  An,          // "AN": the harmonic drive on
-  Aus,         // "AUS": the harmonic drive off
-  Pulse,       // "An" under "Störung"
-  Ende,        // "Ende "
-  ResetLeft,   // "Reset" of the left marker line
-  ResetRight,  // "Reset" of the right marker line
-};
-
-// The window's sliders by name.
-enum class SliderName { Frequency, Amplitude, Coupling, Speed, LeftMarker, RightMarker };
 
 class TForm1 final : public QWidget, public RunLoopHost {
   Q_OBJECT
@@ -223,7 +206,6 @@ class TForm1 final : public QWidget, public RunLoopHost {
   void CreateControls();
   void ConnectHandlers();
   void RequestFirstActivation();
-  void FocusFirstControl();
 
   WaveMachine machine_;
   FrameRenderer renderer_{machine_};

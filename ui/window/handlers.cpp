@@ -23,12 +23,7 @@ void TForm1::Button8Click() {
   RunSimulation(machine_, LoopHost());
 }
 
-// The covered controls take the focus again before the page goes, so the
-// focus that its hidden "Simulation" hands on reaches them.
-void TForm1::HideInfoPage() {
-  infoCover_->Uncover();
-  Panel7->hide();
-}
+void TForm1::HideInfoPage() { infoCover_->HidePage(); }
 
 // "Info": brings back the info panel over a chain at rest, both drives off.
 // "Stopp" shows, so the run behind the panel is not paused.
@@ -92,19 +87,6 @@ void TForm1::FormCloseQuery(bool& canClose) {
 }
 
 // --- Button pairs --------------------------------------------------------------
-
-namespace {
-
-// A button that hides itself hands the keyboard focus to its partner, so the
-// next Space works the partner rather than whatever follows in the tab chain.
-void ShowInPlaceOf(QPushButton* shown, QPushButton* hidden) {
-  const bool hadFocus = hidden->window()->focusWidget() == hidden;
-  shown->show();
-  if (hadFocus) shown->setFocus(Qt::OtherFocusReason);
-  hidden->hide();
-}
-
-}  // namespace
 
 void TForm1::ShowStopp() { ShowInPlaceOf(Button3, Button4); }
 void TForm1::ShowWeiter() { ShowInPlaceOf(Button4, Button3); }

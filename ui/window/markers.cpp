@@ -3,20 +3,11 @@
 // two panels and show the last frame again; the simulation is never touched.
 #include <QRadioButton>
 #include <QScrollBar>
-#include <algorithm>
 
 #include "front/window_layout.h"
 #include "ui/window/form1.h"
 
 namespace korvando {
-
-namespace {
-
-// A width of 0 or less shows nothing. A wide shutter moved to the right may
-// reach past the layout, over the window's own colour.
-QRect MarkerRect(int left, int width) { return QRect(left, MarkerTop, std::max(width, 0), MarkerHeight); }
-
-}  // namespace
 
 void TForm1::ScrollBar5Change() {
   layout_.Place(Panel1, MarkerRect(ScrollBar5->value(), LayoutRect(Panel1).width()));
