@@ -140,18 +140,23 @@ class ClassroomView final : public QObject {
   void ShowWanted();
   void PassOver();
 
-  void CreateActions();
+  // The zoom, the fit and the pop-ups' font (classroom_view.cpp).
   void StepZoom(int direction);
   void ApplyFit();
+  void ScalePopups(double zoom);
+  // The actions with their keys, the menu and the help (classroom_menu.cpp).
+  void CreateActions();
+  void CreateMenu();
+  void ShowAbout();
+  void ShowGuide();
+  // The pictures and the measurements (classroom_pictures.cpp).
   void AskWhereToSave(bool forPrinting);
+  PrintExtras PrintExtrasNow() const;
+  void AskWhereToSaveMeasurements();
+  // The experiments (classroom_experiments.cpp).
   void AskForExperiment(bool save);
   void ApplyExperiment(const Experiment& experiment, bool suggestsZoom);
   void ShowSessionsLab();
-  void ShowAbout();
-  void ShowGuide();
-  void ScalePopups(double zoom);
-  PrintExtras PrintExtrasNow() const;
-  void AskWhereToSaveMeasurements();
 
   TForm1& form_;
   const QFont popupFont_ = QApplication::font();  // the desktop's, for the zoom 1

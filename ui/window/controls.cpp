@@ -128,6 +128,22 @@ RadioButton* MakeRadio(QWidget* parent, const char* name, int left, int top, int
   return radio;
 }
 
+void ShowInPlaceOf(QPushButton* shown, QPushButton* hidden) {
+  const bool hadFocus = hidden->window()->focusWidget() == hidden;
+  shown->show();
+  if (hadFocus) shown->setFocus(Qt::OtherFocusReason);
+  hidden->hide();
+}
+
+void FocusFirstInTabChain(QWidget& window) {
+  for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain()) {
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&window) && w->isEnabled()) {
+      w->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+}
+
 // --- Slider ------------------------------------------------------------------
 
 double Slider::Meaning(int position) const {
@@ -307,6 +323,8 @@ void RadioButton::paintEvent(QPaintEvent*) {
 }
 
 // --- MarkerPanel -------------------------------------------------------------
+
+QRect MarkerRect(int left, int width) { return QRect(left, MarkerTop, std::max(width, 0), MarkerHeight); }
 
 MarkerPanel::MarkerPanel(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own kinds of control: marker panels, sliders and radio buttons
-// that behave as the desktop's classic controls do.
+// that behave as the desktop's classic controls do, made in the window's look.
 #pragma once
 
 #include <QColor>
@@ -13,6 +13,7 @@
 
 #include "front/window_layout.h"
 #include "sim/control_values.h"
+#include "ui/window/window_look.h"
 
 class QLabel;
 class QPushButton;
@@ -35,6 +36,11 @@ class MarkerPanel final : public QWidget {
  private:
   int edge_ = 1;
 };
+
+// A marker panel's place in the 1 : 1 layout, from column `left`, `width`
+// wide. A width of 0 or less shows nothing. A wide shutter moved to the right
+// may reach past the layout, over the window's own colour.
+QRect MarkerRect(int left, int width);
 
 // A horizontal slider whose keys move it as a desktop scroll bar's do: Right,
 // Down and Page Down towards the maximum, Left, Up and Page Up towards the
@@ -94,11 +100,12 @@ class RadioButton final : public QRadioButton {
   double zoom_ = 1.0;
 };
 
-// The window's colours.
-inline const QColor WindowColor = QColor::fromRgb(WindowFill);
-inline const QColor PanelGrey = QColor::fromRgb(PanelFill);
-inline const QColor SubPanelGrey = QColor::fromRgb(SubPanelFill);
-inline const QColor TextColor = QColor::fromRgb(WindowText);
+// Shows `shown` in place of `hidden`, its partner of a button pair. A button
+// that hides itself hands the keyboard focus to its partner, so the next
+// Space works the partner rather than whatever follows in the tab chain.
+void ShowInPlaceOf(QPushButton* shown, QPushButton* hidden);
+// Focuses the first control of `window`'s tab chain that can take the focus.
+void FocusFirstInTabChain(QWidget& window);
 
 // A text of the layout's table in the window's language.
 QString Translated(const LayoutText& text);

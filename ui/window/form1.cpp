@@ -4,11 +4,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QSessionManager>
 #include <QWindow>
@@ -20,39 +18,16 @@
 
 namespace korvando {
 
-namespace {
-
-// The window's outer bounds, frame included, once it is no longer maximized.
-constexpr QRect RestoredWindowBounds{69, 112, 1094, 920};
-
-}  // namespace
-
 // --- TForm1 ------------------------------------------------------------------
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setWindowTitle(tr("Korvando"));
-  QIcon icon;
-  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-    icon.addFile(QStringLiteral(":/icons/%1x%1/korvando.png").arg(size), QSize(size, size));
-  setWindowIcon(QIcon::fromTheme(QStringLiteral("korvando"), icon));
+  setWindowIcon(ProgramIcon());
 
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, WindowColor);
-  palette.setColor(QPalette::WindowText, TextColor);
+  const QPalette palette = WindowPalette(this->palette());
   setPalette(palette);
   setAutoFillBackground(true);
   setFont(WindowFont(13, false));
-
-  // The client fills the window and is at least the layout's size at the
-  // zoom: in a larger window the layout has the window colour on the right
-  // and below (where a shutter moved right is still seen), in a smaller one
-  // it scrolls. The scroll area itself takes no focus.
-  scrollArea_ = new QScrollArea(this);
-  scrollArea_->setFrameShape(QFrame::NoFrame);
-  scrollArea_->setFocusPolicy(Qt::NoFocus);
-  scrollArea_->setWidgetResizable(true);
-  scrollArea_->viewport()->setAutoFillBackground(true);
-  scrollArea_->viewport()->setPalette(palette);
 
   client_ = new QWidget;
   client_->setMinimumSize(ClientSize);
@@ -60,15 +35,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   client_->setAutoFillBackground(true);
   client_->setPalette(palette);
   CreateControls();
-  scrollArea_->setWidget(client_);
+  scrollArea_ = ScrollAreaAround(*this, *client_, palette);
   layout_.Record(client_, ClientSize);
 
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(scrollArea_);
-
   ConnectHandlers();
-  FocusFirstControl();
+  FocusFirstInTabChain(*this);  // as a desktop dialog does, for the first activation
   // While the info page shows, the controls under it take no focus.
   infoCover_ = new InfoPageCover(*Panel7, *client_, *Button8);
 
@@ -164,8 +135,6 @@ void TForm1::CreateControls() {
 void TForm1::ScaleLayout(double zoom) {
   setFont(WindowFont(Times(13, zoom), false));
   layout_.Apply(zoom);
-  Panel1->SetEdge(layout_.Edge());
-  Panel2->SetEdge(layout_.Edge());
   session_.Renderer().SetFrameScale(zoom * devicePixelRatioF());
   session_.Renderer().RenderFrame();
   ShowInfoPicture(*Image2, LayoutZoom());
@@ -227,17 +196,6 @@ void TForm1::FormCreate() {
   // On a screen of a higher pixel density the frame is composed at its
   // resolution from the start.
   if (devicePixelRatioF() != 1.0) ScaleLayout(LayoutZoom());
-}
-
-// As a desktop dialog does: the first control of the tab chain that can take
-// the focus has it when the window is first activated.
-void TForm1::FocusFirstControl() {
-  for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
-    if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled()) {
-      w->setFocus(Qt::OtherFocusReason);
-      return;
-    }
-  }
 }
 
 bool TForm1::event(QEvent* e) {

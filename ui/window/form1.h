@@ -215,7 +215,6 @@ class TForm1 final : public QWidget, public RunLoopHost {
   void CreateControls();
   void ConnectHandlers();
   void RequestFirstActivation();
-  void FocusFirstControl();
 
   Session session_;
   SteadyPacer pacer_{session_.MachineForRun(), *this};

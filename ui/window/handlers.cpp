@@ -23,12 +23,9 @@ void TForm1::Button8Click() {
   RunSimulation(session_.MachineForRun(), LoopHost());
 }
 
-// The covered controls take the focus again before the page goes, so the
-// focus that its hidden "Simulation" hands on reaches them.
 void TForm1::HideInfoPage() {
   session_.Press(Command::Simulation);
-  infoCover_->Uncover();
-  Panel7->hide();
+  infoCover_->HidePage();
 }
 
 // "Info": brings back the info panel over a chain at rest, both drives off.
@@ -65,19 +62,6 @@ void TForm1::FormCloseQuery(bool& canClose) {
 }
 
 // --- Button pairs --------------------------------------------------------------
-
-namespace {
-
-// A button that hides itself hands the keyboard focus to its partner, so the
-// next Space works the partner rather than whatever follows in the tab chain.
-void ShowInPlaceOf(QPushButton* shown, QPushButton* hidden) {
-  const bool hadFocus = hidden->window()->focusWidget() == hidden;
-  shown->show();
-  if (hadFocus) shown->setFocus(Qt::OtherFocusReason);
-  hidden->hide();
-}
-
-}  // namespace
 
 // Everything a control shows of the session, set again: each control
 // changed runs its own handler, which finds the session as it is.

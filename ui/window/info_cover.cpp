@@ -43,6 +43,11 @@ void InfoPageCover::WhileUncovered(const std::function<void()>& change) {
   if (covering) Cover();
 }
 
+void InfoPageCover::HidePage() {
+  Uncover();
+  page_.hide();
+}
+
 void InfoPageCover::Uncover() {
   for (const auto& [w, policy] : covered_)
     if (w) w->setFocusPolicy(policy);

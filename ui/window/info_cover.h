@@ -26,6 +26,9 @@ class InfoPageCover final : public QObject {
   // Runs `change` with the covered controls' focus given back for the while
   // (Qt's Tab order takes in no control that takes no focus).
   void WhileUncovered(const std::function<void()>& change);
+  // Hides the page, uncovered first: the focus that its hidden controls hand
+  // on reaches the controls under it.
+  void HidePage();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

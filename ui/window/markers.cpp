@@ -4,24 +4,16 @@
 // again; the simulation is never touched.
 #include <QRadioButton>
 #include <QScrollBar>
-#include <algorithm>
 
 #include "front/window_layout.h"
 #include "ui/window/form1.h"
 
 namespace korvando {
 
-namespace {
-
-// A width of 0 or less shows nothing. A wide shutter moved to the right may
-// reach past the layout, over the window's own colour.
-QRect MarkerRect(MarkerPlace place) { return QRect(place.left, MarkerTop, std::max(place.width, 0), MarkerHeight); }
-
-}  // namespace
-
 void TForm1::PlaceMarkers() {
-  layout_.Place(Panel1, MarkerRect(session_.LeftPanel()));
-  layout_.Place(Panel2, MarkerRect(session_.RightPanel()));
+  const MarkerPlace left = session_.LeftPanel(), right = session_.RightPanel();
+  layout_.Place(Panel1, MarkerRect(left.left, left.width));
+  layout_.Place(Panel2, MarkerRect(right.left, right.width));
 }
 
 void TForm1::ScrollBar5Change() {

@@ -12,6 +12,9 @@ class QWidget;
 
 namespace korvando {
 
+// The window's outer bounds, frame included, once it is no longer maximized.
+inline constexpr QRect RestoredWindowBounds{69, 112, 1094, 920};
+
 class RestoredBounds final : public QObject {
  public:
   // The first time `window` leaves the maximized state, its outer frame is

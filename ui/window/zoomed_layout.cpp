@@ -4,7 +4,9 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QWidget>
 #include <algorithm>
 #include <functional>
@@ -25,6 +27,20 @@ int Times(int length, double zoom) { return qRound(length * zoom); }
 
 QRect Times(const QRect& r, double zoom) {
   return QRect(Times(r.x(), zoom), Times(r.y(), zoom), Times(r.width(), zoom), Times(r.height(), zoom));
+}
+
+QScrollArea* ScrollAreaAround(QWidget& window, QWidget& client, const QPalette& palette) {
+  auto* area = new QScrollArea(&window);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setFocusPolicy(Qt::NoFocus);
+  area->setWidgetResizable(true);
+  area->viewport()->setAutoFillBackground(true);
+  area->viewport()->setPalette(palette);
+  area->setWidget(&client);
+  auto* layout = new QHBoxLayout(&window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(area);
+  return area;
 }
 
 // Calls back whenever the watched widget has been resized.
@@ -129,6 +145,7 @@ void ZoomedLayout::Show(QWidget* w, const Placement& placement) const {
     frame->setLineWidth(Edge());
   }
   if (auto* radio = qobject_cast<RadioButton*>(w)) radio->SetZoom(zoom_);
+  if (auto* marker = qobject_cast<MarkerPanel*>(w)) marker->SetEdge(Edge());
 }
 
 void ZoomedLayout::Apply(double zoom) {

@@ -10,6 +10,8 @@
 #include <map>
 #include <memory>
 
+class QPalette;
+class QScrollArea;
 class QWidget;
 
 namespace korvando {
@@ -21,6 +23,13 @@ QFont WindowFont(int pixelSize, bool bold);
 // A length of the 1 : 1 layout at a zoom, rounded to whole pixels.
 int Times(int length, double zoom);
 QRect Times(const QRect& rect, double zoom);
+
+// Puts `client` in a scroll area that fills `window`. The client fills the
+// area and is at least the layout's size at the zoom (its minimum size): in a
+// larger window the layout has the window colour (`palette`) on the right
+// and below (where a shutter moved right is still seen), in a smaller one it
+// scrolls. The scroll area itself takes no focus.
+QScrollArea* ScrollAreaAround(QWidget& window, QWidget& client, const QPalette& palette);
 
 class ZoomedLayout {
  public:
@@ -55,8 +64,8 @@ class ZoomedLayout {
   QPointF LayoutPoint(const QPoint& clientPoint) const;
 
   double Zoom() const { return zoom_; }
-  // Every recorded control at `zoom`: place, size, font and panel edge
-  // (round(zoom) pixels, at least 1).
+  // Every recorded control at `zoom`: place, size, font and the edge of a
+  // panel or marker panel (round(zoom) pixels, at least 1).
   void Apply(double zoom);
   // The panel edge at the zoom, in pixels.
   int Edge() const;

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The classroom view's experiments: the one the window shows, set from a
+// file, a link or the ready-made ones, saved and opened.
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "front/ready_experiments.h"
+#include "ui/classroom/classroom_view.h"
+#include "ui/classroom/file_dialogs.h"
+#include "ui/files/atomic_save.h"
+#include "ui/files/experiment_file.h"
+#include "ui/lab/lab_panel.h"
+#include "ui/window/form1.h"
+
+namespace korvando {
+
+bool ClassroomView::SaveExperiment(const QString& path) {
+  return SaveAtomically(form_, path, tr("Versuch speichern"), tr("Der Versuch konnte nicht unter „%1“ gespeichert werden."),
+                        [this](QIODevice& file) {
+                          const QByteArray json = QByteArray::fromStdString(ExperimentJson(CurrentExperiment()));
+                          return file.write(json) == json.size();
+                        });
+}
+
+Experiment ClassroomView::CurrentExperiment() const {
+  Experiment e = form_.TheSession().CurrentExperiment();
+  e.cycleRate = CycleRate();
+  e.zoom = Zoom();
+  return e;
+}
+
+void ClassroomView::Apply(const Experiment& e) { ApplyExperiment(e, true); }
+
+// An experiment sets the experiment, not the view: a fitted or full-screen
+// view stays so, and the zoom a file names is only a suggestion, taken by a
+// window that is not fitted.
+void ClassroomView::ApplyExperiment(const Experiment& e, bool suggestsZoom) {
+  if (suggestsZoom && !fit_) SetZoom(e.zoom);
+  form_.TheSession().ApplyExperiment(e);
+  ShowSessionsLab();
+}
+
+// The lab view and the tempo as the session has them after an experiment.
+void ClassroomView::ShowSessionsLab() {
+  SetLab(form_.TheSession().Lab());
+  if (lab_ != nullptr) lab_->TakeDamping();
+  SetCycleRate(form_.TheSession().CycleRate());
+}
+
+void ClassroomView::StartExperiment(const ReadyExperiment& experiment) {
+  const bool start = form_.TheSession().StartReady(experiment);
+  ShowSessionsLab();
+  // Not started yet: "Simulation", from the event loop (its handler runs the loop).
+  if (start) {
+    QTimer::singleShot(0, &form_, [this] {
+      if (!form_.Machine().LoopActive) form_.Press(Command::Simulation);
+    });
+  }
+}
+
+bool ClassroomView::OpenExperiment(const QString& path) {
+  QString error;
+  const bool link = IsExperimentLink(path.toStdString());
+  std::optional<Experiment> experiment;
+  if (link) {
+    // A link from the browser edition: the experiment in its fragment.
+    ExperimentError fault;
+    experiment = ParseExperimentLink(path.toStdString(), fault);
+    error = ExperimentMessage(fault);
+  } else {
+    experiment = ReadExperiment(path, error);
+  }
+  if (!experiment) {
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Versuch öffnen"),
+                                link ? tr("Der Versuch aus dem Link wurde nicht geöffnet.")
+                                     : tr("Der Versuch „%1“ wurde nicht geöffnet.").arg(QFileInfo(path).fileName()),
+                                QMessageBox::Ok, &form_);
+    box->setInformativeText(error);
+    box->setObjectName(QStringLiteral("ExperimentFailed"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return false;
+  }
+  Apply(*experiment);
+  if (!link) form_.setWindowTitle(tr("%1 – Korvando").arg(QFileInfo(path).fileName()));
+  emit ViewChanged();
+  return true;
+}
+
+// The fragment alone ("#experiment=…"): the browser edition's address is
+// wherever the class has it.
+void ClassroomView::CopyLink() {
+  QGuiApplication::clipboard()->setText(QLatin1Char('#') + QString::fromStdString(ExperimentLinkFragment(CurrentExperiment())));
+}
+
+void ClassroomView::AskForExperiment(bool save) {
+  auto* dialog = new QFileDialog(&form_, save ? tr("Versuch speichern") : tr("Versuch öffnen"),
+                                 ExistingFolder(QStandardPaths::DocumentsLocation), tr("Korvando-Versuche (*.korvando)"));
+  ReadableAtTheZoom(*dialog, Zoom());
+  dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog->setDefaultSuffix(QStringLiteral("korvando"));
+  if (save) dialog->selectFile(tr("Versuch.korvando"));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QFileDialog::fileSelected, this, [this, save](const QString& path) {
+    if (save) {
+      SaveExperiment(path);
+    } else {
+      OpenExperiment(path);
+    }
+  });
+  dialog->open();
+}
+
+}  // namespace korvando

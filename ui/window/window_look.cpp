@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's palette and icon.
+#include "ui/window/window_look.h"
+
+namespace korvando {
+
+QPalette WindowPalette(QPalette base) {
+  base.setColor(QPalette::Window, WindowColor);
+  base.setColor(QPalette::WindowText, TextColor);
+  return base;
+}
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/icons/%1x%1/korvando.png").arg(size), QSize(size, size));
+  return QIcon::fromTheme(QStringLiteral("korvando"), icon);
+}
+
+}  // namespace korvando
