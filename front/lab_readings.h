@@ -288,4 +288,42 @@ inline std::vector<LabReading> CurveTableHeader(int pendulum) {
            {which}}};
 }
 
+// The diagram's legend under it and what a screen reader is told of it: the
+// energy's three curves, or the displacements of the pendulums `left` (blue)
+// and `right` (red), over the span a diagram shows.
+struct DiagramWords {
+  LabReading legend;
+  LabReading description;
+};
+inline DiagramWords DiagramWordsOf(bool energy, int left, int right) {
+  const auto whole = [](double v) { return ReadingNumber{v, 0, ReadingNumber::Form::Whole}; };
+  if (energy) {
+    return {{"PlotLegend", QT_TRANSLATE_NOOP("korvando::LabPanel", "blau: Bewegung, rot: Kopplung, schwarz: Summe"), {}},
+            {"PlotBox",
+             QT_TRANSLATE_NOOP("korvando::LabPanel",
+                               "Energie der Kette (Bewegung blau, Kopplung rot, Summe schwarz) über die letzten %1 "
+                               "Zeiteinheiten"),
+             {whole(EnergyTrace::Span)}}};
+  }
+  return {{"PlotLegend", QT_TRANSLATE_NOOP("korvando::LabPanel", "blau: Pendel %1, rot: Pendel %2"),
+           {whole(left), whole(right)}},
+          {"PlotBox",
+           QT_TRANSLATE_NOOP("korvando::LabPanel",
+                             "Auslenkung von Pendel %1 (blau) und Pendel %2 (rot) über die letzten %3 Zeiteinheiten"),
+           {whole(left), whole(right), whole(ProbeTrace::Span)}}};
+}
+
+// The stopwatch's button: its caption and its name for a screen reader,
+// running or not.
+struct StopwatchWords {
+  const char* caption;
+  const char* accessible;
+};
+inline StopwatchWords StopwatchWordsOf(bool running) {
+  if (running) {
+    return {QT_TRANSLATE_NOOP("korvando::LabPanel", "Anhalten"), QT_TRANSLATE_NOOP("korvando::LabPanel", "Stoppuhr anhalten")};
+  }
+  return {QT_TRANSLATE_NOOP("korvando::LabPanel", "Starten"), QT_TRANSLATE_NOOP("korvando::LabPanel", "Stoppuhr starten")};
+}
+
 }  // namespace korvando

@@ -257,6 +257,10 @@ LabReading Session::Caption() const {
   return PrintCaption(LabStateOf(machine_, controls_, leftMarker_, rightMarker_), controls_.Checked());
 }
 
+DiagramWords Session::WordsOf(Diagram diagram) const {
+  return DiagramWordsOf(diagram == Diagram::Energy, machine_.Trace.left, machine_.Trace.right);
+}
+
 std::vector<LabReading> Session::TableHeader(MeasurementTable table) const {
   if (table == MeasurementTable::Curve) return CurveTableHeader(resonance_.curveFor.pendulum);
   return DiagramTableHeader(table == MeasurementTable::Energy, machine_.Trace.left, machine_.Trace.right);

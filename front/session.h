@@ -114,6 +114,8 @@ class Session {
   // What the lab shows, read without changing anything.
   std::vector<LabReading> Readings() const;
   LabReading Caption() const;
+  // The diagram's legend and description, for the pendulums it follows.
+  DiagramWords WordsOf(Diagram diagram) const;
   std::vector<LabReading> TableHeader(MeasurementTable table) const;
   std::string TableOf(MeasurementTable table, const std::vector<std::string>& header, const TableStyle& style) const;
 

@@ -88,6 +88,23 @@ EMSCRIPTEN_KEEPALIVE const char* kv_print_caption() {
   return korvando::Handed(json, korvando::ReadingsJson({ThePage().session.Caption()})[0].dump());
 }
 
+// The diagram's (Diagram) legend and its description for a screen reader,
+// and the stopwatch's button, as JSON ({"legend", "description": readings,
+// "stopwatch": [caption, name]}); valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* kv_diagram_words(int diagram) {
+  static std::string json;
+  korvando::Session& s = ThePage().session;
+  const korvando::DiagramWords words =
+      s.WordsOf(diagram == static_cast<int>(korvando::Diagram::Energy) ? korvando::Diagram::Energy
+                                                                       : korvando::Diagram::Displacement);
+  const korvando::StopwatchWords stopwatch = korvando::StopwatchWordsOf(s.Machine().StopwatchRunning);
+  const korvando::Json readings = korvando::ReadingsJson({words.legend, words.description});
+  return korvando::Handed(json, korvando::Json{{"legend", readings[0]},
+                                               {"description", readings[1]},
+                                               {"stopwatch", {stopwatch.caption, stopwatch.accessible}}}
+                                    .dump());
+}
+
 // The diagram (Diagram) drawn by display/ at `width` × `height` device
 // pixels; its RGBA pixels at kv_plot_pixels, and what is written beside it
 // as JSON ({"times", "values": [{"value", "at"}], "decimals", "exponent"}),

@@ -331,30 +331,24 @@ void LabPanel::Refresh() {
   const WaveMachine& m = machine_;
   // The readouts from the parameters the next step takes from the sliders,
   // also before the run starts and while it is paused.
-  const int leftPendulum = PendulumAtMarker(session_.Position(SliderName::LeftMarker));
-  const int rightPendulum = PendulumAtMarker(session_.Position(SliderName::RightMarker));
   for (const LabReading& reading : session_.Readings()) {
     if (auto* label = MeasurementsPage->findChild<QLabel*>(QLatin1String(reading.name))) {
       SetText(label, lab::Written(reading));
     }
   }
   // The pulse starts and stops the stopwatch by itself: its button follows.
-  SetText(StopwatchButton, m.StopwatchRunning ? tr("Anhalten") : tr("Starten"));
-  const QString stopwatchName = m.StopwatchRunning ? tr("Stoppuhr anhalten") : tr("Stoppuhr starten");
+  const StopwatchWords stopwatch = StopwatchWordsOf(m.StopwatchRunning);
+  SetText(StopwatchButton, tr(stopwatch.caption));
+  const QString stopwatchName = tr(stopwatch.accessible);
   if (StopwatchButton->accessibleName() != stopwatchName) StopwatchButton->setAccessibleName(stopwatchName);
 
-  QString description;
-  if (DiagramShown() == Diagram::Energy) {
-    SetText(PlotLegend, tr("blau: Bewegung, rot: Kopplung, schwarz: Summe"));
-    description = tr("Energie der Kette (Bewegung blau, Kopplung rot, Summe schwarz) über die letzten %1 Zeiteinheiten")
-                      .arg(EnergyTrace::Span);
+  const bool energy = DiagramShown() == Diagram::Energy;
+  const DiagramWords words = session_.WordsOf(energy ? korvando::Diagram::Energy : korvando::Diagram::Displacement);
+  SetText(PlotLegend, lab::Written(words.legend));
+  const QString description = lab::Written(words.description);
+  if (energy) {
     Plot->Redraw(m.EnergyCurve);
   } else {
-    SetText(PlotLegend, tr("blau: Pendel %1, rot: Pendel %2").arg(leftPendulum).arg(rightPendulum));
-    description = tr("Auslenkung von Pendel %1 (blau) und Pendel %2 (rot) über die letzten %3 Zeiteinheiten")
-                      .arg(leftPendulum)
-                      .arg(rightPendulum)
-                      .arg(ProbeTrace::Span);
     Plot->Redraw(m.Trace);
   }
   if (Plot->accessibleDescription() != description) Plot->setAccessibleDescription(description);
