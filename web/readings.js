@@ -3,7 +3,7 @@
 // The lab's readouts as the page writes them: the core words them
 // (front/lab_readings.h) with numbers for %1, %2, …, and the page writes each
 // number in its language as the desktop does.
-import { NumberFormat } from "./texts.js";
+import { FixedText, ShortestText } from "./texts.js";
 
 /** @typedef {import("./core.js").Reading} Reading */
 /** @typedef {import("./core.js").ReadingNumber} ReadingNumber */
@@ -14,13 +14,13 @@ import { NumberFormat } from "./texts.js";
 export const LabContext = "korvando::LabPanel";
 
 // A readout's number as the desktop writes it: with its decimals and the
-// language's group separator, a whole number as it is, or the shortest that
-// reads back.
+// language's group separator, a whole number as its whole part, or the
+// shortest that reads back.
 /** @param {Language} language @param {Pick<ReadingNumber, "value"|"decimals"|"form">} n */
 export function NumberWritten(language, n) {
-  if (n.form === "whole") return String(Math.round(n.value));
-  if (n.form === "shortest") return String(n.value).replace(".", language === "en" ? "." : ",");
-  return NumberFormat(language, n.decimals, "auto").format(n.value);
+  if (n.form === "whole") return String(Math.trunc(n.value));
+  if (n.form === "shortest") return ShortestText(language, n.value);
+  return FixedText(language, n.value, n.decimals, true);
 }
 
 // A text of the lab's context with its numbers in turn for %1, %2, …

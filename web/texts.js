@@ -35,30 +35,40 @@ export function MakeTexts(dictionary, language) {
 /** @param {Language} language */
 export const Locale = (language) => (language === "en" ? "en-GB" : "de-DE");
 
-// The language's number formats, made once each: making one costs more than
-// the lab's whole set of readouts otherwise does.
-/** @type {Map<string, Intl.NumberFormat>} */
-const formats = new Map();
-/** @param {Language} language @param {number} decimals @param {boolean|"auto"} grouping */
-export function NumberFormat(language, decimals, grouping) {
-  const key = `${language} ${decimals} ${grouping}`;
-  let format = formats.get(key);
-  if (!format) {
-    format = new Intl.NumberFormat(Locale(language), {
-      minimumFractionDigits: decimals,
-      maximumFractionDigits: decimals,
-      // "auto" is newer than the lib's types of these options.
-      useGrouping: /** @type {boolean} */ (grouping),
-    });
-    formats.set(key, format);
-  }
-  return format;
+// The signs a language writes numbers with, as the desktop's QLocale has them.
+const Separators = { de: { group: ".", decimal: "," }, en: { group: ",", decimal: "." } };
+
+// `value` with `decimals` decimals as the desktop's QLocale writes it:
+// rounded from the double's exact binary value (2.675 is 2.67499…, so 2,67,
+// where Intl would round its shortest decimal 2.675 up), the thousands
+// grouped when `grouped`.
+/** @param {Language} language @param {number} value @param {number} decimals @param {boolean} grouped */
+export function FixedText(language, value, decimals, grouped) {
+  const { group, decimal } = Separators[language];
+  const [whole, fraction] = Math.abs(value).toFixed(decimals).split(".");
+  const digits = grouped ? whole.replace(/\B(?=(\d{3})+$)/g, group) : whole;
+  return (value < 0 ? "-" : "") + digits + (fraction === undefined ? "" : decimal + fraction);
 }
 
-// Numbers as the page's language writes them: 10,6 in German, 10.6 in English.
+// Numbers as the page's language writes them, ungrouped: 10,6 in German, 10.6 in English.
 /** @param {Language} language @param {number} value @param {number} decimals */
 export function NumberText(language, value, decimals) {
-  return NumberFormat(language, decimals, false).format(value);
+  return FixedText(language, value, decimals, false);
+}
+
+// The shortest decimal that reads back as `value`, grouped, as QLocale's
+// FloatingPointShortest writes it (0,0000001, never 1e-7). Its formats made
+// once: making one costs more than the lab's whole set of readouts.
+/** @type {Map<Language, Intl.NumberFormat>} */
+const shortest = new Map();
+/** @param {Language} language @param {number} value */
+export function ShortestText(language, value) {
+  let format = shortest.get(language);
+  if (!format) {
+    format = new Intl.NumberFormat(Locale(language), { minimumFractionDigits: 0, maximumFractionDigits: 20 });
+    shortest.set(language, format);
+  }
+  return format.format(value);
 }
 
 // A text with its arguments in turn for %1, %2, …, all at once, so that an
