@@ -20,7 +20,8 @@ JOBS ?= $(shell nproc)
 # headless Wayland compositor and Qt's Wayland plugin, what the package test
 # checks with (lintian, AppStream, man), nlohmann's JSON library (experiment
 # files, in the core), Emscripten (the core built for WebAssembly) and
-# Chromium with its driver for Selenium (the browser edition's tests).
+# Chromium with its driver for Selenium (the browser edition's tests), and
+# TypeScript and ESLint (the page's modules checked).
 PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n fonts-liberation2 \
             qt6-tools-dev qt6-l10n-tools qt6-svg-dev \
@@ -28,7 +29,7 @@ PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
             desktop-file-utils libxml2-utils dpkg-dev file clang librsvg2-bin lintian appstream man-db xclip x11-apps \
             at-spi2-core python3-pyatspi dbus-x11 dbus-daemon weston qt6-wayland \
             nlohmann-json3-dev emscripten shared-mime-info libglib2.0-bin tesseract-ocr \
-            chromium chromium-driver python3-selenium
+            chromium chromium-driver python3-selenium node-typescript eslint
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 

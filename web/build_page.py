@@ -15,21 +15,70 @@ import re
 import xml.etree.ElementTree as ElementTree
 
 WEB = pathlib.Path(__file__).resolve().parent
-# The modules in the order they need one another.
-MODULES = ["texts.js", "download.js", "scroll_bar.js", "window.js", "animation.js", "description.js", "menu.js", "experiments.js", "lab.js", "hands.js", "pictures.js", "guide.js",
-           "page.js"]
+# The page's script starts here; every module it imports, and theirs, is joined.
+ENTRY = "page.js"
+IMPORT = re.compile(r'^import\s*\{[^}]*\}\s*from\s*"\./([^"/]+)";\s*$', flags=re.M)
+# A name the module declares at its top level (they all share one scope once joined).
+DECLARED = re.compile(r"^(?:export\s+)?(?:async\s+)?(?:const|let|var|function\*?|class)\s+([A-Za-z_$][\w$]*)", flags=re.M)
 
 
-def joined_modules():
+def imports(name, text):
+    """The modules `name` imports, in the order it names them."""
+    found = IMPORT.findall(text)
+    # Joined, a module sees the others' names as they are: no renaming on import.
+    if any(re.search(r"\bas\b", names) for names in re.findall(r"^import\s*\{([^}]*)\}", text, flags=re.M)):
+        raise SystemExit(f"{name}: an import renames a name, which the joined script cannot do")
+    stray = len(re.findall(r"^\s*import\b", text, flags=re.M)) - len(found)
+    if stray:
+        raise SystemExit(f"{name}: an import the build cannot join (only `import {{ … }} from \"./module.js\";`)")
+    return found
+
+
+def module_order(read, entry=ENTRY):
+    """Every module the entry needs, each after the modules it imports: a
+    depth-first walk from the entry. `read(name)` gives a module's text, or
+    None where there is no such module."""
+    order, state, path = [], {}, []
+
+    def visit(name, importer):
+        if state.get(name) == "done":
+            return
+        if state.get(name) == "open":
+            cycle = path[path.index(name):] + [name]
+            raise SystemExit("the modules import one another in a cycle: " + " -> ".join(cycle))
+        text = read(name)
+        if text is None:
+            raise SystemExit(f"{importer}: imports {name}, which is not in web/" if importer else f"no {name} in web/")
+        state[name] = "open"
+        path.append(name)
+        for needed in imports(name, text):
+            visit(needed, name)
+        path.pop()
+        state[name] = "done"
+        order.append((name, text))
+
+    visit(entry, None)
+    return order
+
+
+def read_module(name):
+    path = WEB / name
+    return path.read_text(encoding="utf-8") if path.is_file() else None
+
+
+def joined_modules(read=read_module):
     """The modules as one script: their imports dropped (all live in it),
     their exports plain declarations, inside one function scope."""
-    parts = []
-    for name in MODULES:
-        text = (WEB / name).read_text(encoding="utf-8")
-        text = re.sub(r'^import\s*\{[^}]*\}\s*from\s*"[^"]+";\s*$', "", text, flags=re.M)
+    parts, declared_in = [], {}
+    for name, text in module_order(read):
+        text = IMPORT.sub("", text)
         text = re.sub(r"^export\s+", "", text, flags=re.M)
         if re.search(r"^\s*(import|export)\b", text, flags=re.M):
             raise SystemExit(f"{name}: an import or export the build cannot join")
+        for declared in DECLARED.findall(text):
+            if declared in declared_in:
+                raise SystemExit(f"{name} and {declared_in[declared]} both declare {declared} at their top level")
+            declared_in[declared] = name
         parts.append(f"// --- {name}\n{text}")
     return '(() => {\n"use strict";\n' + "\n".join(parts) + "})();\n"
 

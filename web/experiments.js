@@ -1,3 +1,4 @@
+// @ts-check
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Experiments in the page: a .korvando file chosen or dropped, saved as a
 // download, and the experiment as a link (in the address' fragment, after
@@ -5,38 +6,39 @@
 // the desktop's: a bad file or link changes nothing and one message says
 // which value is wrong.
 import { Download } from "./download.js";
+import { Filled } from "./texts.js";
+
+/** @typedef {import("./core.js").ExperimentRead} ExperimentRead */
 
 const FileContext = "ExperimentFile";
 const ViewContext = "korvando::ClassroomView";
 const MaxBytes = 1 << 20;
 
+/**
+ * What the experiments ask of the page: to show what one applied, to say a message.
+ * @typedef {object} ExperimentPage
+ * @property {() => void} Applied
+ * @property {(heading: string, text: string) => unknown} Message
+ */
+
+/** @param {import("./core.js").Core} core @param {import("./texts.js").Texts} texts @param {ExperimentPage} page */
 export function MakeExperiments(core, texts, page) {
-  const Text = (context, source, ...args) => {
-    let text = texts.tr(context, source);
-    args.forEach((arg, i) => {
-      text = text.replace("%" + (i + 1), arg);
-    });
-    return text;
-  };
-  const Read = (asLink, text) => {
-    const bytes = new TextEncoder().encode(text + "\0");
-    const at = core._malloc(bytes.length);
-    core.HEAPU8.set(bytes, at);
-    const result = JSON.parse(core.UTF8ToString(core._kv_apply_experiment(asLink ? 1 : 0, at)));
-    core._free(at);
-    return result;
-  };
-  const Written = (asLink) => {
-    return core.UTF8ToString(core._kv_experiment(asLink ? 1 : 0));
-  };
+  // Its arguments all at once: a file named with a "%2" stays as it is named.
+  /** @param {string} context @param {string} source @param {string[]} args */
+  const Text = (context, source, ...args) => Filled(texts.tr(context, source), args);
+  /** @param {boolean} asLink */
+  const Written = (asLink) => core.Experiment(asLink);
+  /** @param {string} heading @param {ExperimentRead & { ok: false }} result */
   const Refused = (heading, result) => page.Message(heading, Text(FileContext, ...result.message));
 
+  /** @param {string} name @param {string} text */
   const OpenText = (name, text) => {
-    const result = Read(false, text);
+    const result = core.ApplyExperiment(false, text);
     if (!result.ok) return Refused(Text(ViewContext, "Der Versuch „%1“ wurde nicht geöffnet.", name), result);
     page.Applied();
     return true;
   };
+  /** @param {File} file */
   const OpenFile = (file) => {
     const heading = Text(ViewContext, "Der Versuch „%1“ wurde nicht geöffnet.", file.name);
     if (file.size > MaxBytes) {
@@ -52,14 +54,14 @@ export function MakeExperiments(core, texts, page) {
   chooser.accept = ".korvando,application/x-korvando+json,application/json";
   chooser.hidden = true;
   chooser.addEventListener("change", () => {
-    if (chooser.files.length > 0) OpenFile(chooser.files[0]);
+    if (chooser.files && chooser.files.length > 0) OpenFile(chooser.files[0]);
     chooser.value = "";
   });
   document.body.append(chooser);
   document.addEventListener("dragover", (event) => event.preventDefault());
   document.addEventListener("drop", (event) => {
     event.preventDefault();
-    if (event.dataTransfer.files.length > 0) OpenFile(event.dataTransfer.files[0]);
+    if (event.dataTransfer && event.dataTransfer.files.length > 0) OpenFile(event.dataTransfer.files[0]);
   });
 
   return {
@@ -84,7 +86,7 @@ export function MakeExperiments(core, texts, page) {
     // the page starts with its defaults.
     OpenAddress: () => {
       if (!location.hash.includes("experiment=")) return;
-      const result = Read(true, location.href);
+      const result = core.ApplyExperiment(true, location.href);
       if (result.ok) page.Applied();
       else Refused(Text(ViewContext, "Der Versuch aus dem Link wurde nicht geöffnet."), result);
     },

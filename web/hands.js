@@ -1,3 +1,4 @@
+// @ts-check
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Hands on the animation, as on the desktop: pendulum 1 dragged with a mouse,
 // a pen or a finger, and the marker lines dragged sideways through their
@@ -6,13 +7,20 @@
 // distance, or after a press held for its drag time. The area takes no
 // scrolling or zooming gesture (touch-action: none), so a finger holding a
 // ball moves the ball only.
+import { Grip, RunBit } from "./core.js";
+
 const DragDistance = 10;  // pixels on screen, as the desktop's default
 const DragTime = 500;     // milliseconds
-const Grip = { None: 0, Ball: 1, LeftMarker: 2, RightMarker: 3 };
+// What the hands tell the page: the chain shown anew.
+/** @typedef {{ Shown: () => void }} HandHooks */
 
+/** @param {import("./core.js").Core} core @param {import("./core.js").Layout} layout @param {HTMLElement} client
+ *  @param {Record<string, HTMLElement>} e @param {Record<string, import("./scroll_bar.js").ScrollBar>} bars
+ *  @param {HandHooks} hooks */
 export function MakeHands(core, layout, client, e, bars, hooks) {
-  const area = layout.controls.find((c) => c.name === "PaintBox1");
+  const area = /** @type {import("./core.js").LayoutControl} */ (layout.controls.find((c) => c.name === "PaintBox1"));
   // A point of the client area in window columns and frame rows at 1 : 1.
+  /** @param {PointerEvent} event */
   const PointOf = (event) => {
     const box = client.getBoundingClientRect();
     const zoom = box.width / client.offsetWidth;
@@ -20,6 +28,7 @@ export function MakeHands(core, layout, client, e, bars, hooks) {
     return { column, row: windowRow - area.top, windowRow };
   };
   // Nothing lies over the animation there: no shutter, no info page.
+  /** @param {PointerEvent} event */
   const OnAnimation = (event) => {
     if (!e.Panel7.hidden) return false;
     for (const name of ["Panel1", "Panel2"]) {
@@ -31,21 +40,26 @@ export function MakeHands(core, layout, client, e, bars, hooks) {
     }
     return true;
   };
+  /** @param {PointerEvent} event */
   const GripAt = (event) => {
     const p = PointOf(event);
     if (p.windowRow < area.top || p.windowRow >= area.top + area.height) return Grip.None;
-    return core._kv_grip_at(p.column, p.row, OnAnimation(event) ? 1 : 0);
+    return core.GripAt(p.column, p.row, OnAnimation(event));
   };
 
+  /** @type {number} */
   let grip = Grip.None;
+  /** @type {{ x: number, y: number, row: number, pointer: number }|null} */
   let pressed = null;  // a press on ball 1 that is not yet a grab: { x, y, row, pointer }
   let holdTimer = 0;
-  const TakeBall = () => {
+  /** @param {{ row: number }} press */
+  const TakeBall = (press) => {
     clearTimeout(holdTimer);
-    core._kv_take_ball(pressed.row);  // "AN" shows again, as after "AUS"
+    core.TakeBall(press.row);  // "AN" shows again, as after "AUS"
     pressed = null;
     grip = Grip.Ball;
   };
+  /** @param {PointerEvent} event */
   const Cursor = (event) => {
     const g = grip !== Grip.None ? grip : GripAt(event);
     client.style.cursor = g === Grip.Ball ? (grip === Grip.Ball ? "grabbing" : "grab")
@@ -61,8 +75,8 @@ export function MakeHands(core, layout, client, e, bars, hooks) {
     client.setPointerCapture(event.pointerId);
     if (g === Grip.Ball) {
       pressed = { x: event.clientX, y: event.clientY, row: PointOf(event).row, pointer: event.pointerId };
-      holdTimer = setTimeout(() => {
-        if (pressed && (core._kv_state() & 1) && e.Panel7.hidden) TakeBall();
+      holdTimer = window.setTimeout(() => {
+        if (pressed && core.InState(RunBit.Running) && e.Panel7.hidden) TakeBall(pressed);
       }, DragTime);
     } else {
       grip = g;
@@ -72,11 +86,11 @@ export function MakeHands(core, layout, client, e, bars, hooks) {
   client.addEventListener("pointermove", (event) => {
     if (pressed && event.pointerId === pressed.pointer &&
         Math.abs(event.clientX - pressed.x) + Math.abs(event.clientY - pressed.y) >= DragDistance) {
-      TakeBall();
+      TakeBall(pressed);
     }
     const p = PointOf(event);
     if (grip === Grip.Ball) {
-      core._kv_move_ball(p.row);
+      core.MoveBall(p.row);
       hooks.Shown();
     } else if (grip === Grip.LeftMarker) {
       bars.ScrollBar5.value = Math.round(p.column);
@@ -85,10 +99,11 @@ export function MakeHands(core, layout, client, e, bars, hooks) {
     }
     Cursor(event);
   });
+  /** @param {PointerEvent} event */
   const Release = (event) => {
     clearTimeout(holdTimer);
     if (grip === Grip.Ball) {
-      core._kv_let_go();
+      core.LetGo();
     }
     grip = Grip.None;
     pressed = null;  // a click: nothing was taken

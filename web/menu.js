@@ -1,23 +1,37 @@
+// @ts-check
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's context menu, as the desktop's: opened by a right click, a long
 // press, Shift+F10 or the menu key anywhere on the window; its entries are
 // worked with the pointer or the arrow keys, Enter and Escape.
+
+/**
+ * A menu entry: what it is called and does; a checkable one says whether it
+ * is checked, one that applies only at times whether it does now.
+ * @typedef {object} MenuEntry
+ * @property {string} id
+ * @property {string} text
+ * @property {() => unknown} act
+ * @property {() => boolean} [checked]
+ * @property {() => boolean} [enabled]
+ * @property {string} [source] the desktop's German name of the entry
+ * @property {string} [keys] its keys, in the page's language
+ */
+
 // Whether a context menu was asked for from the keyboard (the menu key, or
-// Shift+F10 below), not by a pointer: then it opens at the focused control.
+// Shift+F10), not by a pointer: then it opens at the focused control.
+/** @param {MouseEvent & { pointerType?: string }} event */
 export function FromKeyboard(event) {
   return event.button !== 2 && event.pointerType !== "touch" && event.pointerType !== "pen";
 }
 
-// Shift+F10 asks for the focused control's menu, as on the desktop (not every
-// browser turns it into a context menu itself).
-document.addEventListener("keydown", (event) => {
-  if (event.key !== "F10" || !event.shiftKey || event.ctrlKey || event.altKey || event.metaKey) return;
-  event.preventDefault();
+// Shift+F10: the focused control's menu, as on the desktop.
+export function OpenFocusedMenu() {
   (document.activeElement ?? document.body).dispatchEvent(
     new MouseEvent("contextmenu", { bubbles: true, cancelable: true, button: 0 }));
-});
+}
 
 // A line goes before each entry whose index is in `separatedBefore`.
+/** @param {HTMLElement} host @param {MenuEntry[]} entries @param {number[]} [separatedBefore] */
 export function MakeMenu(host, entries, separatedBefore = []) {
   const menu = document.createElement("div");
   menu.className = "menu";
@@ -46,12 +60,14 @@ export function MakeMenu(host, entries, separatedBefore = []) {
     return item;
   });
   document.body.append(menu);
+  /** @type {Element|null} */
   let returnFocus = null;
   const Close = () => {
     if (menu.hidden) return;
     menu.hidden = true;
-    if (returnFocus) returnFocus.focus();
+    if (returnFocus instanceof HTMLElement) returnFocus.focus();
   };
+  /** @param {number} x @param {number} y */
   const Open = (x, y) => {
     returnFocus = document.activeElement;
     entries.forEach((entry, i) => {
@@ -70,16 +86,18 @@ export function MakeMenu(host, entries, separatedBefore = []) {
     Open(at ? at.left : event.clientX, at ? at.bottom : event.clientY);
   });
   menu.addEventListener("keydown", (event) => {
-    const at = items.indexOf(document.activeElement);
+    const focused = document.activeElement;
+    const at = items.findIndex((item) => item === focused);
     if (event.key === "ArrowDown") items[(at + 1) % items.length].focus();
     else if (event.key === "ArrowUp") items[(at - 1 + items.length) % items.length].focus();
-    else if (event.key === "Enter" || event.key === " ") document.activeElement.click();
-    else if (event.key === "Escape" || event.key === "Tab") Close();
+    else if (event.key === "Enter" || event.key === " ") {
+      if (focused instanceof HTMLElement) focused.click();
+    } else if (event.key === "Escape" || event.key === "Tab") Close();
     else return;
     event.preventDefault();
   });
   document.addEventListener("pointerdown", (event) => {
-    if (!menu.contains(event.target)) Close();
+    if (!(event.target instanceof Node) || !menu.contains(event.target)) Close();
   });
   return { Open, Close, element: menu };
 }

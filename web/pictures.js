@@ -1,3 +1,4 @@
+// @ts-check
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures as downloads, as the desktop saves them: the animation as shown
 // (the frame with its marker lines and shutters, composed by the core at the
@@ -13,45 +14,88 @@ const Caption = { height: 48, size: 14, line: 16, margin: 8 };
 // under its bold title, what its colours mean below it, as the desktop's.
 const Diagrams = { gap: 16, title: 20, titleSize: 13, note: 32, noteSize: 11, noteLine: 13 };
 
-export function MakePictures(core, hooks) {
-  const PngOf = (canvas) => new Promise((done) => canvas.toBlob(done, "image/png"));
-  // The animation as shown, as a canvas the frame's size.
-  const ShownCanvas = () => {
-    core._kv_shown_picture();
-    const width = core._kv_frame_width(), height = core._kv_frame_height();
-    const canvas = document.createElement("canvas");
-    canvas.width = width;
-    canvas.height = height;
-    const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, core._kv_picture_pixels(), width * height * 4);
-    canvas.getContext("2d").putImageData(new ImageData(new Uint8ClampedArray(pixels), width, height), 0, 0);
-    return canvas;
-  };
-  const Escaped = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
-  // A text's words in lines that fit `width` at `font`.
-  const measure = document.createElement("canvas").getContext("2d");
-  const Lines = (text, width, font) => {
-    measure.font = `${font} ${hooks.FontFamily()}`;
-    const lines = [];
-    for (const word of text.split(" ")) {
-      const longer = lines.length ? lines[lines.length - 1] + " " + word : word;
-      if (lines.length && measure.measureText(longer).width <= width) lines[lines.length - 1] = longer;
-      else lines.push(word);
-    }
-    return lines;
-  };
-  // A text cut to `width` with "…", as a title too long for its diagram.
-  const Elided = (text, width, font) => {
-    measure.font = `${font} ${hooks.FontFamily()}`;
-    if (measure.measureText(text).width <= width) return text;
-    let cut = text;
-    while (cut && measure.measureText(cut + "…").width > width) cut = cut.slice(0, -1);
-    return cut + "…";
-  };
-  const Text = (x, y, size, bold, ink, lines, line) =>
-    `<text font-family="${Escaped(hooks.FontFamily())}" font-size="${size}"${bold ? ' font-weight="bold"' : ""} ` +
+// A canvas' 2D context (every canvas the page makes has one).
+/** @param {HTMLCanvasElement} canvas */
+export const Context2d = (canvas) => /** @type {CanvasRenderingContext2D} */ (canvas.getContext("2d"));
+
+// A text as SVG writes it within an element or an attribute.
+/** @param {string} text */
+export const Escaped = (text) =>
+  text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
+
+// A text's words in lines that fit `width` as `widthOf` measures them; a
+// word wider than that stands on a line of its own.
+/** @param {string} text @param {number} width @param {(text: string) => number} widthOf */
+export function Wrapped(text, width, widthOf) {
+  /** @type {string[]} */
+  const lines = [];
+  for (const word of text.split(" ")) {
+    const longer = lines.length ? lines[lines.length - 1] + " " + word : word;
+    if (lines.length && widthOf(longer) <= width) lines[lines.length - 1] = longer;
+    else lines.push(word);
+  }
+  return lines;
+}
+
+// A text cut to `width` with "…", as a title too long for its diagram.
+/** @param {string} text @param {number} width @param {(text: string) => number} widthOf */
+export function Elided(text, width, widthOf) {
+  if (widthOf(text) <= width) return text;
+  let cut = text;
+  while (cut && widthOf(cut + "…") > width) cut = cut.slice(0, -1);
+  return cut + "…";
+}
+
+// Lines of text at (`x`, `y`), one `line` apart, in the picture's font.
+/** @param {string} family @param {number} x @param {number} y @param {number} size @param {boolean} bold
+ *  @param {string} ink @param {string[]} lines @param {number} line */
+function SvgText(family, x, y, size, bold, ink, lines, line) {
+  return `<text font-family="${Escaped(family)}" font-size="${size}"${bold ? ' font-weight="bold"' : ""} ` +
     `fill="${ink}" dominant-baseline="central">` +
     lines.map((l, i) => `<tspan x="${x}" y="${y + i * line}">${Escaped(l)}</tspan>`).join("") + "</text>";
+}
+
+/**
+ * A diagram of the lab view for the worksheet picture: its title, what its
+ * colours and scales mean, its size at 1 : 1, and a canvas drawn at a scale.
+ * @typedef {{ title: string, note: string, width: number, height: number, canvas: HTMLCanvasElement }} PrintDiagram
+ */
+/**
+ * What the pictures ask of the page.
+ * @typedef {object} PictureHooks
+ * @property {() => string} Caption the caption, or "" for none
+ * @property {(scale: number) => PrintDiagram[]} Diagrams
+ * @property {() => string} FontFamily
+ */
+
+/** @param {import("./core.js").Core} core @param {PictureHooks} hooks */
+export function MakePictures(core, hooks) {
+  /** @param {HTMLCanvasElement} canvas @returns {Promise<Blob>} */
+  const PngOf = (canvas) => new Promise((done, fail) =>
+    canvas.toBlob((blob) => (blob ? done(blob) : fail(new Error("no PNG"))), "image/png"));
+  // The animation as shown, as a canvas the frame's size.
+  const ShownCanvas = () => {
+    const image = core.ShownPicture();
+    const canvas = document.createElement("canvas");
+    canvas.width = image.width;
+    canvas.height = image.height;
+    Context2d(canvas).putImageData(image, 0, 0);
+    return canvas;
+  };
+  const measure = Context2d(document.createElement("canvas"));
+  /** @param {string} font @returns {(text: string) => number} */
+  const WidthAt = (font) => {
+    measure.font = `${font} ${hooks.FontFamily()}`;
+    return (text) => measure.measureText(text).width;
+  };
+  /** @param {string} text @param {number} width @param {string} font */
+  const Lines = (text, width, font) => Wrapped(text, width, WidthAt(font));
+  /** @param {number} x @param {number} y @param {number} size @param {boolean} bold @param {string} ink
+   *  @param {string[]} lines @param {number} line */
+  const Text = (x, y, size, bold, ink, lines, line) => SvgText(hooks.FontFamily(), x, y, size, bold, ink, lines, line);
   // The band of the diagrams below the animation at `top`: its height and its parts.
+  /** @param {PrintDiagram[]} diagrams @param {number} top @param {import("./core.js").PrintScene} s
+   *  @returns {[number, string[]]} */
   const DiagramBand = (diagrams, top, s) => {
     if (!diagrams.length) return [0, []];
     const parts = [`<line x1="0" y1="${top + 0.5}" x2="${s.width}" y2="${top + 0.5}" stroke="${s.ink}" stroke-width="1"/>`];
@@ -60,7 +104,7 @@ export function MakePictures(core, hooks) {
     for (const d of diagrams) {
       const titleFont = `bold ${Diagrams.titleSize}px`, noteFont = `${Diagrams.noteSize}px`;
       parts.push(Text(left, y + (Diagrams.title - 4) / 2, Diagrams.titleSize, true, s.ink,
-                      [Elided(d.title, d.width, titleFont)], 0),
+                      [Elided(d.title, d.width, WidthAt(titleFont))], 0),
                  `<image x="${left}" y="${y + Diagrams.title}" width="${d.width}" height="${d.height}" ` +
                  `href="${d.canvas.toDataURL("image/png")}"/>`,
                  Text(left, y + Diagrams.title + d.height + 2 + Diagrams.noteLine / 2, Diagrams.noteSize, false, s.ink,
@@ -72,7 +116,7 @@ export function MakePictures(core, hooks) {
   };
   // The worksheet picture as an SVG document, with the caption when asked for.
   const PrintSvg = () => {
-    const s = JSON.parse(core.UTF8ToString(core._kv_print_scene()));
+    const s = core.PrintScene();
     const caption = hooks.Caption();
     const [band, diagramParts] = DiagramBand(hooks.Diagrams(PrintScale), s.height, s);
     const captionTop = s.height + band;
@@ -119,7 +163,7 @@ export function MakePictures(core, hooks) {
     const canvas = document.createElement("canvas");
     canvas.width = image.width * PrintScale;
     canvas.height = image.height * PrintScale;
-    canvas.getContext("2d").drawImage(image, 0, 0, canvas.width, canvas.height);
+    Context2d(canvas).drawImage(image, 0, 0, canvas.width, canvas.height);
     return canvas;
   };
   const ShownPng = () => PngOf(ShownCanvas());
@@ -128,8 +172,11 @@ export function MakePictures(core, hooks) {
     ShownPng,
     PrintPng,
     PrintSvg,
+    /** @param {string} name */
     SaveShown: async (name) => Download(await ShownPng(), name),
+    /** @param {string} name */
     SavePrintPng: async (name) => Download(await PrintPng(), name),
+    /** @param {string} name */
     SavePrintSvg: (name) => Download(new Blob([PrintSvg()], { type: "image/svg+xml" }), name),
   };
 }

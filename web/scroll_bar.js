@@ -1,3 +1,4 @@
+// @ts-check
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A horizontal scroll bar as the desktop draws and works it: arrows at both
 // ends, a track and a thumb; the pointer drags the thumb or pages in the
@@ -9,6 +10,14 @@
 import { FromKeyboard, MakeMenu } from "./menu.js";
 import { NumberText } from "./texts.js";
 
+/**
+ * A scroll bar's range; `text` words what a position means.
+ * @typedef {import("./core.js").SliderRange & { text?: (position: number) => string }} ScrollRange
+ */
+/** @typedef {{ value: number, Show: () => void }} ScrollBar */
+
+/** @param {HTMLElement} element @param {ScrollRange} range @param {import("./texts.js").Texts} texts
+ *  @param {(position: number) => void} onChange @returns {ScrollBar} */
 export function MakeScrollBar(element, range, texts, onChange) {
   const language = texts.language;
   element.setAttribute("role", "scrollbar");
@@ -27,6 +36,7 @@ export function MakeScrollBar(element, range, texts, onChange) {
 
   let value = range.start;
   const bar = {
+    Show: () => Show(),
     get value() {
       return value;
     },
@@ -56,6 +66,7 @@ export function MakeScrollBar(element, range, texts, onChange) {
     element.setAttribute("aria-valuetext", range.text ? range.text(value)
                                                       : NumberText(language, value / range.perUnit, range.decimals));
   };
+  /** @param {number} clientX */
   const ValueAt = (clientX) => {
     const box = element.getBoundingClientRect();
     const g = Geometry();
@@ -91,6 +102,7 @@ export function MakeScrollBar(element, range, texts, onChange) {
   element.addEventListener("pointerup", Release);
   element.addEventListener("pointercancel", Release);
   element.addEventListener("keydown", (event) => {
+    /** @type {Record<string, number>} */
     const moves = {
       ArrowRight: 1, ArrowDown: 1, PageDown: 1, ArrowLeft: -1, ArrowUp: -1, PageUp: -1,
     };
@@ -107,6 +119,7 @@ export function MakeScrollBar(element, range, texts, onChange) {
     event.stopPropagation();
     here = FromKeyboard(event) ? value : Math.round(ValueAt(event.clientX));
   });
+  /** @param {string} id @param {string} source @param {() => void} act */
   const entry = (id, source, act) => ({ id: element.id + id, text: texts.tr("Page", source), act });
   MakeMenu(element, [
     entry("-ScrollHere", "Hierher scrollen", () => { bar.value = here; }),
@@ -118,6 +131,5 @@ export function MakeScrollBar(element, range, texts, onChange) {
     entry("-ScrollRight", "Nach rechts scrollen", () => { bar.value = value + 1; }),
   ], [1, 3, 5]);
   Show();
-  bar.Show = Show;
   return bar;
 }

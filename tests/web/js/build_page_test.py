@@ -1,0 +1,62 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""web/build_page.py joins the page's modules in the order their imports
+give, and refuses what the joined script could not run."""
+import pathlib
+import sys
+import unittest
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[3] / "web"))
+import build_page  # noqa: E402
+
+
+def modules(**texts):
+    """A web/ of the modules given (name_js="text")."""
+    files = {name.replace("_js", ".js"): text for name, text in texts.items()}
+    return files.get
+
+
+class ModuleOrder(unittest.TestCase):
+    def order(self, read):
+        return [name for name, _ in build_page.module_order(read)]
+
+    def test_each_module_comes_after_those_it_imports(self):
+        read = modules(
+            page_js='import { A } from "./a.js";\nimport { B } from "./b.js";\nA(); B();\n',
+            a_js='import { C } from "./c.js";\nexport const A = () => C;\n',
+            b_js='import {\n  C,\n  D,\n} from "./c.js";\nexport const B = () => C + D;\n',
+            c_js="export const C = 1, D = 2;\n",
+            unused_js="export const U = 0;\n")
+        self.assertEqual(self.order(read), ["c.js", "a.js", "b.js", "page.js"])
+
+    def test_refusals_name_what_is_wrong(self):
+        for what, read, message in [
+            ("a cycle", modules(page_js='import { A } from "./a.js";\n', a_js='import { B } from "./b.js";\n',
+                                b_js='import { A } from "./a.js";\n'),
+             "a.js -> b.js -> a.js"),
+            ("a missing module", modules(page_js='import { A } from "./a.js";\n'), "page.js: imports a.js"),
+            ("a renamed import", modules(page_js='import { A as B } from "./a.js";\n', a_js="export const A = 1;\n"),
+             "renames"),
+            ("another kind of import", modules(page_js='import * as a from "./a.js";\n'), "cannot join"),
+        ]:
+            with self.subTest(what), self.assertRaises(SystemExit) as refused:
+                build_page.module_order(read)
+            self.assertIn(message, str(refused.exception), what)
+
+    def test_two_modules_may_not_declare_one_name(self):
+        read = modules(page_js='import { A } from "./a.js";\nconst Tempos = [];\n',
+                       a_js="export function A() {}\nexport const Tempos = [1];\n")
+        with self.assertRaises(SystemExit) as refused:
+            build_page.joined_modules(read)
+        self.assertIn("Tempos", str(refused.exception))
+
+    def test_the_pages_own_modules_join(self):
+        order = self.order(build_page.read_module)
+        self.assertEqual(order[-1], "page.js")
+        self.assertIn("core.js", order)
+        script = build_page.joined_modules()
+        self.assertNotRegex(script, r"(?m)^\s*(import|export)\b")
+
+
+if __name__ == "__main__":
+    unittest.main()

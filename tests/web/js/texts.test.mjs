@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// web/texts.js and web/readings.js: the page's language, its translations,
+// and numbers and readouts written as the desktop writes them (its QLocale's
+// output is what each row expects).
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { PreferredLanguage, MakeTexts, NumberText, FixedText, ShortestText, Filled } from "../../../web/texts.js";
+import { NumberWritten, ReadingWritten, JoinedReadings, LabContext } from "../../../web/readings.js";
+import { Describe } from "../../../web/description.js";
+
+test("the page speaks English only when the browser's first choice is English", () => {
+  for (const [languages, expected] of [
+    [["en-US", "de"], "en"], [["EN"], "en"], [["en-GB"], "en"], [["de-AT", "en"], "de"], [["fr", "en"], "de"],
+    [[], "de"], [undefined, "de"], [null, "de"],
+  ]) {
+    assert.equal(PreferredLanguage(languages), expected, JSON.stringify(languages));
+  }
+});
+
+test("a text is looked up by context, source and note; German, or no translation, gives the source", () => {
+  const dictionary = { ["Page\u0004Schließen\u0004"]: "Close", ["Page\u0004Ende \u0004button"]: "End" };
+  const en = MakeTexts(dictionary, "en"), de = MakeTexts(dictionary, "de");
+  for (const [texts, context, source, comment, expected] of [
+    [en, "Page", "Schließen", undefined, "Close"],
+    [en, "Page", "Ende ", "button", "End"],
+    [en, "Page", "Ende ", undefined, "Ende "],         // the note is part of the key
+    [en, "Other", "Schließen", undefined, "Schließen"],  // so is the context
+    [en, "Page", "Neu", undefined, "Neu"],
+    [en, "Page", "", undefined, ""],
+    [de, "Page", "Schließen", undefined, "Schließen"],
+  ]) {
+    assert.equal(texts.tr(context, source, comment), expected, `${texts.language} ${context} ${source}`);
+  }
+});
+
+test("a number with its decimals is rounded from its binary value and written in the language", () => {
+  for (const [language, value, decimals, grouped, expected] of [
+    ["de", 10.6, 1, false, "10,6"], ["en", 10.6, 1, false, "10.6"],
+    ["de", 2.675, 2, false, "2,67"],    // 2.67499999…: not 2,68
+    ["de", 1.005, 2, false, "1,00"],    // 1.00499999…
+    ["de", 0.125, 2, false, "0,13"],    // exactly half: away from zero
+    ["de", -0.125, 2, false, "-0,13"],
+    ["de", -0.04, 1, false, "-0,0"],
+    ["de", 999.95, 1, true, "1.000,0"],  // the carry reaches a new group
+    ["de", 1234.5, 1, true, "1.234,5"], ["en", 1234.5, 1, true, "1,234.5"],
+    ["de", 1234567.25, 1, true, "1.234.567,3"], ["en", -1234567.25, 0, true, "-1,234,567"],
+    ["de", 12345.6, 1, false, "12345,6"],
+    ["de", 7, 0, true, "7"], ["en", 0, 3, true, "0.000"],
+  ]) {
+    assert.equal(FixedText(language, value, decimals, grouped), expected, `${language} ${value} ${decimals}`);
+  }
+  assert.equal(NumberText("de", 1234.5, 1), "1234,5");
+});
+
+test("the shortest number that reads back is written out in full, grouped", () => {
+  for (const [language, value, expected] of [
+    ["de", 0.1 + 0.2, "0,30000000000000004"], ["de", 1e-7, "0,0000001"], ["de", 12345.678, "12.345,678"],
+    ["en", 12345.678, "12,345.678"], ["de", 0.001, "0,001"], ["de", 5, "5"],
+  ]) {
+    assert.equal(ShortestText(language, value), expected, `${language} ${value}`);
+  }
+});
+
+test("a readout's number in each of its forms", () => {
+  for (const [language, number, expected] of [
+    ["de", { value: 2.9, decimals: 0, form: "whole" }, "2"],   // the whole part, as the desktop's cast
+    ["de", { value: 150, decimals: 0, form: "whole" }, "150"],
+    ["de", { value: 0.05, decimals: 0, form: "shortest" }, "0,05"],
+    ["en", { value: 0.05, decimals: 0, form: "shortest" }, "0.05"],
+    ["de", { value: 4321.25, decimals: 1, form: "fixed" }, "4.321,3"],
+    ["en", { value: 2.675, decimals: 2, form: "fixed" }, "2.67"],
+  ]) {
+    assert.equal(NumberWritten(language, number), expected, JSON.stringify(number));
+  }
+});
+
+test("arguments fill %1, %2, … at once, so that an argument's own %n stays as it is", () => {
+  for (const [text, args, expected] of [
+    ["Die Datei „%1“ kann nicht gelesen werden: %2", ["a%2.korvando", "kaputt"],
+     "Die Datei „a%2.korvando“ kann nicht gelesen werden: kaputt"],
+    ["%2 vor %1", ["eins", "zwei"], "zwei vor eins"],
+    ["%1 und %2", ["nur eins"], "nur eins und %2"],
+    ["Pendel %1", [40], "Pendel 40"],
+  ]) {
+    assert.equal(Filled(text, args), expected, text);
+  }
+});
+
+test("a readout's text has its numbers and words in its language", () => {
+  const dictionary = {
+    [`${LabContext}\u0004Wellenlänge %1 Pendel, %2\u0004`]: "Wavelength %1 pendulums, %2",
+    [`${LabContext}\u0004stehend\u0004`]: "standing",
+  };
+  const reading = { name: "WavelengthReading", source: "Wellenlänge %1 Pendel, %2",
+                    numbers: [{ value: 1234.56, decimals: 1, form: "fixed" }, { value: 0, decimals: 0, form: "word", word: "stehend" }] };
+  assert.equal(ReadingWritten(MakeTexts(dictionary, "en"), reading), "Wavelength 1,234.6 pendulums, standing");
+  assert.equal(ReadingWritten(MakeTexts(dictionary, "de"), reading), "Wellenlänge 1.234,6 Pendel, stehend");
+  // A word that itself reads "%2" is not filled in again.
+  const odd = { source: "%1 %2", numbers: [{ value: 0, decimals: 0, form: "word", word: "%2" }, { value: 3, decimals: 0, form: "whole" }] };
+  assert.equal(ReadingWritten(MakeTexts({}, "de"), odd), "%2 3");
+});
+
+test("readouts of one name in a row are the lines of one readout", () => {
+  const de = MakeTexts({}, "de");
+  const line = (name, source) => ({ name, source, numbers: [] });
+  assert.deepEqual(JoinedReadings(de, [line("A", "eins"), line("A", "zwei"), line("B", "drei")]),
+                   { A: "eins\nzwei", B: "drei" });
+});
+
+test("the description's sentences in the page's language, the pendulums in the last", () => {
+  const context = "korvando::AnimationDescription";
+  const words = { context, sentences: ["Läuft.", "Angeregt.", "Festes Ende.", "Linien bei Pendel %1 und Pendel %2."],
+                  left: 3, right: 27 };
+  const dictionary = { [`${context}\u0004Läuft.\u0004`]: "Running.",
+                       [`${context}\u0004Linien bei Pendel %1 und Pendel %2.\u0004`]: "Lines at pendulum %1 and pendulum %2." };
+  assert.equal(Describe(MakeTexts(dictionary, "en"), words),
+               "Running. Angeregt. Festes Ende. Lines at pendulum 3 and pendulum 27.");
+});

@@ -1,0 +1,64 @@
+// @ts-check
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's context menu: the ready-made experiments, the view, pictures,
+// measurements, experiment files and links, and the quick guide, with the
+// entries named as the desktop names them (the guide looks up what each
+// does by its German name) and their keys in the page's language.
+import { MakeMenu } from "./menu.js";
+import { MakeGuide } from "./guide.js";
+
+/** @typedef {import("./menu.js").MenuEntry} MenuEntry */
+/** @typedef {import("./texts.js").Texts} Texts */
+
+// A key's name in the page's language, as the desktop writes it.
+/** @param {import("./texts.js").Language} language @param {string} keys */
+export function KeysWritten(language, keys) {
+  return language === "en" ? keys : keys.replace("Ctrl", "Strg").replace("Shift", "Umschalt");
+}
+
+/**
+ * What the menu's entries do.
+ * @typedef {object} MenuActions
+ * @property {import("./core.js").ReadyExperiment[]} ready
+ * @property {(index: number) => void} StartReady
+ * @property {() => void} ToggleFullScreen
+ * @property {() => boolean} LabShown
+ * @property {() => void} ToggleLab
+ * @property {ReturnType<typeof import("./saving.js").MakeSaving>} saving
+ * @property {ReturnType<typeof import("./experiments.js").MakeExperiments>} experiments
+ */
+
+/** @param {import("./core.js").Core} core @param {Texts} texts @param {HTMLElement} client
+ *  @param {Record<string, HTMLElement>} e @param {MenuActions} a */
+export function MakePageMenu(core, texts, client, e, a) {
+  /** @param {string} source */
+  const ViewText = (source) => texts.tr("korvando::ClassroomView", source);
+  /** @param {string} id @param {string} source @param {() => unknown} act
+   *  @param {Partial<MenuEntry>} [more] @returns {MenuEntry} */
+  const Entry = (id, source, act, more = {}) => ({ id, source, text: ViewText(source), act, ...more,
+                                                   keys: more.keys && KeysWritten(texts.language, more.keys) });
+  const { saving, experiments } = a;
+  /** @type {MenuEntry[]} */
+  const entries = [
+    ...a.ready.map((r, i) => ({ id: "Ready" + (i + 1), text: texts.tr("Experiments", r.name), act: () => a.StartReady(i) })),
+    Entry("FullScreen", "Vollbild", a.ToggleFullScreen, { keys: "F11", checked: () => !!document.fullscreenElement }),
+    Entry("LabView", "Laboransicht", a.ToggleLab, { keys: "Ctrl+L", checked: a.LabShown }),
+    Entry("CopyPicture", "Bild kopieren", saving.CopyPicture, { keys: "Ctrl+C", enabled: saving.CanCopyPicture }),
+    Entry("SavePicture", "Bild speichern …", saving.SavePicture, { keys: "Ctrl+S" }),
+    Entry("SavePrintPicture", "Bild für den Druck speichern …", saving.SavePrintPng),
+    { id: "SavePrintSvg", text: texts.tr("Page", "Bild für den Druck als SVG speichern …"), act: saving.SavePrintSvg },
+    Entry("PrintCaption", "Druckbild mit Bildunterschrift", saving.ToggleCaption, { checked: () => saving.captioned }),
+    Entry("PrintDiagrams", "Druckbild mit den Diagrammen", saving.ToggleDiagrams,
+          { checked: () => saving.withDiagrams, enabled: a.LabShown }),
+    Entry("CopyMeasurements", "Messwerte kopieren", saving.CopyMeasurements,
+          { keys: "Ctrl+Shift+C", enabled: a.LabShown }),
+    Entry("SaveMeasurements", "Messwerte speichern …", saving.SaveMeasurements, { enabled: a.LabShown }),
+    Entry("OpenExperiment", "Versuch öffnen …", experiments.Choose),
+    Entry("SaveExperiment", "Versuch speichern …", experiments.Save),
+    Entry("CopyLink", "Link kopieren", experiments.CopyLink),
+  ];
+  const guide = MakeGuide(core, texts, e, entries, texts.tr("Page", "Schließen"));
+  entries.push(Entry("ShowQuickGuide", "Kurzanleitung", guide.Open, { keys: "F1" }));
+  MakeMenu(client, entries);
+  return { guide };
+}

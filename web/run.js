@@ -1,0 +1,48 @@
+// @ts-check
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The run: one pass of the core's run loop on every animation frame at the
+// steady speed, the frame put on the canvas after it, until the run ends.
+
+/**
+ * What the run asks of the page: the frame shown after each pass, and what
+ * follows the run's end.
+ * @typedef {{ Shown: () => void, Ended: () => void }} RunHooks
+ */
+
+// The page's own work of each frame (the pass, putting the pixels on the
+// canvas, the description) kept for the benchmark: the last 600.
+const KeptFrameCosts = 600;
+
+/** @param {import("./core.js").Core} core @param {RunHooks} hooks */
+export function MakeRun(core, hooks) {
+  let running = false;
+  /** @type {number[]} */
+  const frameCosts = [];
+  /** @param {number} now */
+  const Tick = (now) => {
+    if (!running) return;
+    performance.mark("korvando-frame");
+    if (!core.RunPass(now)) {
+      running = false;
+      hooks.Ended();
+    }
+    hooks.Shown();
+    frameCosts.push(performance.measure("korvando-frame-work", "korvando-frame").duration);
+    if (frameCosts.length > KeptFrameCosts) frameCosts.shift();
+    performance.clearMarks("korvando-frame");
+    performance.clearMeasures("korvando-frame-work");
+    if (running) requestAnimationFrame(Tick);
+  };
+  return {
+    frameCosts,
+    get running() { return running; },
+    // "Simulation": the run started, or the active one restarted.
+    Start() {
+      core.StartRun(performance.now());
+      if (!running) {
+        running = true;
+        requestAnimationFrame(Tick);
+      }
+    },
+  };
+}
