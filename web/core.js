@@ -96,6 +96,7 @@ export const Grip = Object.freeze({ None: 0, Ball: 1, LeftMarker: 2, RightMarker
  * @property {(action: number) => void} _kv_stopwatch
  * @property {() => number} _kv_stopwatch_state
  * @property {() => Pointer} _kv_lab_readings
+ * @property {(diagram: number) => Pointer} _kv_diagram_words
  * @property {() => Pointer} _kv_print_caption
  * @property {(diagram: number, width: number, height: number) => Pointer} _kv_draw_plot
  * @property {() => Pointer} _kv_plot_pixels
@@ -202,6 +203,12 @@ export const Grip = Object.freeze({ None: 0, Ball: 1, LeftMarker: 2, RightMarker
 /**
  * An experiment applied: what it set, or the German sentence and its values that say what is wrong.
  * @typedef {(ExperimentShown & { ok: true }) | { ok: false, message: [string, ...string[]] }} ExperimentRead
+ */
+/**
+ * @typedef {object} DiagramWords
+ * @property {Reading} legend
+ * @property {Reading} description
+ * @property {[string, string]} stopwatch the stopwatch button's caption and its name, German
  */
 /**
  * @typedef {object} PlotTick
@@ -457,6 +464,9 @@ function LabExports(module, x) {
     DampingPosition: () => module._kv_damping_position(),
     /** @returns {Reading[]} */
     LabReadings: () => Json(module._kv_lab_readings()),
+    /** The diagram's legend and description, and the stopwatch button's caption and name.
+     * @param {number} diagram a {@link Diagram} @returns {DiagramWords} */
+    DiagramWords: (diagram) => Json(module._kv_diagram_words(diagram)),
     /** @param {number} size a {@link StepSize} */
     SingleStep: (size) => module._kv_single_step(size),
     /** @param {number} action a {@link StopwatchAction} */

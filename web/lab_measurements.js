@@ -94,10 +94,10 @@ function MakeStopwatch(parts, core, texts, refresh) {
   Stopwatch(stopwatchReset, "click", () => StopwatchAction.Reset);
   Stopwatch(pulse, "change", () => (pulse.checked ? StopwatchAction.PulseStarts : StopwatchAction.PulseDoesNot));
   return {
-    Show: () => {
-      const { running } = core.StopwatchState();
-      SetText(stopwatch, running ? tr("Anhalten") : tr("Starten"));
-      stopwatch.setAttribute("aria-label", running ? tr("Stoppuhr anhalten") : tr("Stoppuhr starten"));
+    /** @param {[string, string]} words its caption and its name */
+    Show: ([caption, name]) => {
+      SetText(stopwatch, tr(caption));
+      stopwatch.setAttribute("aria-label", tr(name));
     },
   };
 }
@@ -180,19 +180,11 @@ export function MakeMeasurementsPage(core, layout, texts, panel, hooks) {
       if (reading.name === "DampingReading") dampingText = NumberWritten(texts.language, reading.numbers[0]);
     }
     damping.Show();
-    stopwatch.Show();
-    const drawn = Plot();
-    let description;
-    if (Shown() === Diagram.Energy) {
-      SetText(legend, tr("blau: Bewegung, rot: Kopplung, schwarz: Summe"));
-      description = tr("Energie der Kette (Bewegung blau, Kopplung rot, Summe schwarz) über die letzten %1 Zeiteinheiten")
-        .replace("%1", "10");
-    } else {
-      const [first, second] = [String(drawn.left), String(drawn.right)];
-      SetText(legend, tr("blau: Pendel %1, rot: Pendel %2").replace("%1", first).replace("%2", second));
-      description = tr("Auslenkung von Pendel %1 (blau) und Pendel %2 (rot) über die letzten %3 Zeiteinheiten")
-        .replace("%1", first).replace("%2", second).replace("%3", "10");
-    }
+    Plot();
+    const words = core.DiagramWords(Shown());
+    stopwatch.Show(words.stopwatch);
+    SetText(legend, ReadingWritten(texts, words.legend));
+    const description = ReadingWritten(texts, words.description);
     plot.setAttribute("aria-label", DiagramName());
     if (plot.getAttribute("aria-description") !== description) plot.setAttribute("aria-description", description);
   };
