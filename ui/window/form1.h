@@ -12,8 +12,8 @@
 #include "sim/run_loop.h"
 #include "sim/wave_machine.h"
 #include "ui/window/animation_description.h"
+#include "ui/window/command_names.h"
 #include "ui/window/controls.h"
-#include "ui/window/named_commands.h"
 #include "ui/window/paint_box.h"
 #include "ui/window/serial_handler.h"
 #include "ui/window/steady_pacer.h"
@@ -61,6 +61,10 @@ class TForm1 final : public QWidget, public RunLoopHost {
   bool FormActivated() const { return activated_; }
   QWidget* ClientArea() const { return client_; }
   QScrollArea* ScrollArea() const { return scrollArea_; }
+  // The animation area and the marker lines or shutters over it.
+  PaintBox* AnimationArea() const { return PaintBox1; }
+  MarkerPanel* LeftMarkerPanel() const { return Panel1; }
+  MarkerPanel* RightMarkerPanel() const { return Panel2; }
 
   // The whole client area at `zoom` (on top of the screen's own pixel ratio):
   // every control's place and size, the fonts, the panel edges, the marker
