@@ -25,8 +25,8 @@ QImage ClassroomView::ShownPicture() const {
   const double dpr = form_.devicePixelRatioF();
   picture.setDevicePixelRatio(dpr);
   QPainter painter(&picture);
-  const QPoint area = form_.PaintBox1->pos();
-  for (QWidget* panel : {static_cast<QWidget*>(form_.Panel1), static_cast<QWidget*>(form_.Panel2)}) {
+  const QPoint area = form_.AnimationArea()->pos();
+  for (MarkerPanel* panel : {form_.LeftMarkerPanel(), form_.RightMarkerPanel()}) {
     if (panel->isVisible() && panel->width() > 0) panel->render(&painter, panel->pos() - area);
   }
   painter.end();

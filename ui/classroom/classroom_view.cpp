@@ -56,7 +56,7 @@ bool ClassroomView::eventFilter(QObject* watched, QEvent* event) {
       const auto* request = static_cast<QContextMenuEvent*>(event);
       const QPoint at = request->reason() == QContextMenuEvent::Mouse
                             ? request->globalPos()
-                            : form_.PaintBox1->mapToGlobal(form_.PaintBox1->rect().center());
+                            : form_.AnimationArea()->mapToGlobal(form_.AnimationArea()->rect().center());
       viewMenu_->popup(at);
       return true;
     }

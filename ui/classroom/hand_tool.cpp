@@ -13,8 +13,8 @@
 namespace korvando {
 
 HandTool::HandTool(TForm1& form) : QObject(&form), form_(form) {
-  for (QWidget* w : {static_cast<QWidget*>(form.PaintBox1), static_cast<QWidget*>(form.Panel1),
-                     static_cast<QWidget*>(form.Panel2)}) {
+  for (QWidget* w : {static_cast<QWidget*>(form.AnimationArea()), static_cast<QWidget*>(form.LeftMarkerPanel()),
+                     static_cast<QWidget*>(form.RightMarkerPanel())}) {
     w->installEventFilter(this);
     w->setMouseTracking(true);  // for the cursor over a ball or a line
   }
@@ -23,20 +23,20 @@ HandTool::HandTool(TForm1& form) : QObject(&form), form_(form) {
     const WaveMachine& m = form_.Machine();
     if (ballPressed_ && m.LoopActive && form_.Panel7->isHidden()) {
       TakeBall(pressPoint_);
-      ShowCursor(form_.PaintBox1, pressPoint_);
+      ShowCursor(form_.AnimationArea(), pressPoint_);
     }
   });
 }
 
 QPointF HandTool::LayoutPoint(QWidget* widget, const QPoint& at) const {
   const QPointF point = form_.Layout().LayoutPoint(widget->mapTo(form_.ClientArea(), at));
-  return {point.x(), point.y() - form_.LayoutRect(form_.PaintBox1).top()};
+  return {point.x(), point.y() - form_.LayoutRect(form_.AnimationArea()).top()};
 }
 
 Grip HandTool::GripAt(QWidget* widget, const QPointF& point) const {
   // Ball 1 only where the animation area itself is pressed: a shutter over it
   // (or a line) takes the press.
-  return form_.TheSession().GripAt(point.x(), point.y(), widget == form_.PaintBox1 && form_.Panel7->isHidden());
+  return form_.TheSession().GripAt(point.x(), point.y(), widget == form_.AnimationArea() && form_.Panel7->isHidden());
 }
 
 // A line moves once it is dragged; the ball is taken once the press has

@@ -10,7 +10,7 @@
 #include "display/frame.h"
 #include "display/pictures.h"
 #include "ui/window/form1.h"
-#include "ui/window/zoomed_layout.h"
+#include "ui/window/window_look.h"
 
 namespace korvando {
 
@@ -21,8 +21,8 @@ const QColor Ink = QColor::fromRgb(PrintInk);
 // The marker panels' places in the animation area's 1 : 1 coordinates.
 std::vector<AreaRect> PanelsInArea(TForm1& form) {
   std::vector<AreaRect> places;
-  for (const QWidget* panel : {static_cast<QWidget*>(form.Panel1), static_cast<QWidget*>(form.Panel2)}) {
-    const QRectF place(form.LayoutRect(panel).translated(-form.LayoutRect(form.PaintBox1).topLeft()));
+  for (const MarkerPanel* panel : {form.LeftMarkerPanel(), form.RightMarkerPanel()}) {
+    const QRectF place(form.LayoutRect(panel).translated(-form.LayoutRect(form.AnimationArea()).topLeft()));
     places.push_back({place.left(), place.top(), place.width(), place.height()});
   }
   return places;

@@ -20,7 +20,7 @@
 #include "ui/lab/readings.h"
 #include "ui/window/form1.h"
 #include "ui/window/raster_image.h"
-#include "ui/window/zoomed_layout.h"
+#include "ui/window/window_look.h"
 
 namespace korvando {
 

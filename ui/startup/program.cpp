@@ -12,7 +12,7 @@ namespace korvando {
 Program::Program() {
   // The description first: it hears of every change after the window's own
   // handlers, so it tells what they did.
-  description_ = new AnimationDescription(*window_.PaintBox1, [this] { return window_.ShownState(); });
+  description_ = new AnimationDescription(*window_.AnimationArea(), [this] { return window_.ShownState(); });
   window_.TheSession().OnChanged([description = description_] { description->Update(); });
   QObject::connect(&window_, &TForm1::ShownStateChanged, description_, &AnimationDescription::Update);
   // The hands filter the animation area's mouse events before the view's

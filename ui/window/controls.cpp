@@ -19,7 +19,6 @@
 #include "ui/settings/translations.h"
 #include "display/pictures.h"
 #include "ui/window/raster_image.h"
-#include "ui/window/zoomed_layout.h"
 
 namespace korvando {
 

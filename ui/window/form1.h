@@ -65,6 +65,10 @@ class TForm1 final : public QWidget, public RunLoopHost {
   bool FormActivated() const { return activated_; }
   QWidget* ClientArea() const { return client_; }
   QScrollArea* ScrollArea() const { return scrollArea_; }
+  // The animation area and the marker lines or shutters over it.
+  PaintBox* AnimationArea() const { return PaintBox1; }
+  MarkerPanel* LeftMarkerPanel() const { return Panel1; }
+  MarkerPanel* RightMarkerPanel() const { return Panel2; }
 
   // The whole client area at `zoom` (on top of the screen's own pixel ratio):
   // every control's place and size, the fonts, the panel edges, the marker

@@ -1,8 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's palette and icon.
+// The window's font, palette and icon.
 #include "ui/window/window_look.h"
 
 namespace korvando {
+
+QFont WindowFont(int pixelSize, bool bold) {
+  QFont font;
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  return font;
+}
 
 QPalette WindowPalette(QPalette base) {
   base.setColor(QPalette::Window, WindowColor);

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's look: its colours, its palette and its icon.
+// The window's look: its font, its colours, its palette and its icon.
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QIcon>
 #include <QPalette>
 
 #include "front/window_layout.h"
 
 namespace korvando {
+
+// The window's font: "MS Sans Serif" where it exists, else the metric-close
+// Liberation Sans, at a pixel size.
+QFont WindowFont(int pixelSize, bool bold);
 
 // The window's colours.
 inline const QColor WindowColor = QColor::fromRgb(WindowFill);

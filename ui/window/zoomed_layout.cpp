@@ -12,16 +12,9 @@
 #include <functional>
 
 #include "ui/window/controls.h"
+#include "ui/window/window_look.h"
 
 namespace korvando {
-
-QFont WindowFont(int pixelSize, bool bold) {
-  QFont font;
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
-  font.setPixelSize(pixelSize);
-  font.setBold(bold);
-  return font;
-}
 
 int Times(int length, double zoom) { return qRound(length * zoom); }
 

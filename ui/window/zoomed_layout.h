@@ -3,7 +3,6 @@
 // panel edge kept at 1 : 1 and shown at the zoom times those numbers.
 #pragma once
 
-#include <QFont>
 #include <QPointF>
 #include <QRect>
 #include <QSize>
@@ -15,10 +14,6 @@ class QScrollArea;
 class QWidget;
 
 namespace korvando {
-
-// The window's font: "MS Sans Serif" where it exists, else the metric-close
-// Liberation Sans, at a pixel size.
-QFont WindowFont(int pixelSize, bool bold);
 
 // A length of the 1 : 1 layout at a zoom, rounded to whole pixels.
 int Times(int length, double zoom);
