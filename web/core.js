@@ -156,7 +156,27 @@ export const Grip = Object.freeze({ None: 0, Ball: 1, LeftMarker: 2, RightMarker
  * @property {string} labFill
  * @property {number} menuCycleRate
  * @property {LayoutControl[]} controls
+ * @property {LabLayout} lab
  * @property {Record<string, SliderRange>} sliders
+ */
+/**
+ * A control of the lab panel at 1 : 1 in its page, with its German words.
+ * @typedef {object} LabControl
+ * @property {number} left
+ * @property {number} top
+ * @property {number} width
+ * @property {number} height
+ * @property {string|null} caption
+ * @property {string|null} accessible its name for a screen reader, where that is not its caption
+ * @property {string|null} description what it does, for a screen reader
+ * @property {string|null} tip its tool tip
+ */
+/**
+ * The lab panel's place in the client, the layout's size with it, and its controls by name.
+ * @typedef {object} LabLayout
+ * @property {{ left: number, top: number, width: number, height: number }} area
+ * @property {{ width: number, height: number }} size
+ * @property {Record<string, LabControl>} controls
  */
 /**
  * A number of a readout and how it is written.

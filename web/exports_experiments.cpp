@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "front/lab_layout.h"
 #include "front/window_layout.h"
 #include "sim/experiment_messages.h"
 #include "web/page_core.h"
@@ -29,8 +30,8 @@ const char* KindName(ControlKind kind) {
 
 Json TextOf(const LayoutText& t) { return Json::array({t.source, t.comment}); }
 
-// The window's layout table, its colours and measures, and the sliders'
-// ranges, as the page builds its window from them.
+// The window's layout table, its colours and measures, the lab panel's
+// table and the sliders' ranges, as the page builds its window from them.
 std::string LayoutJson() {
   Json layout = {{"context", LayoutContext}, {"width", ClientWidth},
                  {"height", ClientHeight},   {"fill", Css(WindowFill)},
@@ -47,6 +48,17 @@ std::string LayoutJson() {
                         {"accessible", TextOf(c.accessible)}, {"fontSize", c.fontSize}, {"bold", c.bold},
                         {"shown", c.shown}, {"fill", Css(c.color)}});
   }
+  Json lab = {{"area", {{"left", LabArea.left}, {"top", LabArea.top}, {"width", LabArea.width}, {"height", LabArea.height}}},
+              {"size", {{"width", LabLayoutWidth}, {"height", LabLayoutHeight}}}};
+  Json& labControls = lab["controls"] = Json::object();
+  const auto text = [](const char* source) { return source != nullptr ? Json(source) : Json(nullptr); };
+  for (const LabControl& c : LabControls) {
+    labControls[c.name] = {{"left", c.place.left},           {"top", c.place.top},
+                           {"width", c.place.width},         {"height", c.place.height},
+                           {"caption", text(c.caption)},     {"accessible", text(c.accessible)},
+                           {"description", text(c.description)}, {"tip", text(c.tip)}};
+  }
+  layout["lab"] = lab;
   Json& sliders = layout["sliders"] = Json::object();
   for (const SliderRange& r : {FrequencySlider, AmplitudeSlider, CouplingSlider, SpeedSlider, LeftMarkerSlider,
                                RightMarkerSlider, DampingSlider}) {

@@ -7,7 +7,6 @@
 // writes the numbers in its language.
 import { MeasurementTable } from "./core.js";
 import { LabContext, ReadingWritten } from "./readings.js";
-import { LabArea } from "./lab_parts.js";
 import { MakeMeasurementsPage } from "./lab_measurements.js";
 import { MakeResonancesPage } from "./lab_resonances.js";
 
@@ -32,7 +31,8 @@ export function MakeLab(core, layout, texts, client, hooks) {
   panel.setAttribute("role", "region");
   panel.setAttribute("aria-label", texts.tr(LabContext, "Laboransicht"));
   Object.assign(panel.style, {
-    left: LabArea.left + "px", top: LabArea.top + "px", width: LabArea.width + "px", height: LabArea.height + "px",
+    left: layout.lab.area.left + "px", top: layout.lab.area.top + "px", width: layout.lab.area.width + "px",
+    height: layout.lab.area.height + "px",
     background: layout.labFill,
   });
   panel.hidden = true;
@@ -43,7 +43,7 @@ export function MakeLab(core, layout, texts, client, hooks) {
     SetCycleRate: hooks.SetCycleRate, Shown: hooks.Shown,
     ReadyNames: hooks.ReadyNames, StartReady: hooks.StartReady, Refresh: () => Refresh(), Scale,
   });
-  const resonances = MakeResonancesPage(core, texts, panel, {
+  const resonances = MakeResonancesPage(core, layout.lab, texts, panel, {
     Refresh: () => Refresh(), Scale,
   });
   const OnResonances = () => !resonances.page.hidden;

@@ -8,7 +8,7 @@ import { MakeScrollBar } from "./scroll_bar.js";
 import { Locale } from "./texts.js";
 import { LabContext, NumberWritten, ReadingWritten } from "./readings.js";
 import { LabPage, PartsIn, SetText } from "./lab_parts.js";
-import { DrawPlot, PlotSize } from "./lab_plot.js";
+import { DrawPlot } from "./lab_plot.js";
 
 const Tempos = [200, 500, 1000, 2000, 4000];
 // The step sizes in the order of their list.
@@ -33,11 +33,11 @@ function MakeTempo(parts, layout, texts, setCycleRate) {
   const { Label, Choice } = parts;
   /** @param {string} source */
   const tr = (source) => texts.tr(LabContext, source);
-  Label("TempoLabel", 8, 282, 60, 16, tr("Tempo"));
+  Label("TempoLabel");
   /** @param {number} rate */
   const meaning = (rate) => tr("Gleichmäßig %1 Zyklen je Sekunde, auf jedem Rechner gleich schnell.")
     .replace("%1", String(rate));
-  const tempo = Choice("TempoBox", 72, 278, 220, 22, tr("Tempo"), Tempos.map((rate) => [
+  const tempo = Choice("TempoBox", Tempos.map((rate) => [
     tr("×%1").replace("%1", (rate / layout.menuCycleRate).toLocaleString(Locale(texts.language),
                                                                           { maximumFractionDigits: 6 })),
     meaning(rate)]));
@@ -68,22 +68,21 @@ function MakeTempo(parts, layout, texts, setCycleRate) {
 /** @param {ReturnType<typeof PartsIn>} parts @param {import("./core.js").Core} core
  * @param {import("./texts.js").Texts} texts @param {() => void} refresh */
 function MakeStopwatch(parts, core, texts, refresh) {
-  const { Place, Button } = parts;
+  const { PlaceAt, Words, Button, Caption } = parts;
   /** @param {string} source */
   const tr = (source) => texts.tr(LabContext, source);
-  const stopwatch = Button("StopwatchButton", 8, 358, 84, 25, tr("Starten"));
-  const stopwatchReset = Button("StopwatchResetButton", 98, 358, 100, 25, tr("Zurücksetzen"));
-  stopwatchReset.setAttribute("aria-label", tr("Stoppuhr zurücksetzen"));
-  const pulseBox = Place(document.createElement("label"), "StopwatchPulseLabel", 204, 358, 88, 25);
+  const stopwatch = Button("StopwatchButton");
+  const stopwatchReset = Button("StopwatchResetButton");
+  // The check box in a label at the box's place: the label shows the tool tip.
+  const pulseBox = PlaceAt(document.createElement("label"), "StopwatchPulseLabel", "StopwatchPulseBox");
   pulseBox.className = "check";
   const pulse = document.createElement("input");
   pulse.type = "checkbox";
   pulse.id = "StopwatchPulseBox";
-  pulse.setAttribute("aria-label", tr("Stoppuhr mit dem Puls"));
-  pulseBox.title = tr("Der Puls startet die Stoppuhr; sie hält an, wenn sein Scheitel die rechte "
-                      + "Markierungslinie erreicht. Die Seite „Resonanzen“ nennt dann seine Geschwindigkeit.");
-  pulse.setAttribute("aria-description", pulseBox.title);
-  pulseBox.append(pulse, document.createTextNode(tr("mit Puls")));
+  Words(pulse, "StopwatchPulseBox");
+  pulseBox.title = pulse.title;
+  pulse.removeAttribute("title");
+  pulseBox.append(pulse, document.createTextNode(Caption("StopwatchPulseBox")));
 
   /** @param {HTMLElement} element @param {string} event @param {() => number} action */
   const Stopwatch = (element, event, action) => element.addEventListener(event, () => {
@@ -107,24 +106,20 @@ function MakeStopwatch(parts, core, texts, refresh) {
 export function MakeMeasurementsPage(core, layout, texts, panel, hooks) {
   /** @param {string} source */
   const tr = (source) => texts.tr(LabContext, source);
-  const page = LabPage(panel, "MeasurementsPage");
-  const { Place, Label, Button, Choice, Canvas } = PartsIn(page);
-  const heading = Label("MeasurementsLabel", 8, 8, 180, 16, tr("Messwerte"));
+  const page = LabPage(panel, "MeasurementsPage", layout.lab, texts);
+  const parts = PartsIn(page, layout.lab, texts);
+  const { Place, Label, Button, Choice, Canvas } = parts;
+  const heading = Label("MeasurementsLabel");
   heading.classList.add("heading");
-  const toResonances = Button("ResonancePageButton", 196, 4, 96, 22, tr("Resonanzen"));
-  toResonances.setAttribute("aria-description",
-                            tr("Zeigt die Eigenfrequenzen, die Resonanzkurve und die Eigenschwingungen."));
+  const toResonances = Button("ResonancePageButton");
   /** @type {Record<string, HTMLElement>} */
   const readings = {};
-  for (const [name, top, height] of /** @type {[string, number, number][]} */ ([
-    ["FrequencyReading", 28, 32], ["AmplitudeReading", 60, 16], ["CouplingReading", 76, 16],
-    ["TimeStepReading", 92, 16], ["TimeReading", 108, 16], ["PeriodReading", 124, 16], ["SpeedReading", 140, 32],
-    ["WavelengthReading", 172, 32], ["MarkerReading", 204, 32], ["DampingReading", 240, 16],
-    ["StopwatchReading", 340, 16]])) {
-    readings[name] = Label(name, 8, top, 284, height, "");
+  for (const name of ["FrequencyReading", "AmplitudeReading", "CouplingReading", "TimeStepReading", "TimeReading",
+                      "PeriodReading", "SpeedReading", "WavelengthReading", "MarkerReading", "DampingReading",
+                      "StopwatchReading"]) {
+    readings[name] = Label(name);
   }
-  const dampingBar = Place(document.createElement("div"), "DampingSlider", 8, 258, 284, 12);
-  dampingBar.setAttribute("aria-label", tr("Dämpfung"));
+  const dampingBar = Place(document.createElement("div"), "DampingSlider");
   let dampingText = "0";
   const damping = MakeScrollBar(dampingBar, { ...layout.sliders.DampingSlider, text: () => dampingText },
                                 texts, (position) => {
@@ -132,31 +127,27 @@ export function MakeMeasurementsPage(core, layout, texts, panel, hooks) {
                                   hooks.Refresh();
                                 });
 
-  const ShowTempo = MakeTempo(PartsIn(page), layout, texts, hooks.SetCycleRate);
+  const ShowTempo = MakeTempo(parts, layout, texts, hooks.SetCycleRate);
 
-  const step = Button("StepButton", 8, 306, 130, 25, tr("Einzelschritt"));
-  step.setAttribute("aria-description", tr("Hält an und rückt die Simulation um die gewählte Schrittweite weiter."));
-  const stepSize = Choice("StepSizeBox", 146, 308, 146, 22, tr("Schrittweite"), [
+  const step = Button("StepButton");
+  const stepSize = Choice("StepSizeBox", [
     [tr("ein Bild")], [tr("ein Zyklus (Δt)")],
     [tr("%1 Zeiteinheiten").replace("%1", NumberWritten(texts.language, { value: 0.1, decimals: 1, form: "fixed" }))],
     [tr("1 Zeiteinheit")]]);
-  stepSize.title = tr("Schrittweite des Einzelschritts");
 
-  const stopwatch = MakeStopwatch(PartsIn(page), core, texts, hooks.Refresh);
+  const stopwatch = MakeStopwatch(parts, core, texts, hooks.Refresh);
 
-  const ready = Choice("ExperimentBox", 8, 392, 284, 22, tr("Versuche"),
-                       [[tr("Versuch starten …")], ...hooks.ReadyNames().map((name) => /** @type {[string]} */ ([name]))]);
+  const ready = Choice("ExperimentBox", [[tr("Versuch starten …")], ...hooks.ReadyNames().map((name) => /** @type {[string]} */ ([name]))]);
   ready.addEventListener("change", () => {
     const index = ready.selectedIndex - 1;
     ready.selectedIndex = 0;
     if (index >= 0) hooks.StartReady(index);
   });
 
-  const diagram = Choice("DiagramBox", 8, 420, 284, 22, tr("Diagramm"),
-                         [[tr("Weg-Zeit-Diagramm")], [tr("Energie-Zeit-Diagramm")]]);
+  const diagram = Choice("DiagramBox", [[tr("Weg-Zeit-Diagramm")], [tr("Energie-Zeit-Diagramm")]]);
   diagram.classList.add("heading");
-  const legend = Label("PlotLegend", 8, 444, 284, 16, "");
-  const plot = Canvas("PlotBox", 8, 462, PlotSize.width, PlotSize.height);
+  const legend = Label("PlotLegend");
+  const plot = Canvas("PlotBox");
   const plotContext = /** @type {CanvasRenderingContext2D} */ (plot.getContext("2d", { alpha: false }));
   const Shown = () => (diagram.selectedIndex === 1 ? Diagram.Energy : Diagram.Displacement);
   const DiagramName = () => diagram.options[diagram.selectedIndex].textContent ?? "";
@@ -169,7 +160,7 @@ export function MakeMeasurementsPage(core, layout, texts, panel, hooks) {
     font ||= `11px ${getComputedStyle(panel).fontFamily}`;
     const context = target === plot ? plotContext
                                     : /** @type {CanvasRenderingContext2D} */ (target.getContext("2d", { alpha: false }));
-    return DrawPlot(core, texts, { diagram: Shown(), target, context, scale, fill, ink, font });
+    return DrawPlot(core, texts, { diagram: Shown(), target, context, scale, fill, ink, font, lab: layout.lab });
   };
 
   // Every readout and the diagram, from the core, for the marker lines now.
@@ -207,7 +198,7 @@ export function MakeMeasurementsPage(core, layout, texts, panel, hooks) {
     PrintDiagrams: (s) => {
       const canvas = document.createElement("canvas");
       Plot(canvas, s, "#ffffff", "#000000");
-      return [{ title: DiagramName(), note: legend.textContent ?? "", width: PlotSize.width, height: PlotSize.height,
+      return [{ title: DiagramName(), note: legend.textContent ?? "", width: layout.lab.controls.PlotBox.width, height: layout.lab.controls.PlotBox.height,
                 canvas }];
     },
   };

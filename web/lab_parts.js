@@ -3,47 +3,71 @@
 // The lab panel's parts, each placed at 1 : 1 in its page as the desktop's
 // panel has them, and a chart drawn by display/ into a canvas.
 
+import { LabContext } from "./readings.js";
+
 /** @typedef {import("./core.js").Core} Core */
 
-// The panel's place at 1 : 1 and the layout's size with it, as on the desktop.
-export const LabArea = { left: 1018, top: 8, width: 300, height: 681 };
-export const LabLayoutSize = { width: 1326, height: 689 };
+/** @typedef {import("./core.js").LabLayout} LabLayout */
 
-// The parts of one page of the panel, each appended to `host`.
-/** @param {HTMLElement} host */
-export function PartsIn(host) {
-  /** @template {HTMLElement} E @param {E} element @param {string} name @param {number} left @param {number} top
-   *  @param {number} width @param {number} height @returns {E} */
-  const Place = (element, name, left, top, width, height) => {
+// The parts of one page of the panel, each appended to `host`, at the place
+// and with the words the lab panel's table gives them (front/lab_layout.h),
+// as on the desktop.
+/** @param {HTMLElement} host @param {LabLayout} lab @param {import("./texts.js").Texts} texts */
+export function PartsIn(host, lab, texts) {
+  /** @param {string|null} source */
+  const tr = (source) => (source ? texts.tr(LabContext, source) : "");
+  /** @param {string} name */
+  const Row = (name) => {
+    const row = lab.controls[name];
+    if (!row) throw new Error(`the lab panel's table has no ${name}`);
+    return row;
+  };
+  // Its name, description and tool tip, as its row has them.
+  /** @param {HTMLElement} element @param {string} name */
+  const Words = (element, name) => {
+    const row = Row(name);
+    if (row.accessible) element.setAttribute("aria-label", tr(row.accessible));
+    if (row.description) element.setAttribute("aria-description", tr(row.description));
+    if (row.tip) element.title = tr(row.tip);
+    return element;
+  };
+  // Placed where the row `at` (by default its own) stands, without words.
+  /** @template {HTMLElement} E @param {E} element @param {string} name @param {string} at @returns {E} */
+  const PlaceAt = (element, name, at = name) => {
+    const row = Row(at);
     element.id = name;
-    Object.assign(element.style, { left: left + "px", top: top + "px", width: width + "px", height: height + "px" });
+    Object.assign(element.style, {
+      left: row.left + "px", top: row.top + "px", width: row.width + "px", height: row.height + "px",
+    });
     host.append(element);
     return element;
   };
-  /** @param {string} name @param {number} left @param {number} top @param {number} width @param {number} height
-   *  @param {string} text */
-  const Label = (name, left, top, width, height, text) => {
-    const e = Place(document.createElement("div"), name, left, top, width, height);
+  /** @template {HTMLElement} E @param {E} element @param {string} name @returns {E} */
+  const Place = (element, name) => {
+    PlaceAt(element, name);
+    Words(element, name);
+    return element;
+  };
+  /** @param {string} name */
+  const Label = (name) => {
+    const e = Place(document.createElement("div"), name);
     e.className = "label";
-    e.textContent = text;
+    e.textContent = tr(Row(name).caption);
     return e;
   };
-  /** @param {string} name @param {number} left @param {number} top @param {number} width @param {number} height
-   *  @param {string} text */
-  const Button = (name, left, top, width, height, text) => {
-    const e = Place(document.createElement("button"), name, left, top, width, height);
+  /** @param {string} name */
+  const Button = (name) => {
+    const e = Place(document.createElement("button"), name);
     e.type = "button";
     e.className = "button";
-    e.textContent = text;
+    e.textContent = tr(Row(name).caption);
     return e;
   };
   // A drop-down list of [text, title] entries.
-  /** @param {string} name @param {number} left @param {number} top @param {number} width @param {number} height
-   *  @param {string} accessible @param {[string, string?][]} entries */
-  const Choice = (name, left, top, width, height, accessible, entries) => {
-    const e = Place(document.createElement("select"), name, left, top, width, height);
+  /** @param {string} name @param {[string, string?][]} entries */
+  const Choice = (name, entries) => {
+    const e = Place(document.createElement("select"), name);
     e.className = "choice";
-    e.setAttribute("aria-label", accessible);
     for (const [text, title] of entries) {
       const option = document.createElement("option");
       option.textContent = text;
@@ -53,19 +77,19 @@ export function PartsIn(host) {
     return e;
   };
   // A canvas that is a picture to a screen reader.
-  /** @param {string} name @param {number} left @param {number} top @param {number} width @param {number} height */
-  const Canvas = (name, left, top, width, height) => {
-    const e = Place(document.createElement("canvas"), name, left, top, width, height);
+  /** @param {string} name */
+  const Canvas = (name) => {
+    const e = Place(document.createElement("canvas"), name);
     e.setAttribute("role", "img");
     return e;
   };
-  return { Place, Label, Button, Choice, Canvas };
+  return { Place, PlaceAt, Words, Label, Button, Choice, Canvas, Caption: (/** @type {string} */ name) => tr(Row(name).caption) };
 }
 
 // A page of the panel, the panel's size.
-/** @param {HTMLElement} panel @param {string} name */
-export function LabPage(panel, name) {
-  const page = PartsIn(panel).Place(document.createElement("div"), name, 0, 0, LabArea.width, LabArea.height);
+/** @param {HTMLElement} panel @param {string} name @param {LabLayout} lab @param {import("./texts.js").Texts} texts */
+export function LabPage(panel, name, lab, texts) {
+  const page = PartsIn(panel, lab, texts).Place(document.createElement("div"), name);
   page.className = "lab-page";
   return page;
 }

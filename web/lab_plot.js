@@ -8,9 +8,6 @@ import { NumberText } from "./texts.js";
 import { LabContext } from "./readings.js";
 import { Sized } from "./lab_parts.js";
 
-// The diagram's size at 1 : 1 and the field the core draws within it.
-export const PlotSize = { width: 284, height: 212 };
-const Field = { left: 30, top: 0, width: 254, height: 184 };
 const Line = 13;  // a line of the diagram's text, pixels at 1 : 1
 
 // Superscript digits for the energy axis' power of ten.
@@ -28,11 +25,14 @@ export const Superscript = (exponent) => String(exponent).replace(/\d/g, (d) => 
  * @property {string} fill
  * @property {string} ink
  * @property {string} font
+ * @property {import("./core.js").LabLayout} lab the diagram's size at 1 : 1 and its field, where the core draws
  */
 
 /** @param {import("./core.js").Core} core @param {import("./texts.js").Texts} texts @param {PlotDrawing} d */
 export function DrawPlot(core, texts, d) {
   const s = d.scale, c = d.context;
+  // The diagram's size at 1 : 1 and the field the core draws within it.
+  const PlotSize = d.lab.controls.PlotBox, Field = d.lab.controls.PlotField;
   /** @param {string} source */
   const tr = (source) => texts.tr(LabContext, source);
   const width = Math.round(PlotSize.width * s), height = Math.round(PlotSize.height * s);

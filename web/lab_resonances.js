@@ -6,7 +6,7 @@
 // display/, and the curve measured on copies of the chain while the run
 // goes on.
 import { Chart } from "./core.js";
-import { LabContext, JoinedReadings, NumberWritten, ReadingWritten } from "./readings.js";
+import { JoinedReadings, NumberWritten, ReadingWritten } from "./readings.js";
 import { DrawChart, LabPage, PartsIn, SetText } from "./lab_parts.js";
 
 // About 5 ms of cycles every 10 ms: the run goes on meanwhile.
@@ -21,19 +21,14 @@ const SliceMs = 10;
 
 // Measuring the resonance curve: "Messen", its progress and "Abbrechen".
 /** @param {ReturnType<typeof PartsIn>} parts @param {import("./core.js").Core} core
- * @param {import("./texts.js").Texts} texts @param {ResonancesHooks} hooks */
-function MakeMeasuring(parts, core, texts, hooks) {
+ * @param {ResonancesHooks} hooks */
+function MakeMeasuring(parts, core, hooks) {
   const { Place, Button } = parts;
-  /** @param {string} source */
-  const tr = (source) => texts.tr(LabContext, source);
-  const measure = Button("MeasureButton", 8, 656, 90, 22, tr("Messen"));
-  measure.setAttribute("aria-description",
-                       tr("Misst Punkte der Resonanzkurve an Kopien der Kette, während die Simulation weiterläuft."));
-  const progress = Place(document.createElement("progress"), "MeasureProgress", 104, 658, 110, 18);
+  const measure = Button("MeasureButton");
+  const progress = Place(document.createElement("progress"), "MeasureProgress");
   progress.max = 100;
   progress.value = 0;
-  progress.setAttribute("aria-label", tr("Fortschritt der Messung"));
-  const cancel = Button("CancelMeasureButton", 220, 656, 72, 22, tr("Abbrechen"));
+  const cancel = Button("CancelMeasureButton");
   cancel.disabled = true;
 
   let slices = 0;
@@ -70,42 +65,33 @@ function MakeMeasuring(parts, core, texts, hooks) {
   };
 }
 
-/** @param {import("./core.js").Core} core @param {import("./texts.js").Texts} texts @param {HTMLElement} panel
- *  @param {ResonancesHooks} hooks */
-export function MakeResonancesPage(core, texts, panel, hooks) {
-  /** @param {string} source */
-  const tr = (source) => texts.tr(LabContext, source);
-  const page = LabPage(panel, "ResonancePage");
+/** @param {import("./core.js").Core} core @param {import("./core.js").LabLayout} lab
+ *  @param {import("./texts.js").Texts} texts @param {HTMLElement} panel @param {ResonancesHooks} hooks */
+export function MakeResonancesPage(core, lab, texts, panel, hooks) {
+  const page = LabPage(panel, "ResonancePage", lab, texts);
   page.hidden = true;
-  const { Place, Label, Button, Canvas } = PartsIn(page);
-  Label("ResonanceLabel", 8, 8, 180, 16, tr("Resonanzen")).classList.add("heading");
-  const toMeasurements = Button("MeasurementsPageButton", 196, 4, 96, 22, tr("Messwerte"));
-  const modeList = Place(document.createElement("select"), "ModeList", 8, 30, 284, 150);
+  const parts = PartsIn(page, lab, texts);
+  const { Place, Label, Button, Canvas } = parts;
+  Label("ResonanceLabel").classList.add("heading");
+  const toMeasurements = Button("MeasurementsPageButton");
+  const modeList = Place(document.createElement("select"), "ModeList");
   modeList.className = "choice modes";
   modeList.size = 8;
-  modeList.setAttribute("aria-label", tr("Eigenfrequenzen"));
-  modeList.title = tr("Eine Eigenfrequenz gewählt: die Anregung schwingt genau mit ihr.");
-  Label("OmegaLabel", 8, 190, 30, 16, tr("ω ="));
-  const omegaBox = Place(document.createElement("input"), "OmegaBox", 40, 186, 120, 22);
+  Label("OmegaLabel");
+  const omegaBox = Place(document.createElement("input"), "OmegaBox");
   omegaBox.className = "number";
   omegaBox.inputMode = "decimal";
-  omegaBox.setAttribute("aria-label", tr("Frequenz ω der Anregung"));
-  const sliderOmega = Button("SliderOmegaButton", 168, 186, 124, 22, tr("wie der Regler"));
-  sliderOmega.setAttribute("aria-description", tr("Der Regler „Frequenz“ bestimmt die Anregung wieder."));
+  const sliderOmega = Button("SliderOmegaButton");
   /** @type {Record<string, HTMLElement>} */
   const readings = {};
-  for (const [name, top, height] of /** @type {[string, number, number][]} */ ([
-    ["WaveSpeedsReading", 214, 80], ["EnergyReading", 296, 32], ["CurveLabel", 330, 16], ["CurveScale", 490, 32],
-    ["BarsLabel", 524, 16], ["BarsScale", 636, 16]])) {
-    readings[name] = Label(name, 8, top, 284, height, "");
+  for (const name of ["WaveSpeedsReading", "EnergyReading", "CurveLabel", "CurveScale", "BarsLabel", "BarsScale"]) {
+    readings[name] = Label(name);
   }
   readings.CurveLabel.classList.add("heading");
   readings.BarsLabel.classList.add("heading");
-  const curve = Canvas("CurveBox", 8, 348, 284, 140);
-  curve.setAttribute("aria-label", tr("Resonanzkurve"));
-  const barsBox = Canvas("BarsBox", 8, 542, 284, 90);
-  barsBox.setAttribute("aria-label", tr("Eigenschwingungen"));
-  const measuring = MakeMeasuring(PartsIn(page), core, texts, hooks);
+  const curve = Canvas("CurveBox");
+  const barsBox = Canvas("BarsBox");
+  const measuring = MakeMeasuring(parts, core, hooks);
 
   /** @param {HTMLCanvasElement} canvas @param {number} chart */
   const Draw = (canvas, chart) =>

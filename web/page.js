@@ -12,7 +12,6 @@ import { MakeAnimation } from "./animation.js";
 import { MakeDescribing } from "./description.js";
 import { MakeExperiments } from "./experiments.js";
 import { MakeLab } from "./lab.js";
-import { LabLayoutSize } from "./lab_parts.js";
 import { MakeHands } from "./hands.js";
 import { MakePanel } from "./panel.js";
 import { MakeRun } from "./run.js";
@@ -147,7 +146,7 @@ async function Start() {
   // --- Fitted to the browser's window, at the device's resolution; wider with the lab view, as on the desktop ---
   let zoom = 1;
   const Fit = () => {
-    const size = lab.shown ? LabLayoutSize : layout;
+    const size = lab.shown ? layout.lab.size : layout;
     const fitting = Fitted(size, { width: window.innerWidth, height: window.innerHeight }, window.devicePixelRatio);
     zoom = fitting.zoom;
     ApplyFit(client, stage, size, fitting);

@@ -21,7 +21,7 @@ HandTool::HandTool(TForm1& form) : QObject(&form), form_(form) {
   holdTimer_.setSingleShot(true);
   connect(&holdTimer_, &QTimer::timeout, this, [this] {
     const WaveMachine& m = form_.Machine();
-    if (ballPressed_ && m.LoopActive && form_.Panel7->isHidden()) {
+    if (ballPressed_ && m.LoopActive && !form_.TheSession().InfoShown()) {
       TakeBall(pressPoint_);
       ShowCursor(form_.AnimationArea(), pressPoint_);
     }
@@ -36,7 +36,7 @@ QPointF HandTool::LayoutPoint(QWidget* widget, const QPoint& at) const {
 Grip HandTool::GripAt(QWidget* widget, const QPointF& point) const {
   // Ball 1 only where the animation area itself is pressed: a shutter over it
   // (or a line) takes the press.
-  return form_.TheSession().GripAt(point.x(), point.y(), widget == form_.AnimationArea() && form_.Panel7->isHidden());
+  return form_.TheSession().GripAt(point.x(), point.y(), widget == form_.AnimationArea() && !form_.TheSession().InfoShown());
 }
 
 // A line moves once it is dragged; the ball is taken once the press has

@@ -223,32 +223,33 @@ LabPanel::LabPanel(TForm1& form, Session& session)
 }
 
 void LabPanel::CreateControls() {
+  using lab::MakeButton;
+  using lab::MakeLabel;
+  using lab::Placed;
   // Two pages at the panel's place: the measurements, and the resonances.
-  MeasurementsPage = new QWidget(this);
-  Place(MeasurementsPage, "MeasurementsPage", 0, 0, Area.width(), Area.height());
+  MeasurementsPage = Placed(new QWidget(this), "MeasurementsPage");
   QWidget* page = MeasurementsPage;
-  MeasurementsLabel = MakeLabel(page, "MeasurementsLabel", 8, 8, 180, 16, tr("Messwerte"));
-  ResonancePageButton = MakeButton(page, "ResonancePageButton", 196, 4, 96, 22, tr("Resonanzen"));
-  ResonancePageButton->setAccessibleDescription(tr("Zeigt die Eigenfrequenzen, die Resonanzkurve und die Eigenschwingungen."));
+  MeasurementsLabel = MakeLabel(page, "MeasurementsLabel");
+  ResonancePageButton = MakeButton(page, "ResonancePageButton");
   MeasurementsLabel->setFont(WindowFont(13, true));
-  FrequencyReading = MakeReading(page, "FrequencyReading", 28, 32);
-  AmplitudeReading = MakeReading(page, "AmplitudeReading", 60);
-  CouplingReading = MakeReading(page, "CouplingReading", 76);
-  TimeStepReading = MakeReading(page, "TimeStepReading", 92);
-  TimeReading = MakeReading(page, "TimeReading", 108);
-  PeriodReading = MakeReading(page, "PeriodReading", 124);
-  SpeedReading = MakeReading(page, "SpeedReading", 140, 32);
-  WavelengthReading = MakeReading(page, "WavelengthReading", 172, 32);
-  MarkerReading = MakeReading(page, "MarkerReading", 204, 32);
+  FrequencyReading = MakeReading(page, "FrequencyReading");
+  AmplitudeReading = MakeReading(page, "AmplitudeReading");
+  CouplingReading = MakeReading(page, "CouplingReading");
+  TimeStepReading = MakeReading(page, "TimeStepReading");
+  TimeReading = MakeReading(page, "TimeReading");
+  PeriodReading = MakeReading(page, "PeriodReading");
+  SpeedReading = MakeReading(page, "SpeedReading");
+  WavelengthReading = MakeReading(page, "WavelengthReading");
+  MarkerReading = MakeReading(page, "MarkerReading");
 
-  DampingReading = MakeReading(page, "DampingReading", 240);
-  DampingSlider = MakeSlider(page, korvando::DampingSlider, 8, 258, 284, 12, tr("Dämpfung"));
+  DampingReading = MakeReading(page, "DampingReading");
+  const LabRect& damping = LabControlNamed("DampingSlider").place;
+  DampingSlider = MakeSlider(page, korvando::DampingSlider, damping.left, damping.top, damping.width, damping.height,
+                             lab::Tr(LabControlNamed("DampingSlider").accessible));
 
-  TempoLabel = MakeLabel(page, "TempoLabel", 8, 282, 60, 16, tr("Tempo"));
-  TempoBox = new QComboBox(page);
-  Place(TempoBox, "TempoBox", 72, 278, 220, 22);
+  TempoLabel = MakeLabel(page, "TempoLabel");
+  TempoBox = Placed(new QComboBox(page), "TempoBox");
   TempoBox->setPalette(QApplication::style()->standardPalette());
-  TempoBox->setAccessibleName(tr("Tempo"));
   TempoLabel->setBuddy(TempoBox);  // a screen reader names the box by its label
   for (const long rate : Tempos) {
     TempoBox->addItem(rate == 0 ? tr("Maschinentempo")
@@ -257,13 +258,9 @@ void LabPanel::CreateControls() {
     TempoBox->setItemData(TempoBox->count() - 1, TempoMeaning(rate), Qt::ToolTipRole);
   }
 
-  StepButton = MakeButton(page, "StepButton", 8, 306, 130, 25, tr("Einzelschritt"));
-  StepButton->setAccessibleDescription(tr("Hält an und rückt die Simulation um die gewählte Schrittweite weiter."));
-  StepSizeBox = new QComboBox(page);
-  Place(StepSizeBox, "StepSizeBox", 146, 308, 146, 22);
+  StepButton = MakeButton(page, "StepButton");
+  StepSizeBox = Placed(new QComboBox(page), "StepSizeBox");
   StepSizeBox->setPalette(QApplication::style()->standardPalette());
-  StepSizeBox->setAccessibleName(tr("Schrittweite"));
-  StepSizeBox->setToolTip(tr("Schrittweite des Einzelschritts"));
   for (const StepSize size : StepSizes) {
     switch (size) {
       case StepSize::Frame: StepSizeBox->addItem(tr("ein Bild")); break;
@@ -273,37 +270,24 @@ void LabPanel::CreateControls() {
     }
   }
 
-  StopwatchReading = MakeReading(page, "StopwatchReading", 340);
-  StopwatchButton = MakeButton(page, "StopwatchButton", 8, 358, 84, 25, tr("Starten"));
-  StopwatchButton->setAccessibleName(tr("Stoppuhr starten"));
-  StopwatchResetButton = MakeButton(page, "StopwatchResetButton", 98, 358, 100, 25, tr("Zurücksetzen"));
-  StopwatchResetButton->setAccessibleName(tr("Stoppuhr zurücksetzen"));
-  StopwatchPulseBox = new QCheckBox(tr("mit Puls"), page);
-  Place(StopwatchPulseBox, "StopwatchPulseBox", 204, 358, 88, 25);
-  StopwatchPulseBox->setAccessibleName(tr("Stoppuhr mit dem Puls"));
-  StopwatchPulseBox->setToolTip(tr("Der Puls startet die Stoppuhr; sie hält an, wenn sein Scheitel die rechte "
-                                   "Markierungslinie erreicht. Die Seite „Resonanzen“ nennt dann seine Geschwindigkeit."));
-  StopwatchPulseBox->setAccessibleDescription(StopwatchPulseBox->toolTip());
+  StopwatchReading = MakeReading(page, "StopwatchReading");
+  StopwatchButton = MakeButton(page, "StopwatchButton");
+  StopwatchResetButton = MakeButton(page, "StopwatchResetButton");
+  StopwatchPulseBox = Placed(new QCheckBox(lab::Tr(LabControlNamed("StopwatchPulseBox").caption), page), "StopwatchPulseBox");
 
-  ExperimentBox = new QComboBox(page);
-  Place(ExperimentBox, "ExperimentBox", 8, 392, 284, 22);
+  ExperimentBox = Placed(new QComboBox(page), "ExperimentBox");
   ExperimentBox->setPalette(QApplication::style()->standardPalette());
-  ExperimentBox->setAccessibleName(tr("Versuche"));
   ExperimentBox->addItem(tr("Versuch starten …"));
   for (const ReadyExperiment& experiment : ReadyExperiments()) ExperimentBox->addItem(NameOf(experiment));
 
-  DiagramBox = new QComboBox(page);
-  Place(DiagramBox, "DiagramBox", 8, 420, 284, 22);
+  DiagramBox = Placed(new QComboBox(page), "DiagramBox");
   DiagramBox->setPalette(QApplication::style()->standardPalette());
   DiagramBox->setFont(WindowFont(13, true));
-  DiagramBox->setAccessibleName(tr("Diagramm"));
-  DiagramBox->view()->setAccessibleName(tr("Diagramm"));  // its list, made by the font's change
+  DiagramBox->view()->setAccessibleName(DiagramBox->accessibleName());  // its list, made by the font's change
   DiagramBox->addItem(tr("Weg-Zeit-Diagramm"));
   DiagramBox->addItem(tr("Energie-Zeit-Diagramm"));
-  PlotLegend = MakeReading(page, "PlotLegend", 444);
-  Plot = new PlotBox(page);
-  Place(Plot, "PlotBox", 8, 462, PlotBox::Size.width(), PlotBox::Size.height());
-  Plot->setAccessibleName(tr("Weg-Zeit-Diagramm"));
+  PlotLegend = MakeReading(page, "PlotLegend");
+  Plot = Placed(new PlotBox(page), "PlotBox");
 
   CreateResonancePage();
 }

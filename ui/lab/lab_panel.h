@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "front/lab_layout.h"
 #include "front/lab_readings.h"
 #include "front/session.h"
 #include "display/plot.h"
@@ -46,8 +47,9 @@ class PlotBox final : public QWidget {
  public:
   // The box at 1 : 1: the numbers' margin on the left, the field, and below
   // it a row of times and one for the time axis' name.
-  static constexpr QSize Size{284, 212};
-  static constexpr QRect Field{30, 0, PlotWidth, PlotHeight};
+  static constexpr QSize Size{LabControlNamed("PlotBox").place.width, LabControlNamed("PlotBox").place.height};
+  static constexpr QRect Field{LabControlNamed("PlotField").place.left, LabControlNamed("PlotField").place.top,
+                               LabControlNamed("PlotField").place.width, LabControlNamed("PlotField").place.height};
 
   explicit PlotBox(QWidget* parent);
   // Draws the displacements of `trace`, or the energy of `energy`, anew at
@@ -116,8 +118,8 @@ class LabPanel final : public QFrame {
  public:
   // The panel's place at 1 : 1, right of the window's layout, and the
   // layout's size with it.
-  static constexpr QRect Area{1018, 8, 300, 681};
-  static constexpr QSize LayoutSize{1326, 689};
+  static constexpr QRect Area{LabArea.left, LabArea.top, LabArea.width, LabArea.height};
+  static constexpr QSize LayoutSize{LabLayoutWidth, LabLayoutHeight};
   static constexpr int RefreshMs = 100;  // the readouts are renewed at most ten times a second
 
   // A panel in `form`'s client area over `machine`, the one the window runs.

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QString>
 
+#include "front/lab_layout.h"
 #include "front/lab_readings.h"
 
 #include "ui/settings/translations.h"
@@ -33,9 +34,34 @@ inline QString Written(const LabReading& reading) {
   return text;
 }
 
-inline QLabel* MakeReading(QWidget* parent, const char* name, int top, int height = 16) {
-  QLabel* label = MakeLabel(parent, name, 8, top, 284, height, QString());
-  label->setWordWrap(height > 16);
+inline QString Tr(const char* source) {
+  return source != nullptr ? QCoreApplication::translate(LabReadingsContext, source) : QString();
+}
+
+// A control of the lab panel at its place in its page, with the name, the
+// description and the tool tip its row gives.
+template <typename Control>
+Control* Placed(Control* control, const char* name) {
+  const LabControl& c = LabControlNamed(name);
+  Place(control, c.name, c.place.left, c.place.top, c.place.width, c.place.height);
+  if (c.accessible != nullptr) control->setAccessibleName(Tr(c.accessible));
+  if (c.description != nullptr) control->setAccessibleDescription(Tr(c.description));
+  if (c.tip != nullptr) control->setToolTip(Tr(c.tip));
+  return control;
+}
+inline QLabel* MakeLabel(QWidget* parent, const char* name) {
+  const LabControl& c = LabControlNamed(name);
+  const LabRect& r = c.place;
+  return Placed(korvando::MakeLabel(parent, c.name, r.left, r.top, r.width, r.height, Tr(c.caption)), name);
+}
+inline QPushButton* MakeButton(QWidget* parent, const char* name) {
+  const LabControl& c = LabControlNamed(name);
+  const LabRect& r = c.place;
+  return Placed(korvando::MakeButton(parent, c.name, r.left, r.top, r.width, r.height, Tr(c.caption)), name);
+}
+inline QLabel* MakeReading(QWidget* parent, const char* name) {
+  QLabel* label = MakeLabel(parent, name);
+  label->setWordWrap(LabControlNamed(name).place.height > 16);
   return label;
 }
 
