@@ -34,8 +34,13 @@ void DrawResonanceCurve(Raster& canvas, const std::vector<CurvePoint>& curve, co
     const int half = 2 * pen;
     for (const CurvePoint& p : measured) {
       const int x = ChartColumn(p.omega, top, w), y = row(p.amplitude);
-      canvas.FillRect(std::max(0, x - half), std::max(0, y - half), std::min(w, x + half + 1), std::min(h, y + half + 1),
-                      ChartMeasured);
+      const int left = std::max(0, x - half), upper = std::max(0, y - half);
+      const int right = std::min(w, x + half + 1), lower = std::min(h, y + half + 1);
+      canvas.FillRect(left, upper, right, lower, ChartMeasured);
+      // Not settled: a hollow square, its inside the field's.
+      if (!p.settled && right - left > 2 * pen && lower - upper > 2 * pen) {
+        canvas.FillRect(left + pen, upper + pen, right - pen, lower - pen, ChartField);
+      }
     }
   }
   const int x = std::clamp(ChartColumn(cursor, top, w) - (pen - 1) / 2, 0, w - pen);

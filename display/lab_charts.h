@@ -24,7 +24,7 @@ int ChartColumn(double omega, double top, int width);
 // drive's amplitude, so the first resonances do not flatten the rest), the
 // eigenfrequencies as light lines and the present ω as a red one, lines
 // round(s) wide at s = height / `baseHeight`; the measured points on it as
-// small dark squares.
+// small dark squares, hollow where a point had not settled.
 void DrawResonanceCurve(Raster& canvas, const std::vector<CurvePoint>& curve, const std::vector<double>& marks,
                         double cursor, double top, double ceiling, int baseHeight,
                         const std::vector<CurvePoint>& measured = {});

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "display/frame.h"
@@ -44,6 +45,7 @@ struct LabReading {
 // and the marker lines' window columns.
 struct LabState {
   RunParameters parameters{};
+  bool exactOmega = false;  // the lab's own ω drives, set to three decimals
   double simTime = 0;
   double damping = 0;
   double stopwatch = 0;
@@ -55,7 +57,10 @@ inline LabState LabStateOf(const WaveMachine& machine, const ControlPositions& c
                            int rightMarker) {
   LabState s;
   s.parameters = WaveMachine::ParametersOf(controls);
-  if (machine.LabOmega > 0) s.parameters.Omega = machine.LabOmega;
+  if (machine.LabOmega > 0) {
+    s.parameters.Omega = machine.LabOmega;
+    s.exactOmega = true;
+  }
   s.simTime = machine.SimTime;
   s.damping = machine.ViscousDamping;
   s.stopwatch = machine.StopwatchTime;
@@ -63,6 +68,11 @@ inline LabState LabStateOf(const WaveMachine& machine, const ControlPositions& c
   s.rightMarker = rightMarker;
   return s;
 }
+
+// The drive's ω with the digits it was set to: the slider's tenths (f to
+// hundredths), or the three decimals of an ω set exactly (f to as many).
+inline int OmegaDecimals(const LabState& s) { return s.exactOmega ? 3 : 1; }
+inline int FrequencyDecimals(const LabState& s) { return s.exactOmega ? 3 : 2; }
 
 // The measurements' page, top to bottom.
 inline std::vector<LabReading> LabReadings(const LabState& s) {
@@ -73,7 +83,7 @@ inline std::vector<LabReading> LabReadings(const LabState& s) {
   r.push_back({"FrequencyReading",
                QT_TRANSLATE_NOOP("korvando::LabPanel",
                                  "Frequenz ω = %1 1/Zeiteinheit,\nf = ω/2π = %2 1/Zeiteinheit"),
-               {fixed(p.Omega, 1), fixed(p.Omega / (2 * Pi), 2)}});
+               {fixed(p.Omega, OmegaDecimals(s)), fixed(p.Omega / (2 * Pi), FrequencyDecimals(s))}});
   r.push_back({"AmplitudeReading", QT_TRANSLATE_NOOP("korvando::LabPanel", "Amplitude A = %1 Anzeigeeinheiten"),
                {fixed(p.Amplitude, 1)}});
   r.push_back({"CouplingReading", QT_TRANSLATE_NOOP("korvando::LabPanel", "Kopplung k = %1 1/Zeiteinheit²"),
@@ -122,7 +132,8 @@ inline LabReading PrintCaption(const LabState& s, Boundary boundary) {
           QT_TRANSLATE_NOOP("korvando::LabPanel",
                             "t = %1 Zeiteinheiten · ω = %2 1/Zeiteinheit (f = %3 1/Zeiteinheit) · A = %4 · k = %5 · %6 · "
                             "γ = %7 1/Zeiteinheit · Markierungen bei %8 und %9 Pendelabständen"),
-          {fixed(s.simTime, 3), fixed(p.Omega, 1), fixed(p.Omega / (2 * Pi), 2), fixed(p.Amplitude, 1),
+          {fixed(s.simTime, 3), fixed(p.Omega, OmegaDecimals(s)), fixed(p.Omega / (2 * Pi), FrequencyDecimals(s)),
+           fixed(p.Amplitude, 1),
            {static_cast<double>(p.Coupling), 0, Form::Whole}, {0, 0, Form::Word, end},
            fixed(s.damping, DecimalsFor(s.damping, 3)), fixed(SpacingsAt(s.leftMarker), 1),
            fixed(SpacingsAt(s.rightMarker), 1)}};
@@ -324,6 +335,28 @@ inline StopwatchWords StopwatchWordsOf(bool running) {
     return {QT_TRANSLATE_NOOP("korvando::LabPanel", "Anhalten"), QT_TRANSLATE_NOOP("korvando::LabPanel", "Stoppuhr anhalten")};
   }
   return {QT_TRANSLATE_NOOP("korvando::LabPanel", "Starten"), QT_TRANSLATE_NOOP("korvando::LabPanel", "Stoppuhr starten")};
+}
+
+// What the measurement of the resonance curve says beside its progress: the
+// time of the chain still to compute while it runs, and how many of the
+// points measured had not settled (drawn hollow, left out of the table).
+inline std::vector<LabReading> MeasurementWords(bool measuring, double timeStillNeeded,
+                                                const std::vector<CurvePoint>& measured) {
+  std::vector<LabReading> r;
+  const auto whole = [](double v) { return ReadingNumber{v, 0, ReadingNumber::Form::Whole}; };
+  if (measuring) {
+    r.push_back({"MeasureProgress",
+                 QT_TRANSLATE_NOOP("korvando::LabPanel", "Noch mindestens %1 Zeiteinheiten der Kette zu rechnen."),
+                 {whole(std::ceil(timeStillNeeded))}});
+  }
+  const auto unsettled = std::count_if(measured.begin(), measured.end(), [](const CurvePoint& p) { return !p.settled; });
+  if (unsettled > 0) {
+    r.push_back({"MeasureProgress",
+                 QT_TRANSLATE_NOOP("korvando::LabPanel",
+                                   "%1 von %2 Punkten nicht eingeschwungen: hohl gezeichnet, nicht in der Tabelle."),
+                 {whole(static_cast<double>(unsettled)), whole(static_cast<double>(measured.size()))}});
+  }
+  return r;
 }
 
 }  // namespace korvando

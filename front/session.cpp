@@ -294,6 +294,7 @@ void Session::StartMeasuring() {
                                                         MeasuredFrequencies(controls_.Checked(), controls_.coupling));
   measured_.clear();
   progress_ = 0;
+  stillNeeded_ = measurement_->TimeStillNeeded();
   Notify();
 }
 
@@ -302,9 +303,14 @@ bool Session::MeasureSlice(long cycles) {
   const bool more = measurement_->Advance(cycles);
   measured_ = measurement_->Points();
   progress_ = measurement_->Progress();
+  stillNeeded_ = measurement_->TimeStillNeeded();
   if (!more) measurement_.reset();
   Notify();
   return more;
+}
+
+std::vector<LabReading> Session::MeasurementWords() const {
+  return korvando::MeasurementWords(Measuring(), stillNeeded_, measured_);
 }
 
 void Session::StopMeasuring() {

@@ -130,6 +130,8 @@ class Session {
   void StopMeasuring();
   bool Measuring() const { return measurement_ != nullptr; }
   double MeasureProgress() const { return progress_; }
+  // The time still to compute and the points that had not settled, in words.
+  std::vector<LabReading> MeasurementWords() const;
   const std::vector<CurvePoint>& Measured() const { return measured_; }
 
   // --- Experiments ------------------------------------------------------------------
@@ -174,6 +176,7 @@ class Session {
   CurveFor measuredFor_;
   std::unique_ptr<ResonanceMeasurement> measurement_;
   double progress_ = 0;
+  double stillNeeded_ = 0;  // simulated time
   std::vector<std::function<void()>> listeners_;
 };
 

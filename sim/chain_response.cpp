@@ -3,6 +3,7 @@
 #include "sim/chain_response.h"
 
 #include <cmath>
+#include <limits>
 
 #include "sim/lab_physics.h"
 
@@ -115,8 +116,13 @@ namespace korvando {
 
 ResonanceMeasurement::ResonanceMeasurement(const ControlPositions& controls, double gamma, int pendulum,
                                            std::vector<double> omegas)
-    : controls_(controls), gamma_(gamma), pendulum_(pendulum), omegas_(std::move(omegas)) {
+    : controls_(controls), gamma_(gamma), pendulum_(pendulum), omegas_(std::move(omegas)),
+      settleTime_(SettleTime(gamma)) {
   if (!omegas_.empty()) StartPoint();
+}
+
+double ResonanceMeasurement::SettleTime(double gamma) {
+  return gamma > 0 ? 2.0 * std::log(1e4) / gamma : std::numeric_limits<double>::infinity();
 }
 
 void ResonanceMeasurement::StartPoint() {
@@ -126,36 +132,82 @@ void ResonanceMeasurement::StartPoint() {
   chain_.SampleParameters(controls_);
   chain_.CommandAN();
   stretchEnd_ = Stretch();
-  stretchSwing_ = 0;
-  lastSwing_ = -1;
-  settledStretches_ = 0;
+  cc_ = ss_ = cs_ = xc_ = xs_ = 0;
+  lastSwing_ = lastChange_ = -1;
+  restingStretches_ = 0;
 }
 
 bool ResonanceMeasurement::Advance(long cycles) {
-  for (long c = 0; c < cycles && points_.size() < omegas_.size(); ++c) {
+  for (long cycle = 0; cycle < cycles && points_.size() < omegas_.size(); ++cycle) {
     chain_.SampleParameters(controls_);
     chain_.SimulationStep();
     chain_.AdvanceSimTime();
-    stretchSwing_ = std::max(stretchSwing_, std::fabs(static_cast<double>(chain_.Chain[static_cast<std::size_t>(pendulum_)].X)));
-    if (chain_.SimTime < stretchEnd_) continue;
-    const bool steady = lastSwing_ > 0 && std::fabs(stretchSwing_ - lastSwing_) <= 0.005 * lastSwing_;
-    settledStretches_ = steady ? settledStretches_ + 1 : 0;
-    if (settledStretches_ >= 3 || chain_.SimTime >= MaxTime) {
-      points_.push_back({chain_.LabOmega, stretchSwing_ / chain_.Amplitude});
-      if (points_.size() < omegas_.size()) StartPoint();
-      continue;
-    }
-    lastSwing_ = stretchSwing_;
-    stretchSwing_ = 0;
-    stretchEnd_ += Stretch();
+    const double x = static_cast<double>(chain_.Chain[static_cast<std::size_t>(pendulum_)].X);
+    const double phase = chain_.LabOmega * chain_.SimTime;
+    const double c = std::cos(phase), s = std::sin(phase);
+    cc_ += c * c;
+    ss_ += s * s;
+    cs_ += c * s;
+    xc_ += x * c;
+    xs_ += x * s;
+    if (chain_.SimTime >= stretchEnd_) EndStretch();
   }
   return points_.size() < omegas_.size();
 }
 
-double ResonanceMeasurement::Stretch() const { return std::max(5 * Period(chain_.LabOmega), 2.0); }
+void ResonanceMeasurement::EndStretch() {
+  // The swing at ω: the amplitude of the fitted a·cos ωt + b·sin ωt, exact
+  // for a steady swing whatever part of a period the stretch's end cuts off.
+  const double det = cc_ * ss_ - cs_ * cs_;
+  const double a = (xc_ * ss_ - xs_ * cs_) / det, b = (xs_ * cc_ - xc_ * cs_) / det;
+  const double swing = std::hypot(a, b);
+  cc_ = ss_ = cs_ = xc_ = xs_ = 0;
+  stretchEnd_ += Stretch();
+  // Where the damping bounds the start-up motion within the time allowed,
+  // that time at least and swings that no longer change; where it cannot
+  // (little or no damping), swings whose changes fall off geometrically and
+  // owe little more.
+  const bool bounded = settleTime_ <= MaxTime;
+  if (lastSwing_ >= 0) {
+    const double change = std::fabs(swing - lastSwing_);
+    // Changes that fall by q a stretch still owe change·q/(1 − q).
+    const double q = lastChange_ > 0 ? change / lastChange_ : 1.0;
+    const double owed = q < 1 ? change * q / (1 - q) : std::numeric_limits<double>::infinity();
+    const bool resting = change <= 1e-9 * swing || (change <= 1e-3 * swing && (bounded || owed <= 1e-3 * swing));
+    restingStretches_ = resting ? restingStretches_ + 1 : 0;
+    lastChange_ = change;
+  }
+  lastSwing_ = swing;
+  if (restingStretches_ >= 3 && chain_.SimTime >= (bounded ? settleTime_ : 0.0)) {
+    TakePoint(true);
+  } else if (chain_.SimTime >= MaxTime) {
+    TakePoint(false);
+  }
+}
+
+void ResonanceMeasurement::TakePoint(bool settled) {
+  points_.push_back({chain_.LabOmega, lastSwing_ / chain_.Amplitude, settled});
+  if (points_.size() < omegas_.size()) StartPoint();
+}
+
+// Whole periods, at least two units of time.
+double ResonanceMeasurement::Stretch() const {
+  const double period = Period(chain_.LabOmega);
+  return std::ceil(2.0 / period) * period;
+}
 
 double ResonanceMeasurement::Progress() const {
-  return omegas_.empty() ? 1.0 : static_cast<double>(points_.size()) / static_cast<double>(omegas_.size());
+  if (omegas_.empty()) return 1.0;
+  const double needs = std::min(settleTime_, MaxTime);
+  const double present = points_.size() < omegas_.size() ? std::min(0.99, chain_.SimTime / needs) : 0.0;
+  return (static_cast<double>(points_.size()) + present) / static_cast<double>(omegas_.size());
+}
+
+double ResonanceMeasurement::TimeStillNeeded() const {
+  if (points_.size() >= omegas_.size()) return 0;
+  const double needs = std::min(settleTime_, MaxTime);
+  const double left = static_cast<double>(omegas_.size() - points_.size() - 1);
+  return std::max(0.0, needs - chain_.SimTime) + left * needs;
 }
 
 }  // namespace korvando

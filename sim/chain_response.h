@@ -52,6 +52,9 @@ double SteadyAmplitude(const ChainSetting& setting, double omega, int pendulum);
 struct CurvePoint {
   double omega;
   double amplitude;
+  // A measured point whose start had not died away within the time allowed
+  // (ResonanceMeasurement::MaxTime): shown as not settled, not as measured.
+  bool settled = true;
 };
 std::vector<CurvePoint> ResonanceCurve(const ChainSetting& setting, int pendulum, double from, double to, int points);
 
@@ -67,14 +70,20 @@ namespace korvando {
 
 // The resonance curve measured on a copy of the chain, point by point, off
 // the screen: at each frequency a chain of its own is driven from rest with
-// the setting's damping until its swing at `pendulum` has settled (the
-// largest swing of each of three stretches of five periods, and at least two
-// units of time, within 0.5 % of the stretch before; at most MaxTime units
-// of time), and that swing is the point. The
-// work goes in slices of cycles, so the window runs on meanwhile.
+// the setting's damping, and the swing of `pendulum` at the drive's
+// frequency is fitted over stretches of whole periods (the component at ω,
+// as a lock-in amplifier takes it). The start-up motion dies at least as
+// fast as e^(−γt/2): a point is taken once that factor is below 10⁻⁴
+// (SettleTime) and the stretches' swings have come to rest, their change
+// and what it still owes (the changes falling geometrically) within 0.1 %.
+// A point that has not settled by MaxTime is kept as not settled. The work
+// goes in slices of cycles, so the window runs on meanwhile.
 class ResonanceMeasurement {
  public:
-  static constexpr double MaxTime = 300.0;
+  static constexpr double MaxTime = 600.0;
+  // The time after which the start-up motion has died to 10⁻⁴ of itself at
+  // damping γ (infinite without damping).
+  static double SettleTime(double gamma);
 
   ResonanceMeasurement(const ControlPositions& controls, double gamma, int pendulum, std::vector<double> omegas);
 
@@ -82,11 +91,16 @@ class ResonanceMeasurement {
   bool Advance(long cycles);
   // The points measured so far, as amplitudes per unit of drive amplitude.
   const std::vector<CurvePoint>& Points() const { return points_; }
-  // How many of the frequencies are done, 0 … 1.
+  // How far the measurement is, 0 … 1: the points done, and the present
+  // one by the time it needs at least.
   double Progress() const;
+  // The simulated time the points still to measure need at least.
+  double TimeStillNeeded() const;
 
  private:
   void StartPoint();
+  void EndStretch();
+  void TakePoint(bool settled);
 
   ControlPositions controls_;
   double gamma_;
@@ -94,10 +108,12 @@ class ResonanceMeasurement {
   std::vector<double> omegas_;
   std::vector<CurvePoint> points_;
   WaveMachine chain_;
-  double stretchEnd_ = 0;    // when the present stretch of five periods ends
-  double stretchSwing_ = 0;  // the largest swing within it
-  double lastSwing_ = -1;    // the stretch before's
-  int settledStretches_ = 0;  // stretches in a row that kept the swing
+  double settleTime_ = 0;              // the least time a point takes
+  double stretchEnd_ = 0;              // when the present stretch of whole periods ends
+  // The sums of the stretch's fit x ≈ a·cos ωt + b·sin ωt (least squares).
+  double cc_ = 0, ss_ = 0, cs_ = 0, xc_ = 0, xs_ = 0;
+  double lastSwing_ = -1, lastChange_ = -1;  // the stretch before's swing and its change
+  int restingStretches_ = 0;                 // stretches in a row that came to rest
   double Stretch() const;
 };
 

@@ -82,7 +82,11 @@ TableRows CurveRows(const std::vector<CurvePoint>& computed, const std::vector<C
   TableRows rows;
   const double none = std::numeric_limits<double>::quiet_NaN();
   for (const CurvePoint& p : computed) rows.push_back({p.omega, p.amplitude, none});
-  for (const CurvePoint& p : measured) rows.push_back({p.omega, SteadyAmplitude(setting, p.omega, pendulum), p.amplitude});
+  // A point that had not settled is no measurement: its row says so by an
+  // empty cell.
+  for (const CurvePoint& p : measured) {
+    rows.push_back({p.omega, SteadyAmplitude(setting, p.omega, pendulum), p.settled ? p.amplitude : none});
+  }
   std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a[0] < b[0]; });
   return rows;
 }

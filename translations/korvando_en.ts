@@ -901,6 +901,14 @@ red: the drive, grey: eigenfrequencies</translation>
         <source>Kopplungsenergie</source>
         <translation>coupling energy</translation>
     </message>
+    <message>
+        <source>Noch mindestens %1 Zeiteinheiten der Kette zu rechnen.</source>
+        <translation>At least %1 more units of time of the chain to compute.</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Punkten nicht eingeschwungen: hohl gezeichnet, nicht in der Tabelle.</source>
+        <translation>%1 of %2 points not settled: drawn hollow, left out of the table.</translation>
+    </message>
 </context>
 <context>
     <name>korvando::QuickGuide</name>

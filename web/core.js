@@ -260,7 +260,9 @@ export const Grip = Object.freeze({ None: 0, Ball: 1, LeftMarker: 2, RightMarker
  * @property {boolean} chosen
  * @property {number} pendulum
  * @property {boolean} measuring
+ * @property {number} progress the measurement's, 0 … 1
  * @property {number} measured
+ * @property {Reading[]} measurement the time still to compute and the points not settled, in words
  */
 /**
  * @typedef {object} PrintPanel

@@ -159,7 +159,8 @@ EMSCRIPTEN_KEEPALIVE const char* kv_resonances() {
                                                {"pendulum", v.curveFor.pendulum},
                                                {"measuring", s.Measuring()},
                                                {"progress", s.MeasureProgress()},
-                                               {"measured", s.Measured().size()}}
+                                               {"measured", s.Measured().size()},
+                                               {"measurement", korvando::ReadingsJson(s.MeasurementWords())}}
                                     .dump());
 }
 

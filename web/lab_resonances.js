@@ -57,10 +57,14 @@ function MakeMeasuring(parts, core, hooks) {
 
   return {
     StopSlices,
-    /** @param {boolean} measuring */
-    Show: (measuring) => {
+    /** @param {boolean} measuring @param {string} state the time still to compute and the points not settled */
+    Show: (measuring, state) => {
       measure.disabled = measuring;
       cancel.disabled = !measuring;
+      if (progress.title !== state) {
+        progress.title = state;
+        progress.setAttribute("aria-description", state);
+      }
     },
   };
 }
@@ -119,7 +123,7 @@ export function MakeResonancesPage(core, lab, texts, panel, hooks) {
       omegaBox.value = NumberWritten(texts.language, { value: r.omega, decimals: 3, form: "fixed" });
     }
     sliderOmega.disabled = !r.chosen;
-    measuring.Show(r.measuring);
+    measuring.Show(r.measuring, r.measurement.map((reading) => ReadingWritten(texts, reading)).join(" "));
     Draw(curve, Chart.Curve);
     Draw(barsBox, Chart.Bars);
     curve.setAttribute("aria-description", readings.CurveLabel.textContent + "; " + readings.CurveScale.textContent);

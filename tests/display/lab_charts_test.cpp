@@ -39,5 +39,27 @@ TEST(ResonanceCurve, PeaksAtItsHighestPointWithMarksAndCursor) {
   EXPECT_EQ(canvas.At(ChartColumn(marks[2], 5.0, 250), 99), ChartMark);
 }
 
+// A measured point is a dark square on the curve; one that had not settled
+// a hollow one, the field showing through.
+TEST(ResonanceCurve, APointNotSettledIsDrawnHollow) {
+  const ChainSetting fixed{Boundary::FixedEnd, 600, 0.5};
+  const std::vector<CurvePoint> curve = ResonanceCurve(fixed, 30, 0.0, 5.0, 500);
+  const auto at = [&](double omega) {
+    return CurvePoint{omega, SteadyAmplitude(fixed, omega, 30)};
+  };
+  CurvePoint settled = at(1.5), unsettled = at(3.5);
+  unsettled.settled = false;
+  Raster canvas(500, 200);  // two pixels of pen: squares of 9 × 9
+  DrawResonanceCurve(canvas, curve, {}, 0.1, 5.0, 1e9, 100, {settled, unsettled});
+  double highest = 0;
+  for (const CurvePoint& p : curve) highest = std::max(highest, p.amplitude);
+  const auto row = [&](double a) { return static_cast<int>(std::lround(199 - a / highest * 199)); };
+  const int x1 = ChartColumn(settled.omega, 5.0, 500), x2 = ChartColumn(unsettled.omega, 5.0, 500);
+  EXPECT_EQ(canvas.At(x1, row(settled.amplitude)), ChartMeasured);
+  EXPECT_EQ(canvas.At(x1 + 3, row(settled.amplitude) + 3), ChartMeasured);
+  EXPECT_EQ(canvas.At(x2 + 4, row(unsettled.amplitude)), ChartMeasured) << "its edge";
+  EXPECT_EQ(canvas.At(x2 + 2, row(unsettled.amplitude) + 2), ChartField) << "its inside";
+}
+
 }  // namespace
 }  // namespace korvando

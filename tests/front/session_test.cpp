@@ -155,6 +155,31 @@ TEST(Session, DampingAndExactOmegaActOnlyWhileTheLabShows) {
   EXPECT_EQ(session.Damping(), 0.3);  // kept for the next time it shows
 }
 
+// An ω set exactly (a resonance from the list, a link) is read with the
+// digits it was set to, not the slider's tenths.
+TEST(Session, AnExactOmegaIsReadWithItsThreeDecimals) {
+  Session session;
+  session.SetLab(true);
+  const auto frequency = [&](const std::vector<LabReading>& readings, const char* name) {
+    for (const LabReading& r : readings) {
+      if (std::string(r.name) == name) return r;
+    }
+    return LabReading{};
+  };
+  LabReading omega = frequency(session.Readings(), "FrequencyReading");
+  EXPECT_EQ(omega.numbers[0].decimals, 1);
+  EXPECT_EQ(omega.numbers[1].decimals, 2);
+  session.ChooseOmega(2.367);
+  omega = frequency(session.Readings(), "FrequencyReading");
+  EXPECT_EQ(omega.numbers[0].value, 2.367);
+  EXPECT_EQ(omega.numbers[0].decimals, 3);
+  EXPECT_EQ(omega.numbers[1].decimals, 3);
+  EXPECT_NEAR(omega.numbers[1].value, 2.367 / (2 * Pi), 1e-12);
+  EXPECT_EQ(session.Caption().numbers[1].decimals, 3);
+  session.SetPosition(SliderName::Frequency, 50);  // the slider decides again
+  EXPECT_EQ(frequency(session.Readings(), "FrequencyReading").numbers[0].decimals, 1);
+}
+
 TEST(Session, BadDampingAndOmegaAreRefused) {
   Session session;
   session.SetDamping(-1);
@@ -263,11 +288,19 @@ TEST(Session, TheMeasurementRunsInSlicesUntilEveryPointIsMeasured) {
   const std::size_t wanted = MeasuredFrequencies(Boundary::FixedEnd, session.Controls().coupling).size();
   double progress = 0;
   int slices = 0;
+  double stillNeeded = 1e300;
   while (session.MeasureSlice(4000)) {
     EXPECT_GE(session.MeasureProgress(), progress);
     progress = session.MeasureProgress();
+    // While it runs, the time still to compute, falling.
+    const std::vector<LabReading> words = session.MeasurementWords();
+    ASSERT_EQ(words.size(), 1u);
+    EXPECT_STREQ(words[0].source, "Noch mindestens %1 Zeiteinheiten der Kette zu rechnen.");
+    EXPECT_LE(words[0].numbers[0].value, stillNeeded);
+    stillNeeded = words[0].numbers[0].value;
     ASSERT_LT(++slices, 100000);
   }
+  EXPECT_TRUE(session.MeasurementWords().empty()) << "done, every point settled";
   EXPECT_GT(slices, 1);  // more than one slice: the front end stays responsive
   EXPECT_FALSE(session.Measuring());
   EXPECT_EQ(session.Measured().size(), wanted);
@@ -277,6 +310,17 @@ TEST(Session, TheMeasurementRunsInSlicesUntilEveryPointIsMeasured) {
   session.SetPosition(SliderName::Coupling, 900);
   session.Resonances();
   EXPECT_TRUE(session.Measured().empty());
+}
+
+// The points that had not settled are counted beside the progress.
+TEST(Session, PointsNotSettledAreCountedInWords) {
+  const std::vector<CurvePoint> measured{{1.0, 2.0}, {1.5, 3.0, false}, {2.0, 0.5, false}};
+  const std::vector<LabReading> words = MeasurementWords(false, 0, measured);
+  ASSERT_EQ(words.size(), 1u);
+  EXPECT_STREQ(words[0].source, "%1 von %2 Punkten nicht eingeschwungen: hohl gezeichnet, nicht in der Tabelle.");
+  EXPECT_EQ(words[0].numbers[0].value, 2);
+  EXPECT_EQ(words[0].numbers[1].value, 3);
+  EXPECT_TRUE(MeasurementWords(false, 0, {{1.0, 2.0}}).empty());
 }
 
 TEST(Session, HidingTheLabStopsAMeasurement) {

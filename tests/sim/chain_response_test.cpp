@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "sim/chain_response.h"
@@ -132,6 +133,86 @@ TEST(ResonanceMeasurement, MeasuredPointsLieOnTheComputedCurve) {
     const double computed = SteadyAmplitude(setting, p.omega, 30);
     EXPECT_NEAR(p.amplitude / computed, 1.0, 0.03) << "at ω = " << p.omega;
   }
+}
+
+// Each point measured on a copy of the chain settles onto the computed curve
+// within 1 %: stiff and soft chains, both ends, little and much damping, on
+// a resonance and between two, the cases a class tries included.
+struct SettleCase {
+  const char* name;
+  int coupling;
+  Boundary boundary;
+  double gamma;
+  int mode;      // on the m-th resonance, or between it and the next
+  bool between;
+  int pendulum;
+  double omega = 0;  // this ω instead
+  int speed = SpeedSlider.start;
+};
+
+class MeasuredPoint : public ::testing::TestWithParam<SettleCase> {};
+
+TEST_P(MeasuredPoint, SettlesWithinOnePercentOfTheComputedCurve) {
+  const SettleCase& c = GetParam();
+  const std::vector<double> modes = Eigenfrequencies(c.boundary, c.coupling, c.mode + 1);
+  const double omega = c.omega > 0 ? c.omega : c.between ? (modes[c.mode - 1] + modes[c.mode]) / 2 : modes[c.mode - 1];
+  ControlPositions controls = ControlsFor(c.boundary, c.coupling);
+  controls.speed = c.speed;
+  ResonanceMeasurement measurement(controls, c.gamma, c.pendulum, {omega});
+  while (measurement.Advance(100'000)) {
+  }
+  ASSERT_EQ(measurement.Points().size(), 1u);
+  const CurvePoint& p = measurement.Points().front();
+  EXPECT_TRUE(p.settled);
+  const double computed = SteadyAmplitude({c.boundary, c.coupling, c.gamma}, omega, c.pendulum);
+  EXPECT_NEAR(p.amplitude / computed, 1.0, 0.01) << "at ω = " << omega << ": " << p.amplitude << " against " << computed;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ResonanceMeasurement, MeasuredPoint,
+    ::testing::Values(SettleCase{"Stiff_Fixed_OnFifth", 2000, Boundary::FixedEnd, 0.1, 5, false, 66 - 1},
+                      // Measured 4.5 % above the curve when the rule was three stretches within 0.5 %.
+                      SettleCase{"Stiff_Fixed_AsATeacherTriedIt", 2000, Boundary::FixedEnd, 0.1, 1, false, 65, 33.54},
+                      // So high on a stiff chain the time step's own response lies 1.8 % below the
+                      // curve at Δt = 0.0005 (settled there: 4.133 against 4.209); at 0.0002, 0.4 %.
+                      SettleCase{"Stiff_Fixed_AsATeacherTriedItHigher", 2000, Boundary::FixedEnd, 0.1, 1, false, 65, 55.9,
+                                 20},
+                      SettleCase{"Stiff_Fixed_BetweenFifthAndSixth", 2000, Boundary::FixedEnd, 0.1, 5, true, 30},
+                      SettleCase{"Stiff_Loose_OnSecond", 2000, Boundary::LooseEnd, 0.3, 2, false, 66},
+                      SettleCase{"Middle_Fixed_OnFirst_LittleDamping", 600, Boundary::FixedEnd, 0.05, 1, false, 30},
+                      SettleCase{"Middle_Fixed_BetweenFirstAndSecond", 600, Boundary::FixedEnd, 0.05, 1, true, 30},
+                      SettleCase{"Middle_Loose_OnThird", 600, Boundary::LooseEnd, 0.1, 3, false, 66},
+                      SettleCase{"Middle_Loose_BetweenThirdAndFourth", 600, Boundary::LooseEnd, 1.0, 3, true, 66},
+                      SettleCase{"Soft_Fixed_OnSecond", 200, Boundary::FixedEnd, 0.2, 2, false, 30},
+                      SettleCase{"Soft_Loose_OnFirst_LittleDamping", 200, Boundary::LooseEnd, 0.05, 1, false, 66},
+                      SettleCase{"Soft_Loose_BetweenFirstAndSecond", 200, Boundary::LooseEnd, 1.0, 1, true, 40}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Without damping at a fixed end the start-up motion has nothing but the
+// chain's ramp to die in: a point that has not come to rest in the time
+// allowed is kept, as not settled.
+TEST(ResonanceMeasurement, APointThatCannotSettleInTimeIsKeptAsNotSettled) {
+  const double omega = Eigenfrequencies(Boundary::FixedEnd, 600, 1).front() * 1.02;
+  ResonanceMeasurement measurement(ControlsFor(Boundary::FixedEnd, 600), 0.0, 30, {omega});
+  EXPECT_GT(measurement.TimeStillNeeded(), 0.0);
+  while (measurement.Advance(200'000)) {
+  }
+  ASSERT_EQ(measurement.Points().size(), 1u);
+  const CurvePoint& p = measurement.Points().front();
+  if (p.settled) {  // come to rest by itself: then on the curve
+    EXPECT_NEAR(p.amplitude / SteadyAmplitude({Boundary::FixedEnd, 600, 0.0}, omega, 30), 1.0, 0.01);
+  }
+  EXPECT_EQ(measurement.TimeStillNeeded(), 0.0);
+}
+
+// The damping says how long a point takes: the start-up motion dies as
+// e^(−γt/2), so 2·ln(10⁴)/γ; none without damping.
+TEST(ResonanceMeasurement, SettleTimeFollowsFromTheDamping) {
+  EXPECT_NEAR(ResonanceMeasurement::SettleTime(0.1), 2 * std::log(1e4) / 0.1, 1e-9);
+  EXPECT_NEAR(std::exp(-0.5 * 0.5 * ResonanceMeasurement::SettleTime(0.5)), 1e-4, 1e-12);
+  EXPECT_TRUE(std::isinf(ResonanceMeasurement::SettleTime(0.0)));
+  ResonanceMeasurement measurement(ControlsFor(Boundary::FixedEnd, 600), 0.2, 30, {1.0, 2.0});
+  EXPECT_NEAR(measurement.TimeStillNeeded(), 2 * ResonanceMeasurement::SettleTime(0.2), 1e-9);
 }
 
 // A chain set in the shape of one normal mode lights that mode's bar alone,

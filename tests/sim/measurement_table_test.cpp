@@ -44,16 +44,18 @@ TEST(MeasurementTable, TraceRowsAreTheSamplesShown) {
 TEST(MeasurementTable, CurveRowsPutTheMeasuredPointsBesideTheComputedOnes) {
   const ChainSetting setting{Boundary::FixedEnd, 600, 0.4};
   const std::vector<CurvePoint> computed = ResonanceCurve(setting, 65, 1.0, 3.0, 3);
-  const std::vector<CurvePoint> measured{{2.5, 0.9}, {1.184, 7.0}};
+  // The point at 2.2 had not settled: no measurement, its cell empty.
+  const std::vector<CurvePoint> measured{{2.5, 0.9}, {1.184, 7.0}, {2.2, 3.0, false}};
   const TableRows rows = CurveRows(computed, measured, setting, 65);
-  ASSERT_EQ(rows.size(), 5u);
-  const std::vector<double> omegas{1.0, 1.184, 2.0, 2.5, 3.0};
+  ASSERT_EQ(rows.size(), 6u);
+  const std::vector<double> omegas{1.0, 1.184, 2.0, 2.2, 2.5, 3.0};
   for (std::size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(rows[i][0], omegas[i]);
     EXPECT_NEAR(rows[i][1], SteadyAmplitude(setting, omegas[i], 65), 1e-12);
   }
   EXPECT_EQ(rows[1][2], 7.0);
-  EXPECT_EQ(rows[3][2], 0.9);
+  EXPECT_TRUE(std::isnan(rows[3][2])) << "not settled";
+  EXPECT_EQ(rows[4][2], 0.9);
   EXPECT_TRUE(std::isnan(rows[0][2]));
   const std::string table = Table({"ω", "berechnet", "gemessen"}, rows, CsvStyle, 3);
   EXPECT_NE(table.find("\r\n1.000,"), std::string::npos) << table;

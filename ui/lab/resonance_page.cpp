@@ -196,6 +196,16 @@ void LabPanel::RefreshResonances() {
   });
   Curve->setAccessibleDescription(CurveLabel->text() + QStringLiteral("; ") + CurveScale->text());
 
+  // The time still to compute and the points that had not settled, told
+  // by the progress bar.
+  QStringList said;
+  for (const LabReading& reading : session_.MeasurementWords()) said << lab::Written(reading);
+  const QString state = said.join(u' ');
+  if (MeasureProgress->toolTip() != state) {
+    MeasureProgress->setToolTip(state);
+    MeasureProgress->setAccessibleDescription(state);
+  }
+
   Bars->Redraw([bars = v.bars](Raster& r) { DrawModeBars(r, bars); });
   Bars->setAccessibleDescription(BarsLabel->text() + QStringLiteral("; ") + BarsScale->text());
 }
