@@ -239,8 +239,10 @@ inline std::vector<LabReading> ResonanceReadings(const WaveMachine& m, int coupl
   if (phase && group) {
     r.push_back({"WaveSpeedsReading",
                  QT_TRANSLATE_NOOP("korvando::LabPanel",
-                                   "Geschwindigkeiten in Pendelabständen je Zeiteinheit:\nPhase ω·λ/2π = %1\n"
-                                   "Gruppe (ein Puls) √k·cos(π/λ) = %2\nlange Wellen √k = %3"),
+                                   "v in Pendelabständen je Zeiteinheit:\n"
+                                   "Phase (harmonische Welle) ω·λ/2π = %1\n"
+                                   "Gruppe (Wellenpaket) √k·cos(π/λ) = %2\n"
+                                   "lange Wellen und ein Puls √k = %3"),
                  {fixed(*phase, 1), fixed(*group, 1), fixed(LongWaveSpeed(coupling), 1)}});
   } else {
     r.push_back({"WaveSpeedsReading", QT_TRANSLATE_NOOP("korvando::LabPanel", "keine Welle: ω über der Grenzfrequenz"),

@@ -778,16 +778,6 @@ f = ω/2π = %2 1/unit of time</translation>
         <translation>%1.  ω = %2 1/unit of time, λ = %3 pendulum spacings</translation>
     </message>
     <message>
-        <source>Geschwindigkeiten in Pendelabständen je Zeiteinheit:
-Phase ω·λ/2π = %1
-Gruppe (ein Puls) √k·cos(π/λ) = %2
-lange Wellen √k = %3</source>
-        <translation>Speeds in pendulum spacings per unit of time:
-phase ω·λ/2π = %1
-group (a pulse) √k·cos(π/λ) = %2
-long waves √k = %3</translation>
-    </message>
-    <message>
         <source>keine Welle: ω über der Grenzfrequenz</source>
         <translation>no wave: ω above the cut-off frequency</translation>
     </message>
@@ -908,6 +898,16 @@ red: the drive, grey: eigenfrequencies</translation>
     <message>
         <source>%1 von %2 Punkten nicht eingeschwungen: hohl gezeichnet, nicht in der Tabelle.</source>
         <translation>%1 of %2 points not settled: drawn hollow, left out of the table.</translation>
+    </message>
+    <message>
+        <source>v in Pendelabständen je Zeiteinheit:
+Phase (harmonische Welle) ω·λ/2π = %1
+Gruppe (Wellenpaket) √k·cos(π/λ) = %2
+lange Wellen und ein Puls √k = %3</source>
+        <translation>v in pendulum spacings per unit of time:
+phase (a harmonic wave) ω·λ/2π = %1
+group (a wave packet) √k·cos(π/λ) = %2
+long waves and a pulse √k = %3</translation>
     </message>
 </context>
 <context>

@@ -254,7 +254,7 @@ TEST(Energy, IsHalfTheSquaredSpeedsAndStretches) {
 }
 
 // A pulse at γ = 0 keeps its energy while it runs through the undamped part
-// of the chain and after the fixed end has reflected it (within 1 %).
+// of the chain (within 1 %), before it reaches the end pendulums.
 TEST(Energy, APulseKeepsItsEnergyAtGammaZero) {
   const ControlPositions controls = ControlsFor(Boundary::FixedEnd, 600);
   WaveMachine m;
@@ -269,6 +269,67 @@ TEST(Energy, APulseKeepsItsEnergyAtGammaZero) {
   const double start = EnergyOf(m).Total();
   RunUntil(m, controls, 1.0);
   EXPECT_NEAR(EnergyOf(m).Total() / start, 1.0, 0.01) << "on its way";
+}
+
+// The pulse of "An" under "Störung" at γ = 0 against what the guide says of
+// it: at a fixed or loose end the damping of pendulums 61 … 65 takes a part
+// at each reflection (a fixed end about 6 %, a loose one about 11 %); the
+// running wave's 60 unseen pendulums of growing damping swallow it but for an
+// echo of about 7 %, back at pendulum 40 two units of time after the pulse.
+struct PulseCase {
+  const char* name;
+  Boundary boundary;
+  double afterOne, afterTwo;  // of the energy at t = 1, at t = 4 and t = 7
+};
+
+class PulseAtAnEnd : public ::testing::TestWithParam<PulseCase> {};
+
+ControlPositions PulseControls(Boundary boundary) {
+  ControlPositions controls = ControlsFor(boundary, PulseCouplingPosition);
+  controls.amplitude = PulseAmplitudePosition;
+  return controls;
+}
+
+TEST_P(PulseAtAnEnd, LosesAPartAtEachReflection) {
+  const ControlPositions controls = PulseControls(GetParam().boundary);
+  WaveMachine m;
+  m.SampleParameters(controls);
+  m.CommandPulse();
+  RunUntil(m, controls, 1.0);
+  const double start = EnergyOf(m).Total();
+  RunUntil(m, controls, 4.0);
+  EXPECT_NEAR(EnergyOf(m).Total() / start, GetParam().afterOne, 0.005);
+  RunUntil(m, controls, 7.0);
+  EXPECT_NEAR(EnergyOf(m).Total() / start, GetParam().afterTwo, 0.005);
+}
+
+INSTANTIATE_TEST_SUITE_P(Energy, PulseAtAnEnd,
+                         ::testing::Values(PulseCase{"FixedEnd", Boundary::FixedEnd, 0.937, 0.880},
+                                           PulseCase{"LooseEnd", Boundary::LooseEnd, 0.887, 0.788}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Energy, TheRunningWavesDampingSendsBackASmallEcho) {
+  const ControlPositions controls = PulseControls(Boundary::RunningWave);
+  WaveMachine m;
+  m.SampleParameters(controls);
+  m.CommandPulse();
+  double pulse = 0, echo = 0, echoAt = 0, start = 0;
+  while (m.SimTime < 8.0) {
+    if (start == 0 && m.SimTime >= 1.0) start = EnergyOf(m).Total();
+    m.SampleParameters(controls);
+    m.SimulationStep();
+    m.AdvanceSimTime();
+    const double x = std::fabs(static_cast<double>(m.Chain[40].X));
+    if (m.SimTime < 2.5) {
+      pulse = std::max(pulse, x);
+    } else if (x > echo) {
+      echo = x;
+      echoAt = m.SimTime;
+    }
+  }
+  EXPECT_NEAR(echo / pulse, 0.07, 0.01);
+  EXPECT_NEAR(echoAt, 3.1, 0.2);
+  EXPECT_LT(EnergyOf(m).Total(), 1e-3 * start) << "the rest swallowed";
 }
 
 // While the lab view records, the chain's energy is kept every 0.025 units
@@ -344,6 +405,8 @@ TEST(StopwatchOnPulse, StopsOnTheCrestAndGivesThePulsesSpeed) {
     ASSERT_TRUE(timed.has_value());
     const double group = *GroupSpeed(m.Omega, m.Coupling), phase = *PhaseSpeed(m.Omega, m.Coupling);
     EXPECT_NEAR(*timed / group, 1.0, 0.05) << "timed " << *timed << ", group " << group << ", phase " << phase;
+    // The pulse is broadband: its crest runs at the long waves' speed √k.
+    EXPECT_NEAR(*timed / LongWaveSpeed(m.Coupling), 1.0, 0.01) << "timed " << *timed;
   }
   WaveMachine idle;
   EXPECT_FALSE(idle.TimedPulseSpeed().has_value()) << "nothing timed yet";

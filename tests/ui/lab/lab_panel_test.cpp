@@ -366,7 +366,7 @@ TEST_F(LabView, TheResonancePageDrivesAtTheChosenEigenfrequency) {
   EXPECT_EQ(form->ScrollBar1->value(), 59) << "the nearest position";
   Machine().SampleParameters(form->ReadControls());
   EXPECT_EQ(Machine().Omega, fifth) << "the drive takes the exact ω";
-  EXPECT_TRUE(panel.WaveSpeedsReading->text().contains(QStringLiteral("Phase ω·λ/2π = ")));
+  EXPECT_TRUE(panel.WaveSpeedsReading->text().contains(QStringLiteral("Phase (harmonische Welle) ω·λ/2π = ")));
   // Below the slider's range: the first harmonic at 1.184.
   emit panel.ModeList->itemActivated(panel.ModeList->item(0));
   EXPECT_EQ(form->ScrollBar1->value(), form->ScrollBar1->minimum());
