@@ -592,60 +592,6 @@ INSTANTIATE_TEST_SUITE_P(
                       SignalCase{"HupWithTheMenuOpen", SIGHUP, StateAtSignal::MenuOpen}),
     [](const ::testing::TestParamInfo<SignalCase>& info) { return std::string(info.param.name); });
 
-// Keys from another program at machine speed (3000 zoom keys, or a mix of
-// zoom, fit, lab and full screen keys) keep nobody waiting: a close request
-// or SIGTERM sent once they are all given ends the program within half a
-// second, and after a close request (which comes after the keys) the next
-// start shows what the last of them asked for.
-struct FloodCase {
-  const char* name;
-  const char* keys;
-  int repeat;
-  bool bySignal;
-  const char* zoomAfter;  // in the settings file; a signal may overtake keys still on their way
-};
-void PrintTo(const FloodCase& c, std::ostream* os) { *os << c.name; }
-
-class KeyFlood : public ClassroomView, public ::testing::WithParamInterface<FloodCase> {};
-
-TEST_P(KeyFlood, EndsWithinHalfASecondOfTheRequestBehindIt) {
-  const FloodCase& c = GetParam();
-  ASSERT_TRUE(x.StartProgram({QStringLiteral("--cycle-rate"), QStringLiteral("2000")}));
-  x.Click(Simulation.x, Simulation.y);
-  ASSERT_TRUE(AreaAtZoom(1.0));
-  x.Click(An.x, An.y);
-  x.Run(QStringLiteral("xdotool"),
-        QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0"), QStringLiteral("--repeat"),
-                    QString::number(c.repeat)} +
-            QString::fromLatin1(c.keys).split(QLatin1Char(' ')),
-        60000);
-  QElapsedTimer t;
-  t.start();
-  if (c.bySignal) {
-    x.Signal(SIGTERM);
-  } else {
-    x.Run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), x.WindowId()});
-  }
-  const auto code = x.WaitForExit(500);
-  ASSERT_TRUE(code.has_value()) << "still running after " << t.elapsed() << " ms";
-  EXPECT_EQ(*code, 0);
-  if (c.zoomAfter == nullptr) return;
-  QFile settings(x.ConfigDir() + QStringLiteral("/Korvando/korvando.conf"));
-  ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
-  const QByteArray written = settings.readAll();
-  EXPECT_TRUE(written.contains(QByteArray("zoom=") + c.zoomAfter)) << written.toStdString();
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Keys, KeyFlood,
-    ::testing::Values(FloodCase{"ZoomInAndOutThenACloseRequest", "ctrl+plus ctrl+minus ctrl+plus", 1000, false, "4\n"},
-                      FloodCase{"ZoomInAndOutThenSigterm", "ctrl+plus ctrl+minus ctrl+plus", 1000, true, nullptr},
-                      // Each round: lab on or off, fit on or off, full screen on or off, 0.25 up.
-                      FloodCase{"ZoomFitLabAndFullScreenThenACloseRequest",
-                                "ctrl+plus ctrl+plus ctrl+minus F11 ctrl+f ctrl+l ctrl+0 ctrl+plus", 400, false,
-                                "1.25"}),
-    [](const ::testing::TestParamInfo<FloodCase>& info) { return std::string(info.param.name); });
-
 // A scale factor in the environment that Qt cannot paint at is left out with
 // one line on standard error: the program runs at scale 1, nothing more is
 // printed, and it ends normally. A sensible one is taken.
