@@ -342,13 +342,15 @@ inline StopwatchWords StopwatchWordsOf(bool running) {
 // What the measurement of the resonance curve says beside its progress: the
 // time of the chain still to compute while it runs, and how many of the
 // points measured had not settled (drawn hollow, left out of the table).
-inline std::vector<LabReading> MeasurementWords(bool measuring, double timeStillNeeded,
+inline std::vector<LabReading> MeasurementWords(bool measuring, double timeStillNeeded, bool atMost,
                                                 const std::vector<CurvePoint>& measured) {
   std::vector<LabReading> r;
   const auto whole = [](double v) { return ReadingNumber{v, 0, ReadingNumber::Form::Whole}; };
   if (measuring) {
+    // With little damping a point may settle any time up to the limit.
     r.push_back({"MeasureProgress",
-                 QT_TRANSLATE_NOOP("korvando::LabPanel", "Noch mindestens %1 Zeiteinheiten der Kette zu rechnen."),
+                 atMost ? QT_TRANSLATE_NOOP("korvando::LabPanel", "Noch höchstens %1 Zeiteinheiten der Kette zu rechnen.")
+                        : QT_TRANSLATE_NOOP("korvando::LabPanel", "Noch mindestens %1 Zeiteinheiten der Kette zu rechnen."),
                  {whole(std::ceil(timeStillNeeded))}});
   }
   const auto unsettled = std::count_if(measured.begin(), measured.end(), [](const CurvePoint& p) { return !p.settled; });

@@ -295,6 +295,7 @@ void Session::StartMeasuring() {
   measured_.clear();
   progress_ = 0;
   stillNeeded_ = measurement_->TimeStillNeeded();
+  stillNeededAtMost_ = measurement_->TimeIsAtMost();
   Notify();
 }
 
@@ -304,13 +305,18 @@ bool Session::MeasureSlice(long cycles) {
   measured_ = measurement_->Points();
   progress_ = measurement_->Progress();
   stillNeeded_ = measurement_->TimeStillNeeded();
-  if (!more) measurement_.reset();
-  Notify();
+  stillNeededAtMost_ = measurement_->TimeIsAtMost();
+  // A slice changes only what the lab reads as it renews itself; the end of
+  // the measurement is a change of state, told.
+  if (!more) {
+    measurement_.reset();
+    Notify();
+  }
   return more;
 }
 
 std::vector<LabReading> Session::MeasurementWords() const {
-  return korvando::MeasurementWords(Measuring(), stillNeeded_, measured_);
+  return korvando::MeasurementWords(Measuring(), stillNeeded_, stillNeededAtMost_, measured_);
 }
 
 void Session::StopMeasuring() {

@@ -177,6 +177,7 @@ class Session {
   std::unique_ptr<ResonanceMeasurement> measurement_;
   double progress_ = 0;
   double stillNeeded_ = 0;  // simulated time
+  bool stillNeededAtMost_ = false;
   std::vector<std::function<void()>> listeners_;
 };
 

@@ -94,8 +94,10 @@ class ResonanceMeasurement {
   // How far the measurement is, 0 … 1: the points done, and the present
   // one by the time it needs at least.
   double Progress() const;
-  // The simulated time the points still to measure need at least.
+  // The simulated time the points still to measure need: at least, where the
+  // damping bounds their settling within MaxTime; else at most (MaxTime each).
   double TimeStillNeeded() const;
+  bool TimeIsAtMost() const { return settleTime_ > MaxTime; }
 
  private:
   void StartPoint();

@@ -909,6 +909,10 @@ phase (a harmonic wave) ω·λ/2π = %1
 group (a wave packet) √k·cos(π/λ) = %2
 long waves and a pulse √k = %3</translation>
     </message>
+    <message>
+        <source>Noch höchstens %1 Zeiteinheiten der Kette zu rechnen.</source>
+        <translation>At most %1 more units of time of the chain to compute.</translation>
+    </message>
 </context>
 <context>
     <name>korvando::QuickGuide</name>

@@ -77,6 +77,12 @@ std::optional<Experiment> Read(bool asLink, std::string_view input, ExperimentEr
   return e;
 }
 
+// A page runs at a steady speed: an experiment of the machine's own tempo
+// (a desktop's) runs at the menu's.
+void KeepASteadySpeed(Session& session) {
+  if (session.CycleRate() == 0) session.SetCycleRate(MenuCycleRate);
+}
+
 // {"ok": false, "message": [the sentence's German source, its values]}.
 Json Refused(const ExperimentError& error) {
   const ExperimentMessageText message = ExperimentErrorText(error);
@@ -112,7 +118,7 @@ EMSCRIPTEN_KEEPALIVE const char* kv_apply_experiment(int asLink, const char* tex
   if (!e) return korvando::Handed(json, korvando::Refused(error).dump());
   korvando::Session& s = ThePage().session;
   s.ApplyExperiment(*e);
-  if (s.CycleRate() == 0) s.SetCycleRate(korvando::MenuCycleRate);
+  korvando::KeepASteadySpeed(s);
   korvando::Json shown = korvando::Shown(*e);
   shown["ok"] = true;
   return korvando::Handed(json, shown.dump());
@@ -138,7 +144,7 @@ EMSCRIPTEN_KEEPALIVE int kv_start_ready(int index) {
   if (index < 0 || index >= static_cast<int>(all.size())) return 0;
   korvando::Session& s = ThePage().session;
   const bool start = s.StartReady(all[static_cast<std::size_t>(index)]);
-  if (s.CycleRate() == 0) s.SetCycleRate(korvando::MenuCycleRate);
+  korvando::KeepASteadySpeed(s);
   return start ? 1 : 0;
 }
 

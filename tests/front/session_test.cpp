@@ -315,12 +315,14 @@ TEST(Session, TheMeasurementRunsInSlicesUntilEveryPointIsMeasured) {
 // The points that had not settled are counted beside the progress.
 TEST(Session, PointsNotSettledAreCountedInWords) {
   const std::vector<CurvePoint> measured{{1.0, 2.0}, {1.5, 3.0, false}, {2.0, 0.5, false}};
-  const std::vector<LabReading> words = MeasurementWords(false, 0, measured);
+  const std::vector<LabReading> words = MeasurementWords(false, 0, false, measured);
   ASSERT_EQ(words.size(), 1u);
   EXPECT_STREQ(words[0].source, "%1 von %2 Punkten nicht eingeschwungen: hohl gezeichnet, nicht in der Tabelle.");
   EXPECT_EQ(words[0].numbers[0].value, 2);
   EXPECT_EQ(words[0].numbers[1].value, 3);
-  EXPECT_TRUE(MeasurementWords(false, 0, {{1.0, 2.0}}).empty());
+  EXPECT_TRUE(MeasurementWords(false, 0, false, {{1.0, 2.0}}).empty());
+  // Without damping to bound it, the time still to compute is the most it takes.
+  EXPECT_STREQ(MeasurementWords(true, 600, true, {})[0].source, "Noch höchstens %1 Zeiteinheiten der Kette zu rechnen.");
 }
 
 TEST(Session, HidingTheLabStopsAMeasurement) {

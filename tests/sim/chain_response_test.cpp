@@ -194,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ResonanceMeasurement, APointThatCannotSettleInTimeIsKeptAsNotSettled) {
   const double omega = Eigenfrequencies(Boundary::FixedEnd, 600, 1).front() * 1.02;
   ResonanceMeasurement measurement(ControlsFor(Boundary::FixedEnd, 600), 0.0, 30, {omega});
-  EXPECT_GT(measurement.TimeStillNeeded(), 0.0);
+  EXPECT_TRUE(measurement.TimeIsAtMost());
+  EXPECT_EQ(measurement.TimeStillNeeded(), ResonanceMeasurement::MaxTime);
   while (measurement.Advance(200'000)) {
   }
   ASSERT_EQ(measurement.Points().size(), 1u);
