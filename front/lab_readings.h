@@ -159,10 +159,10 @@ struct CurveFor {
   int pendulum = 1;
   bool operator==(const CurveFor&) const = default;
 };
-// The curve for the chain's damping `gamma` and the right marker line at
-// window column `rightMarker`.
-inline CurveFor CurveForNow(const ControlPositions& controls, double gamma, int rightMarker) {
-  return {{controls.Checked(), controls.coupling, gamma}, CurvePendulum(controls.Checked(), rightMarker)};
+// The curve for the chain's damping `gamma`, its ends (ideal or not) and the
+// right marker line at window column `rightMarker`.
+inline CurveFor CurveForNow(const ControlPositions& controls, double gamma, bool idealEnds, int rightMarker) {
+  return {{controls.Checked(), controls.coupling, gamma, idealEnds}, CurvePendulum(controls.Checked(), rightMarker)};
 }
 
 // The resonances' page for the right marker line at window column
@@ -178,7 +178,7 @@ struct ResonanceView {
 };
 inline ResonanceView ResonanceViewOf(const WaveMachine& m, const ControlPositions& controls, int rightMarker) {
   ResonanceView v;
-  v.curveFor = CurveForNow(controls, m.ViscousDamping, rightMarker);
+  v.curveFor = CurveForNow(controls, m.ViscousDamping, m.IdealEnds, rightMarker);
   v.omega = m.LabOmega > 0 ? m.LabOmega : WaveMachine::ParametersOf(controls).Omega;
   v.top = CutoffFrequency(controls.coupling);
   v.curve = ResonanceCurve(v.curveFor.setting, v.curveFor.pendulum, v.top / CurvePoints, v.top, CurvePoints);
@@ -248,10 +248,16 @@ inline std::vector<LabReading> ResonanceReadings(const WaveMachine& m, int coupl
     r.push_back({"WaveSpeedsReading", QT_TRANSLATE_NOOP("korvando::LabPanel", "keine Welle: ω über der Grenzfrequenz"),
                  {}});
   }
-  // The pulse the stopwatch timed, beside the two speeds it lies between.
+  // The pulse the stopwatch timed, as a class works it out from what it sees:
+  // the spacings from pendulum 1 to the watched one over the watch's time
+  // less the quarter period after which the crest leaves pendulum 1.
   if (const auto timed = m.TimedPulseSpeed()) {
-    r.push_back({"WaveSpeedsReading", QT_TRANSLATE_NOOP("korvando::LabPanel", "der Puls bis Pendel %1 gestoppt: %2"),
-                 {whole(m.StopwatchPendulum), fixed(*timed, 1)}});
+    r.push_back({"WaveSpeedsReading",
+                 QT_TRANSLATE_NOOP("korvando::LabPanel",
+                                   "Puls 1 bis %1: v = s / t = %2 Pendelabstände /\n"
+                                   "(%3 − %4) Zeiteinheiten = %5"),
+                 {whole(m.StopwatchPendulum), whole(m.StopwatchPendulum - 1.0), fixed(m.StopwatchTime, 3),
+                  fixed(QuarterPeriod(m.Omega), 3), fixed(*timed, 1)}});
   }
   const ChainEnergy e = EnergyOf(m);
   r.push_back({"EnergyReading", QT_TRANSLATE_NOOP("korvando::LabPanel", "Energie E = %1 (Bewegung %2, Kopplung %3)"),

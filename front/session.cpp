@@ -196,10 +196,17 @@ void Session::SetLab(bool shown) {
   Notify();
 }
 
-// The damping and the exact ω act only while the lab view shows.
+// The damping, the ideal ends and the exact ω act only while the lab view shows.
 void Session::TakeLabSettings() {
   machine_.ViscousDamping = lab_ ? machine_.LabDamping : 0.0;
+  machine_.IdealEnds = lab_ && idealEnds_;
   machine_.LabOmega = lab_ ? chosenOmega_ : 0.0;
+}
+
+void Session::SetIdealEnds(bool ideal) {
+  idealEnds_ = ideal;
+  TakeLabSettings();
+  Notify();
 }
 
 void Session::SetDamping(double gamma) {
@@ -289,9 +296,10 @@ const ResonanceView& Session::Resonances() {
 }
 
 void Session::StartMeasuring() {
-  measuredFor_ = CurveForNow(controls_, machine_.ViscousDamping, rightMarker_);
+  measuredFor_ = CurveForNow(controls_, machine_.ViscousDamping, machine_.IdealEnds, rightMarker_);
   measurement_ = std::make_unique<ResonanceMeasurement>(controls_, machine_.ViscousDamping, measuredFor_.pendulum,
-                                                        MeasuredFrequencies(controls_.Checked(), controls_.coupling));
+                                                        MeasuredFrequencies(controls_.Checked(), controls_.coupling),
+                                                        machine_.IdealEnds);
   measured_.clear();
   progress_ = 0;
   stillNeeded_ = measurement_->TimeStillNeeded();
@@ -334,6 +342,7 @@ Experiment Session::CurrentExperiment() const {
   e.rightMarker = rightMarker_;
   e.shutters = shutters_;
   e.gamma = machine_.LabDamping;
+  e.idealEnds = idealEnds_;
   e.omega = chosenOmega_;
   e.cycleRate = cycleRate_;
   e.lab = lab_;
@@ -342,6 +351,7 @@ Experiment Session::CurrentExperiment() const {
 
 void Session::ApplyExperiment(const Experiment& e) {
   SetDamping(e.gamma);
+  SetIdealEnds(e.idealEnds);
   SetLab(e.lab);
   SetPosition(SliderName::Frequency, e.controls.frequency);
   SetPosition(SliderName::Amplitude, e.controls.amplitude);

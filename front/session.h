@@ -99,6 +99,10 @@ class Session {
   void SetDamping(double gamma);
   int DampingPosition() const { return DampingPositionOf(machine_.LabDamping); }
   void SetDampingPosition(int position) { SetDamping(ViscousDampingOf(position)); }
+  // Ideal ends: no damping ramp at a fixed or loose end, so a pulse keeps its
+  // energy there but for γ.
+  bool IdealEnds() const { return idealEnds_; }
+  void SetIdealEnds(bool ideal);
   // The drive at exactly `omega` while the lab view shows (0: the "Frequenz"
   // slider decides again); the slider shows its nearest position.
   void ChooseOmega(double omega);
@@ -138,7 +142,7 @@ class Session {
 
   // The experiment shown now (its zoom is the edition's).
   Experiment CurrentExperiment() const;
-  // Every value in one order: the damping, the lab view, the sliders, the
+  // Every value in one order: the damping, the ideal ends, the lab view, the sliders, the
   // boundary, the marker lines, the shutters, then the exact ω (after the
   // "Frequenz" slider, which would hand the drive back), then the tempo.
   void ApplyExperiment(const Experiment& experiment);
@@ -169,6 +173,7 @@ class Session {
   bool anShows_ = true;     // "AN" in its place, else "AUS"
   BallInHand hand_;
   bool lab_ = false;
+  bool idealEnds_ = false;
   double chosenOmega_ = 0;
   long cycleRate_ = CycleRateSetting.start;
   ResonanceView resonance_;

@@ -61,7 +61,7 @@ std::vector<Complex> FrequencyResponse(const ChainSetting& setting, double omega
   Complex upperU = 0.0, upperD = 1.0;  // row 1: X₁ = 1
   for (int j = 2; j <= last; ++j) {
     const bool end = j == last && setting.boundary != Boundary::FixedEnd;
-    const double damping = (end ? WaveMachine::OwnDamping(j - 1) : WaveMachine::OwnDamping(j)) + setting.gamma;
+    const double damping = WaveMachine::OwnDamping(end ? j - 1 : j, setting.idealEnds, n) + setting.gamma;
     const Complex diagonal = Complex((end ? k : 2 * k) - omega * omega, omega * damping);
     // −k·X_{j−1} with X_{j−1} = upperD + upperU·X_j.
     const Complex pivot = diagonal - k * upperU;
@@ -115,8 +115,8 @@ std::vector<double> ModeAmplitudes(const WaveMachine& machine, Boundary boundary
 namespace korvando {
 
 ResonanceMeasurement::ResonanceMeasurement(const ControlPositions& controls, double gamma, int pendulum,
-                                           std::vector<double> omegas)
-    : controls_(controls), gamma_(gamma), pendulum_(pendulum), omegas_(std::move(omegas)),
+                                           std::vector<double> omegas, bool idealEnds)
+    : controls_(controls), gamma_(gamma), idealEnds_(idealEnds), pendulum_(pendulum), omegas_(std::move(omegas)),
       settleTime_(SettleTime(gamma)) {
   if (!omegas_.empty()) StartPoint();
 }
@@ -129,6 +129,7 @@ void ResonanceMeasurement::StartPoint() {
   chain_ = WaveMachine();
   chain_.LabOmega = omegas_[points_.size()];
   chain_.ViscousDamping = gamma_;
+  chain_.IdealEnds = idealEnds_;
   chain_.SampleParameters(controls_);
   chain_.CommandAN();
   stretchEnd_ = Stretch();

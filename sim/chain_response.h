@@ -9,8 +9,9 @@
 //   x″ᵢ = k·(xᵢ₋₁ + xᵢ₊₁ − 2xᵢ) − cᵢ·x′ᵢ,
 // pendulum 66 held at rest (fixed end) or coupled to its left neighbour
 // alone (loose end); cᵢ is the chain's own damping ramp (none up to
-// pendulum 60) plus the lab view's γ. The running wave's 130 pendulums end in
-// the ramp, which swallows the wave: it has no resonances.
+// pendulum 60; none at all with ideal ends) plus the lab view's γ. The running
+// wave's 130 pendulums end in the ramp, which swallows the wave: it has no
+// resonances.
 #pragma once
 
 #include <complex>
@@ -35,6 +36,7 @@ struct ChainSetting {
   Boundary boundary = Boundary::FixedEnd;
   int coupling = 600;
   double gamma = 0;  // the lab view's damping, on top of the chain's own ramp
+  bool idealEnds = false;  // no ramp at a fixed or loose end
   bool operator==(const ChainSetting&) const = default;
 };
 
@@ -85,7 +87,8 @@ class ResonanceMeasurement {
   // damping γ (infinite without damping).
   static double SettleTime(double gamma);
 
-  ResonanceMeasurement(const ControlPositions& controls, double gamma, int pendulum, std::vector<double> omegas);
+  ResonanceMeasurement(const ControlPositions& controls, double gamma, int pendulum, std::vector<double> omegas,
+                       bool idealEnds = false);
 
   // Runs at most `cycles` cycles; true while points are left to measure.
   bool Advance(long cycles);
@@ -106,6 +109,7 @@ class ResonanceMeasurement {
 
   ControlPositions controls_;
   double gamma_;
+  bool idealEnds_;
   int pendulum_;
   std::vector<double> omegas_;
   std::vector<CurvePoint> points_;

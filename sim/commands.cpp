@@ -3,6 +3,7 @@
 // state. Every command tells the machine's listeners.
 #include <cmath>
 
+#include "sim/lab_physics.h"
 #include "sim/wave_machine.h"
 
 namespace korvando {
@@ -54,7 +55,7 @@ void WaveMachine::WatchForTheCrest() {
 
 std::optional<double> WaveMachine::TimedPulseSpeed() const {
   if (!stoppedOnCrest_ || StopwatchRunning) return std::nullopt;
-  const double travel = StopwatchTime - 3.141592653589793 / (2 * Omega);
+  const double travel = StopwatchTime - QuarterPeriod(Omega);
   if (!(travel > 0)) return std::nullopt;
   return (StopwatchPendulum - 1) / travel;
 }

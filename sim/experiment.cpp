@@ -68,6 +68,10 @@ class Reader {
     }
     return value->get<bool>();
   }
+  bool OptionalFlag(const char* key, bool start) {
+    if (Failed() || !object_.contains(key)) return start;
+    return Flag(key, start);
+  }
   std::optional<double> Number(const char* key) { return NumberOf(Value(key), key); }
   // A number that may be missing.
   std::optional<double> OptionalNumber(const char* key) {
@@ -125,6 +129,7 @@ Json ExperimentObject(const Experiment& e) {
   o["damping"] = std::lround(std::clamp(e.gamma * 50, 0.0, 100.0));
   o["gamma"] = e.gamma;
   o["omega"] = e.omega;
+  o["idealEnds"] = e.idealEnds;
   o["cycleRate"] = e.cycleRate;
   o["lab"] = e.lab;
   o["zoom"] = e.zoom;
@@ -276,6 +281,8 @@ std::optional<Experiment> ParseExperiment(std::string_view document, ExperimentE
       r.Fail(ExperimentError::Kind::BadCycleRate, "cycleRate", CycleRateSetting.minimum, CycleRateSetting.maximum);
     }
   }
+  // Files written before the ideal ends have none.
+  e.idealEnds = r.OptionalFlag(IdealEndsSetting.key, IdealEndsSetting.start);
   e.lab = r.Flag("lab", LabSetting.start);
   if (const auto zoom = r.Number("zoom")) {
     if (ZoomSetting.Valid(*zoom)) {

@@ -20,6 +20,9 @@ inline double CutoffFrequency(int coupling) { return 2.0 * std::sqrt(static_cast
 inline double LongWaveSpeed(int coupling) { return std::sqrt(static_cast<double>(coupling)); }
 
 inline double Period(double omega) { return 2.0 * Pi / omega; }
+// A pulse's crest leaves pendulum 1 a quarter of the drive's period after
+// the pulse starts.
+inline double QuarterPeriod(double omega) { return Pi / (2.0 * omega); }
 
 // The digits after the decimal sign that show `value` with `significant`
 // digits (0,00123 and 1,23 with three); none for 0.

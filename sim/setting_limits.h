@@ -50,5 +50,7 @@ inline constexpr FlagSetting LabSetting{"view/lab", false};
 // (0: the "Frequenz" slider's; otherwise within the limits).
 inline constexpr NumberSetting GammaSetting{"gamma", 0, 0, 2};
 inline constexpr NumberSetting LabOmegaSetting{"omega", 0, 0.001, 100};
+// The lab view's ideal ends: no damping ramp at a fixed or loose end.
+inline constexpr FlagSetting IdealEndsSetting{"idealEnds", false};
 
 }  // namespace korvando

@@ -26,7 +26,8 @@ using DampingTable = std::array<double, ChainCapacity + 1>;
 
 // Damping of each pendulum, tied to its index alone: none up to 60, then
 // rising by 0.1 per pendulum from 0.1 at 61 (6.9 at 129). The running wave
-// dies away in this ramp unseen. Worked out once, exactly as the step would.
+// dies away in this ramp, which sends back an echo of about 7 % of a pulse.
+// Worked out once, exactly as the step would.
 DampingTable MakeDampingRamp() {
   DampingTable ramp{};
   for (int i = 1; i <= ChainCapacity; ++i) {
@@ -35,11 +36,27 @@ DampingTable MakeDampingRamp() {
   return ramp;
 }
 
+const DampingTable& DampingRamp() {
+  static const DampingTable ramp = MakeDampingRamp();
+  return ramp;
+}
+
+// With ideal ends, a fixed or loose end has no ramp at all.
+const DampingTable& DampingOf(bool idealEnds, int pendulumCount) {
+  static const DampingTable none{};
+  return idealEnds && pendulumCount == EndModeCount ? none : DampingRamp();
+}
+
 }  // namespace
 
 double WaveMachine::OwnDamping(int pendulum) {
-  static const DampingTable ramp = MakeDampingRamp();
-  return pendulum >= 1 && pendulum <= ChainCapacity ? ramp[static_cast<std::size_t>(pendulum)] : 0.0;
+  return pendulum >= 1 && pendulum <= ChainCapacity ? DampingRamp()[static_cast<std::size_t>(pendulum)] : 0.0;
+}
+
+double WaveMachine::OwnDamping(int pendulum, bool idealEnds, int pendulumCount) {
+  return pendulum >= 1 && pendulum <= ChainCapacity
+             ? DampingOf(idealEnds, pendulumCount)[static_cast<std::size_t>(pendulum)]
+             : 0.0;
 }
 
 void WaveMachine::DrivePendulumOne() {
@@ -79,13 +96,12 @@ namespace {
 // `prev`. With `Viscous` every pendulum's acceleration loses γ·v as well; the
 // undamped form is the machine's own step, operation for operation.
 template <bool Viscous>
-void Integrate(ChainArray& chain, const ChainArray& prev, double restoring, int k, double dt, int n, double& damping,
-               [[maybe_unused]] double gamma) {
+void Integrate(ChainArray& chain, const ChainArray& prev, const DampingTable& ramp, double restoring, int k, double dt,
+               int n, double& damping, [[maybe_unused]] double gamma) {
   // The parameters stay in their stored types and are widened exactly where
   // they are used, which lets the compiler take them straight from memory
   // instead of spilling extended registers (x87 has only eight).
   const double minusD = -restoring;  // exact: (−D) in any precision
-  static const DampingTable ramp = MakeDampingRamp();
 
   // First pendulum: coupled to its right neighbour only. Damping still holds
   // the previous step's last value; v(1) is 0 here, so it adds nothing.
@@ -147,10 +163,11 @@ void WaveMachine::SimulationStep() {
 
   ChainPrev = Chain;
 
+  const DampingTable& ramp = DampingOf(IdealEnds, PendulumCount);
   if (ViscousDamping == 0) {
-    Integrate<false>(Chain, ChainPrev, RestoringConst, Coupling, TimeStep, PendulumCount, Damping, 0);
+    Integrate<false>(Chain, ChainPrev, ramp, RestoringConst, Coupling, TimeStep, PendulumCount, Damping, 0);
   } else {
-    Integrate<true>(Chain, ChainPrev, RestoringConst, Coupling, TimeStep, PendulumCount, Damping, ViscousDamping);
+    Integrate<true>(Chain, ChainPrev, ramp, RestoringConst, Coupling, TimeStep, PendulumCount, Damping, ViscousDamping);
   }
 }
 

@@ -85,6 +85,10 @@ class WaveMachine {
   // is hidden (the machine then runs as without it).
   double ViscousDamping = 0;
   double LabDamping = 0;
+  // Ideal ends: with a fixed or loose end the chain's own damping ramp is
+  // off, so nothing but γ takes energy from the chain. The running wave keeps
+  // its ramp, which swallows the wave. Off, the chain is the machine's own.
+  bool IdealEnds = false;
   // The drive's ω set exactly in the lab view (a resonance, a value below
   // the slider's range) while it is above 0; at 0 the "Frequenz" slider
   // alone decides, as without the lab view.
@@ -136,8 +140,10 @@ class WaveMachine {
   // The run parameters SampleParameters takes from `controls`.
   static RunParameters ParametersOf(const ControlPositions& controls);
   // The chain's own damping of pendulum i (none up to 60, then 0.1 more per
-  // pendulum), as the step uses it.
+  // pendulum), as the step uses it; none anywhere with ideal ends at a fixed
+  // or loose end.
   static double OwnDamping(int pendulum);
+  static double OwnDamping(int pendulum, bool idealEnds, int pendulumCount);
 
   // Sets pendulum 1 from the active drive (harmonic, release or pulse).
   void DrivePendulumOne();

@@ -852,10 +852,6 @@ red: the drive, grey: eigenfrequencies</translation>
         <translation>The pulse starts the stopwatch; it stops when the crest reaches the right marker line. The “Resonances” page then gives the pulse’s speed.</translation>
     </message>
     <message>
-        <source>der Puls bis Pendel %1 gestoppt: %2</source>
-        <translation>the pulse timed to pendulum %1: %2</translation>
-    </message>
-    <message>
         <source>Energie E</source>
         <translation>Energy E</translation>
     </message>
@@ -912,6 +908,20 @@ long waves and a pulse √k = %3</translation>
     <message>
         <source>Noch höchstens %1 Zeiteinheiten der Kette zu rechnen.</source>
         <translation>At most %1 more units of time of the chain to compute.</translation>
+    </message>
+    <message>
+        <source>Puls 1 bis %1: v = s / t = %2 Pendelabstände /
+(%3 − %4) Zeiteinheiten = %5</source>
+        <translation>Pulse 1 to %1: v = s / t = %2 spacings /
+(%3 − %4) time units = %5</translation>
+    </message>
+    <message>
+        <source>ideale Enden</source>
+        <translation>ideal ends</translation>
+    </message>
+    <message>
+        <source>Am festen und am losen Ende ohne die Dämpfung der Pendel 61 bis 65: ein Puls behält dort seine Energie, bis auf die Dämpfung γ.</source>
+        <translation>At the fixed and the loose end without the damping of pendulums 61 to 65: a pulse keeps its energy there, but for the damping γ.</translation>
     </message>
 </context>
 <context>

@@ -90,6 +90,8 @@ export const Grip = Object.freeze({ None: 0, Ball: 1, LeftMarker: 2, RightMarker
  * @property {() => number} _kv_lab
  * @property {(position: number) => void} _kv_set_damping_position
  * @property {() => number} _kv_damping_position
+ * @property {(on: number) => void} _kv_set_ideal_ends
+ * @property {() => number} _kv_ideal_ends
  * @property {(omega: number) => void} _kv_choose_omega
  * @property {() => number} _kv_chosen_omega
  * @property {(size: number) => void} _kv_single_step
@@ -484,6 +486,9 @@ function LabExports(module, x) {
     /** @param {number} position */
     SetDampingPosition: (position) => module._kv_set_damping_position(position),
     DampingPosition: () => module._kv_damping_position(),
+    /** @param {boolean} on */
+    SetIdealEnds: (on) => module._kv_set_ideal_ends(Flag(on)),
+    IdealEnds: () => module._kv_ideal_ends() !== 0,
     /** @returns {Reading[]} */
     LabReadings: () => Json(module._kv_lab_readings()),
     /** The diagram's legend and description, and the stopwatch button's caption and name.

@@ -51,6 +51,10 @@ EMSCRIPTEN_KEEPALIVE int kv_lab() { return ThePage().session.Lab() ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE void kv_set_damping_position(int position) { ThePage().session.SetDampingPosition(position); }
 EMSCRIPTEN_KEEPALIVE int kv_damping_position() { return ThePage().session.DampingPosition(); }
 
+// The ideal ends (no damping ramp at a fixed or loose end), set and read.
+EMSCRIPTEN_KEEPALIVE void kv_set_ideal_ends(int on) { ThePage().session.SetIdealEnds(on != 0); }
+EMSCRIPTEN_KEEPALIVE int kv_ideal_ends() { return ThePage().session.IdealEnds() ? 1 : 0; }
+
 // The drive at exactly `omega` while the lab view shows (0: the "Frequenz"
 // slider decides again); the slider then stands at its nearest position.
 EMSCRIPTEN_KEEPALIVE void kv_choose_omega(double omega) { ThePage().session.ChooseOmega(omega); }

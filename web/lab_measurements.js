@@ -64,25 +64,33 @@ function MakeTempo(parts, layout, texts, setCycleRate) {
   return ShowTempo;
 }
 
+// A check box in a label at the box's place (the label shows the tool tip),
+// with its caption, name and description from the panel's table.
+/** @param {ReturnType<typeof PartsIn>} parts @param {string} name */
+function CheckBox(parts, name) {
+  const { PlaceAt, Words, Caption } = parts;
+  const label = PlaceAt(document.createElement("label"), name.replace(/Box$/, "Label"), name);
+  label.className = "check";
+  const box = document.createElement("input");
+  box.type = "checkbox";
+  box.id = name;
+  Words(box, name);
+  label.title = box.title;
+  box.removeAttribute("title");
+  label.append(box, document.createTextNode(Caption(name)));
+  return box;
+}
+
 // The stopwatch's buttons and its "mit Puls" box; gives what shows its state.
 /** @param {ReturnType<typeof PartsIn>} parts @param {import("./core.js").Core} core
  * @param {import("./texts.js").Texts} texts @param {() => void} refresh */
 function MakeStopwatch(parts, core, texts, refresh) {
-  const { PlaceAt, Words, Button, Caption } = parts;
+  const { Button } = parts;
   /** @param {string} source */
   const tr = (source) => texts.tr(LabContext, source);
   const stopwatch = Button("StopwatchButton");
   const stopwatchReset = Button("StopwatchResetButton");
-  // The check box in a label at the box's place: the label shows the tool tip.
-  const pulseBox = PlaceAt(document.createElement("label"), "StopwatchPulseLabel", "StopwatchPulseBox");
-  pulseBox.className = "check";
-  const pulse = document.createElement("input");
-  pulse.type = "checkbox";
-  pulse.id = "StopwatchPulseBox";
-  Words(pulse, "StopwatchPulseBox");
-  pulseBox.title = pulse.title;
-  pulse.removeAttribute("title");
-  pulseBox.append(pulse, document.createTextNode(Caption("StopwatchPulseBox")));
+  const pulse = CheckBox(parts, "StopwatchPulseBox");
 
   /** @param {HTMLElement} element @param {string} event @param {() => number} action */
   const Stopwatch = (element, event, action) => element.addEventListener(event, () => {
@@ -126,6 +134,12 @@ export function MakeMeasurementsPage(core, layout, texts, panel, hooks) {
                                   core.SetDampingPosition(position);
                                   hooks.Refresh();
                                 });
+
+  const idealEnds = CheckBox(parts, "IdealEndsBox");
+  idealEnds.addEventListener("change", () => {
+    core.SetIdealEnds(idealEnds.checked);
+    hooks.Refresh();
+  });
 
   const ShowTempo = MakeTempo(parts, layout, texts, hooks.SetCycleRate);
 
@@ -192,7 +206,10 @@ export function MakeMeasurementsPage(core, layout, texts, panel, hooks) {
     /** The table of the diagram shown. */
     Table: () => (Shown() === Diagram.Energy ? MeasurementTable.Energy : MeasurementTable.Displacement),
     /** @param {number} position */
-    ShowDamping: (position) => { damping.value = position; },
+    ShowDamping: (position) => {
+      damping.value = position;
+      idealEnds.checked = core.IdealEnds();
+    },
     // The diagram for the worksheet picture at `s` pixels a pixel.
     /** @param {number} s @returns {import("./pictures.js").PrintDiagram[]} */
     PrintDiagrams: (s) => {

@@ -136,11 +136,14 @@ TEST(Session, DampingAndExactOmegaActOnlyWhileTheLabShows) {
   Session session;
   session.SetDamping(0.3);
   session.ChooseOmega(7.25);
+  session.SetIdealEnds(true);
   EXPECT_EQ(session.Machine().ViscousDamping, 0.0);
   EXPECT_EQ(session.Machine().LabOmega, 0.0);
+  EXPECT_FALSE(session.Machine().IdealEnds);
   session.SetLab(true);
   EXPECT_EQ(session.Machine().ViscousDamping, 0.3);
   EXPECT_EQ(session.Machine().LabOmega, 7.25);
+  EXPECT_TRUE(session.Machine().IdealEnds);
   EXPECT_TRUE(session.Machine().Recording);
   // The slider shows the nearest position and keeps the drive.
   EXPECT_EQ(session.Position(SliderName::Frequency), 73);
@@ -152,7 +155,9 @@ TEST(Session, DampingAndExactOmegaActOnlyWhileTheLabShows) {
   session.SetLab(false);
   EXPECT_EQ(session.Machine().ViscousDamping, 0.0);
   EXPECT_FALSE(session.Machine().Recording);
+  EXPECT_FALSE(session.Machine().IdealEnds);
   EXPECT_EQ(session.Damping(), 0.3);  // kept for the next time it shows
+  EXPECT_TRUE(session.IdealEnds());
 }
 
 // An ω set exactly (a resonance from the list, a link) is read with the
@@ -350,7 +355,9 @@ TEST(Session, AnExperimentKeepsItsExactOmegaAfterItsFrequencySlider) {
   e.rightMarker = 400;
   e.shutters = true;
   e.cycleRate = 500;
+  e.idealEnds = true;
   session.ApplyExperiment(e);
+  EXPECT_TRUE(session.Machine().IdealEnds);
   EXPECT_EQ(session.ChosenOmega(), 5.998);
   EXPECT_EQ(session.Machine().LabOmega, 5.998);
   EXPECT_EQ(session.Machine().ViscousDamping, 0.1);

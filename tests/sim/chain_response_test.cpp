@@ -148,6 +148,7 @@ struct SettleCase {
   int pendulum;
   double omega = 0;  // this ω instead
   int speed = SpeedSlider.start;
+  bool idealEnds = false;
 };
 
 class MeasuredPoint : public ::testing::TestWithParam<SettleCase> {};
@@ -158,13 +159,13 @@ TEST_P(MeasuredPoint, SettlesWithinOnePercentOfTheComputedCurve) {
   const double omega = c.omega > 0 ? c.omega : c.between ? (modes[c.mode - 1] + modes[c.mode]) / 2 : modes[c.mode - 1];
   ControlPositions controls = ControlsFor(c.boundary, c.coupling);
   controls.speed = c.speed;
-  ResonanceMeasurement measurement(controls, c.gamma, c.pendulum, {omega});
+  ResonanceMeasurement measurement(controls, c.gamma, c.pendulum, {omega}, c.idealEnds);
   while (measurement.Advance(100'000)) {
   }
   ASSERT_EQ(measurement.Points().size(), 1u);
   const CurvePoint& p = measurement.Points().front();
   EXPECT_TRUE(p.settled);
-  const double computed = SteadyAmplitude({c.boundary, c.coupling, c.gamma}, omega, c.pendulum);
+  const double computed = SteadyAmplitude({c.boundary, c.coupling, c.gamma, c.idealEnds}, omega, c.pendulum);
   EXPECT_NEAR(p.amplitude / computed, 1.0, 0.01) << "at ω = " << omega << ": " << p.amplitude << " against " << computed;
 }
 
@@ -185,7 +186,12 @@ INSTANTIATE_TEST_SUITE_P(
                       SettleCase{"Middle_Loose_BetweenThirdAndFourth", 600, Boundary::LooseEnd, 1.0, 3, true, 66},
                       SettleCase{"Soft_Fixed_OnSecond", 200, Boundary::FixedEnd, 0.2, 2, false, 30},
                       SettleCase{"Soft_Loose_OnFirst_LittleDamping", 200, Boundary::LooseEnd, 0.05, 1, false, 66},
-                      SettleCase{"Soft_Loose_BetweenFirstAndSecond", 200, Boundary::LooseEnd, 1.0, 1, true, 40}),
+                      SettleCase{"Soft_Loose_BetweenFirstAndSecond", 200, Boundary::LooseEnd, 1.0, 1, true, 40},
+                      // Without the ramp a resonance rises higher, and only γ lets it settle.
+                      SettleCase{"Middle_Fixed_OnFirst_IdealEnds", 600, Boundary::FixedEnd, 0.1, 1, false, 30, 0,
+                                 SpeedSlider.start, true},
+                      SettleCase{"Middle_Loose_BetweenSecondAndThird_IdealEnds", 600, Boundary::LooseEnd, 0.1, 2, true,
+                                 66, 0, SpeedSlider.start, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Without damping at a fixed end the start-up motion has nothing but the
@@ -308,6 +314,83 @@ INSTANTIATE_TEST_SUITE_P(Energy, PulseAtAnEnd,
                          ::testing::Values(PulseCase{"FixedEnd", Boundary::FixedEnd, 0.937, 0.880},
                                            PulseCase{"LooseEnd", Boundary::LooseEnd, 0.887, 0.788}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// With ideal ends nothing takes energy from the chain at γ = 0: the same
+// pulse keeps its energy over ten reflections at either end (31 units of
+// time, each reflection about 3 units apart), looked at every 0.05 units.
+// What is left is the time step's own error in the energy read off: it swings
+// by up to 0.3 % about its value at Δt = 0.0005 and loses nothing; at
+// Δt = 0.0001 it stays within 0.1 %.
+struct IdealEndCase {
+  const char* name;
+  Boundary boundary;
+  int speed;         // Δt = speed / 100000
+  double tolerance;  // of the energy at t = 1
+};
+
+class PulseAtAnIdealEnd : public ::testing::TestWithParam<IdealEndCase> {};
+
+TEST_P(PulseAtAnIdealEnd, KeepsItsEnergyOverTenReflections) {
+  ControlPositions controls = PulseControls(GetParam().boundary);
+  controls.speed = GetParam().speed;
+  WaveMachine m;
+  m.IdealEnds = true;
+  m.SampleParameters(controls);
+  m.CommandPulse();
+  RunUntil(m, controls, 1.0);
+  const double start = EnergyOf(m).Total();
+  double lowest = 1, highest = 1;
+  for (double t = 1.05; t <= 31.0; t += 0.05) {
+    RunUntil(m, controls, t);
+    lowest = std::min(lowest, EnergyOf(m).Total() / start);
+    highest = std::max(highest, EnergyOf(m).Total() / start);
+  }
+  EXPECT_GT(lowest, 1 - GetParam().tolerance);
+  EXPECT_LT(highest, 1 + GetParam().tolerance);
+  EXPECT_NEAR(EnergyOf(m).Total() / start, 1.0, GetParam().tolerance) << "after ten reflections";
+}
+
+INSTANTIATE_TEST_SUITE_P(Energy, PulseAtAnIdealEnd,
+                         ::testing::Values(IdealEndCase{"FixedEnd_FineStep", Boundary::FixedEnd, 10, 0.001},
+                                           IdealEndCase{"LooseEnd_FineStep", Boundary::LooseEnd, 10, 0.001},
+                                           IdealEndCase{"FixedEnd_StartStep", Boundary::FixedEnd, 50, 0.0035},
+                                           IdealEndCase{"LooseEnd_StartStep", Boundary::LooseEnd, 50, 0.0035}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Without them, as the machine has it, the same pulse keeps little after ten
+// reflections: 0.553 at a fixed end, 0.325 at a loose one.
+TEST(Energy, WithoutIdealEndsTenReflectionsTakeMuch) {
+  for (const auto& [boundary, left] : {std::pair{Boundary::FixedEnd, 0.553}, std::pair{Boundary::LooseEnd, 0.325}}) {
+    const ControlPositions controls = PulseControls(boundary);
+    WaveMachine m;
+    m.SampleParameters(controls);
+    m.CommandPulse();
+    RunUntil(m, controls, 1.0);
+    const double start = EnergyOf(m).Total();
+    RunUntil(m, controls, 31.0);
+    EXPECT_NEAR(EnergyOf(m).Total() / start, left, 0.005) << static_cast<int>(boundary);
+  }
+}
+
+// The running wave keeps its ramp with ideal ends: the same pendulums as
+// without, step for step.
+TEST(IdealEnds, LeaveTheRunningWaveAsItIs) {
+  const ControlPositions controls = PulseControls(Boundary::RunningWave);
+  WaveMachine plain, ideal;
+  ideal.IdealEnds = true;
+  for (WaveMachine* m : {&plain, &ideal}) {
+    m->SampleParameters(controls);
+    m->CommandPulse();
+    RunUntil(*m, controls, 4.0);
+  }
+  for (int i = 1; i <= RunningWaveCount; ++i) {
+    EXPECT_EQ(plain.Chain[i].X, ideal.Chain[i].X) << i;
+    EXPECT_EQ(plain.Chain[i].V, ideal.Chain[i].V) << i;
+  }
+  EXPECT_GT(WaveMachine::OwnDamping(100, true, RunningWaveCount), 0.0);
+  EXPECT_EQ(WaveMachine::OwnDamping(63, true, EndModeCount), 0.0);
+  EXPECT_EQ(WaveMachine::OwnDamping(63, false, EndModeCount), WaveMachine::OwnDamping(63));
+}
 
 TEST(Energy, TheRunningWavesDampingSendsBackASmallEcho) {
   const ControlPositions controls = PulseControls(Boundary::RunningWave);

@@ -43,6 +43,7 @@ TEST(ExperimentDocument, WhatIsWrittenReadsBackAsItWas) {
   e.cycleRate = 1000;
   e.lab = true;
   e.zoom = 1.5;
+  e.idealEnds = true;
   const std::string json = ExperimentJson(e);
   EXPECT_NE(json.find("\"format\": \"korvando-experiment\""), std::string::npos) << json;
   EXPECT_NE(json.find("\"boundary\": \"loose end\""), std::string::npos);
@@ -103,6 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"UnknownBoundary", With("running wave", "open end"), Kind::UnknownBoundary, "boundary"},
         FaultCase{"BoundaryNotAText", With("\"running wave\"", "3"), Kind::NotAText, "boundary"},
         FaultCase{"FlagNotBoolean", With("\"shutters\": false", "\"shutters\": 1"), Kind::NotAFlag, "shutters"},
+        FaultCase{"IdealEndsNotBoolean", With("\"lab\": false", "\"lab\": false, \"idealEnds\": \"ja\""), Kind::NotAFlag,
+                  "idealEnds"},
         FaultCase{"DampingOutOfRange", With("\"damping\": 0", "\"damping\": 101"), Kind::OutOfRange, "damping", 0, 100},
         FaultCase{"GammaOutOfRange", With("\"damping\": 0", "\"damping\": 0, \"gamma\": 2.5"), Kind::OutOfRange, "gamma", 0, 2},
         FaultCase{"GammaNotANumber", With("\"damping\": 0", "\"damping\": 0, \"gamma\": \"klein\""), Kind::NotANumber, "gamma"},
@@ -148,6 +151,7 @@ TEST(ExperimentLink, ReadsBackAsWrittenBehindAnyAddress) {
   e.gamma = 0.1;
   e.omega = 5.998;
   e.lab = true;
+  e.idealEnds = true;
   const std::string fragment = ExperimentLinkFragment(e);
   EXPECT_EQ(fragment.rfind("experiment=", 0), 0u);
   EXPECT_EQ(fragment.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_=", 11),

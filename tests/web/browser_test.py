@@ -489,6 +489,27 @@ class BrowserEdition(unittest.TestCase):
             self.assertEqual(heading, "Der Versuch aus dem Link wurde nicht geöffnet.")
             self.assertIn(said, text)
 
+    def test_ideal_ends_come_with_a_link_and_go_with_their_box(self):
+        b = self.browser
+        document = json.dumps({**self.STANDING_WAVE, "idealEnds": True}).encode()
+        b.driver.get("about:blank")
+        b.driver.get(PAGE.as_uri() + "#experiment=" + base64.urlsafe_b64encode(document).decode().rstrip("="))
+        b.wait_for("the page ready", lambda: b.js("return document.body.dataset.ready === 'true'"))
+        b.wait_for("the lab view", lambda: b.shown("LabPanel"))
+        box = b.driver.find_element("id", "IdealEndsBox")
+        self.assertTrue(box.is_selected())
+        self.assertTrue(b.js("return window.korvando.core._kv_ideal_ends() === 1"))
+        self.assertEqual(b.js("return document.getElementById('IdealEndsLabel').textContent"), "ideale Enden")
+        self.assertTrue(b.js("return document.getElementById('IdealEndsBox').getAttribute('aria-description')"))
+        b.click("IdealEndsBox")
+        self.assertFalse(b.js("return window.korvando.core._kv_ideal_ends() === 1"))
+        b.click("IdealEndsBox")
+        address = b.js("return window.korvando.experiments.CopyLink()")
+        b.driver.get("about:blank")
+        b.driver.get(address)
+        b.wait_for("the page ready", lambda: b.js("return document.body.dataset.ready === 'true'"))
+        self.assertTrue(b.js("return window.korvando.core._kv_ideal_ends() === 1"), "the page's own link carries them")
+
     def test_an_experiment_file_opens_and_a_broken_one_changes_nothing(self):
         b = self.browser
         from selenium.webdriver.common.by import By

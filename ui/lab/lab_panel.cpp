@@ -189,6 +189,10 @@ LabPanel::LabPanel(TForm1& form, Session& session)
     session_.SetDampingPosition(position);
     TakeDamping();
   });
+  connect(IdealEndsBox, &QCheckBox::toggled, this, [this](bool on) {
+    session_.SetIdealEnds(on);
+    Refresh();
+  });
   connect(TempoBox, &QComboBox::activated, this, &LabPanel::ChooseTempo);
   connect(StepButton, &QPushButton::clicked, this, &LabPanel::SingleStep);
   connect(ExperimentBox, &QComboBox::activated, this, [this](int index) {
@@ -246,6 +250,7 @@ void LabPanel::CreateControls() {
   const LabRect& damping = LabControlNamed("DampingSlider").place;
   DampingSlider = MakeSlider(page, korvando::DampingSlider, damping.left, damping.top, damping.width, damping.height,
                              lab::Tr(LabControlNamed("DampingSlider").accessible));
+  IdealEndsBox = Placed(new QCheckBox(lab::Tr(LabControlNamed("IdealEndsBox").caption), page), "IdealEndsBox");
 
   TempoLabel = MakeLabel(page, "TempoLabel");
   TempoBox = Placed(new QComboBox(page), "TempoBox");
@@ -304,10 +309,12 @@ void LabPanel::SetShown(bool shown) {
   TakeDamping();
 }
 
-// The slider shows the chosen γ, whoever chose it.
+// The slider shows the chosen γ and the box the ideal ends, whoever chose them.
 void LabPanel::TakeDamping() {
   const QSignalBlocker quiet(DampingSlider);
   DampingSlider->setValue(session_.DampingPosition());
+  const QSignalBlocker quietBox(IdealEndsBox);
+  IdealEndsBox->setChecked(session_.IdealEnds());
   Refresh();
 }
 

@@ -132,7 +132,7 @@ class LabPanel final : public QFrame {
   // Renews every readout and the diagram from the machine and the controls.
   void Refresh();
   // The machine's chosen damping (LabDamping) put in force while the panel
-  // shows, and shown on its slider.
+  // shows, and shown on its slider; the ideal ends shown on their box.
   void TakeDamping();
 
   // The tempo choices' cycle rates, 0 for the machine's own tempo.
@@ -165,6 +165,7 @@ class LabPanel final : public QFrame {
   QLabel* StopwatchReading = nullptr;    // "Stoppuhr …"
   QPushButton* StopwatchButton = nullptr;       // "Starten" / "Anhalten"
   QPushButton* StopwatchResetButton = nullptr;  // "Zurücksetzen"
+  QCheckBox* IdealEndsBox = nullptr;            // "ideale Enden": no damping ramp at a fixed or loose end
   QCheckBox* StopwatchPulseBox = nullptr;       // "mit Puls": the pulse starts it, its crest at the right line stops it
   QComboBox* ExperimentBox = nullptr;    // the ready-made experiments
   enum class Diagram { Displacement, Energy };

@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <set>
@@ -170,6 +171,24 @@ TEST_F(LabView, DampingSliderSetsGammaWhileTheViewShows) {
   view->SetLab(true);
   EXPECT_NEAR(Machine().ViscousDamping, 0.398, 0.0005);
   EXPECT_TRUE(Machine().Recording);
+}
+
+// "ideale Enden" beside the damping: the box sets them, and an experiment
+// that carries them shows them on the box.
+TEST_F(LabView, TheIdealEndsBoxTakesTheRampAwayAtTheEnds) {
+  LabPanel& panel = Panel();
+  EXPECT_FALSE(panel.IdealEndsBox->isChecked());
+  EXPECT_EQ(panel.IdealEndsBox->text(), QStringLiteral("ideale Enden"));
+  EXPECT_FALSE(panel.IdealEndsBox->accessibleDescription().isEmpty());
+  panel.IdealEndsBox->setChecked(true);
+  EXPECT_TRUE(Machine().IdealEnds);
+  EXPECT_TRUE(form->TheSession().CurrentExperiment().idealEnds);
+  Experiment e = form->TheSession().CurrentExperiment();
+  e.idealEnds = false;
+  form->TheSession().ApplyExperiment(e);
+  panel.TakeDamping();
+  EXPECT_FALSE(panel.IdealEndsBox->isChecked());
+  EXPECT_FALSE(Machine().IdealEnds);
 }
 
 // None at the left end, then 0.001 to 2 on a logarithmic scale, a hundred
@@ -444,7 +463,20 @@ TEST_F(LabView, TheStopwatchTimesAPulseToTheRightLine) {
   ASSERT_TRUE(Machine().TimedPulseSpeed().has_value());
   EXPECT_NEAR(*Machine().TimedPulseSpeed() / *GroupSpeed(Machine().Omega, Machine().Coupling), 1.0, 0.05);
   panel.ShowResonances(true);
-  EXPECT_TRUE(panel.WaveSpeedsReading->text().contains(QStringLiteral("der Puls bis Pendel 40 gestoppt: ")));
+  // A class works the speed out from what it reads: the spacings over the
+  // watch's time less the quarter period before the crest leaves pendulum 1.
+  const QString shown = panel.WaveSpeedsReading->text();
+  const QRegularExpression timed(QStringLiteral(
+      "Puls 1 bis 40: v = s / t = (\\d+) Pendelabstände /\n\\(([\\d,]+) − ([\\d,]+)\\) Zeiteinheiten = ([\\d,]+)"));
+  const QRegularExpressionMatch match = timed.match(shown);
+  ASSERT_TRUE(match.hasMatch()) << shown.toStdString();
+  const QLocale german(QLocale::German);
+  const double s = match.captured(1).toDouble(), watch = german.toDouble(match.captured(2)),
+               quarter = german.toDouble(match.captured(3)), v = german.toDouble(match.captured(4));
+  EXPECT_EQ(s, 39);
+  EXPECT_NEAR(watch, Machine().StopwatchTime, 0.0005) << "the watch's own reading";
+  EXPECT_NEAR(s / (watch - quarter), v, 0.05) << "reproduced from the shown numbers";
+  EXPECT_NEAR(v / LongWaveSpeed(Machine().Coupling), 1.0, 0.015) << "a pulse runs at √k";
   EXPECT_EQ(panel.StopwatchButton->text(), QStringLiteral("Starten"));
 }
 
