@@ -93,6 +93,12 @@ def equations(html):
     return [framed.strip(), ends.strip()]
 
 
+def numbers(html):
+    """The numbers the page's text says (the pendulums shown and computed), without markup and comments."""
+    text = re.sub(r"<!--.*?-->|<[^>]*>|&#\d+;", " ", html, flags=re.S)
+    return collections.Counter(re.findall(r"\d+", text))
+
+
 def info_page_faults(source_dir, code):
     page = source_dir / "assets" / f"info_{code}.html"
     if not page.exists():
@@ -107,8 +113,8 @@ def info_page_faults(source_dir, code):
             faults.append(f"{page.name}: the equations differ from the German page's")
     except AttributeError:
         faults.append(f"{page.name}: the equations are missing")
-    if "Euler" not in html or "65" not in html or "60" not in html:
-        faults.append(f"{page.name}: the method or the pendulums' numbers are missing")
+    if numbers(html) != numbers(german):
+        faults.append(f"{page.name}: the numbers {sorted(numbers(html))} differ from the German page's {sorted(numbers(german))}")
     return faults
 
 
@@ -234,6 +240,7 @@ class EachFaultIsFound(unittest.TestCase):
             ("a wrong language", replace_in(ts, f'language="{code}"', 'language="de"'), "language="),
             ("a source missing", replace_in(ts, "<source>Reset</source>", "<source>Reset!</source>"), "missing"),
             ("the info page missing", lambda tree: (tree / f"assets/info_{code}.html").unlink(), "no info page"),
+            ("a number changed", replace_in(f"assets/info_{code}.html", "65", "64"), "numbers"),
             ("an equation changed", replace_in(f"assets/info_{code}.html", "2&#183;<i>x</i>", "3&#183;<i>x</i>"),
              "equations"),
             ("the desktop comment missing", replace_in(f"assets/{APP_ID}.desktop", f"Comment[{code}]=", f"X-Comment[{code}]="),
