@@ -841,7 +841,7 @@ rosso: l’eccitazione, grigio: frequenze proprie</translation>
     </message>
     <message>
         <source>mit Puls</source>
-        <translation>con impulso</translation>
+        <translation>a impulso</translation>
     </message>
     <message>
         <source>Stoppuhr mit dem Puls</source>
