@@ -904,7 +904,7 @@ czerwony: pobudzanie, szary: częstości własne</translation>
 Phase (harmonische Welle) ω·λ/2π = %1
 Gruppe (Wellenpaket) √k·cos(π/λ) = %2
 lange Wellen und ein Puls √k = %3</source>
-        <translation>v w odstępach między wahadłami na jednostkę czasu:
+        <translation>v w odstępach wahadeł na jednostkę czasu:
 fazowa (fala harmoniczna) ω·λ/2π = %1
 grupowa (paczka falowa) √k·cos(π/λ) = %2
 fale długie i impuls √k = %3</translation>

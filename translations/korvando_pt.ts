@@ -904,7 +904,7 @@ vermelho: excitação, cinzento: freq. próprias</translation>
 Phase (harmonische Welle) ω·λ/2π = %1
 Gruppe (Wellenpaket) √k·cos(π/λ) = %2
 lange Wellen und ein Puls √k = %3</source>
-        <translation>v em distâncias entre pêndulos por unidade de tempo:
+        <translation>v em dist. entre pêndulos por unidade de tempo:
 fase (onda harmónica) ω·λ/2π = %1
 grupo (pacote de ondas) √k·cos(π/λ) = %2
 ondas longas e um pulso √k = %3</translation>

@@ -904,7 +904,7 @@ rot: die Anregung, grau: Eigenfrequenzen</source>
 Phase (harmonische Welle) ω·λ/2π = %1
 Gruppe (Wellenpaket) √k·cos(π/λ) = %2
 lange Wellen und ein Puls √k = %3</source>
-        <translation>v у відстанях між маятниками за одиницю часу:
+        <translation>v у відстанях між маятниками за од. часу:
 фазова (гармонічна хвиля) ω·λ/2π = %1
 групова (хвильовий пакет) √k·cos(π/λ) = %2
 довгі хвилі та імпульс √k = %3</translation>
