@@ -897,7 +897,7 @@ rood: de aandrijving, grijs: eigenfrequenties</translation>
     </message>
     <message>
         <source>%1 von %2 Punkten nicht eingeschwungen: hohl gezeichnet, nicht in der Tabelle.</source>
-        <translation>%1 van %2 punten niet ingeschommeld: hol getekend, niet in de tabel.</translation>
+        <translation>%1 van %2 punten niet stabiel: hol getekend, niet in de tabel.</translation>
     </message>
     <message>
         <source>v in Pendelabständen je Zeiteinheit:

@@ -20,11 +20,11 @@
     </message>
     <message>
         <source>Startet an das Fenster angepasst.</source>
-        <translation>Uruchamia dopasowany do okna.</translation>
+        <translation>Uruchamia program dopasowany do okna.</translation>
     </message>
     <message>
         <source>Startet im Vollbild.</source>
-        <translation>Uruchamia na pełnym ekranie.</translation>
+        <translation>Uruchamia program na pełnym ekranie.</translation>
     </message>
     <message>
         <source>Sprache der Oberfläche: de (Deutsch) oder en (Englisch); ohne die Option die Sprache der Arbeitsumgebung.</source>
@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>Das erste Pendel folgt einer Störung, einem einzelnen Puls.</source>
-        <translation>Pierwsze wahadło wykonuje zaburzenie, pojedynczy impuls.</translation>
+        <translation>Pierwsze wahadło podąża za zaburzeniem, pojedynczym impulsem.</translation>
     </message>
     <message>
         <source>Das erste Pendel klingt ohne Anregung ab.</source>

@@ -893,7 +893,7 @@ vermelho: excitação, cinzento: freq. próprias</translation>
     </message>
     <message>
         <source>Noch mindestens %1 Zeiteinheiten der Kette zu rechnen.</source>
-        <translation>Faltam calcular pelo menos %1 unidades de tempo da cadeia.</translation>
+        <translation>Falta calcular pelo menos %1 unidades de tempo da cadeia.</translation>
     </message>
     <message>
         <source>%1 von %2 Punkten nicht eingeschwungen: hohl gezeichnet, nicht in der Tabelle.</source>
@@ -911,7 +911,7 @@ ondas longas e um pulso √k = %3</translation>
     </message>
     <message>
         <source>Noch höchstens %1 Zeiteinheiten der Kette zu rechnen.</source>
-        <translation>Faltam calcular no máximo %1 unidades de tempo da cadeia.</translation>
+        <translation>Falta calcular no máximo %1 unidades de tempo da cadeia.</translation>
     </message>
 </context>
 <context>

@@ -36,11 +36,11 @@
     </message>
     <message>
         <source>korvando: Keine Anzeige ist erreichbar.</source>
-        <translation>korvando: Жоден дисплей не доступний.</translation>
+        <translation>korvando: Жоден дисплей недоступний.</translation>
     </message>
     <message>
         <source>korvando: Die Anzeige „%1“ ist nicht erreichbar.</source>
-        <translation>korvando: Дисплей «%1» не доступний.</translation>
+        <translation>korvando: Дисплей «%1» недоступний.</translation>
     </message>
     <message>
         <source>korvando: %1 „korvando --help“ zeigt die Optionen.</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>korvando: Keine Anzeige ist erreichbar: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.</source>
-        <translation>korvando: Жоден дисплей не доступний: не задано ні DISPLAY, ні WAYLAND_DISPLAY.</translation>
+        <translation>korvando: Жоден дисплей недоступний: не задано ні DISPLAY, ні WAYLAND_DISPLAY.</translation>
     </message>
     <message>
         <source>Startet mit dem Zoomfaktor F (%1 bis %2).</source>
@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>Das erste Pendel folgt einer Störung, einem einzelnen Puls.</source>
-        <translation>Перший маятник виконує збурення, один імпульс.</translation>
+        <translation>Перший маятник слідує за збуренням, одним імпульсом.</translation>
     </message>
     <message>
         <source>Das erste Pendel klingt ohne Anregung ab.</source>
