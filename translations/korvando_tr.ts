@@ -1002,7 +1002,7 @@ uzun dalgalar ve bir atma √k = %3</translation>
     </message>
     <message>
         <source>Leertaste</source>
-        <translation>Boşluk</translation>
+        <translation>Boşluk tuşu</translation>
     </message>
     <message>
         <source>Drückt die Schaltfläche mit dem Rahmen oder wählt das Optionsfeld.</source>
