@@ -852,10 +852,6 @@ rosso: l’eccitazione, grigio: frequenze proprie</translation>
         <translation>L’impulso avvia il cronometro; si ferma quando la sua cresta raggiunge la linea di riferimento destra. La pagina «Risonanze» indica poi la sua velocità.</translation>
     </message>
     <message>
-        <source>der Puls bis Pendel %1 gestoppt: %2</source>
-        <translation>l’impulso cronometrato fino al pendolo %1: %2</translation>
-    </message>
-    <message>
         <source>Energie E</source>
         <translation>Energia E</translation>
     </message>
@@ -912,6 +908,20 @@ onde lunghe e un impulso √k = %3</translation>
     <message>
         <source>Noch höchstens %1 Zeiteinheiten der Kette zu rechnen.</source>
         <translation>Restano da calcolare al massimo %1 unità di tempo della catena.</translation>
+    </message>
+    <message>
+        <source>Puls 1 bis %1: v = s / t = %2 Pendelabstände /
+(%3 − %4) Zeiteinheiten = %5</source>
+        <translation>Impulso 1–%1: v = s / t = %2 distanze /
+(%3 − %4) unità di tempo = %5</translation>
+    </message>
+    <message>
+        <source>ideale Enden</source>
+        <translation>estremi ideali</translation>
+    </message>
+    <message>
+        <source>Am festen und am losen Ende ohne die Dämpfung der Pendel 61 bis 65: ein Puls behält dort seine Energie, bis auf die Dämpfung γ.</source>
+        <translation>All’estremo fisso e a quello libero senza lo smorzamento dei pendoli da 61 a 65: lì un impulso conserva la sua energia, salvo lo smorzamento γ.</translation>
     </message>
 </context>
 <context>

@@ -852,10 +852,6 @@ rood: de aandrijving, grijs: eigenfrequenties</translation>
         <translation>De puls start de stopwatch; die stopt wanneer de top van de puls de rechter markeerlijn bereikt. De pagina “Resonanties” noemt dan zijn snelheid.</translation>
     </message>
     <message>
-        <source>der Puls bis Pendel %1 gestoppt: %2</source>
-        <translation>de puls getimed tot slinger %1: %2</translation>
-    </message>
-    <message>
         <source>Energie E</source>
         <translation>Energie E</translation>
     </message>
@@ -912,6 +908,20 @@ lange golven en een puls √k = %3</translation>
     <message>
         <source>Noch höchstens %1 Zeiteinheiten der Kette zu rechnen.</source>
         <translation>Nog hoogstens %1 tijdseenheden van de keten te berekenen.</translation>
+    </message>
+    <message>
+        <source>Puls 1 bis %1: v = s / t = %2 Pendelabstände /
+(%3 − %4) Zeiteinheiten = %5</source>
+        <translation>Puls 1 tot %1: v = s / t = %2 slingerafstanden /
+(%3 − %4) tijdseenheden = %5</translation>
+    </message>
+    <message>
+        <source>ideale Enden</source>
+        <translation>ideale uiteinden</translation>
+    </message>
+    <message>
+        <source>Am festen und am losen Ende ohne die Dämpfung der Pendel 61 bis 65: ein Puls behält dort seine Energie, bis auf die Dämpfung γ.</source>
+        <translation>Aan het vaste en het losse uiteinde zonder de demping van slingers 61 tot 65: een puls houdt daar zijn energie, op de demping γ na.</translation>
     </message>
 </context>
 <context>

@@ -852,10 +852,6 @@ czerwony: pobudzanie, szary: częstości własne</translation>
         <translation>Impuls uruchamia stoper; zatrzymuje się on, gdy grzbiet impulsu dotrze do prawej linii znacznikowej. Strona „Rezonanse” podaje wtedy jego prędkość.</translation>
     </message>
     <message>
-        <source>der Puls bis Pendel %1 gestoppt: %2</source>
-        <translation>impuls zmierzony do wahadła %1: %2</translation>
-    </message>
-    <message>
         <source>Energie E</source>
         <translation>Energia E</translation>
     </message>
@@ -912,6 +908,20 @@ fale długie i impuls √k = %3</translation>
     <message>
         <source>Noch höchstens %1 Zeiteinheiten der Kette zu rechnen.</source>
         <translation>Do obliczenia zostaje jeszcze co najwyżej %1 jednostki czasu łańcucha.</translation>
+    </message>
+    <message>
+        <source>Puls 1 bis %1: v = s / t = %2 Pendelabstände /
+(%3 − %4) Zeiteinheiten = %5</source>
+        <translation>Impuls 1–%1: v = s / t = %2 odstępów /
+(%3 − %4) jedn. czasu = %5</translation>
+    </message>
+    <message>
+        <source>ideale Enden</source>
+        <translation>idealne końce</translation>
+    </message>
+    <message>
+        <source>Am festen und am losen Ende ohne die Dämpfung der Pendel 61 bis 65: ein Puls behält dort seine Energie, bis auf die Dämpfung γ.</source>
+        <translation>Na końcu sztywnym i swobodnym bez tłumienia wahadeł 61–65: impuls zachowuje tam swoją energię, poza tłumieniem γ.</translation>
     </message>
 </context>
 <context>

@@ -852,10 +852,6 @@ vermelho: excitação, cinzento: freq. próprias</translation>
         <translation>O pulso inicia o cronómetro; este para quando a crista do pulso atinge a linha de marcação direita. A página «Ressonâncias» indica então a sua velocidade.</translation>
     </message>
     <message>
-        <source>der Puls bis Pendel %1 gestoppt: %2</source>
-        <translation>o pulso cronometrado até ao pêndulo %1: %2</translation>
-    </message>
-    <message>
         <source>Energie E</source>
         <translation>Energia E</translation>
     </message>
@@ -912,6 +908,20 @@ ondas longas e um pulso √k = %3</translation>
     <message>
         <source>Noch höchstens %1 Zeiteinheiten der Kette zu rechnen.</source>
         <translation>Falta calcular no máximo %1 unidades de tempo da cadeia.</translation>
+    </message>
+    <message>
+        <source>Puls 1 bis %1: v = s / t = %2 Pendelabstände /
+(%3 − %4) Zeiteinheiten = %5</source>
+        <translation>Pulso 1 a %1: v = s / t = %2 distâncias /
+(%3 − %4) unid. de tempo = %5</translation>
+    </message>
+    <message>
+        <source>ideale Enden</source>
+        <translation>extremos ideais</translation>
+    </message>
+    <message>
+        <source>Am festen und am losen Ende ohne die Dämpfung der Pendel 61 bis 65: ein Puls behält dort seine Energie, bis auf die Dämpfung γ.</source>
+        <translation>Na extremidade fixa e na livre sem o amortecimento dos pêndulos 61 a 65: aí um pulso conserva a sua energia, exceto o amortecimento γ.</translation>
     </message>
 </context>
 <context>

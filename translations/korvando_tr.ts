@@ -852,10 +852,6 @@ kırmızı: uyarıcı, gri: doğal frekanslar</translation>
         <translation>Atma kronometreyi başlatır; atmanın tepesi sağ işaret çizgisine ulaştığında kronometre durur. Ardından “Rezonanslar” sayfası atmanın hızını verir.</translation>
     </message>
     <message>
-        <source>der Puls bis Pendel %1 gestoppt: %2</source>
-        <translation>%1. sarkaca kadar ölçülen atma: %2</translation>
-    </message>
-    <message>
         <source>Energie E</source>
         <translation>Enerji E</translation>
     </message>
@@ -912,6 +908,20 @@ uzun dalgalar ve bir atma √k = %3</translation>
     <message>
         <source>Noch höchstens %1 Zeiteinheiten der Kette zu rechnen.</source>
         <translation>Zincirin hesaplanacak en çok %1 zaman birimi kaldı.</translation>
+    </message>
+    <message>
+        <source>Puls 1 bis %1: v = s / t = %2 Pendelabstände /
+(%3 − %4) Zeiteinheiten = %5</source>
+        <translation>Atma 1–%1: v = s / t = %2 sarkaç aralığı /
+(%3 − %4) zaman birimi = %5</translation>
+    </message>
+    <message>
+        <source>ideale Enden</source>
+        <translation>ideal uçlar</translation>
+    </message>
+    <message>
+        <source>Am festen und am losen Ende ohne die Dämpfung der Pendel 61 bis 65: ein Puls behält dort seine Energie, bis auf die Dämpfung γ.</source>
+        <translation>Sabit ve serbest uçta 61–65 numaralı sarkaçların sönümü olmadan: bir atma orada, γ sönümü dışında enerjisini korur.</translation>
     </message>
 </context>
 <context>

@@ -852,10 +852,6 @@ rot: die Anregung, grau: Eigenfrequenzen</source>
         <translation>Імпульс запускає секундомір; той зупиняється, коли гребінь імпульсу досягає правої лінії-мітки. Сторінка «Резонанси» тоді називає його швидкість.</translation>
     </message>
     <message>
-        <source>der Puls bis Pendel %1 gestoppt: %2</source>
-        <translation>імпульс, засічений до маятника %1: %2</translation>
-    </message>
-    <message>
         <source>Energie E</source>
         <translation>Енергія E</translation>
     </message>
@@ -912,6 +908,20 @@ lange Wellen und ein Puls √k = %3</source>
     <message>
         <source>Noch höchstens %1 Zeiteinheiten der Kette zu rechnen.</source>
         <translation>Ще щонайбільше %1 одиниці часу ланцюжка для обчислення.</translation>
+    </message>
+    <message>
+        <source>Puls 1 bis %1: v = s / t = %2 Pendelabstände /
+(%3 − %4) Zeiteinheiten = %5</source>
+        <translation>Імпульс 1–%1: v = s / t = %2 відстаней /
+(%3 − %4) од. часу = %5</translation>
+    </message>
+    <message>
+        <source>ideale Enden</source>
+        <translation>ідеальні кінці</translation>
+    </message>
+    <message>
+        <source>Am festen und am losen Ende ohne die Dämpfung der Pendel 61 bis 65: ein Puls behält dort seine Energie, bis auf die Dämpfung γ.</source>
+        <translation>На закріпленому і вільному кінці без загасання маятників 61–65: імпульс зберігає там свою енергію, крім загасання γ.</translation>
     </message>
 </context>
 <context>
