@@ -24,6 +24,8 @@ inline constexpr const char* PageTexts[] = {
     QT_TRANSLATE_NOOP("Page", "Eine Seite nach rechts"),
     QT_TRANSLATE_NOOP("Page", "Nach links scrollen"),
     QT_TRANSLATE_NOOP("Page", "Nach rechts scrollen"),
+    // The installed app: a newer build is ready, the page shown is the old one.
+    QT_TRANSLATE_NOOP("Page", "Neue Version – neu laden"),
 };
 
 // The quick guide's row for "Ende " in the page, which cannot close itself.

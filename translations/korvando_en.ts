@@ -235,6 +235,10 @@
         <source>Nach rechts scrollen</source>
         <translation>Scroll right</translation>
     </message>
+    <message>
+        <source>Neue Version – neu laden</source>
+        <translation>New version – reload</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>

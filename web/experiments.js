@@ -31,7 +31,8 @@ export function MakeExperiments(core, texts, page) {
   /** @param {string} heading @param {ExperimentRead & { ok: false }} result */
   const Refused = (heading, result) => page.Message(heading, Text(FileContext, ...result.message));
 
-  /** @param {string} name @param {string} text */
+  // A document as text, or as a file's own bytes.
+  /** @param {string} name @param {string|Uint8Array} text */
   const OpenText = (name, text) => {
     const result = core.ApplyExperiment(false, text);
     if (!result.ok) return Refused(Text(ViewContext, "Der Versuch „%1“ wurde nicht geöffnet.", name), result);
@@ -45,7 +46,8 @@ export function MakeExperiments(core, texts, page) {
       page.Message(heading, Text(FileContext, "Die Datei „%1“ ist größer als 1 MB und damit kein Versuch.", file.name));
       return;
     }
-    file.text().then((text) => OpenText(file.name, text),
+    // Its own bytes, not decoded and encoded again: read as the desktop reads them.
+    file.arrayBuffer().then((bytes) => OpenText(file.name, new Uint8Array(bytes)),
                      (error) => page.Message(heading, Text(FileContext, "Die Datei „%1“ kann nicht gelesen werden: %2",
                                                            file.name, String(error))));
   };

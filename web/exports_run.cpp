@@ -15,6 +15,12 @@ std::int64_t Nanoseconds(double ms) { return static_cast<std::int64_t>(ms * 1e6)
 
 bool Named(int value, int count) { return value >= 0 && value < count; }
 
+// Who holds what on the animation, by the browser's pointer ids.
+PointerGrips& Grips() {
+  static PointerGrips grips;
+  return grips;
+}
+
 }  // namespace
 }  // namespace korvando
 
@@ -150,6 +156,16 @@ EMSCRIPTEN_KEEPALIVE int kv_pendulum_at_marker(int column) { return korvando::Pe
 EMSCRIPTEN_KEEPALIVE int kv_grip_at(double column, double row, int onAnimation) {
   return static_cast<int>(ThePage().session.GripAt(column, row, onAnimation != 0));
 }
+
+// A press of pointer `pointer` (the browser's id) at window column `column`,
+// frame row `row`: what it takes (Grip), nothing where another pointer holds
+// that; what a pointer holds; and a pointer ended or cancelled: what it held,
+// free again (front/hands.h).
+EMSCRIPTEN_KEEPALIVE int kv_pointer_press(int pointer, double column, double row, int onAnimation) {
+  return static_cast<int>(korvando::Grips().Press(pointer, ThePage().session.GripAt(column, row, onAnimation != 0)));
+}
+EMSCRIPTEN_KEEPALIVE int kv_pointer_grip(int pointer) { return static_cast<int>(korvando::Grips().Of(pointer)); }
+EMSCRIPTEN_KEEPALIVE int kv_pointer_end(int pointer) { return static_cast<int>(korvando::Grips().End(pointer)); }
 
 // Ball 1 taken, moved and let go by a pointer at frame row `row`; a paused
 // chain shows the ball where the hand holds it.

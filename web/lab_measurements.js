@@ -5,7 +5,7 @@
 // experiments and the diagram.
 import { Diagram, MeasurementTable, StepSize, StopwatchAction } from "./core.js";
 import { MakeScrollBar } from "./scroll_bar.js";
-import { Locale } from "./texts.js";
+import { Filled, Locale } from "./texts.js";
 import { LabContext, NumberWritten, ReadingWritten } from "./readings.js";
 import { LabPage, PartsIn, SetText } from "./lab_parts.js";
 import { DrawPlot } from "./lab_plot.js";
@@ -35,11 +35,10 @@ function MakeTempo(parts, layout, texts, setCycleRate) {
   const tr = (source) => texts.tr(LabContext, source);
   Label("TempoLabel");
   /** @param {number} rate */
-  const meaning = (rate) => tr("Gleichmäßig %1 Zyklen je Sekunde, auf jedem Rechner gleich schnell.")
-    .replace("%1", String(rate));
+  const meaning = (rate) => Filled(tr("Gleichmäßig %1 Zyklen je Sekunde, auf jedem Rechner gleich schnell."), [rate]);
   const tempo = Choice("TempoBox", Tempos.map((rate) => [
-    tr("×%1").replace("%1", (rate / layout.menuCycleRate).toLocaleString(Locale(texts.language),
-                                                                          { maximumFractionDigits: 6 })),
+    Filled(tr("×%1"), [(rate / layout.menuCycleRate).toLocaleString(Locale(texts.language),
+                                                                    { maximumFractionDigits: 6 })]),
     meaning(rate)]));
   /** @param {number} rate */
   const ShowTempo = (rate) => {
@@ -49,7 +48,7 @@ function MakeTempo(parts, layout, texts, setCycleRate) {
       tempo.selectedIndex = at;
     } else {
       const option = document.createElement("option");
-      option.textContent = tr("%1 Zyklen je Sekunde").replace("%1", String(rate));
+      option.textContent = Filled(tr("%1 Zyklen je Sekunde"), [rate]);
       option.title = meaning(rate);
       tempo.append(option);
       tempo.selectedIndex = Tempos.length;
@@ -132,7 +131,7 @@ export function MakeMeasurementsPage(core, layout, texts, panel, hooks) {
   const step = Button("StepButton");
   const stepSize = Choice("StepSizeBox", [
     [tr("ein Bild")], [tr("ein Zyklus (Δt)")],
-    [tr("%1 Zeiteinheiten").replace("%1", NumberWritten(texts.language, { value: 0.1, decimals: 1, form: "fixed" }))],
+    [Filled(tr("%1 Zeiteinheiten"), [NumberWritten(texts.language, { value: 0.1, decimals: 1, form: "fixed" })])],
     [tr("1 Zeiteinheit")]]);
 
   const stopwatch = MakeStopwatch(parts, core, texts, hooks.Refresh);

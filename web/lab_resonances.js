@@ -9,7 +9,8 @@ import { Chart } from "./core.js";
 import { JoinedReadings, NumberWritten, ReadingWritten } from "./readings.js";
 import { DrawChart, LabPage, PartsIn, SetText } from "./lab_parts.js";
 
-// About 5 ms of cycles every 10 ms: the run goes on meanwhile.
+// A slice every 10 ms, 4 ms of cycles on any machine (the core bounds it):
+// the run goes on meanwhile at its frame rate.
 const SliceMs = 10;
 
 /**

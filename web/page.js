@@ -175,7 +175,7 @@ async function Start() {
     pictures: saving.pictures, guide, CopyPicture: saving.CopyPicture, PrintCaption: saving.PrintCaption,
     get zoom() { return zoom; }, get running() { return run.running; },
   } });
-  OfferInstalling();
+  OfferInstalling(texts);
   document.body.dataset.ready = "true";
 }
 

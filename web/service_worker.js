@@ -7,8 +7,12 @@
 const Cache = "korvando-@VERSION@";
 const Files = @FILES@;
 
+// Each file fetched past the browser's HTTP cache: a server whose files keep
+// old dates would otherwise hand the new cache the old page.
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(Cache).then((cache) => cache.addAll(Files)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(Cache)
+    .then((cache) => cache.addAll(Files.map((file) => new Request(file, { cache: "reload" }))))
+    .then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {

@@ -387,6 +387,47 @@ class BrowserEdition(unittest.TestCase):
         self.assertAlmostEqual(b.js("return document.getElementById('Panel1').getBoundingClientRect().left"),
                                screen(200, 0)[0], delta=1)
 
+    def test_each_finger_keeps_its_own_grip(self):
+        b = self.browser
+        driver = b.driver
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+
+        def screen(column, row):  # a window column and row at 1 : 1, on the screen
+            return b.js("""const r = document.getElementById('client').getBoundingClientRect(), z = window.korvando.zoom;
+                           return [r.left + arguments[0] * z, r.top + arguments[1] * z];""", column, row)
+
+        def touch(kind, *points):  # points as (id, (x, y)): the fingers on the screen after the event
+            driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+                "type": kind, "touchPoints": [{"id": i, "x": at[0], "y": at[1]} for i, at in points]})
+
+        held = lambda: bool(b.js("return window.korvando.core._kv_state() & 64"))
+        right = lambda: b.js("return window.korvando.bars.ScrollBar6.value")
+        ball = lambda: b.js("return window.korvando.core._kv_x(1)")
+        b.click("Button8")
+        b.click("Button3")  # Stopp: the ball follows the hand at once
+        a, a_moved, a_further = screen(8 + 15, 8 + 200), screen(8 + 15, 8 + 250), screen(8 + 15, 8 + 280)
+        line, line_moved = screen(1008, 108), screen(900, 108)
+        touch("touchStart", (1, a))
+        touch("touchMove", (1, a_moved))
+        self.assertTrue(held(), "finger A took the ball")
+        touch("touchStart", (1, a_moved), (2, line))  # finger B on the right marker line
+        touch("touchMove", (1, a_further), (2, line))
+        self.assertEqual(right(), 1008, "A's move is not the line's")
+        self.assertAlmostEqual(ball(), 0.8, places=6)
+        touch("touchMove", (1, a_further), (2, line_moved))
+        self.assertEqual(right(), 900, "B's move is the line's")
+        self.assertAlmostEqual(ball(), 0.8, places=6, msg="and not the ball's")
+        touch("touchEnd", (1, a_further))  # B lifted
+        self.assertTrue(held(), "B's lift is not A's")
+        touch("touchEnd")
+        self.assertFalse(held(), "both lifted, nothing held")
+        # A touch the browser cancels lets go of the ball.
+        touch("touchStart", (3, a_further))
+        touch("touchMove", (3, a))
+        self.assertTrue(held())
+        touch("touchCancel")
+        self.assertFalse(held(), "a cancelled touch holds nothing")
+
     # A standing wave at the fixed end, as the documented experiment format has it.
     STANDING_WAVE = {"format": "korvando-experiment", "version": 1, "frequency": 60, "amplitude": 2, "coupling": 619,
                      "speed": 50, "leftMarker": 218, "rightMarker": 413, "boundary": "fixed end", "shutters": True,
@@ -512,6 +553,35 @@ class BrowserEdition(unittest.TestCase):
             return c.UTF8ToString(c._kv_experiment(0));""")
         self.assertEqual(json.loads(saved)["boundary"], "fixed end")
         self.assertTrue(b.js("return window.korvando.experiments.OpenText('x.korvando', arguments[0])", saved))
+
+    def test_a_file_is_read_from_its_own_bytes_as_the_desktop_reads_it(self):
+        b = self.browser
+        from selenium.webdriver.common.by import By
+        wave = json.dumps(dict(self.STANDING_WAVE, note="Käfer"), ensure_ascii=False)
+        for name, content, desktop_opens in (
+                # UTF-16 with its byte-order mark, and a raw Latin-1 "ä" in a string: no JSON to either edition.
+                ("utf16.korvando", "\ufeff".encode("utf-16-le") + wave.encode("utf-16-le"), False),
+                ("latin1.korvando", wave.encode("latin-1"), False),
+                ("utf8.korvando", wave.encode("utf-8"), True),
+                ("bom.korvando", b"\xef\xbb\xbf" + wave.encode("utf-8"), True),
+                # A name with JavaScript's replacement patterns is said as it is named.
+                ("$'.korvando", wave.replace("true", "1", 1).encode(), False),
+                ("$`$&.korvando", wave.replace("true", "1", 1).encode(), False)):
+            with self.subTest(name), tempfile.TemporaryDirectory() as work:
+                path = pathlib.Path(work, name)
+                path.write_bytes(content)
+                said = desktop("de", "read", path).strip()
+                self.assertEqual(said == "opened", desktop_opens, said)
+                b.driver.get(PAGE.as_uri())
+                b.wait_for("the page ready", lambda: b.js("return document.body.dataset.ready === 'true'"))
+                b.driver.find_element(By.CSS_SELECTOR, "input[type=file]").send_keys(str(path))
+                if desktop_opens:
+                    b.wait_for("the experiment", lambda: self.settings()[2] == 619)
+                    self.assertIsNone(self.message())
+                else:
+                    b.wait_for("the message", self.message)
+                    self.assertEqual(self.message(), [f"Der Versuch „{name}“ wurde nicht geöffnet.", said])
+                    self.assertEqual(self.settings(), [106, 8, 600, 50, 8, 1008, ["true", "false", "false", "false"]])
 
     def test_what_the_menu_saves_lands_as_files(self):
         b = self.browser
@@ -687,6 +757,38 @@ class BrowserEdition(unittest.TestCase):
         csv = b.js("return window.korvando.lab.Table(true)").splitlines()
         self.assertEqual(csv[0].split(",")[0], "ω (1/Zeiteinheit)")
         self.assertGreater(len(csv), 284)
+
+    def test_measuring_on_a_slow_cpu_keeps_the_frames_and_the_time(self):
+        b = self.browser
+        b.click("Button8")
+        b.click("Button6")  # AN: the drive runs
+        b.js("window.korvando.SetLab(true)")
+        b.click("ResonancePageButton")
+        b.driver.set_script_timeout(30)
+        b.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 8})
+        try:
+            b.click("MeasureButton")
+            seen = b.driver.execute_async_script("""const done = arguments[arguments.length - 1];
+                const core = window.korvando.core, gaps = [];
+                let start = 0, last = 0, time0 = 0;
+                const frame = (now) => {
+                  if (!start) { start = last = now; time0 = core._kv_sim_time(); }
+                  else { gaps.push(now - last); last = now; }
+                  if (now - start < 4000) { requestAnimationFrame(frame); return; }
+                  done({ gaps, rate: (core._kv_sim_time() - time0) / ((now - start) / 1000),
+                         measuring: document.getElementById('MeasureButton').disabled,
+                         progress: document.getElementById('MeasureProgress').value });
+                };
+                requestAnimationFrame(frame);""")
+        finally:
+            b.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 1})
+        gaps = sorted(seen["gaps"])
+        self.assertTrue(seen["measuring"], "still measuring")
+        self.assertGreater(seen["progress"], 0)
+        self.assertLess(gaps[len(gaps) // 2], 40, f"the median frame, ms: {gaps}")
+        self.assertLess(gaps[-1], 100, f"the longest frame, ms: {gaps}")
+        self.assertGreater(seen["rate"], 0.97, "units of time a second")
+        b.click("CancelMeasureButton")
 
     def test_the_pictures_are_the_desktops_and_the_png_the_canvas(self):
         b = self.browser
