@@ -63,11 +63,13 @@ function ListenForPageKeys(openGuide, toggleLab, saving) {
 async function Start() {
   /** @type {{ core: string, texts: Record<string, string>, info: Record<string, string> }} */
   const data = JSON.parse(ById("korvando-data").textContent ?? "{}");
-  const core = await LoadCore(data.core);
-  const layout = core.Layout();
   const language = PreferredLanguage(navigator.languages);
   document.documentElement.lang = language;
   const texts = MakeTexts(data.texts, language);
+  // Before the core loads: a newer build's word comes while the page is read.
+  OfferInstalling(texts);
+  const core = await LoadCore(data.core);
+  const layout = core.Layout();
   const client = ById("client");
   const stage = ById("stage");
   const { elements: e, bars } = BuildWindow(layout, texts, client, (name, value) => panel.SliderMoved(name, value));
@@ -175,7 +177,6 @@ async function Start() {
     pictures: saving.pictures, guide, CopyPicture: saving.CopyPicture, PrintCaption: saving.PrintCaption,
     get zoom() { return zoom; }, get running() { return run.running; },
   } });
-  OfferInstalling(texts);
   document.body.dataset.ready = "true";
 }
 

@@ -18,7 +18,11 @@ self.addEventListener("install", (event) => {
 self.addEventListener("activate", (event) => {
   event.waitUntil(caches.keys()
     .then((names) => Promise.all(names.filter((n) => n.startsWith("korvando-") && n !== Cache).map((n) => caches.delete(n))))
-    .then(() => self.clients.claim()));
+    .then(() => self.clients.claim())
+    // The pages open now were shown by an earlier build (or by the network):
+    // told, so that one shown by an earlier build offers to load anew.
+    .then(() => self.clients.matchAll({ type: "window", includeUncontrolled: true }))
+    .then((pages) => pages.forEach((page) => page.postMessage("korvando-new-version"))));
 });
 
 // From the cache first (the page is one file and changes only with a new
