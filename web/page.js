@@ -156,6 +156,16 @@ async function Start() {
     lab.SetScale(fitting.deviceScale);
   };
   window.addEventListener("resize", Fit);
+  // The device's resolution changed with no resize (the window moved to
+  // another screen, the display's scaling changed): fitted anew, and watched
+  // at the new one.
+  const WatchResolution = () => {
+    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener("change", () => {
+      Fit();
+      WatchResolution();
+    }, { once: true });
+  };
+  WatchResolution();
 
   const saving = MakeSaving(core, texts, lab);
   const { guide } = MakePageMenu(core, texts, client, e, {

@@ -336,6 +336,36 @@ class BrowserEdition(unittest.TestCase):
                 for text in readouts:
                     self.assertTrue(any(text in name for name in spoken), f"{text!r} read out")
 
+    def test_a_new_device_resolution_without_a_resize_draws_at_the_new_one(self):
+        b = self.browser
+        # The browser's emulated resolution tells no media query; the query's listeners the page
+        # registers are kept, to be told as a browser tells them when the screen changes.
+        keeping = b.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            const real = window.matchMedia.bind(window);
+            window.resolutionListeners = [];
+            window.matchMedia = (query) => {
+              const list = real(query), add = list.addEventListener.bind(list);
+              list.addEventListener = (type, listener, options) => {
+                if (/resolution/.test(query)) window.resolutionListeners.push(listener);
+                add(type, listener, options);
+              };
+              return list;
+            };"""})
+        width = lambda: b.js("return document.getElementById('PaintBox1').width")
+        try:
+            b.driver.get(PAGE.as_uri())
+            b.wait_for("the page ready", lambda: b.js("return document.body.dataset.ready === 'true'"))
+            self.assertEqual(width(), 1000)
+            for scale in (2, 1.5, 1):  # no resize: the window keeps its size in CSS pixels
+                b.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                         {"width": 1010, "height": 689, "deviceScaleFactor": scale, "mobile": False})
+                b.js("window.resolutionListeners.splice(0).forEach((told) => told(new Event('change')))")
+                b.wait_for(f"the animation at {scale} device pixels a pixel", lambda: width() == round(1000 * scale))
+        finally:
+            b.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", keeping)
+            b.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                     {"width": 1010, "height": 689, "deviceScaleFactor": 1, "mobile": False})
+
     def test_the_layout_fits_school_screens_without_scroll_bars(self):
         for width, height, scale in ((1366, 768, 1), (1024, 768, 2), (3840, 2160, 1)):
             browser = Chromium(PAGE, width=width, height=height, scale=scale)
@@ -628,6 +658,38 @@ class BrowserEdition(unittest.TestCase):
                     b.wait_for("the message", self.message)
                     self.assertEqual(self.message(), [f"Der Versuch „{name}“ wurde nicht geöffnet.", said])
                     self.assertEqual(self.settings(), [106, 8, 600, 50, 8, 1008, ["true", "false", "false", "false"]])
+
+    def test_one_message_at_a_time_holding_the_keys_and_the_pointer(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+        b = self.browser
+        boxes = lambda: b.js("return document.querySelectorAll('[role=alertdialog]').length")
+        for name in ("a.korvando", "b.korvando", "c.korvando"):
+            b.js("window.korvando.experiments.OpenText(arguments[0], '{')", name)
+        b.js("location.hash = 'experiment=!!!'")  # and a broken link on top
+        b.wait_for("the link's message", lambda: (self.message() or [""])[0] == "Der Versuch aus dem Link wurde nicht geöffnet.")
+        self.assertEqual(boxes(), 1, "the latest message in the one box")
+        # The keys behind it do nothing: Ctrl+L (the lab view), F1 (the quick guide), Tab out of it.
+        ActionChains(b.driver).key_down(Keys.CONTROL).send_keys("l").key_up(Keys.CONTROL).send_keys(Keys.F1).perform()
+        ActionChains(b.driver).send_keys(Keys.TAB).send_keys(Keys.TAB).send_keys(Keys.ENTER).perform()
+        time.sleep(0.2)
+        self.assertEqual([b.js("return window.korvando.lab.shown"), b.js("return window.korvando.guide.shown")],
+                         [False, False])
+        self.assertFalse(b.js("return window.korvando.core._kv_state() & 1"), "no control behind it was worked")
+        # Nor does a pointer on a button behind it.
+        x, y = b.js("const r = document.getElementById('Button8').getBoundingClientRect();"
+                    "return [r.left + r.width / 2, r.top + r.height / 2];")
+        for kind in ("mousePressed", "mouseReleased"):
+            b.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": "left",
+                                                                  "buttons": 1, "clickCount": 1})
+        time.sleep(0.2)
+        self.assertFalse(b.js("return window.korvando.core._kv_state() & 1"), "Simulation behind the box")
+        self.assertEqual(boxes(), 1)
+        # Escape closes it, and the page takes its keys again.
+        ActionChains(b.driver).send_keys(Keys.ESCAPE).perform()
+        b.wait_for("the box closed", lambda: boxes() == 0)
+        ActionChains(b.driver).key_down(Keys.CONTROL).send_keys("l").key_up(Keys.CONTROL).perform()
+        b.wait_for("the lab view", lambda: b.js("return window.korvando.lab.shown"))
 
     def test_what_the_menu_saves_lands_as_files(self):
         b = self.browser
