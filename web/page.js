@@ -17,7 +17,7 @@ import { MakePanel } from "./panel.js";
 import { MakeRun } from "./run.js";
 import { MakeCommands, OnActivate } from "./commands.js";
 import { ShowMessage } from "./message_box.js";
-import { Fitted, ApplyFit } from "./fit.js";
+import { Fitted, ApplyFit, OnResolutionChange } from "./fit.js";
 import { Remembered, Remember } from "./storage.js";
 import { MakeSaving } from "./saving.js";
 import { MakePageMenu } from "./page_menu.js";
@@ -156,16 +156,7 @@ async function Start() {
     lab.SetScale(fitting.deviceScale);
   };
   window.addEventListener("resize", Fit);
-  // The device's resolution changed with no resize (the window moved to
-  // another screen, the display's scaling changed): fitted anew, and watched
-  // at the new one.
-  const WatchResolution = () => {
-    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener("change", () => {
-      Fit();
-      WatchResolution();
-    }, { once: true });
-  };
-  WatchResolution();
+  OnResolutionChange(Fit);
 
   const saving = MakeSaving(core, texts, lab);
   const { guide } = MakePageMenu(core, texts, client, e, {
