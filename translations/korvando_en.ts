@@ -239,6 +239,14 @@
         <source>Neue Version – neu laden</source>
         <translation>New version – reload</translation>
     </message>
+    <message>
+        <source>Der Versuch läuft hier gleichmäßig.</source>
+        <translation>Here the experiment runs at a steady speed.</translation>
+    </message>
+    <message>
+        <source>Er läuft auf dem Desktop im Tempo des Rechners, das die Seite nicht hat: hier mit %1 Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo des Rechners.</source>
+        <translation>On the desktop it runs at the computer&apos;s own tempo, which the page does not have: here at %1 cycles per second. Saved and as a link it keeps the computer&apos;s own tempo.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>

@@ -12,6 +12,7 @@ import { Filled } from "./texts.js";
 
 const FileContext = "ExperimentFile";
 const ViewContext = "korvando::ClassroomView";
+const ExperimentPageContext = "Page";
 const MaxBytes = 1 << 20;
 
 /**
@@ -28,6 +29,16 @@ export function MakeExperiments(core, texts, page) {
   const Text = (context, source, ...args) => Filled(texts.tr(context, source), args);
   /** @param {boolean} asLink */
   const Written = (asLink) => core.Experiment(asLink);
+  // An experiment of the desktop's machine tempo says that it runs at a steady one here.
+  /** @param {ExperimentRead} result */
+  const MachineTempo = (result) => {
+    if (result.ok && result.cycleRate === 0) {
+      page.Message(Text(ExperimentPageContext, "Der Versuch läuft hier gleichmäßig."),
+                   Text(ExperimentPageContext, "Er läuft auf dem Desktop im Tempo des Rechners, das die Seite nicht hat: hier mit %1 "
+                                     + "Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo des Rechners.",
+                        String(core.CycleRate())));
+    }
+  };
   /** @param {string} heading @param {ExperimentRead & { ok: false }} result */
   const Refused = (heading, result) => page.Message(heading, Text(FileContext, ...result.message));
 
@@ -37,6 +48,7 @@ export function MakeExperiments(core, texts, page) {
     const result = core.ApplyExperiment(false, text);
     if (!result.ok) return Refused(Text(ViewContext, "Der Versuch „%1“ wurde nicht geöffnet.", name), result);
     page.Applied();
+    MachineTempo(result);
     return true;
   };
   /** @param {File} file */
@@ -89,8 +101,12 @@ export function MakeExperiments(core, texts, page) {
     OpenAddress: () => {
       if (!location.hash.includes("experiment=")) return;
       const result = core.ApplyExperiment(true, location.href);
-      if (result.ok) page.Applied();
-      else Refused(Text(ViewContext, "Der Versuch aus dem Link wurde nicht geöffnet."), result);
+      if (!result.ok) {
+        Refused(Text(ViewContext, "Der Versuch aus dem Link wurde nicht geöffnet."), result);
+        return;
+      }
+      page.Applied();
+      MachineTempo(result);
     },
   };
 }

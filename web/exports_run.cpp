@@ -107,6 +107,7 @@ EMSCRIPTEN_KEEPALIVE int kv_run_pass(double nowMs) {
 EMSCRIPTEN_KEEPALIVE void kv_set_cycle_rate(int rate) {
   const bool steady = rate >= korvando::MinCycleRate && rate <= korvando::MaxCycleRate;
   ThePage().session.SetCycleRate(steady ? rate : korvando::MenuCycleRate);
+  ThePage().machineTempo = false;  // a tempo chosen: the experiment's is this one
 }
 EMSCRIPTEN_KEEPALIVE int kv_cycle_rate() { return static_cast<int>(ThePage().session.CycleRate()); }
 

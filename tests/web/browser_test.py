@@ -691,6 +691,30 @@ class BrowserEdition(unittest.TestCase):
         ActionChains(b.driver).key_down(Keys.CONTROL).send_keys("l").key_up(Keys.CONTROL).perform()
         b.wait_for("the lab view", lambda: b.js("return window.korvando.lab.shown"))
 
+    def test_the_machines_own_tempo_is_said_and_kept_when_saved_again(self):
+        b = self.browser
+        document = json.dumps(dict(self.STANDING_WAVE, cycleRate=0))
+        saved = lambda: json.loads(b.js("return window.korvando.experiments.Document()"))["cycleRate"]
+        linked = lambda: json.loads(base64.urlsafe_b64decode(
+            (lambda f: f + "=" * (-len(f) % 4))(b.js("return window.korvando.experiments.CopyLink()").split("experiment=")[1])
+        ))["cycleRate"]
+        self.assertTrue(b.js("return window.korvando.experiments.OpenText('tempo.korvando', arguments[0])", document))
+        self.assertEqual(self.message(), ["Der Versuch läuft hier gleichmäßig.",
+                                          "Er läuft auf dem Desktop im Tempo des Rechners, das die Seite nicht hat: hier mit "
+                                          "2000 Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo des Rechners."])
+        b.js("document.querySelector('[role=alertdialog] button').click()")
+        self.assertEqual(b.js("return window.korvando.core._kv_cycle_rate()"), 2000, "run at the menu's steady speed")
+        self.assertEqual([saved(), linked()], [0, 0], "saved with the machine's own tempo, as the file had it")
+        # A tempo chosen is the experiment's from then on, the menu's own too.
+        for chosen in (4000, 2000):
+            b.js("window.korvando.core._kv_set_cycle_rate(arguments[0])", chosen)
+            self.assertEqual([saved(), linked()], [chosen, chosen])
+        # A steady tempo in the file says nothing and is kept as it is.
+        self.assertTrue(b.js("return window.korvando.experiments.OpenText('steady.korvando', arguments[0])",
+                             json.dumps(self.STANDING_WAVE)))
+        self.assertIsNone(self.message())
+        self.assertEqual(saved(), 1000)
+
     def test_what_the_menu_saves_lands_as_files(self):
         b = self.browser
         with tempfile.TemporaryDirectory() as work:
