@@ -240,12 +240,12 @@
         <translation>New version – reload</translation>
     </message>
     <message>
-        <source>Der Versuch läuft hier gleichmäßig.</source>
-        <translation>Here the experiment runs at a steady speed.</translation>
+        <source>Tempo des Rechners: hier %1 Zyklen je Sekunde</source>
+        <translation>The computer&apos;s own tempo: here %1 cycles per second</translation>
     </message>
     <message>
-        <source>Er läuft auf dem Desktop im Tempo des Rechners, das die Seite nicht hat: hier mit %1 Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo des Rechners.</source>
-        <translation>On the desktop it runs at the computer&apos;s own tempo, which the page does not have: here at %1 cycles per second. Saved and as a link it keeps the computer&apos;s own tempo.</translation>
+        <source>Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er gleichmäßig mit %1 Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo des Rechners, bis ein anderes gewählt ist.</source>
+        <translation>The experiment has the computer&apos;s own tempo, which the page does not have: here it runs steadily at %1 cycles per second. Saved and as a link it keeps the computer&apos;s own tempo until another is chosen.</translation>
     </message>
 </context>
 <context>

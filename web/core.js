@@ -76,6 +76,7 @@ export const Grip = Object.freeze({ None: 0, Ball: 1, LeftMarker: 2, RightMarker
  * @property {(pointer: number, column: number, row: number, onAnimation: number) => number} _kv_pointer_press
  * @property {(pointer: number) => number} _kv_pointer_grip
  * @property {(pointer: number) => number} _kv_pointer_end
+ * @property {() => number} _kv_machine_tempo
  * @property {() => Pointer} _kv_description
  * @property {() => number} _kv_sim_time
  * @property {(pendulum: number) => number} _kv_x
@@ -406,6 +407,8 @@ function RunExports(module, x) {
     /** @param {number} rate cycles per second */
     SetCycleRate: (rate) => module._kv_set_cycle_rate(rate),
     CycleRate: () => module._kv_cycle_rate(),
+    /** Whether the experiment's own tempo is the machine's, run at the menu's steady speed. */
+    MachineTempo: () => module._kv_machine_tempo() !== 0,
     /** A fresh session, as a program started anew has it. */
     NewMachine: () => module._kv_new_machine(),
     /** @returns {DescriptionWords} */

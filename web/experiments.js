@@ -12,7 +12,6 @@ import { Filled } from "./texts.js";
 
 const FileContext = "ExperimentFile";
 const ViewContext = "korvando::ClassroomView";
-const ExperimentPageContext = "Page";
 const MaxBytes = 1 << 20;
 
 /**
@@ -29,16 +28,6 @@ export function MakeExperiments(core, texts, page) {
   const Text = (context, source, ...args) => Filled(texts.tr(context, source), args);
   /** @param {boolean} asLink */
   const Written = (asLink) => core.Experiment(asLink);
-  // An experiment of the desktop's machine tempo says that it runs at a steady one here.
-  /** @param {ExperimentRead} result */
-  const MachineTempo = (result) => {
-    if (result.ok && result.cycleRate === 0) {
-      page.Message(Text(ExperimentPageContext, "Der Versuch läuft hier gleichmäßig."),
-                   Text(ExperimentPageContext, "Er läuft auf dem Desktop im Tempo des Rechners, das die Seite nicht hat: hier mit %1 "
-                                     + "Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo des Rechners.",
-                        String(core.CycleRate())));
-    }
-  };
   /** @param {string} heading @param {ExperimentRead & { ok: false }} result */
   const Refused = (heading, result) => page.Message(heading, Text(FileContext, ...result.message));
 
@@ -48,7 +37,6 @@ export function MakeExperiments(core, texts, page) {
     const result = core.ApplyExperiment(false, text);
     if (!result.ok) return Refused(Text(ViewContext, "Der Versuch „%1“ wurde nicht geöffnet.", name), result);
     page.Applied();
-    MachineTempo(result);
     return true;
   };
   /** @param {File} file */
@@ -78,7 +66,36 @@ export function MakeExperiments(core, texts, page) {
     if (event.dataTransfer && event.dataTransfer.files.length > 0) OpenFile(event.dataTransfer.files[0]);
   });
 
+  // The link the page was opened with, if any; a broken one says so and
+  // the page starts with its defaults.
+  const OpenAddress = () => {
+    if (!location.hash.includes("experiment=")) return;
+    const result = core.ApplyExperiment(true, location.href);
+    if (!result.ok) {
+      Refused(Text(ViewContext, "Der Versuch aus dem Link wurde nicht geöffnet."), result);
+      return;
+    }
+    page.Applied();
+  };
+
   return {
+    OpenAddress,
+    // A link pasted into the address of the open page: a new one changes the
+    // fragment; the same one again changes none (no "hashchange"), and is
+    // applied again from the browser's navigation to it, where the browser
+    // tells of one.
+    ListenForAddress: () => {
+      window.addEventListener("hashchange", OpenAddress);
+      /** @type {EventTarget|undefined} */
+      const navigation = Reflect.get(window, "navigation");
+      if (!navigation) return;
+      navigation.addEventListener("navigate", (event) => {
+        const { navigationType, hashChange, destination } = /** @type {any} */ (event);
+        if (navigationType === "push" && !hashChange && destination.url === location.href) {
+          setTimeout(OpenAddress);  // once the navigation is done
+        }
+      });
+    },
     // "Versuch öffnen …"
     Choose: () => chooser.click(),
     OpenText,
@@ -95,18 +112,6 @@ export function MakeExperiments(core, texts, page) {
         navigator.clipboard.writeText(address).catch(() => {});
       }
       return address;
-    },
-    // The link the page was opened with, if any; a broken one says so and
-    // the page starts with its defaults.
-    OpenAddress: () => {
-      if (!location.hash.includes("experiment=")) return;
-      const result = core.ApplyExperiment(true, location.href);
-      if (!result.ok) {
-        Refused(Text(ViewContext, "Der Versuch aus dem Link wurde nicht geöffnet."), result);
-        return;
-      }
-      page.Applied();
-      MachineTempo(result);
     },
   };
 }

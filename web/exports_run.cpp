@@ -110,6 +110,8 @@ EMSCRIPTEN_KEEPALIVE void kv_set_cycle_rate(int rate) {
   ThePage().machineTempo = false;  // a tempo chosen: the experiment's is this one
 }
 EMSCRIPTEN_KEEPALIVE int kv_cycle_rate() { return static_cast<int>(ThePage().session.CycleRate()); }
+// 1 while an experiment of the machine's own tempo runs at the menu's.
+EMSCRIPTEN_KEEPALIVE int kv_machine_tempo() { return ThePage().machineTempo ? 1 : 0; }
 
 // A fresh session, as a program started anew has it (after "Ende "), at the
 // frame scale the page had.

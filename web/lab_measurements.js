@@ -26,10 +26,12 @@ const StepSizes = [StepSize.Frame, StepSize.Cycle, StepSize.TenthOfAUnit, StepSi
  */
 
 // The tempo's list: the steady speeds the menu offers, and the one in
-// force when it is none of them; gives what shows a rate.
+// force when it is none of them or the experiment's own is the machine's
+// (`machineTempo`); gives what shows a rate.
 /** @param {ReturnType<typeof PartsIn>} parts @param {import("./core.js").Layout} layout
- * @param {import("./texts.js").Texts} texts @param {(rate: number) => void} setCycleRate */
-function MakeTempo(parts, layout, texts, setCycleRate) {
+ * @param {import("./texts.js").Texts} texts @param {(rate: number) => void} setCycleRate
+ * @param {() => boolean} machineTempo */
+function MakeTempo(parts, layout, texts, setCycleRate, machineTempo) {
   const { Label, Choice } = parts;
   /** @param {string} source */
   const tr = (source) => texts.tr(LabContext, source);
@@ -40,21 +42,29 @@ function MakeTempo(parts, layout, texts, setCycleRate) {
     Filled(tr("×%1"), [(rate / layout.menuCycleRate).toLocaleString(Locale(texts.language),
                                                                     { maximumFractionDigits: 6 })]),
     meaning(rate)]));
+  /** @param {string} source @param {number} rate */
+  const pageText = (source, rate) => Filled(texts.tr("Page", source), [rate]);
   /** @param {number} rate */
   const ShowTempo = (rate) => {
-    const at = Tempos.indexOf(rate);
+    const machine = machineTempo();
+    const at = machine ? -1 : Tempos.indexOf(rate);
+    const said = machine ? pageText("Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er "
+                                    + "gleichmäßig mit %1 Zyklen je Sekunde. Gespeichert und als Link behält er das "
+                                    + "Tempo des Rechners, bis ein anderes gewählt ist.", rate)
+                         : meaning(rate);
     while (tempo.options.length > Tempos.length) tempo.remove(Tempos.length);
     if (at >= 0) {
       tempo.selectedIndex = at;
     } else {
       const option = document.createElement("option");
-      option.textContent = Filled(tr("%1 Zyklen je Sekunde"), [rate]);
-      option.title = meaning(rate);
+      option.textContent = machine ? pageText("Tempo des Rechners: hier %1 Zyklen je Sekunde", rate)
+                                   : Filled(tr("%1 Zyklen je Sekunde"), [rate]);
+      option.title = said;
       tempo.append(option);
       tempo.selectedIndex = Tempos.length;
     }
-    tempo.title = meaning(rate);
-    tempo.setAttribute("aria-description", meaning(rate));
+    tempo.title = said;
+    tempo.setAttribute("aria-description", said);
   };
   tempo.addEventListener("change", () => {
     if (tempo.selectedIndex < Tempos.length) setCycleRate(Tempos[tempo.selectedIndex]);
@@ -126,7 +136,7 @@ export function MakeMeasurementsPage(core, layout, texts, panel, hooks) {
                                   hooks.Refresh();
                                 });
 
-  const ShowTempo = MakeTempo(parts, layout, texts, hooks.SetCycleRate);
+  const ShowTempo = MakeTempo(parts, layout, texts, hooks.SetCycleRate, core.MachineTempo);
 
   const step = Button("StepButton");
   const stepSize = Choice("StepSizeBox", [

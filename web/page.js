@@ -169,8 +169,7 @@ async function Start() {
   Fit();
   commands.ShowInfoPage(true);
   experiments.OpenAddress();
-  // A link pasted into the address of the open page.
-  window.addEventListener("hashchange", experiments.OpenAddress);
+  experiments.ListenForAddress();
   Describing();
   // For the tests and the benchmark.
   Object.assign(window, { korvando: {

@@ -606,6 +606,20 @@ class BrowserEdition(unittest.TestCase):
             self.assertEqual(heading, "Der Versuch aus dem Link wurde nicht geöffnet.")
             self.assertIn(said, text)
 
+    def test_the_same_link_pasted_again_is_applied_again(self):
+        b = self.browser
+        document = json.dumps(self.STANDING_WAVE).encode()
+        address = PAGE.as_uri() + "#experiment=" + base64.urlsafe_b64encode(document).decode().rstrip("=")
+        b.driver.get(address)
+        b.wait_for("the experiment", lambda: self.settings()[2] == 619)
+        b.js("window.korvando.bars.ScrollBar3.value = 900")  # the coupling moved since
+        b.wait_for("the coupling moved", lambda: self.settings()[2] == 900)
+        b.js("window.open_page = 1")  # the same page all along: no reload
+        b.driver.get(address)  # the same link into the address again
+        b.wait_for("the experiment again", lambda: self.settings()[2] == 619)
+        self.assertEqual(b.js("return window.open_page"), 1)
+        self.assertEqual(self.settings(), [60, 2, 619, 50, 218, 413, ["false", "true", "false", "true"]])
+
     def test_an_experiment_file_opens_and_a_broken_one_changes_nothing(self):
         b = self.browser
         from selenium.webdriver.common.by import By
@@ -698,22 +712,26 @@ class BrowserEdition(unittest.TestCase):
         linked = lambda: json.loads(base64.urlsafe_b64decode(
             (lambda f: f + "=" * (-len(f) % 4))(b.js("return window.korvando.experiments.CopyLink()").split("experiment=")[1])
         ))["cycleRate"]
+        tempo = lambda: b.js("""const box = document.getElementById('TempoBox');
+            return [box.options[box.selectedIndex].textContent, box.getAttribute('aria-description')];""")
         self.assertTrue(b.js("return window.korvando.experiments.OpenText('tempo.korvando', arguments[0])", document))
-        self.assertEqual(self.message(), ["Der Versuch läuft hier gleichmäßig.",
-                                          "Er läuft auf dem Desktop im Tempo des Rechners, das die Seite nicht hat: hier mit "
-                                          "2000 Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo des Rechners."])
-        b.js("document.querySelector('[role=alertdialog] button').click()")
+        self.assertIsNone(self.message(), "a desktop's file, as most are: no box")
         self.assertEqual(b.js("return window.korvando.core._kv_cycle_rate()"), 2000, "run at the menu's steady speed")
+        self.assertEqual(tempo(), ["Tempo des Rechners: hier 2000 Zyklen je Sekunde",
+                                   "Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er "
+                                   "gleichmäßig mit 2000 Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo "
+                                   "des Rechners, bis ein anderes gewählt ist."])
         self.assertEqual([saved(), linked()], [0, 0], "saved with the machine's own tempo, as the file had it")
         # A tempo chosen is the experiment's from then on, the menu's own too.
-        for chosen in (4000, 2000):
-            b.js("window.korvando.core._kv_set_cycle_rate(arguments[0])", chosen)
-            self.assertEqual([saved(), linked()], [chosen, chosen])
-        # A steady tempo in the file says nothing and is kept as it is.
+        for chosen, shown in ((4000, "×2"), (2000, "×1")):
+            b.js("""const box = document.getElementById('TempoBox');
+                box.selectedIndex = [200, 500, 1000, 2000, 4000].indexOf(arguments[0]);
+                box.dispatchEvent(new Event('change'));""", chosen)
+            self.assertEqual([saved(), linked(), tempo()[0]], [chosen, chosen, shown])
+        # A steady tempo in the file is kept as it is.
         self.assertTrue(b.js("return window.korvando.experiments.OpenText('steady.korvando', arguments[0])",
                              json.dumps(self.STANDING_WAVE)))
-        self.assertIsNone(self.message())
-        self.assertEqual(saved(), 1000)
+        self.assertEqual([saved(), tempo()[0]], [1000, "×0,5"])
 
     def test_what_the_menu_saves_lands_as_files(self):
         b = self.browser
