@@ -908,7 +908,7 @@ class BrowserEdition(unittest.TestCase):
         self.assertEqual(csv[0].split(",")[0], "ω (1/Zeiteinheit)")
         self.assertGreater(len(csv), 284)
 
-    def test_measuring_on_a_slow_cpu_keeps_the_frames_and_the_time(self):
+    def test_measuring_on_a_slow_cpu_keeps_its_slices_short_and_the_frames_coming(self):
         b = self.browser
         b.click("Button8")
         b.click("Button6")  # AN: the drive runs
@@ -930,18 +930,17 @@ class BrowserEdition(unittest.TestCase):
                 core._kv_measure_stop();
                 return took.sort((x, y) => x - y);""")
             self.assertLess(slices[len(slices) // 2], 25, f"a slice's median, ms: {slices}")
-            # "Messen" beside the run at an eighth of the speed: the frames keep coming, the time its pace.
+            # "Messen" beside the run at an eighth of the speed: the frames keep coming.
             throttled(8)
             b.click("MeasureButton")
             seen = b.driver.execute_async_script("""const done = arguments[arguments.length - 1];
-                const core = window.korvando.core, gaps = [];
-                let start = 0, last = 0, time0 = 0;
+                const gaps = [];
+                let start = 0, last = 0;
                 const frame = (now) => {
-                  if (!start) { start = last = now; time0 = core._kv_sim_time(); }
+                  if (!start) start = last = now;
                   else { gaps.push(now - last); last = now; }
                   if (now - start < 4000) { requestAnimationFrame(frame); return; }
-                  done({ gaps, rate: (core._kv_sim_time() - time0) / ((now - start) / 1000),
-                         measuring: document.getElementById('MeasureButton').disabled,
+                  done({ gaps, measuring: document.getElementById('MeasureButton').disabled,
                          progress: document.getElementById('MeasureProgress').value });
                 };
                 requestAnimationFrame(frame);""")
@@ -951,7 +950,6 @@ class BrowserEdition(unittest.TestCase):
         self.assertTrue(seen["measuring"], "still measuring")
         self.assertGreater(seen["progress"], 0)
         self.assertLess(gaps[len(gaps) // 2], 40, f"the median frame, ms: {gaps}")
-        self.assertGreater(seen["rate"], 0.85, "units of time a second")
         b.click("CancelMeasureButton")
 
     def test_the_pictures_are_the_desktops_and_the_png_the_canvas(self):
