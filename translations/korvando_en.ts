@@ -240,8 +240,8 @@
         <translation>New version – reload</translation>
     </message>
     <message>
-        <source>Tempo des Rechners: hier %1 Zyklen je Sekunde</source>
-        <translation>The computer&apos;s own tempo: here %1 cycles per second</translation>
+        <source>Rechnertempo, hier %1/s</source>
+        <translation>Computer&apos;s tempo, here %1/s</translation>
     </message>
     <message>
         <source>Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er gleichmäßig mit %1 Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo des Rechners, bis ein anderes gewählt ist.</source>

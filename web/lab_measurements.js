@@ -57,7 +57,7 @@ function MakeTempo(parts, layout, texts, setCycleRate, machineTempo) {
       tempo.selectedIndex = at;
     } else {
       const option = document.createElement("option");
-      option.textContent = machine ? pageText("Tempo des Rechners: hier %1 Zyklen je Sekunde", rate)
+      option.textContent = machine ? pageText("Rechnertempo, hier %1/s", rate)
                                    : Filled(tr("%1 Zyklen je Sekunde"), [rate]);
       option.title = said;
       tempo.append(option);

@@ -717,7 +717,7 @@ class BrowserEdition(unittest.TestCase):
         self.assertTrue(b.js("return window.korvando.experiments.OpenText('tempo.korvando', arguments[0])", document))
         self.assertIsNone(self.message(), "a desktop's file, as most are: no box")
         self.assertEqual(b.js("return window.korvando.core._kv_cycle_rate()"), 2000, "run at the menu's steady speed")
-        self.assertEqual(tempo(), ["Tempo des Rechners: hier 2000 Zyklen je Sekunde",
+        self.assertEqual(tempo(), ["Rechnertempo, hier 2000/s",
                                    "Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er "
                                    "gleichmäßig mit 2000 Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo "
                                    "des Rechners, bis ein anderes gewählt ist."])
