@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <vector>
 
 #include "display/frame.h"
 #include "sim/wave_machine.h"
@@ -39,6 +41,44 @@ inline Grip GripAt(const WaveMachine& machine, double column, double row, int le
   if (ballRow && std::fabs(column - MarkerColumn(1)) < reach && std::fabs(row - *ballRow) < reach) return Grip::Ball;
   return Grip::None;
 }
+
+// Several pointers at once (fingers, a pen, the mouse beside them), each by
+// its id: a pointer keeps the grip its press took until it ends or is
+// cancelled, and a grip one pointer holds is not taken by another, so a
+// second finger never takes over the first's ball or line.
+class PointerGrips {
+ public:
+  // What a press of `pointer` takes where `offered` lies under it: nothing
+  // when another pointer holds that already, or this one holds a grip.
+  Grip Press(int pointer, Grip offered) {
+    if (offered == Grip::None || held_.contains(pointer)) return Grip::None;
+    for (const auto& [other, grip] : held_) {
+      if (grip == offered) return Grip::None;
+    }
+    held_[pointer] = offered;
+    return offered;
+  }
+  Grip Of(int pointer) const {
+    const auto at = held_.find(pointer);
+    return at == held_.end() ? Grip::None : at->second;
+  }
+  // `pointer` ended or was cancelled: the grip it had, free again.
+  Grip End(int pointer) {
+    const Grip had = Of(pointer);
+    held_.erase(pointer);
+    return had;
+  }
+  bool Any() const { return !held_.empty(); }
+  // The pointers that hold a grip, for ending them all at once.
+  std::vector<int> Holding() const {
+    std::vector<int> pointers;
+    for (const auto& [pointer, grip] : held_) pointers.push_back(pointer);
+    return pointers;
+  }
+
+ private:
+  std::map<int, Grip> held_;
+};
 
 // Pendulum 1 in a hand: taken at a row (the front end holds it at the
 // displacement Take gives, through its own "hold" so that its buttons

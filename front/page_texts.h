@@ -24,6 +24,14 @@ inline constexpr const char* PageTexts[] = {
     QT_TRANSLATE_NOOP("Page", "Eine Seite nach rechts"),
     QT_TRANSLATE_NOOP("Page", "Nach links scrollen"),
     QT_TRANSLATE_NOOP("Page", "Nach rechts scrollen"),
+    // The installed app: a newer build is ready, the page shown is the old one.
+    QT_TRANSLATE_NOOP("Page", "Neue Version – neu laden"),
+    // The lab's tempo list for an experiment of the machine's own tempo (the
+    // desktop's), which the page does not have.
+    QT_TRANSLATE_NOOP("Page", "Rechnertempo, hier %1/s"),
+    QT_TRANSLATE_NOOP("Page", "Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er "
+                              "gleichmäßig mit %1 Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo "
+                              "des Rechners, bis ein anderes gewählt ist."),
 };
 
 // The quick guide's row for "Ende " in the page, which cannot close itself.

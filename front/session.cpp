@@ -323,6 +323,14 @@ bool Session::MeasureSlice(long cycles) {
   return more;
 }
 
+bool Session::MeasureFor(std::chrono::microseconds budget) {
+  constexpr long Cycles = 200;  // about a quarter of a millisecond on a school computer
+  const auto end = std::chrono::steady_clock::now() + budget;
+  bool more = MeasureSlice(Cycles);
+  while (more && std::chrono::steady_clock::now() < end) more = MeasureSlice(Cycles);
+  return more;
+}
+
 std::vector<LabReading> Session::MeasurementWords() const {
   return korvando::MeasurementWords(Measuring(), stillNeeded_, stillNeededAtMost_, measured_);
 }

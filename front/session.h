@@ -6,6 +6,7 @@
 // change signal; it never writes the machine itself.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -131,6 +132,9 @@ class Session {
   void StartMeasuring();
   // At most `cycles` cycles of it; false once it is done (or none runs).
   bool MeasureSlice(long cycles);
+  // Cycles of it until `budget` has passed (at least a few): a slice as long
+  // on a slow machine as on a fast one, so the run beside it keeps its frames.
+  bool MeasureFor(std::chrono::microseconds budget);
   void StopMeasuring();
   bool Measuring() const { return measurement_ != nullptr; }
   double MeasureProgress() const { return progress_; }

@@ -235,6 +235,18 @@
         <source>Nach rechts scrollen</source>
         <translation>Scroll right</translation>
     </message>
+    <message>
+        <source>Neue Version – neu laden</source>
+        <translation>New version – reload</translation>
+    </message>
+    <message>
+        <source>Rechnertempo, hier %1/s</source>
+        <translation>Computer&apos;s tempo, here %1/s</translation>
+    </message>
+    <message>
+        <source>Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er gleichmäßig mit %1 Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo des Rechners, bis ein anderes gewählt ist.</source>
+        <translation>The experiment has the computer&apos;s own tempo, which the page does not have: here it runs steadily at %1 cycles per second. Saved and as a link it keeps the computer&apos;s own tempo until another is chosen.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>

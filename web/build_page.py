@@ -9,6 +9,7 @@ Usage: build_page.py --core-js F --core-wasm F --ts F --assets DIR --out F
 """
 import argparse
 import base64
+import hashlib
 import json
 import pathlib
 import re
@@ -114,6 +115,21 @@ def script_safe(text, what):
     return text
 
 
+# An inline script the browser runs (the data's <script type=...> it does not).
+INLINE_SCRIPT = re.compile(r"<script>(.*?)</script>", flags=re.S)
+
+
+def with_script_hashes(page):
+    """The page with its policy's @SCRIPT_HASHES@ filled: the SHA-256 of each
+    inline script as it stands, so that the browser runs those and no other
+    (no injected script, no inline handler)."""
+    hashes = [base64.b64encode(hashlib.sha256(body.encode("utf-8")).digest()).decode("ascii")
+              for body in INLINE_SCRIPT.findall(page)]
+    if "@SCRIPT_HASHES@" not in page or not hashes:
+        raise SystemExit("page.html lacks @SCRIPT_HASHES@ or an inline script")
+    return page.replace("@SCRIPT_HASHES@", " ".join(f"'sha256-{h}'" for h in hashes), 1)
+
+
 def main():
     parser = argparse.ArgumentParser()
     for option in ("--core-js", "--core-wasm", "--ts", "--assets", "--out"):
@@ -139,7 +155,7 @@ def main():
         if marker not in page:
             raise SystemExit(f"page.html lacks {marker}")
         page = page.replace(marker, value)
-    pathlib.Path(args.out).write_text(page, encoding="utf-8")
+    pathlib.Path(args.out).write_text(with_script_hashes(page), encoding="utf-8")
 
 
 if __name__ == "__main__":

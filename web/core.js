@@ -73,6 +73,10 @@ export const Grip = Object.freeze({ None: 0, Ball: 1, LeftMarker: 2, RightMarker
  * @property {(row: number) => void} _kv_take_ball
  * @property {(row: number) => void} _kv_move_ball
  * @property {() => void} _kv_let_go
+ * @property {(pointer: number, column: number, row: number, onAnimation: number) => number} _kv_pointer_press
+ * @property {(pointer: number) => number} _kv_pointer_grip
+ * @property {(pointer: number) => number} _kv_pointer_end
+ * @property {() => number} _kv_machine_tempo
  * @property {() => Pointer} _kv_description
  * @property {() => number} _kv_sim_time
  * @property {(pendulum: number) => number} _kv_x
@@ -335,12 +339,14 @@ function Boundaries(module) {
   const Text = (at) => module.UTF8ToString(at);
   /** @template T @param {Pointer} at @returns {T} */
   const Json = (at) => JSON.parse(Text(at));
-  // A string handed in as UTF-8 with its terminating 0, freed once `use` is done with it.
-  /** @template T @param {string} text @param {(at: Pointer) => T} use @returns {T} */
+  // A string handed in as UTF-8, or a file's own bytes as they are, with a
+  // terminating 0, freed once `use` is done with it.
+  /** @template T @param {string|Uint8Array} text @param {(at: Pointer) => T} use @returns {T} */
   const WithText = (text, use) => {
-    const bytes = new TextEncoder().encode(text + "\0");
-    const at = module._malloc(bytes.length);
+    const bytes = typeof text === "string" ? new TextEncoder().encode(text) : text;
+    const at = module._malloc(bytes.length + 1);
     module.HEAPU8.set(bytes, at);
+    module.HEAPU8[at + bytes.length] = 0;
     try {
       return use(at);
     } finally {
@@ -403,6 +409,8 @@ function RunExports(module, x) {
     /** @param {number} rate cycles per second */
     SetCycleRate: (rate) => module._kv_set_cycle_rate(rate),
     CycleRate: () => module._kv_cycle_rate(),
+    /** Whether the experiment's own tempo is the machine's, run at the menu's steady speed. */
+    MachineTempo: () => module._kv_machine_tempo() !== 0,
     /** A fresh session, as a program started anew has it. */
     NewMachine: () => module._kv_new_machine(),
     /** @returns {DescriptionWords} */
@@ -442,8 +450,9 @@ function SceneExports(module, x) {
     /** The experiment shown, as a link's fragment or a file's document.
      * @param {boolean} asLink */
     Experiment: (asLink) => Text(module._kv_experiment(Flag(asLink))),
-    /** An experiment read from a link or a file's document, and applied if every value holds.
-     * @param {boolean} asLink @param {string} text @returns {ExperimentRead} */
+    /** An experiment read from a link or a file's document (its own bytes, read as the desktop reads
+     * them), and applied if every value holds.
+     * @param {boolean} asLink @param {string|Uint8Array} text @returns {ExperimentRead} */
     ApplyExperiment: (asLink, text) => WithText(text, (at) => Json(module._kv_apply_experiment(Flag(asLink), at))),
     /** @returns {ReadyExperiment[]} */
     ReadyExperiments: () => Array.from({ length: module._kv_ready_count() },
@@ -472,6 +481,17 @@ function SceneExports(module, x) {
     /** @param {number} row a frame row */
     MoveBall: (row) => module._kv_move_ball(row),
     LetGo: () => module._kv_let_go(),
+    /** What a press of a pointer (by its id) takes, a {@link Grip}: none where another pointer holds it.
+     * @param {number} pointer @param {number} column a window column @param {number} row a frame row
+     * @param {boolean} onAnimation */
+    PointerPress: (pointer, column, row, onAnimation) =>
+      module._kv_pointer_press(pointer, column, row, Flag(onAnimation)),
+    /** What a pointer holds, a {@link Grip}.
+     * @param {number} pointer */
+    PointerGrip: (pointer) => module._kv_pointer_grip(pointer),
+    /** A pointer ended or cancelled: what it held, a {@link Grip}, now free.
+     * @param {number} pointer */
+    PointerEnd: (pointer) => module._kv_pointer_end(pointer),
   };
 }
 

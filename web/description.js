@@ -3,11 +3,12 @@
 // The animation's description for a screen reader, in the page's language:
 // the session's four sentences (the run, the drive of pendulum 1, the
 // boundary and the marker lines), the last with the pendulums it names.
+import { Filled } from "./texts.js";
 
 /** @param {import("./texts.js").Texts} texts @param {import("./core.js").DescriptionWords} words */
 export function Describe(texts, words) {
   const [run, drive, boundary, markers] = words.sentences.map((source) => texts.tr(words.context, source));
-  return [run, drive, boundary, markers.replace("%1", String(words.left)).replace("%2", String(words.right))].join(" ");
+  return [run, drive, boundary, Filled(markers, [words.left, words.right])].join(" ");
 }
 
 // The description kept on the animation and in the page's live region; the

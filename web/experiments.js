@@ -31,7 +31,8 @@ export function MakeExperiments(core, texts, page) {
   /** @param {string} heading @param {ExperimentRead & { ok: false }} result */
   const Refused = (heading, result) => page.Message(heading, Text(FileContext, ...result.message));
 
-  /** @param {string} name @param {string} text */
+  // A document as text, or as a file's own bytes.
+  /** @param {string} name @param {string|Uint8Array} text */
   const OpenText = (name, text) => {
     const result = core.ApplyExperiment(false, text);
     if (!result.ok) return Refused(Text(ViewContext, "Der Versuch „%1“ wurde nicht geöffnet.", name), result);
@@ -45,7 +46,8 @@ export function MakeExperiments(core, texts, page) {
       page.Message(heading, Text(FileContext, "Die Datei „%1“ ist größer als 1 MB und damit kein Versuch.", file.name));
       return;
     }
-    file.text().then((text) => OpenText(file.name, text),
+    // Its own bytes, not decoded and encoded again: read as the desktop reads them.
+    file.arrayBuffer().then((bytes) => OpenText(file.name, new Uint8Array(bytes)),
                      (error) => page.Message(heading, Text(FileContext, "Die Datei „%1“ kann nicht gelesen werden: %2",
                                                            file.name, String(error))));
   };
@@ -64,7 +66,36 @@ export function MakeExperiments(core, texts, page) {
     if (event.dataTransfer && event.dataTransfer.files.length > 0) OpenFile(event.dataTransfer.files[0]);
   });
 
+  // The link the page was opened with, if any; a broken one says so and
+  // the page starts with its defaults.
+  const OpenAddress = () => {
+    if (!location.hash.includes("experiment=")) return;
+    const result = core.ApplyExperiment(true, location.href);
+    if (!result.ok) {
+      Refused(Text(ViewContext, "Der Versuch aus dem Link wurde nicht geöffnet."), result);
+      return;
+    }
+    page.Applied();
+  };
+
   return {
+    OpenAddress,
+    // A link pasted into the address of the open page: a new one changes the
+    // fragment; the same one again changes none (no "hashchange"), and is
+    // applied again from the browser's navigation to it, where the browser
+    // tells of one.
+    ListenForAddress: () => {
+      window.addEventListener("hashchange", OpenAddress);
+      /** @type {EventTarget|undefined} */
+      const navigation = Reflect.get(window, "navigation");
+      if (!navigation) return;
+      navigation.addEventListener("navigate", (event) => {
+        const { navigationType, hashChange, destination } = /** @type {any} */ (event);
+        if (navigationType === "push" && !hashChange && destination.url === location.href) {
+          setTimeout(OpenAddress);  // once the navigation is done
+        }
+      });
+    },
     // "Versuch öffnen …"
     Choose: () => chooser.click(),
     OpenText,
@@ -81,14 +112,6 @@ export function MakeExperiments(core, texts, page) {
         navigator.clipboard.writeText(address).catch(() => {});
       }
       return address;
-    },
-    // The link the page was opened with, if any; a broken one says so and
-    // the page starts with its defaults.
-    OpenAddress: () => {
-      if (!location.hash.includes("experiment=")) return;
-      const result = core.ApplyExperiment(true, location.href);
-      if (result.ok) page.Applied();
-      else Refused(Text(ViewContext, "Der Versuch aus dem Link wurde nicht geöffnet."), result);
     },
   };
 }

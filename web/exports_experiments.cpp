@@ -78,9 +78,10 @@ std::optional<Experiment> Read(bool asLink, std::string_view input, ExperimentEr
 }
 
 // A page runs at a steady speed: an experiment of the machine's own tempo
-// (a desktop's) runs at the menu's.
+// (a desktop's) runs at the menu's, and is saved with its own again.
 void KeepASteadySpeed(Session& session) {
-  if (session.CycleRate() == 0) session.SetCycleRate(MenuCycleRate);
+  ThePage().machineTempo = session.CycleRate() == 0;
+  if (ThePage().machineTempo) session.SetCycleRate(MenuCycleRate);
 }
 
 // {"ok": false, "message": [the sentence's German source, its values]}.
@@ -99,10 +100,12 @@ using korvando::ThePage;
 extern "C" {
 
 // The experiment shown, as a link's fragment (`asLink`) or as a file's
-// document; valid until the next call.
+// document (of the machine's own tempo while it runs at the menu's for one);
+// valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* kv_experiment(int asLink) {
   static std::string text;
-  const korvando::Experiment e = ThePage().session.CurrentExperiment();
+  korvando::Experiment e = ThePage().session.CurrentExperiment();
+  if (ThePage().machineTempo) e.cycleRate = 0;
   return korvando::Handed(text, asLink != 0 ? korvando::ExperimentLinkFragment(e) : korvando::ExperimentJson(e));
 }
 

@@ -4,6 +4,7 @@
 // readouts, diagrams, resonances, measurement and tables; the quick guide.
 #include <emscripten/emscripten.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "display/lab_charts.h"
@@ -191,7 +192,8 @@ EMSCRIPTEN_KEEPALIVE void kv_draw_chart(int chart, int width, int height) {
 EMSCRIPTEN_KEEPALIVE void kv_measure_start() { ThePage().session.StartMeasuring(); }
 EMSCRIPTEN_KEEPALIVE int kv_measure_slice() {
   korvando::Session& s = ThePage().session;
-  if (!s.MeasureSlice(4000)) return -1;
+  // 4 ms of cycles, on any machine: the page's frames go on beside them.
+  if (!s.MeasureFor(std::chrono::milliseconds(4))) return -1;
   return static_cast<int>(std::lround(s.MeasureProgress() * 100));
 }
 EMSCRIPTEN_KEEPALIVE void kv_measure_stop() { ThePage().session.StopMeasuring(); }

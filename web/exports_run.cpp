@@ -15,6 +15,12 @@ std::int64_t Nanoseconds(double ms) { return static_cast<std::int64_t>(ms * 1e6)
 
 bool Named(int value, int count) { return value >= 0 && value < count; }
 
+// Who holds what on the animation, by the browser's pointer ids.
+PointerGrips& Grips() {
+  static PointerGrips grips;
+  return grips;
+}
+
 }  // namespace
 }  // namespace korvando
 
@@ -101,8 +107,11 @@ EMSCRIPTEN_KEEPALIVE int kv_run_pass(double nowMs) {
 EMSCRIPTEN_KEEPALIVE void kv_set_cycle_rate(int rate) {
   const bool steady = rate >= korvando::MinCycleRate && rate <= korvando::MaxCycleRate;
   ThePage().session.SetCycleRate(steady ? rate : korvando::MenuCycleRate);
+  ThePage().machineTempo = false;  // a tempo chosen: the experiment's is this one
 }
 EMSCRIPTEN_KEEPALIVE int kv_cycle_rate() { return static_cast<int>(ThePage().session.CycleRate()); }
+// 1 while an experiment of the machine's own tempo runs at the menu's.
+EMSCRIPTEN_KEEPALIVE int kv_machine_tempo() { return ThePage().machineTempo ? 1 : 0; }
 
 // A fresh session, as a program started anew has it (after "Ende "), at the
 // frame scale the page had.
@@ -150,6 +159,16 @@ EMSCRIPTEN_KEEPALIVE int kv_pendulum_at_marker(int column) { return korvando::Pe
 EMSCRIPTEN_KEEPALIVE int kv_grip_at(double column, double row, int onAnimation) {
   return static_cast<int>(ThePage().session.GripAt(column, row, onAnimation != 0));
 }
+
+// A press of pointer `pointer` (the browser's id) at window column `column`,
+// frame row `row`: what it takes (Grip), nothing where another pointer holds
+// that; what a pointer holds; and a pointer ended or cancelled: what it held,
+// free again (front/hands.h).
+EMSCRIPTEN_KEEPALIVE int kv_pointer_press(int pointer, double column, double row, int onAnimation) {
+  return static_cast<int>(korvando::Grips().Press(pointer, ThePage().session.GripAt(column, row, onAnimation != 0)));
+}
+EMSCRIPTEN_KEEPALIVE int kv_pointer_grip(int pointer) { return static_cast<int>(korvando::Grips().Of(pointer)); }
+EMSCRIPTEN_KEEPALIVE int kv_pointer_end(int pointer) { return static_cast<int>(korvando::Grips().End(pointer)); }
 
 // Ball 1 taken, moved and let go by a pointer at frame row `row`; a paused
 // chain shows the ball where the hand holds it.

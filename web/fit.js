@@ -31,3 +31,14 @@ export function ApplyFit(client, stage, size, fitting) {
   stage.style.width = fitting.stageWidth + "px";
   stage.style.height = fitting.stageHeight + "px";
 }
+
+// `react` whenever the device's resolution changes, with no resize too (the
+// window moved to another screen, the display's scaling changed): a query on
+// the ratio in force, asked anew at each new one.
+/** @param {() => void} react */
+export function OnResolutionChange(react) {
+  matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener("change", () => {
+    react();
+    OnResolutionChange(react);
+  }, { once: true });
+}

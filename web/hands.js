@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Hands on the animation, as on the desktop: pendulum 1 dragged with a mouse,
 // a pen or a finger, and the marker lines dragged sideways through their
-// sliders. The core decides what a press takes (front/hands.h). A click is
-// not a grab: the ball is taken once the pointer has moved the desktop's drag
+// sliders; each finger keeps its own grip. The core decides what a press
+// takes and who holds what (front/hands.h). A click is not a grab: the ball is taken once the pointer has moved the desktop's drag
 // distance, or after a press held for its drag time. The area takes no
 // scrolling or zooming gesture (touch-action: none), so a finger holding a
 // ball moves the ball only.
@@ -46,71 +46,93 @@ export function MakeHands(core, layout, client, e, bars, hooks) {
     if (p.windowRow < area.top || p.windowRow >= area.top + area.height) return Grip.None;
     return core.GripAt(p.column, p.row, OnAnimation(event));
   };
+  // What a press of the event's pointer takes: nothing that another pointer
+  // holds (every finger keeps its own grip, by its pointer id: front/hands.h).
+  /** @param {PointerEvent} event */
+  const PressAt = (event) => {
+    const p = PointOf(event);
+    if (p.windowRow < area.top || p.windowRow >= area.top + area.height) return Grip.None;
+    return core.PointerPress(event.pointerId, p.column, p.row, OnAnimation(event));
+  };
 
-  /** @type {number} */
-  let grip = Grip.None;
+  // A press on ball 1 that is not yet a grab (its pointer holds the ball's grip).
   /** @type {{ x: number, y: number, row: number, pointer: number }|null} */
-  let pressed = null;  // a press on ball 1 that is not yet a grab: { x, y, row, pointer }
+  let pressed = null;
+  let ballTaken = false;
   let holdTimer = 0;
   /** @param {{ row: number }} press */
   const TakeBall = (press) => {
     clearTimeout(holdTimer);
     core.TakeBall(press.row);  // "AN" shows again, as after "AUS"
     pressed = null;
-    grip = Grip.Ball;
+    ballTaken = true;
+  };
+  // What a pointer holds; a ball pressed but not yet taken is not held.
+  /** @param {number} pointer */
+  const Held = (pointer) => {
+    const g = core.PointerGrip(pointer);
+    return g === Grip.Ball && !ballTaken ? Grip.None : g;
   };
   /** @param {PointerEvent} event */
   const Cursor = (event) => {
-    const g = grip !== Grip.None ? grip : GripAt(event);
-    client.style.cursor = g === Grip.Ball ? (grip === Grip.Ball ? "grabbing" : "grab")
+    const held = Held(event.pointerId);
+    const g = held !== Grip.None ? held : GripAt(event);
+    client.style.cursor = g === Grip.Ball ? (held === Grip.Ball ? "grabbing" : "grab")
                         : g === Grip.None ? "" : "ew-resize";
+  };
+  // A pointer's end: its grip free again, the ball let go if it was taken.
+  /** @param {number} pointer */
+  const End = (pointer) => {
+    if (core.PointerEnd(pointer) !== Grip.Ball) return;
+    clearTimeout(holdTimer);
+    if (ballTaken) core.LetGo();
+    ballTaken = false;
+    pressed = null;  // a click: nothing was taken
   };
 
   client.addEventListener("pointerdown", (event) => {
     if (event.button !== 0 || !(event.target === e.PaintBox1 || event.target === client ||
                                 event.target === e.Panel1 || event.target === e.Panel2)) return;
-    const g = GripAt(event);
+    End(event.pointerId);  // a pointer pressed anew has ended its last press, seen or not
+    const g = PressAt(event);
     if (g === Grip.None) return;
     event.preventDefault();
     client.setPointerCapture(event.pointerId);
     if (g === Grip.Ball) {
       pressed = { x: event.clientX, y: event.clientY, row: PointOf(event).row, pointer: event.pointerId };
+      ballTaken = false;
       holdTimer = window.setTimeout(() => {
         if (pressed && core.InState(RunBit.Running) && e.Panel7.hidden) TakeBall(pressed);
       }, DragTime);
-    } else {
-      grip = g;
     }
     Cursor(event);
   });
   client.addEventListener("pointermove", (event) => {
-    if (pressed && event.pointerId === pressed.pointer &&
-        Math.abs(event.clientX - pressed.x) + Math.abs(event.clientY - pressed.y) >= DragDistance) {
-      TakeBall(pressed);
-    }
+    const g = core.PointerGrip(event.pointerId);
     const p = PointOf(event);
-    if (grip === Grip.Ball) {
-      core.MoveBall(p.row);
-      hooks.Shown();
-    } else if (grip === Grip.LeftMarker) {
+    if (g === Grip.Ball) {
+      if (pressed && event.pointerId === pressed.pointer &&
+          Math.abs(event.clientX - pressed.x) + Math.abs(event.clientY - pressed.y) >= DragDistance) {
+        TakeBall(pressed);
+      }
+      if (ballTaken) {
+        core.MoveBall(p.row);
+        hooks.Shown();
+      }
+    } else if (g === Grip.LeftMarker) {
       bars.ScrollBar5.value = Math.round(p.column);
-    } else if (grip === Grip.RightMarker) {
+    } else if (g === Grip.RightMarker) {
       bars.ScrollBar6.value = Math.round(p.column);
     }
     Cursor(event);
   });
   /** @param {PointerEvent} event */
   const Release = (event) => {
-    clearTimeout(holdTimer);
-    if (grip === Grip.Ball) {
-      core.LetGo();
-    }
-    grip = Grip.None;
-    pressed = null;  // a click: nothing was taken
+    End(event.pointerId);
     if (client.hasPointerCapture(event.pointerId)) client.releasePointerCapture(event.pointerId);
     Cursor(event);
   };
   client.addEventListener("pointerup", Release);
   client.addEventListener("pointercancel", Release);
-  return { get holding() { return grip === Grip.Ball; } };
+  return { get holding() { return ballTaken; } };
 }

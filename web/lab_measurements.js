@@ -5,7 +5,7 @@
 // experiments and the diagram.
 import { Diagram, MeasurementTable, StepSize, StopwatchAction } from "./core.js";
 import { MakeScrollBar } from "./scroll_bar.js";
-import { Locale } from "./texts.js";
+import { Filled, Locale } from "./texts.js";
 import { LabContext, NumberWritten, ReadingWritten } from "./readings.js";
 import { LabPage, PartsIn, SetText } from "./lab_parts.js";
 import { DrawPlot } from "./lab_plot.js";
@@ -26,36 +26,45 @@ const StepSizes = [StepSize.Frame, StepSize.Cycle, StepSize.TenthOfAUnit, StepSi
  */
 
 // The tempo's list: the steady speeds the menu offers, and the one in
-// force when it is none of them; gives what shows a rate.
+// force when it is none of them or the experiment's own is the machine's
+// (`machineTempo`); gives what shows a rate.
 /** @param {ReturnType<typeof PartsIn>} parts @param {import("./core.js").Layout} layout
- * @param {import("./texts.js").Texts} texts @param {(rate: number) => void} setCycleRate */
-function MakeTempo(parts, layout, texts, setCycleRate) {
+ * @param {import("./texts.js").Texts} texts @param {(rate: number) => void} setCycleRate
+ * @param {() => boolean} machineTempo */
+function MakeTempo(parts, layout, texts, setCycleRate, machineTempo) {
   const { Label, Choice } = parts;
   /** @param {string} source */
   const tr = (source) => texts.tr(LabContext, source);
   Label("TempoLabel");
   /** @param {number} rate */
-  const meaning = (rate) => tr("Gleichmäßig %1 Zyklen je Sekunde, auf jedem Rechner gleich schnell.")
-    .replace("%1", String(rate));
+  const meaning = (rate) => Filled(tr("Gleichmäßig %1 Zyklen je Sekunde, auf jedem Rechner gleich schnell."), [rate]);
   const tempo = Choice("TempoBox", Tempos.map((rate) => [
-    tr("×%1").replace("%1", (rate / layout.menuCycleRate).toLocaleString(Locale(texts.language),
-                                                                          { maximumFractionDigits: 6 })),
+    Filled(tr("×%1"), [(rate / layout.menuCycleRate).toLocaleString(Locale(texts.language),
+                                                                    { maximumFractionDigits: 6 })]),
     meaning(rate)]));
+  /** @param {string} source @param {number} rate */
+  const pageText = (source, rate) => Filled(texts.tr("Page", source), [rate]);
   /** @param {number} rate */
   const ShowTempo = (rate) => {
-    const at = Tempos.indexOf(rate);
+    const machine = machineTempo();
+    const at = machine ? -1 : Tempos.indexOf(rate);
+    const said = machine ? pageText("Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er "
+                                    + "gleichmäßig mit %1 Zyklen je Sekunde. Gespeichert und als Link behält er das "
+                                    + "Tempo des Rechners, bis ein anderes gewählt ist.", rate)
+                         : meaning(rate);
     while (tempo.options.length > Tempos.length) tempo.remove(Tempos.length);
     if (at >= 0) {
       tempo.selectedIndex = at;
     } else {
       const option = document.createElement("option");
-      option.textContent = tr("%1 Zyklen je Sekunde").replace("%1", String(rate));
-      option.title = meaning(rate);
+      option.textContent = machine ? pageText("Rechnertempo, hier %1/s", rate)
+                                   : Filled(tr("%1 Zyklen je Sekunde"), [rate]);
+      option.title = said;
       tempo.append(option);
       tempo.selectedIndex = Tempos.length;
     }
-    tempo.title = meaning(rate);
-    tempo.setAttribute("aria-description", meaning(rate));
+    tempo.title = said;
+    tempo.setAttribute("aria-description", said);
   };
   tempo.addEventListener("change", () => {
     if (tempo.selectedIndex < Tempos.length) setCycleRate(Tempos[tempo.selectedIndex]);
@@ -141,12 +150,12 @@ export function MakeMeasurementsPage(core, layout, texts, panel, hooks) {
     hooks.Refresh();
   });
 
-  const ShowTempo = MakeTempo(parts, layout, texts, hooks.SetCycleRate);
+  const ShowTempo = MakeTempo(parts, layout, texts, hooks.SetCycleRate, core.MachineTempo);
 
   const step = Button("StepButton");
   const stepSize = Choice("StepSizeBox", [
     [tr("ein Bild")], [tr("ein Zyklus (Δt)")],
-    [tr("%1 Zeiteinheiten").replace("%1", NumberWritten(texts.language, { value: 0.1, decimals: 1, form: "fixed" }))],
+    [Filled(tr("%1 Zeiteinheiten"), [NumberWritten(texts.language, { value: 0.1, decimals: 1, form: "fixed" })])],
     [tr("1 Zeiteinheit")]]);
 
   const stopwatch = MakeStopwatch(parts, core, texts, hooks.Refresh);

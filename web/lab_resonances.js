@@ -9,8 +9,6 @@ import { Chart } from "./core.js";
 import { JoinedReadings, NumberWritten, ReadingWritten } from "./readings.js";
 import { DrawChart, LabPage, PartsIn, SetText } from "./lab_parts.js";
 
-// About 5 ms of cycles every 10 ms: the run goes on meanwhile.
-const SliceMs = 10;
 
 /**
  * What the resonances' page asks of the lab view and the page.
@@ -31,26 +29,29 @@ function MakeMeasuring(parts, core, hooks) {
   const cancel = Button("CancelMeasureButton");
   cancel.disabled = true;
 
+  // A slice with every frame, after the run's: the frame keeps its rate.
   let slices = 0;
-  const StopSlices = () => clearInterval(slices);
+  const StopSlices = () => cancelAnimationFrame(slices);
   const StopMeasuring = () => {
     StopSlices();
     core.MeasureStop();
     hooks.Refresh();
   };
+  const Slice = () => {
+    const done = core.MeasureSlice();
+    if (done < 0) {
+      progress.value = 100;
+      StopMeasuring();
+      return;
+    }
+    progress.value = done;
+    slices = requestAnimationFrame(Slice);
+  };
   measure.addEventListener("click", () => {
     core.MeasureStart();
     progress.value = 0;
     StopSlices();
-    slices = window.setInterval(() => {
-      const done = core.MeasureSlice();
-      if (done < 0) {
-        progress.value = 100;
-        StopMeasuring();
-      } else {
-        progress.value = done;
-      }
-    }, SliceMs);
+    slices = requestAnimationFrame(Slice);
     hooks.Refresh();
   });
   cancel.addEventListener("click", StopMeasuring);

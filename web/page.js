@@ -17,7 +17,7 @@ import { MakePanel } from "./panel.js";
 import { MakeRun } from "./run.js";
 import { MakeCommands, OnActivate } from "./commands.js";
 import { ShowMessage } from "./message_box.js";
-import { Fitted, ApplyFit } from "./fit.js";
+import { Fitted, ApplyFit, OnResolutionChange } from "./fit.js";
 import { Remembered, Remember } from "./storage.js";
 import { MakeSaving } from "./saving.js";
 import { MakePageMenu } from "./page_menu.js";
@@ -63,11 +63,13 @@ function ListenForPageKeys(openGuide, toggleLab, saving) {
 async function Start() {
   /** @type {{ core: string, texts: Record<string, string>, info: Record<string, string> }} */
   const data = JSON.parse(ById("korvando-data").textContent ?? "{}");
-  const core = await LoadCore(data.core);
-  const layout = core.Layout();
   const language = PreferredLanguage(navigator.languages);
   document.documentElement.lang = language;
   const texts = MakeTexts(data.texts, language);
+  // Before the core loads: a newer build's word comes while the page is read.
+  OfferInstalling(texts);
+  const core = await LoadCore(data.core);
+  const layout = core.Layout();
   const client = ById("client");
   const stage = ById("stage");
   const { elements: e, bars } = BuildWindow(layout, texts, client, (name, value) => panel.SliderMoved(name, value));
@@ -154,6 +156,7 @@ async function Start() {
     lab.SetScale(fitting.deviceScale);
   };
   window.addEventListener("resize", Fit);
+  OnResolutionChange(Fit);
 
   const saving = MakeSaving(core, texts, lab);
   const { guide } = MakePageMenu(core, texts, client, e, {
@@ -166,8 +169,7 @@ async function Start() {
   Fit();
   commands.ShowInfoPage(true);
   experiments.OpenAddress();
-  // A link pasted into the address of the open page.
-  window.addEventListener("hashchange", experiments.OpenAddress);
+  experiments.ListenForAddress();
   Describing();
   // For the tests and the benchmark.
   Object.assign(window, { korvando: {
@@ -175,7 +177,6 @@ async function Start() {
     pictures: saving.pictures, guide, CopyPicture: saving.CopyPicture, PrintCaption: saving.PrintCaption,
     get zoom() { return zoom; }, get running() { return run.running; },
   } });
-  OfferInstalling();
   document.body.dataset.ready = "true";
 }
 

@@ -80,6 +80,9 @@ struct Page {
   bool passed = false;                // a pass's work is done, its checks are due
   std::vector<std::uint8_t> plot;     // the diagram last drawn, RGBA
   std::vector<std::uint8_t> picture;  // the animation as shown, RGBA
+  // An experiment of the machine's own tempo runs at the menu's steady speed;
+  // saved again, it keeps its own until another tempo is chosen.
+  bool machineTempo = false;
 
   Page();
 };

@@ -7,14 +7,22 @@
 const Cache = "korvando-@VERSION@";
 const Files = @FILES@;
 
+// Each file fetched past the browser's HTTP cache: a server whose files keep
+// old dates would otherwise hand the new cache the old page.
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(Cache).then((cache) => cache.addAll(Files)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(Cache)
+    .then((cache) => cache.addAll(Files.map((file) => new Request(file, { cache: "reload" }))))
+    .then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {
   event.waitUntil(caches.keys()
     .then((names) => Promise.all(names.filter((n) => n.startsWith("korvando-") && n !== Cache).map((n) => caches.delete(n))))
-    .then(() => self.clients.claim()));
+    .then(() => self.clients.claim())
+    // The pages open now were shown by an earlier build (or by the network):
+    // told, so that one shown by an earlier build offers to load anew.
+    .then(() => self.clients.matchAll({ type: "window", includeUncontrolled: true }))
+    .then((pages) => pages.forEach((page) => page.postMessage("korvando-new-version"))));
 });
 
 // From the cache first (the page is one file and changes only with a new

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -328,6 +329,29 @@ TEST(Session, PointsNotSettledAreCountedInWords) {
   EXPECT_TRUE(MeasurementWords(false, 0, false, {{1.0, 2.0}}).empty());
   // Without damping to bound it, the time still to compute is the most it takes.
   EXPECT_STREQ(MeasurementWords(true, 600, true, {})[0].source, "Noch höchstens %1 Zeiteinheiten der Kette zu rechnen.");
+}
+
+// A slice bounded by time: it runs for its budget and then returns, on a
+// slow machine as on a fast one, so a longer budget does more of the work.
+TEST(Session, AMeasurementSliceRunsForItsTimeBudget) {
+  const auto measured = [](std::chrono::microseconds budget) {
+    Session session;
+    session.SetLab(true);
+    session.StartMeasuring();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(session.MeasureFor(budget)) << "the whole curve in one slice";
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(took, budget);
+    // A chunk of cycles past the budget at most, with room for a loaded machine.
+    EXPECT_LT(took, budget + std::chrono::milliseconds(200));
+    return session.MeasureProgress();
+  };
+  const double short_ = measured(std::chrono::milliseconds(2));
+  const double long_ = measured(std::chrono::milliseconds(60));
+  EXPECT_GT(short_, 0.0);
+  EXPECT_GT(long_, 5 * short_) << "thirty times the time does more than five times the work";
+  Session idle;
+  EXPECT_FALSE(idle.MeasureFor(std::chrono::milliseconds(1))) << "no measurement runs";
 }
 
 TEST(Session, HidingTheLabStopsAMeasurement) {

@@ -88,6 +88,46 @@ class BrowserEdition(unittest.TestCase):
             self.browser.wait_for("the page ready",
                                   lambda: self.browser.js("return document.body.dataset.ready === 'true'"))
 
+    def tearDown(self):
+        # Every feature works within the page's strict policy: nothing it does is refused.
+        refused = [e["message"] for e in self.browser.driver.get_log("browser") if "Content Security Policy" in e["message"]]
+        self.assertEqual(refused, [], "refused by the page's policy")
+
+    def test_the_policy_runs_the_pages_own_scripts_and_nothing_injected(self):
+        b = self.browser
+        try:
+            self.injected_into(b)
+        finally:
+            b.driver.get_log("browser")  # what the test provoked
+
+    def injected_into(self, b):
+        seen = b.driver.execute_async_script("""const done = arguments[arguments.length - 1];
+            const refused = [];
+            document.addEventListener("securitypolicyviolation", (e) => refused.push(e.effectiveDirective));
+            const box = document.createElement("div");
+            box.innerHTML = '<img src="data:," onerror="window.injected = 1"><a id="injectedLink" href="javascript:window.injected = 2">x</a>';
+            document.body.append(box);
+            document.getElementById("injectedLink").click();
+            const script = document.createElement("script");
+            script.textContent = "window.injected = 3";
+            document.body.append(script);
+            const local = new Image();
+            local.src = "file:///etc/hostname";
+            const base = document.createElement("base");
+            base.href = "https://example.invalid/";
+            document.head.append(base);
+            setTimeout(() => done({ injected: window.injected ?? null, refused: [...new Set(refused)].sort(),
+                                    base: document.baseURI }), 500);""")
+        self.assertEqual(seen["injected"], None, "an injected handler, link or script does not run")
+        # Each refusal is the policy's: the base, the local file, the handler, the script, the eval.
+        for directive in ("base-uri", "img-src", "script-src-attr", "script-src-elem"):
+            self.assertIn(directive, seen["refused"], seen)
+        self.assertNotIn("example.invalid", seen["base"])
+        # The page still runs.
+        b.click("Button8")
+        b.click("Button6")
+        b.wait_for("the run", lambda: b.js("return window.korvando.core._kv_sim_time()") > 0.3)
+
     def test_one_small_file_that_asks_the_network_for_nothing(self):
         self.assertLess(PAGE.stat().st_size, 1_000_000)
         b = self.browser
@@ -296,6 +336,36 @@ class BrowserEdition(unittest.TestCase):
                 for text in readouts:
                     self.assertTrue(any(text in name for name in spoken), f"{text!r} read out")
 
+    def test_a_new_device_resolution_without_a_resize_draws_at_the_new_one(self):
+        b = self.browser
+        # The browser's emulated resolution tells no media query; the query's listeners the page
+        # registers are kept, to be told as a browser tells them when the screen changes.
+        keeping = b.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            const real = window.matchMedia.bind(window);
+            window.resolutionListeners = [];
+            window.matchMedia = (query) => {
+              const list = real(query), add = list.addEventListener.bind(list);
+              list.addEventListener = (type, listener, options) => {
+                if (/resolution/.test(query)) window.resolutionListeners.push(listener);
+                add(type, listener, options);
+              };
+              return list;
+            };"""})
+        width = lambda: b.js("return document.getElementById('PaintBox1').width")
+        try:
+            b.driver.get(PAGE.as_uri())
+            b.wait_for("the page ready", lambda: b.js("return document.body.dataset.ready === 'true'"))
+            self.assertEqual(width(), 1000)
+            for scale in (2, 1.5, 1):  # no resize: the window keeps its size in CSS pixels
+                b.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                         {"width": 1010, "height": 689, "deviceScaleFactor": scale, "mobile": False})
+                b.js("window.resolutionListeners.splice(0).forEach((told) => told(new Event('change')))")
+                b.wait_for(f"the animation at {scale} device pixels a pixel", lambda: width() == round(1000 * scale))
+        finally:
+            b.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", keeping)
+            b.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                     {"width": 1010, "height": 689, "deviceScaleFactor": 1, "mobile": False})
+
     def test_the_layout_fits_school_screens_without_scroll_bars(self):
         for width, height, scale in ((1366, 768, 1), (1024, 768, 2), (3840, 2160, 1)):
             browser = Chromium(PAGE, width=width, height=height, scale=scale)
@@ -386,6 +456,53 @@ class BrowserEdition(unittest.TestCase):
         self.assertEqual(b.js("return window.korvando.bars.ScrollBar5.value"), 200)
         self.assertAlmostEqual(b.js("return document.getElementById('Panel1').getBoundingClientRect().left"),
                                screen(200, 0)[0], delta=1)
+
+    def test_each_finger_keeps_its_own_grip(self):
+        b = self.browser
+        driver = b.driver
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+
+        def screen(column, row):  # a window column and row at 1 : 1, on the screen
+            return b.js("""const r = document.getElementById('client').getBoundingClientRect(), z = window.korvando.zoom;
+                           return [r.left + arguments[0] * z, r.top + arguments[1] * z];""", column, row)
+
+        def touch(kind, *points):  # points as (id, (x, y)): the fingers on the screen after the event
+            driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+                "type": kind, "touchPoints": [{"id": i, "x": at[0], "y": at[1]} for i, at in points]})
+
+        held = lambda: bool(b.js("return window.korvando.core._kv_state() & 64"))
+        right = lambda: b.js("return window.korvando.bars.ScrollBar6.value")
+        ball = lambda: b.js("return window.korvando.core._kv_x(1)")
+        b.click("Button8")
+        b.click("Button3")  # Stopp: the ball follows the hand at once
+        a, a_moved, a_further = screen(8 + 15, 8 + 200), screen(8 + 15, 8 + 250), screen(8 + 15, 8 + 280)
+        line, line_moved = screen(1008, 108), screen(900, 108)
+        touch("touchStart", (1, a))
+        touch("touchMove", (1, a_moved))
+        b.wait_for("finger A to take the ball", held)
+        touch("touchStart", (1, a_moved), (2, line))  # finger B on the right marker line
+        # Moves reach the page with its next frame.
+        touch("touchMove", (1, a_further), (2, line))
+        b.wait_for("A's move", lambda: abs(ball() - 0.8) < 1e-9)
+        self.assertEqual(right(), 1008, "A's move is not the line's")
+        touch("touchMove", (1, a_further), (2, line_moved))
+        b.wait_for("B's move", lambda: right() != 1008)
+        self.assertEqual(right(), 900, "B's move is the line's")
+        self.assertAlmostEqual(ball(), 0.8, places=9, msg="and not the ball's")
+        touch("touchMove", (1, a_further))  # B lifted: gone from the fingers on the screen
+        time.sleep(0.1)
+        self.assertTrue(held(), "B's lift is not A's")
+        touch("touchMove", (1, a_moved))
+        b.wait_for("A's move after B's lift", lambda: abs(ball() - 0.5) < 1e-9)
+        self.assertEqual(right(), 900, "nor does A take over the line")
+        touch("touchEnd")
+        self.assertFalse(held(), "both lifted, nothing held")
+        # A touch the browser cancels lets go of the ball.
+        touch("touchStart", (3, a_moved))  # where A left the ball
+        touch("touchMove", (3, a))
+        b.wait_for("the ball taken again", held)
+        touch("touchCancel")
+        self.assertFalse(held(), "a cancelled touch holds nothing")
 
     # A standing wave at the fixed end, as the documented experiment format has it.
     STANDING_WAVE = {"format": "korvando-experiment", "version": 1, "frequency": 60, "amplitude": 2, "coupling": 619,
@@ -510,6 +627,20 @@ class BrowserEdition(unittest.TestCase):
         b.wait_for("the page ready", lambda: b.js("return document.body.dataset.ready === 'true'"))
         self.assertTrue(b.js("return window.korvando.core._kv_ideal_ends() === 1"), "the page's own link carries them")
 
+    def test_the_same_link_pasted_again_is_applied_again(self):
+        b = self.browser
+        document = json.dumps(self.STANDING_WAVE).encode()
+        address = PAGE.as_uri() + "#experiment=" + base64.urlsafe_b64encode(document).decode().rstrip("=")
+        b.driver.get(address)
+        b.wait_for("the experiment", lambda: self.settings()[2] == 619)
+        b.js("window.korvando.bars.ScrollBar3.value = 900")  # the coupling moved since
+        b.wait_for("the coupling moved", lambda: self.settings()[2] == 900)
+        b.js("window.open_page = 1")  # the same page all along: no reload
+        b.driver.get(address)  # the same link into the address again
+        b.wait_for("the experiment again", lambda: self.settings()[2] == 619)
+        self.assertEqual(b.js("return window.open_page"), 1)
+        self.assertEqual(self.settings(), [60, 2, 619, 50, 218, 413, ["false", "true", "false", "true"]])
+
     def test_an_experiment_file_opens_and_a_broken_one_changes_nothing(self):
         b = self.browser
         from selenium.webdriver.common.by import By
@@ -533,6 +664,95 @@ class BrowserEdition(unittest.TestCase):
             return c.UTF8ToString(c._kv_experiment(0));""")
         self.assertEqual(json.loads(saved)["boundary"], "fixed end")
         self.assertTrue(b.js("return window.korvando.experiments.OpenText('x.korvando', arguments[0])", saved))
+
+    def test_a_file_is_read_from_its_own_bytes_as_the_desktop_reads_it(self):
+        b = self.browser
+        from selenium.webdriver.common.by import By
+        wave = json.dumps(dict(self.STANDING_WAVE, note="Käfer"), ensure_ascii=False)
+        for name, content, desktop_opens in (
+                # UTF-16 with its byte-order mark, and a raw Latin-1 "ä" in a string: no JSON to either edition.
+                ("utf16.korvando", "\ufeff".encode("utf-16-le") + wave.encode("utf-16-le"), False),
+                ("latin1.korvando", wave.encode("latin-1"), False),
+                ("utf8.korvando", wave.encode("utf-8"), True),
+                ("bom.korvando", b"\xef\xbb\xbf" + wave.encode("utf-8"), True),
+                # A name with JavaScript's replacement patterns is said as it is named.
+                ("$'.korvando", wave.replace("true", "1", 1).encode(), False),
+                ("$`$&.korvando", wave.replace("true", "1", 1).encode(), False)):
+            with self.subTest(name), tempfile.TemporaryDirectory() as work:
+                path = pathlib.Path(work, name)
+                path.write_bytes(content)
+                said = desktop("de", "read", path).strip()
+                self.assertEqual(said == "opened", desktop_opens, said)
+                b.driver.get(PAGE.as_uri())
+                b.wait_for("the page ready", lambda: b.js("return document.body.dataset.ready === 'true'"))
+                b.driver.find_element(By.CSS_SELECTOR, "input[type=file]").send_keys(str(path))
+                if desktop_opens:
+                    b.wait_for("the experiment", lambda: self.settings()[2] == 619)
+                    self.assertIsNone(self.message())
+                else:
+                    b.wait_for("the message", self.message)
+                    self.assertEqual(self.message(), [f"Der Versuch „{name}“ wurde nicht geöffnet.", said])
+                    self.assertEqual(self.settings(), [106, 8, 600, 50, 8, 1008, ["true", "false", "false", "false"]])
+
+    def test_one_message_at_a_time_holding_the_keys_and_the_pointer(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+        b = self.browser
+        boxes = lambda: b.js("return document.querySelectorAll('[role=alertdialog]').length")
+        for name in ("a.korvando", "b.korvando", "c.korvando"):
+            b.js("window.korvando.experiments.OpenText(arguments[0], '{')", name)
+        b.js("location.hash = 'experiment=!!!'")  # and a broken link on top
+        b.wait_for("the link's message", lambda: (self.message() or [""])[0] == "Der Versuch aus dem Link wurde nicht geöffnet.")
+        self.assertEqual(boxes(), 1, "the latest message in the one box")
+        # The keys behind it do nothing: Ctrl+L (the lab view), F1 (the quick guide), Tab out of it.
+        ActionChains(b.driver).key_down(Keys.CONTROL).send_keys("l").key_up(Keys.CONTROL).send_keys(Keys.F1).perform()
+        ActionChains(b.driver).send_keys(Keys.TAB).send_keys(Keys.TAB).send_keys(Keys.ENTER).perform()
+        time.sleep(0.2)
+        self.assertEqual([b.js("return window.korvando.lab.shown"), b.js("return window.korvando.guide.shown")],
+                         [False, False])
+        self.assertFalse(b.js("return window.korvando.core._kv_state() & 1"), "no control behind it was worked")
+        # Nor does a pointer on a button behind it.
+        x, y = b.js("const r = document.getElementById('Button8').getBoundingClientRect();"
+                    "return [r.left + r.width / 2, r.top + r.height / 2];")
+        for kind in ("mousePressed", "mouseReleased"):
+            b.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": "left",
+                                                                  "buttons": 1, "clickCount": 1})
+        time.sleep(0.2)
+        self.assertFalse(b.js("return window.korvando.core._kv_state() & 1"), "Simulation behind the box")
+        self.assertEqual(boxes(), 1)
+        # Escape closes it, and the page takes its keys again.
+        ActionChains(b.driver).send_keys(Keys.ESCAPE).perform()
+        b.wait_for("the box closed", lambda: boxes() == 0)
+        ActionChains(b.driver).key_down(Keys.CONTROL).send_keys("l").key_up(Keys.CONTROL).perform()
+        b.wait_for("the lab view", lambda: b.js("return window.korvando.lab.shown"))
+
+    def test_the_machines_own_tempo_is_said_and_kept_when_saved_again(self):
+        b = self.browser
+        document = json.dumps(dict(self.STANDING_WAVE, cycleRate=0))
+        saved = lambda: json.loads(b.js("return window.korvando.experiments.Document()"))["cycleRate"]
+        linked = lambda: json.loads(base64.urlsafe_b64decode(
+            (lambda f: f + "=" * (-len(f) % 4))(b.js("return window.korvando.experiments.CopyLink()").split("experiment=")[1])
+        ))["cycleRate"]
+        tempo = lambda: b.js("""const box = document.getElementById('TempoBox');
+            return [box.options[box.selectedIndex].textContent, box.getAttribute('aria-description')];""")
+        self.assertTrue(b.js("return window.korvando.experiments.OpenText('tempo.korvando', arguments[0])", document))
+        self.assertIsNone(self.message(), "a desktop's file, as most are: no box")
+        self.assertEqual(b.js("return window.korvando.core._kv_cycle_rate()"), 2000, "run at the menu's steady speed")
+        self.assertEqual(tempo(), ["Rechnertempo, hier 2000/s",
+                                   "Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er "
+                                   "gleichmäßig mit 2000 Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo "
+                                   "des Rechners, bis ein anderes gewählt ist."])
+        self.assertEqual([saved(), linked()], [0, 0], "saved with the machine's own tempo, as the file had it")
+        # A tempo chosen is the experiment's from then on, the menu's own too.
+        for chosen, shown in ((4000, "×2"), (2000, "×1")):
+            b.js("""const box = document.getElementById('TempoBox');
+                box.selectedIndex = [200, 500, 1000, 2000, 4000].indexOf(arguments[0]);
+                box.dispatchEvent(new Event('change'));""", chosen)
+            self.assertEqual([saved(), linked(), tempo()[0]], [chosen, chosen, shown])
+        # A steady tempo in the file is kept as it is.
+        self.assertTrue(b.js("return window.korvando.experiments.OpenText('steady.korvando', arguments[0])",
+                             json.dumps(self.STANDING_WAVE)))
+        self.assertEqual([saved(), tempo()[0]], [1000, "×0,5"])
 
     def test_what_the_menu_saves_lands_as_files(self):
         b = self.browser
@@ -708,6 +928,50 @@ class BrowserEdition(unittest.TestCase):
         csv = b.js("return window.korvando.lab.Table(true)").splitlines()
         self.assertEqual(csv[0].split(",")[0], "ω (1/Zeiteinheit)")
         self.assertGreater(len(csv), 284)
+
+    def test_measuring_on_a_slow_cpu_keeps_its_slices_short_and_the_frames_coming(self):
+        b = self.browser
+        b.click("Button8")
+        b.click("Button6")  # AN: the drive runs
+        b.js("window.korvando.SetLab(true)")
+        b.click("ResonancePageButton")
+        b.driver.set_script_timeout(60)
+        throttled = lambda rate: b.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": rate})
+        try:
+            # A slice takes its few milliseconds however slow the machine: not a fixed count of cycles,
+            # which at a fortieth of the speed took some 45 ms here (and a frame is 17).
+            throttled(40)
+            slices = b.js("""const core = window.korvando.core, took = [];
+                core._kv_measure_start();
+                for (let i = 0; i < 60; i++) {
+                  const start = performance.now();
+                  core._kv_measure_slice();
+                  took.push(performance.now() - start);
+                }
+                core._kv_measure_stop();
+                return took.sort((x, y) => x - y);""")
+            self.assertLess(slices[len(slices) // 2], 25, f"a slice's median, ms: {slices}")
+            # "Messen" beside the run at an eighth of the speed: the frames keep coming.
+            throttled(8)
+            b.click("MeasureButton")
+            seen = b.driver.execute_async_script("""const done = arguments[arguments.length - 1];
+                const gaps = [];
+                let start = 0, last = 0;
+                const frame = (now) => {
+                  if (!start) start = last = now;
+                  else { gaps.push(now - last); last = now; }
+                  if (now - start < 4000) { requestAnimationFrame(frame); return; }
+                  done({ gaps, measuring: document.getElementById('MeasureButton').disabled,
+                         progress: document.getElementById('MeasureProgress').value });
+                };
+                requestAnimationFrame(frame);""")
+        finally:
+            throttled(1)
+        gaps = sorted(seen["gaps"])
+        self.assertTrue(seen["measuring"], "still measuring")
+        self.assertGreater(seen["progress"], 0)
+        self.assertLess(gaps[len(gaps) // 2], 40, f"the median frame, ms: {gaps}")
+        b.click("CancelMeasureButton")
 
     def test_the_pictures_are_the_desktops_and_the_png_the_canvas(self):
         b = self.browser
@@ -1004,6 +1268,67 @@ class InstalledApp(unittest.TestCase):
         finally:
             b.close()
             server.server_close()
+
+    def test_each_new_build_reaches_the_installed_app_from_a_server_with_old_file_dates(self):
+        """Three builds in a row from a static server whose files all carry a
+        date long past (the browser's HTTP cache then keeps them fresh by its
+        own rule): each new build's page is what the app shows once it has
+        said so and been loaded anew."""
+        import re
+        with tempfile.TemporaryDirectory() as work:
+            old_date = time.mktime((2001, 1, 1, 0, 0, 0, 0, 0, 0))
+
+            def build(number):  # a build: the page changed, the worker named for it
+                for name in ("manifest.webmanifest", "icons"):
+                    source, target = PAGE.parent / name, pathlib.Path(work, name)
+                    if source.is_dir():
+                        target.mkdir(exist_ok=True)
+                        for icon in source.iterdir():
+                            (target / icon.name).write_bytes(icon.read_bytes())
+                    else:
+                        target.write_bytes(source.read_bytes())
+                page = PAGE.read_text(encoding="utf-8").replace(
+                    "<title>", f'<meta name="korvando-build" content="{number}">\n<title>', 1)
+                pathlib.Path(work, PAGE.name).write_text(page, encoding="utf-8")
+                worker = (PAGE.parent / "service_worker.js").read_text(encoding="utf-8")
+                worker = re.sub(r'"korvando-[0-9a-f]+"', f'"korvando-build{number}"', worker, count=1)
+                pathlib.Path(work, "service_worker.js").write_text(worker, encoding="utf-8")
+                for path in pathlib.Path(work).rglob("*"):
+                    os.utime(path, (old_date, old_date))
+
+            class Quiet(http.server.SimpleHTTPRequestHandler):
+                def log_message(self, *args):
+                    pass
+
+            build(1)
+            server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Quiet, directory=work))
+            threading.Thread(target=server.serve_forever, daemon=True).start()
+            address = f"http://127.0.0.1:{server.server_address[1]}/{PAGE.name}"
+            b = Chromium(address)
+            shown = lambda: b.js("return document.querySelector('meta[name=korvando-build]').content")
+            notice = lambda: b.js("const n = document.querySelector('.new-version'); return n ? n.textContent : null")
+            try:
+                b.wait_for("the worker in charge", lambda: b.js("return !!navigator.serviceWorker.controller"),
+                           timeout=20)
+                self.assertEqual(shown(), "1")
+                self.assertIsNone(notice(), "the first worker is no new version")
+                for number in (2, 3):
+                    build(number)
+                    b.driver.get(address)  # the app opened again: still the build it keeps
+                    b.wait_for("the page ready", lambda: b.js("return document.body.dataset.ready === 'true'"))
+                    b.wait_for(f"build {number} said to be ready", notice, timeout=20)
+                    self.assertEqual(notice(), "Neue Version – neu laden")
+                    b.js("document.querySelector('.new-version').click()")
+                    b.wait_for(f"build {number} shown", lambda: b.js(
+                        "return document.body.dataset.ready === 'true' && "
+                        "document.querySelector('meta[name=korvando-build]').content") == str(number), timeout=20)
+                    self.assertIsNone(notice())
+                refused = [e["message"] for e in b.driver.get_log("browser") if "Content Security Policy" in e["message"]]
+                self.assertEqual(refused, [], "the worker works within the page's policy")
+            finally:
+                b.close()
+                server.shutdown()
+                server.server_close()
 
 
 if __name__ == "__main__":

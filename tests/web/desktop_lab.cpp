@@ -17,6 +17,8 @@
 //   desktop_lab LANG print-extras FILE OUT.png measurements|resonances: the
 //     worksheet picture with its caption and the diagrams of that lab page.
 //   desktop_lab LANG guide -: prints the quick guide's HTML.
+//   desktop_lab LANG read FILE: reads FILE as the desktop opens it and prints
+//     "opened", or the sentence that says why it is refused.
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -28,6 +30,7 @@
 
 #include "ui/classroom/classroom_view.h"
 #include "ui/classroom/quick_guide.h"
+#include "ui/files/experiment_file.h"
 #include "ui/lab/lab_panel.h"
 #include "ui/settings/translations.h"
 #include "ui/startup/program.h"
@@ -79,6 +82,12 @@ int main(int argc, char** argv) {
     if (!view.SaveExperiment(file)) return Fail("not saved");
     view.CopyLink();
     std::printf("%s\n", QGuiApplication::clipboard()->text().toUtf8().constData());
+    return 0;
+  }
+  if (mode == QLatin1String("read")) {
+    QString error;
+    const bool opened = korvando::ReadExperiment(file, error).has_value();
+    std::printf("%s\n", opened ? "opened" : error.toUtf8().constData());
     return 0;
   }
   if (mode == QLatin1String("readings")) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTouchEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -17,6 +18,7 @@ HandTool::HandTool(TForm1& form) : QObject(&form), form_(form) {
                      static_cast<QWidget*>(form.RightMarkerPanel())}) {
     w->installEventFilter(this);
     w->setMouseTracking(true);  // for the cursor over a ball or a line
+    w->setAttribute(Qt::WA_AcceptTouchEvents);
   }
   holdTimer_.setSingleShot(true);
   connect(&holdTimer_, &QTimer::timeout, this, [this] {
@@ -40,12 +42,12 @@ Grip HandTool::GripAt(QWidget* widget, const QPointF& point) const {
 }
 
 // A line moves once it is dragged; the ball is taken once the press has
-// become a drag or has been held.
-void HandTool::Press(QWidget* widget, const QPointF& point, const QPoint& global) {
-  grip_ = GripAt(widget, point);
-  if (grip_ != Grip::Ball) return;
-  grip_ = Grip::None;
+// become a drag or has been held. A grip another pointer holds is not taken.
+void HandTool::Press(int pointer, QWidget* widget, const QPointF& point, const QPoint& global) {
+  Release(pointer);  // a pointer pressed anew has ended its last press, seen or not
+  if (grips_.Press(pointer, GripAt(widget, point)) != Grip::Ball) return;
   ballPressed_ = true;
+  ballTaken_ = false;
   pressPoint_ = point;
   pressGlobal_ = global;
   holdTimer_.start(QApplication::startDragTime());
@@ -53,56 +55,85 @@ void HandTool::Press(QWidget* widget, const QPointF& point, const QPoint& global
 
 void HandTool::TakeBall(const QPointF& point) {
   ballPressed_ = false;
+  ballTaken_ = true;
   holdTimer_.stop();
-  grip_ = Grip::Ball;
   form_.TheSession().TakeBall(point.y());
 }
 
-void HandTool::Move(const QPointF& point) {
-  switch (grip_) {
+void HandTool::Move(int pointer, const QPointF& point, const QPoint& global) {
+  switch (grips_.Of(pointer)) {
     case Grip::None: return;
     case Grip::LeftMarker: form_.SetPosition(SliderName::LeftMarker, qRound(point.x())); return;
     case Grip::RightMarker: form_.SetPosition(SliderName::RightMarker, qRound(point.x())); return;
     case Grip::Ball: break;
   }
-  form_.TheSession().MoveBall(point.y());
+  if (ballPressed_ && (global - pressGlobal_).manhattanLength() >= QApplication::startDragDistance()) {
+    TakeBall(pressPoint_);
+  }
+  if (ballTaken_) form_.TheSession().MoveBall(point.y());
 }
 
-void HandTool::Release() {
-  if (grip_ == Grip::Ball) form_.TheSession().LetGo();
-  grip_ = Grip::None;
+void HandTool::Release(int pointer) {
+  if (grips_.End(pointer) != Grip::Ball) return;
+  if (ballTaken_) form_.TheSession().LetGo();
+  ballTaken_ = false;
   ballPressed_ = false;  // a click: nothing was taken
   holdTimer_.stop();
 }
 
 void HandTool::ShowCursor(QWidget* widget, const QPointF& point) {
-  switch (grip_ != Grip::None ? grip_ : GripAt(widget, point)) {
-    case Grip::Ball: widget->setCursor(grip_ == Grip::Ball ? Qt::ClosedHandCursor : Qt::OpenHandCursor); break;
+  Grip held = grips_.Of(MousePointer);
+  if (held == Grip::Ball && !ballTaken_) held = Grip::None;  // pressed, not yet taken
+  switch (held != Grip::None ? held : GripAt(widget, point)) {
+    case Grip::Ball: widget->setCursor(held == Grip::Ball ? Qt::ClosedHandCursor : Qt::OpenHandCursor); break;
     case Grip::LeftMarker:
     case Grip::RightMarker: widget->setCursor(Qt::SizeHorCursor); break;
     case Grip::None: widget->unsetCursor(); break;
   }
 }
 
+// Every finger by its own touch point: pressed, moved, lifted; a cancelled
+// touch lets go of what any finger held.
+bool HandTool::Touched(QWidget* widget, QEvent* event) {
+  auto* touch = static_cast<QTouchEvent*>(event);
+  if (event->type() == QEvent::TouchCancel) {
+    for (const int pointer : grips_.Holding()) {
+      if (pointer != MousePointer) Release(pointer);
+    }
+  } else {
+    for (const QEventPoint& p : touch->points()) {
+      const QPointF point = LayoutPoint(widget, p.position().toPoint());
+      switch (p.state()) {
+        case QEventPoint::Pressed: Press(p.id(), widget, point, p.globalPosition().toPoint()); break;
+        case QEventPoint::Updated: Move(p.id(), point, p.globalPosition().toPoint()); break;
+        case QEventPoint::Released: Release(p.id()); break;
+        default: break;
+      }
+    }
+  }
+  event->accept();  // taken here: no mouse made of the touch
+  return true;
+}
+
 bool HandTool::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  auto* widget = static_cast<QWidget*>(watched);
+  if (type == QEvent::TouchBegin || type == QEvent::TouchUpdate || type == QEvent::TouchEnd ||
+      type == QEvent::TouchCancel) {
+    return Touched(widget, event);
+  }
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) {
     return false;
   }
-  auto* widget = static_cast<QWidget*>(watched);
   const auto* mouse = static_cast<QMouseEvent*>(event);
   const QPointF point = LayoutPoint(widget, mouse->position().toPoint());
   if (type == QEvent::MouseButtonPress) {
     if (mouse->button() != Qt::LeftButton) return false;
-    Press(widget, point, mouse->globalPosition().toPoint());
+    Press(MousePointer, widget, point, mouse->globalPosition().toPoint());
   } else if (type == QEvent::MouseMove) {
-    const int moved = (mouse->globalPosition().toPoint() - pressGlobal_).manhattanLength();
-    if (ballPressed_ && (mouse->buttons() & Qt::LeftButton) && moved >= QApplication::startDragDistance()) {
-      TakeBall(pressPoint_);
-    }
-    if (mouse->buttons() & Qt::LeftButton) Move(point);
+    if (mouse->buttons() & Qt::LeftButton) Move(MousePointer, point, mouse->globalPosition().toPoint());
   } else if (mouse->button() == Qt::LeftButton) {
-    Release();
+    Release(MousePointer);
   }
   ShowCursor(widget, point);
   return false;  // the area and the panels do nothing else with the mouse

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Hands on the animation: pendulum 1 dragged with the mouse or a finger (on a
-// touch screen Qt delivers the touch as mouse events), and the marker lines
-// dragged sideways. A click is not a grab: the ball is taken once the pointer
+// Hands on the animation: pendulum 1 dragged with the mouse or a finger, and
+// the marker lines dragged sideways; on a touch screen every finger by its
+// own touch point, each keeping the grip it took (front/hands.h). A click is not a grab: the ball is taken once the pointer
 // has moved the platform's drag distance, or after a press held for the
 // platform's drag time, and never through a marker panel that lies over it. A marker line moves through its slider, so the window's
 // own handlers place it and its shutter exactly as the slider does.
@@ -43,18 +43,25 @@ class HandTool final : public QObject {
   QPointF LayoutPoint(QWidget* widget, const QPoint& at) const;
   // What a press at `point` on `widget` would take.
   Grip GripAt(QWidget* widget, const QPointF& point) const;
-  void Press(QWidget* widget, const QPointF& point, const QPoint& global);
+  void Press(int pointer, QWidget* widget, const QPointF& point, const QPoint& global);
   // Takes pendulum 1 at `point` (a press on it became a grab).
   void TakeBall(const QPointF& point);
-  void Move(const QPointF& point);
-  void Release();
+  // `pointer` moved to `point` (`global` on the screen) with its press held.
+  void Move(int pointer, const QPointF& point, const QPoint& global);
+  void Release(int pointer);
+  bool Touched(QWidget* widget, QEvent* event);
   void ShowCursor(QWidget* widget, const QPointF& point);
 
+  // The mouse's pointer among the touch points' ids, which Qt counts from 0.
+  static constexpr int MousePointer = -1;
+
   TForm1& form_;
-  Grip grip_ = Grip::None;
-  // A press on ball 1 that is not yet a grab: where it was (layout point,
-  // screen point), and the wait for a press held long enough.
+  PointerGrips grips_;
+  // A press on ball 1 that is not yet a grab (its pointer holds the ball's
+  // grip): where it was (layout point, screen point), and the wait for a
+  // press held long enough.
   bool ballPressed_ = false;
+  bool ballTaken_ = false;
   QPointF pressPoint_;
   QPoint pressGlobal_;
   QTimer holdTimer_;

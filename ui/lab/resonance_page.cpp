@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "display/frame.h"
@@ -115,10 +116,10 @@ void LabPanel::StopMeasuring() {
   CancelMeasureButton->setEnabled(false);
 }
 
-// About 5 ms of cycles every 10 ms: the window's own run goes on.
+// 4 ms of cycles every 10 ms, on any machine: the window's own run goes on.
 void LabPanel::MeasureSlice() {
   if (!session_.Measuring()) return;
-  const bool more = session_.MeasureSlice(4000);
+  const bool more = session_.MeasureFor(std::chrono::milliseconds(4));
   MeasureProgress->setValue(qRound(session_.MeasureProgress() * 100));
   if (!more) StopMeasuring();
   if (!ResonancePage->isHidden()) RefreshResonances();

@@ -7,7 +7,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QPointingDevice>
 #include <QTest>
+#include <QTouchEvent>
 
 #include "display/frame.h"
 #include "form_fixture.h"
@@ -145,6 +147,52 @@ TEST_F(FormTest, AClickOnBallOneIsNotAGrabButAHeldPressIs) {
     form->Press(Command::Ende);
   };
   form->Press(Command::Simulation);
+}
+
+// Two fingers at once on a touch screen: each keeps what it took. Finger A
+// holds ball 1 while finger B drags the right line; A's moves move the ball
+// alone, B's the line alone, and once both are lifted nothing is held. A
+// cancelled touch lets go of the ball too.
+TEST_F(FormTest, EachFingerKeepsItsOwnGrip) {
+  FormScript script(*form);
+  QWidget* area = form->PaintBox1;
+  QPointingDevice* screen = QTest::createTouchDevice();
+  script.script[3] = [&] { form->Button3->click(); };  // Stopp: the ball follows the hand at once
+  script.script[5] = [&] {
+    const QPoint ball = BallOne(*form, 0);
+    const auto onPanel2 = [&](int column) { return form->Panel2->mapFrom(form->ClientArea(), QPoint(column, 108)); };
+    const QPoint drag(0, QApplication::startDragDistance());
+    QTest::touchEvent(area, screen).press(0, ball, area);
+    QTest::touchEvent(area, screen).move(0, ball + drag, area);
+    ASSERT_TRUE(Machine().HandHeld) << "finger A took the ball";
+    QTest::touchEvent(area, screen).stationary(0).press(1, onPanel2(1008), form->Panel2);
+    QTest::touchEvent(area, screen).move(0, QPoint(15, 260), area).stationary(1);
+    EXPECT_EQ(Machine().Chain[1].X, static_cast<long double>(0.6)) << "A's move is the ball's";
+    EXPECT_EQ(form->ScrollBar6->value(), 1008) << "and not the line's";
+    QTest::touchEvent(area, screen).stationary(0).move(1, onPanel2(900), form->Panel2);
+    EXPECT_EQ(form->ScrollBar6->value(), 900) << "B's move is the line's";
+    EXPECT_EQ(Machine().Chain[1].X, static_cast<long double>(0.6)) << "and not the ball's";
+    QTest::touchEvent(area, screen).stationary(0).release(1, onPanel2(900), form->Panel2);
+    EXPECT_TRUE(Machine().HandHeld) << "B's lift is not A's";
+    QTest::touchEvent(area, screen).release(0, QPoint(15, 260), area);
+    EXPECT_FALSE(Machine().HandHeld) << "both lifted, nothing held";
+
+    // A touch the system cancels: the ball is let go.
+    QTest::touchEvent(area, screen).press(2, QPoint(15, 260), area);
+    QTest::touchEvent(area, screen).move(2, QPoint(15, 280), area);
+    ASSERT_TRUE(Machine().HandHeld);
+    QTouchEvent cancel(QEvent::TouchCancel, screen);
+    QApplication::sendEvent(area, &cancel);
+    EXPECT_FALSE(Machine().HandHeld) << "a cancelled touch holds nothing";
+    // And the ball can be taken afresh, by the mouse.
+    Press(area, BallOne(*form, static_cast<double>(Machine().Chain[1].X)));
+    Drag(area, QPoint(15, 300));
+    EXPECT_TRUE(Machine().HandHeld);
+    Release(area, QPoint(15, 300));
+    EXPECT_FALSE(Machine().HandHeld);
+    form->Button2->click();
+  };
+  form->Button8->click();
 }
 
 // A press within 4 pixels of a line takes it; the line moves through its

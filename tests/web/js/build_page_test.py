@@ -2,7 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """web/build_page.py joins the page's modules in the order their imports
 give, and refuses what the joined script could not run."""
+import base64
+import hashlib
 import pathlib
+import re
 import sys
 import unittest
 
@@ -56,6 +59,36 @@ class ModuleOrder(unittest.TestCase):
         self.assertIn("core.js", order)
         script = build_page.joined_modules()
         self.assertNotRegex(script, r"(?m)^\s*(import|export)\b")
+
+
+class ScriptHashes(unittest.TestCase):
+    PAGE = ("<meta content=\"script-src @SCRIPT_HASHES@ 'wasm-unsafe-eval'\">"
+            '<script type="application/json">{"a": 1}</script><script>one();</script>\n<script>\ntwo();\n</script>')
+
+    def policy(self, page):
+        return re.search(r'content="([^"]*)"', build_page.with_script_hashes(page)).group(1)
+
+    def test_the_policy_names_each_inline_script_the_browser_runs_by_its_hash(self):
+        sha = lambda body: "'sha256-" + base64.b64encode(hashlib.sha256(body.encode()).digest()).decode() + "'"
+        self.assertEqual(self.policy(self.PAGE),
+                         f"script-src {sha('one();')} {sha(chr(10) + 'two();' + chr(10))} 'wasm-unsafe-eval'")
+        # A script changed by a byte is another script.
+        self.assertNotEqual(self.policy(self.PAGE), self.policy(self.PAGE.replace("two", "tvo")))
+
+    def test_a_page_without_the_marker_or_a_script_is_refused(self):
+        for what, page in (("no marker", "<script>one();</script>"), ("no script", "@SCRIPT_HASHES@")):
+            with self.subTest(what), self.assertRaises(SystemExit):
+                build_page.with_script_hashes(page)
+
+    def test_the_pages_template_asks_for_the_strict_policy(self):
+        template = (build_page.WEB / "page.html").read_text(encoding="utf-8")
+        policy = re.search(r'http-equiv="Content-Security-Policy" content="([^"]*)"', template).group(1)
+        directives = {d.split()[0]: d.split()[1:] for d in policy.split(";") if d.strip()}
+        self.assertEqual(directives["script-src"], ["@SCRIPT_HASHES@", "'wasm-unsafe-eval'"])
+        self.assertEqual(directives["img-src"], ["'self'", "data:", "blob:"])  # 'self' served only: web/install.js
+        self.assertEqual(directives["base-uri"], ["'none'"])
+        self.assertEqual(directives["form-action"], ["'none'"])
+        self.assertEqual(directives["default-src"], ["'none'"])
 
 
 if __name__ == "__main__":

@@ -81,6 +81,10 @@ test("arguments fill %1, %2, … at once, so that an argument's own %n stays as 
     ["%2 vor %1", ["eins", "zwei"], "zwei vor eins"],
     ["%1 und %2", ["nur eins"], "nur eins und %2"],
     ["Pendel %1", [40], "Pendel 40"],
+    // JavaScript's replacement patterns in an argument stay as they are written.
+    ["The experiment “%1” was not opened.", ["$'.korvando"], "The experiment “$'.korvando” was not opened."],
+    ["Der Versuch „%1“ wurde nicht geöffnet.", ["$`.korvando"], "Der Versuch „$`.korvando“ wurde nicht geöffnet."],
+    ["„%1“: %2", ["$&", "$1$$"], "„$&“: $1$$"],
   ]) {
     assert.equal(Filled(text, args), expected, text);
   }
