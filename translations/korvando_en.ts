@@ -783,7 +783,7 @@ f = ω/2π = %2 1/unit of time</translation>
     </message>
     <message>
         <source>%1.  ω = %2 1/Zeiteinheit, λ = %3 Pendelabstände</source>
-        <translation>%1.  ω = %2 1/unit of time, λ = %3 pendulum spacings</translation>
+        <translation>%1.  ω = %2 1/unit of time, λ = %3 spacings</translation>
     </message>
     <message>
         <source>keine Welle: ω über der Grenzfrequenz</source>

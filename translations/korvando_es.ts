@@ -783,7 +783,7 @@ f = ω/2π = %2 1/unidad de tiempo</translation>
     </message>
     <message>
         <source>%1.  ω = %2 1/Zeiteinheit, λ = %3 Pendelabstände</source>
-        <translation>%1.  ω = %2 1/unidad de tiempo, λ = %3 separaciones</translation>
+        <translation>%1.  ω = %2 1/u. de tiempo, λ = %3 separaciones</translation>
     </message>
     <message>
         <source>keine Welle: ω über der Grenzfrequenz</source>

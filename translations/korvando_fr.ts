@@ -783,7 +783,7 @@ f = ω/2π = %2 1/unité de temps</translation>
     </message>
     <message>
         <source>%1.  ω = %2 1/Zeiteinheit, λ = %3 Pendelabstände</source>
-        <translation>%1.  ω = %2 1/unité de temps, λ = %3 espacements</translation>
+        <translation>%1.  ω = %2 1/u. de temps, λ = %3 espacements</translation>
     </message>
     <message>
         <source>keine Welle: ω über der Grenzfrequenz</source>

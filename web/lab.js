@@ -82,7 +82,9 @@ export function MakeLab(core, layout, texts, client, hooks) {
     const table = OnResonances() ? MeasurementTable.Curve : measurements.Table();
     Refresh();
     const header = core.TableHeader(table).map((h) => ReadingWritten(texts, h));
-    return core.Table(table, header, csv, DecimalSign(texts.language));
+    const text = core.Table(table, header, csv, DecimalSign(texts.language));
+    // The core's byte-order mark is dropped by the decoder of its text; a file keeps it.
+    return csv && !text.startsWith("\ufeff") ? "\ufeff" + text : text;
   };
   return {
     panel,

@@ -982,7 +982,8 @@ class BrowserEdition(unittest.TestCase):
               const own = [...e.childNodes].some(n => n.nodeType === Node.TEXT_NODE && n.textContent.trim());
               if (!own && !['SELECT', 'OPTION', 'INPUT'].includes(e.tagName)) continue;
               if (e.scrollWidth > e.clientWidth + 0.5 && e.clientWidth > 0)
-                out.push([e.id || e.tagName + '.' + e.className, e.scrollWidth, e.clientWidth, e.textContent.trim()]);
+                out.push([e.id || e.tagName + '.' + e.className, e.scrollWidth, e.clientWidth,
+                          e.textContent.trim().slice(0, 80)]);
             }
             return out;"""
         for language in LANGUAGES:

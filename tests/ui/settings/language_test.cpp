@@ -101,6 +101,11 @@ QString Misfit(const QWidget* w) {
 
 // Every caption of the window, the info panel's too, in the window's font.
 TEST_P(LanguageTest, EveryCaptionFitsItsBox) {
+  if (const QString shots = qEnvironmentVariable("KORVANDO_SHOTS"); !shots.isEmpty()) {
+    form->ClientArea()->grab().save(QStringLiteral("%1/%2-window-info.png").arg(shots, CodeOf(GetParam())));
+    form->HideInfoPage();
+    form->ClientArea()->grab().save(QStringLiteral("%1/%2-window.png").arg(shots, CodeOf(GetParam())));
+  }
   int captions = 0;
   for (const QWidget* w : form->ClientArea()->findChildren<QWidget*>()) {
     if (CaptionOf(w).isEmpty()) continue;
@@ -522,6 +527,33 @@ TEST(LanguageLayout, EveryLanguageDiffersFromGermanOnlyInsideCaptions) {
     }
   }
   InstallTranslations(*qApp, Language::German);
+}
+
+// The menu's languages: each by its own name, the window's own checked and
+// the only one; another chosen goes to the program (which makes the window
+// anew in it), the window's own again does nothing.
+TEST_P(LanguageTest, TheMenuOffersEveryLanguageByItsOwnName) {
+  QMenu* menu = view->LanguageMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(view->ViewMenu()->actions().contains(menu->menuAction()));
+  QStringList names, checked;
+  for (const QAction* action : menu->actions()) {
+    names << action->text();
+    if (action->isChecked()) checked << action->text();
+  }
+  QStringList expected;
+  for (const Language language : AvailableLanguages()) expected << NativeNameOf(language);
+  EXPECT_EQ(names, expected);
+  EXPECT_EQ(checked, QStringList{NativeNameOf(GetParam())});
+  EXPECT_TRUE(names.contains(QStringLiteral("Deutsch")) && names.contains(QStringLiteral("English")) &&
+              names.contains(QStringLiteral("Français")) && names.contains(QStringLiteral("Español")));
+  std::vector<Language> chosen;
+  view->SetLanguageChooser([&chosen](Language language) { chosen.push_back(language); });
+  const Language other = GetParam() == Language::German ? Language::French : Language::German;
+  for (QAction* action : menu->actions()) {
+    if (action->text() == NativeNameOf(GetParam()) || action->text() == NativeNameOf(other)) action->trigger();
+  }
+  EXPECT_EQ(chosen, std::vector<Language>{other});
 }
 
 // Every language the program has a translation of: one the other edition

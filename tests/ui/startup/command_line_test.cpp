@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -33,9 +35,18 @@ QProcessEnvironment Environment(const QStringList& language) {
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
     env.remove(QString::fromLatin1(name));
   for (const QString& setting : language) env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
-  // No language remembered from a run of the user's own.
+  // No language remembered from a run of the user's own; "remembered=fr"
+  // stands for a settings file whose menu choice was French.
   static const QTemporaryDir noSettings;
-  env.insert(QStringLiteral("XDG_CONFIG_HOME"), noSettings.path());
+  static const QTemporaryDir frenchChosen;
+  const bool french = language.contains(QStringLiteral("remembered=fr"));
+  if (french) {
+    QDir(frenchChosen.path()).mkpath(QStringLiteral("Korvando"));
+    QFile file(frenchChosen.filePath(QStringLiteral("Korvando/korvando.conf")));
+    if (file.open(QIODevice::WriteOnly)) file.write("[General]\nlanguage=fr\n");
+  }
+  env.remove(QStringLiteral("remembered"));
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), french ? frenchChosen.path() : noSettings.path());
   return env;
 }
 
@@ -145,7 +156,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"AskedForEnglish", {"LANG=de_DE.UTF-8"}, {"--lang", "en"}, "en"},
                       LocaleCase{"AskedForGerman", {"LANG=en_US.UTF-8"}, {"--lang=de"}, "de"},
                       LocaleCase{"AskedForSpanish", {"LANG=fr_FR.UTF-8"}, {"--lang", "es"}, "es"},
-                      LocaleCase{"AskedSingleDash", {"LANG=C"}, {"-lang", "en"}, "en"}),
+                      LocaleCase{"AskedSingleDash", {"LANG=C"}, {"-lang", "en"}, "en"},
+                      // The menu's last choice over the desktop's language, --lang over both.
+                      LocaleCase{"ChosenInTheMenu", {"LANG=en_US.UTF-8", "remembered=fr"}, {}, "fr"},
+                      LocaleCase{"AskedOverChosen", {"LANG=en_US.UTF-8", "remembered=fr"}, {"--lang", "es"}, "es"}),
     [](const ::testing::TestParamInfo<LocaleCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
