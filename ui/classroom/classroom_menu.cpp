@@ -194,7 +194,6 @@ void ClassroomView::CreateMenu() {
   viewMenu_->addActions({openExperimentAction_, saveExperimentAction_, linkAction_});
   viewMenu_->addSeparator();
   viewMenu_->addActions({guideAction_, aboutAction_});
-  viewMenu_->addSeparator();
   languageMenu_ = viewMenu_->addMenu(tr("Sprache"));
   languageMenu_->setObjectName(QStringLiteral("Languages"));
   languageMenu_->setWhatsThis(tr("Die Sprache des Fensters; sie gilt sofort und beim nächsten Start."));
