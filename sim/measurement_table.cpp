@@ -39,7 +39,7 @@ std::string Number(double value, TableStyle style, int decimals) {
 }  // namespace
 
 std::string Table(const std::vector<std::string>& header, const TableRows& rows, TableStyle style, int decimals) {
-  std::string table;
+  std::string table = style.byteOrderMark ? Utf8ByteOrderMark : "";
   for (std::size_t i = 0; i < header.size(); ++i) {
     if (i > 0) table += style.separator;
     table += Field(header[i], style);

@@ -15,11 +15,16 @@ namespace korvando {
 struct TableStyle {
   char separator;
   char decimal;
+  bool byteOrderMark = false;  // UTF-8's, before the header
 };
-// A CSV file: commas between the fields, a point in the numbers.
-inline constexpr TableStyle CsvStyle{',', '.'};
+// A CSV file as the spreadsheets of the window's language read it: commas
+// between the fields where the decimal sign is a point, semicolons where it
+// is a comma; UTF-8 with its byte-order mark, so that a spreadsheet does not
+// take the units' letters (ω, λ, ²) for another code page.
+inline constexpr TableStyle CsvStyle(char decimal) { return {decimal == ',' ? ';' : ',', decimal, true}; }
 // The clipboard: tabs between the fields, the window language's decimal sign.
 inline constexpr TableStyle ClipboardStyle(char decimal) { return {'\t', decimal}; }
+inline constexpr char Utf8ByteOrderMark[] = "\xEF\xBB\xBF";
 
 using TableRows = std::vector<std::vector<double>>;
 

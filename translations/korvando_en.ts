@@ -27,10 +27,6 @@
         <translation>Starts in full screen.</translation>
     </message>
     <message>
-        <source>Sprache der Oberfläche: de (Deutsch) oder en (Englisch); ohne die Option die Sprache der Arbeitsumgebung.</source>
-        <translation>Language of the user interface: de (German) or en (English); without the option, the language of the desktop.</translation>
-    </message>
-    <message>
         <source>Korvando – interaktive Simulation einer mechanischen Wellenmaschine.</source>
         <translation>Korvando – interactive simulation of a mechanical wave machine.</translation>
     </message>
@@ -45,10 +41,6 @@
     <message>
         <source>korvando: %1 „korvando --help“ zeigt die Optionen.</source>
         <translation>korvando: %1 “korvando --help” shows the options.</translation>
-    </message>
-    <message>
-        <source>korvando: --lang erwartet „de“ oder „en“, nicht „%1“.</source>
-        <translation>korvando: --lang expects “de” or “en”, not “%1”.</translation>
     </message>
     <message>
         <source>korvando: Unerwartetes Argument „%1“. „korvando --help“ zeigt die Optionen.</source>
@@ -105,6 +97,14 @@
     <message>
         <source>Ein Versuch (.korvando) oder ein Link auf einen Versuch („…korvando.html#experiment=…“), der beim Start geöffnet wird.</source>
         <translation>An experiment (.korvando) or a link to an experiment (“…korvando.html#experiment=…”) to open at start.</translation>
+    </message>
+    <message>
+        <source>Sprache der Oberfläche: %1; ohne die Option die Sprache der Arbeitsumgebung.</source>
+        <translation>Language of the user interface: %1; without the option, the language of the desktop.</translation>
+    </message>
+    <message>
+        <source>korvando: --lang erwartet einen dieser Codes: %1; nicht „%2“.</source>
+        <translation>korvando: --lang expects one of these codes: %1; not “%2”.</translation>
     </message>
 </context>
 <context>
@@ -552,6 +552,14 @@
         <source>Legt den Versuch als Link in die Zwischenablage: an die Adresse von korvando.html angehängt öffnet er ihn im Browser, und „korvando“ öffnet ihn von der Befehlszeile.</source>
         <translation>Puts the experiment on the clipboard as a link: appended to the address of korvando.html it opens it in the browser, and “korvando” opens it from the command line.</translation>
     </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Die Sprache des Fensters; sie gilt sofort und beim nächsten Start.</source>
+        <translation>The window&apos;s language; it applies at once and at the next start.</translation>
+    </message>
 </context>
 <context>
     <name>korvando::LabPanel</name>
@@ -787,7 +795,7 @@ f = ω/2π = %2 1/unit of time</translation>
     </message>
     <message>
         <source>%1.  ω = %2 1/Zeiteinheit, λ = %3 Pendelabstände</source>
-        <translation>%1.  ω = %2 1/unit of time, λ = %3 pendulum spacings</translation>
+        <translation>%1.  ω = %2 1/unit of time, λ = %3 spacings</translation>
     </message>
     <message>
         <source>keine Welle: ω über der Grenzfrequenz</source>

@@ -20,7 +20,7 @@ emcmake cmake -S "$source_dir" -B "$out/cmake" -DCMAKE_BUILD_TYPE=Release -DKORV
 cmake --build "$out/cmake" --target korvando_core -j "$(nproc)"
 cp "$out/cmake/korvando_core.js" "$out/cmake/korvando_core.wasm" "$out/"
 python3 "$source_dir/web/build_page.py" --core-js "$out/korvando_core.js" --core-wasm "$out/korvando_core.wasm" \
-  --ts "$source_dir/translations/korvando_en.ts" --assets "$source_dir/assets" --out "$out/korvando.html"
+  --translations "$source_dir/translations" --assets "$source_dir/assets" --out "$out/korvando.html"
 # Served over HTTP(S), the page installs as an app: its manifest, its icons
 # drawn from the one SVG source, and the service worker that keeps them for
 # working with no network (its cache named by a hash of what it keeps).

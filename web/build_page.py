@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Puts the browser edition together into one self-contained HTML file: the
 page's template with its style, the core (Emscripten's loader and the
-WebAssembly as base64), the texts of the one translation source, the info
-pages, the icon, and the page's JavaScript modules joined into one script.
+WebAssembly as base64), the texts of every translation
+(translations/korvando_<code>.ts), the info pages, the icon, and the page's
+JavaScript modules joined into one script.
 
-Usage: build_page.py --core-js F --core-wasm F --ts F --assets DIR --out F
+Usage: build_page.py --core-js F --core-wasm F --translations DIR --assets DIR --out F
 """
 import argparse
 import base64
@@ -84,8 +85,8 @@ def joined_modules(read=read_module):
     return '(() => {\n"use strict";\n' + "\n".join(parts) + "})();\n"
 
 
-def translations(ts_path):
-    """The English texts by context, German source and translator's note."""
+def translation(ts_path):
+    """A translation's texts by context, German source and translator's note."""
     texts = {}
     root = ElementTree.parse(ts_path).getroot()
     for context in root.iter("context"):
@@ -97,6 +98,35 @@ def translations(ts_path):
             key = "\u0004".join([name, message.findtext("source") or "", message.findtext("comment") or ""])
             texts[key] = translation.text or ""
     return texts
+
+
+def language_of(path):
+    """The language code in a translation's or an info page's file name."""
+    return path.stem.split("_", 1)[1]
+
+
+def translations(folder):
+    """Every translation in `folder`: its keys once, and for each language its
+    texts in the keys' order (None where it has none), so that ten languages
+    do not carry ten copies of the German sources."""
+    by_language = {language_of(ts): translation(ts) for ts in sorted(pathlib.Path(folder).glob("korvando_*.ts"))}
+    if not by_language:
+        raise SystemExit(f"{folder}: no korvando_*.ts")
+    keys = sorted(set().union(*by_language.values()))
+    return {"keys": keys,
+            "languages": {language: [texts.get(key) for key in keys] for language, texts in by_language.items()}}
+
+
+def info_pages(assets, languages):
+    """The info page of German (info.html) and of each translation's language
+    (info_<code>.html), each of which must be there."""
+    pages = {"de": info_page(assets / "info.html")}
+    for language in languages:
+        path = assets / f"info_{language}.html"
+        if not path.is_file():
+            raise SystemExit(f"{path}: missing, the info page of a language the page speaks")
+        pages[language] = info_page(path)
+    return pages
 
 
 def info_page(path):
@@ -132,14 +162,15 @@ def with_script_hashes(page):
 
 def main():
     parser = argparse.ArgumentParser()
-    for option in ("--core-js", "--core-wasm", "--ts", "--assets", "--out"):
+    for option in ("--core-js", "--core-wasm", "--translations", "--assets", "--out"):
         parser.add_argument(option, required=True)
     args = parser.parse_args()
     assets = pathlib.Path(args.assets)
+    texts = translations(args.translations)
     data = {
         "core": base64.b64encode(pathlib.Path(args.core_wasm).read_bytes()).decode("ascii"),
-        "texts": translations(args.ts),
-        "info": {"de": info_page(assets / "info.html"), "en": info_page(assets / "info_en.html")},
+        "texts": texts,
+        "info": info_pages(assets, texts["languages"]),
     }
     # Inside <script type="application/json">: no "</" that could end it.
     data_text = json.dumps(data, ensure_ascii=False, separators=(",", ":")).replace("</", "<\\/")

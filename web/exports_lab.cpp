@@ -216,7 +216,8 @@ EMSCRIPTEN_KEEPALIVE const char* kv_table(int table, const char* header, int csv
   if (parsed.is_array()) {
     for (const auto& c : parsed) columns.push_back(c.is_string() ? c.get<std::string>() : std::string());
   }
-  const korvando::TableStyle style = csv != 0 ? korvando::CsvStyle : korvando::ClipboardStyle(static_cast<char>(decimal));
+  const korvando::TableStyle style = csv != 0 ? korvando::CsvStyle(static_cast<char>(decimal))
+                                                  : korvando::ClipboardStyle(static_cast<char>(decimal));
   return korvando::Handed(
       text, ThePage().session.TableOf(static_cast<korvando::MeasurementTable>(table), columns, style));
 }

@@ -9,6 +9,7 @@ import { MeasurementTable } from "./core.js";
 import { LabContext, ReadingWritten } from "./readings.js";
 import { MakeMeasurementsPage } from "./lab_measurements.js";
 import { MakeResonancesPage } from "./lab_resonances.js";
+import { DecimalSign } from "./texts.js";
 
 const RefreshMs = 100;  // the readouts renewed at most ten times a second
 const KeptRefreshCosts = 100;
@@ -81,7 +82,9 @@ export function MakeLab(core, layout, texts, client, hooks) {
     const table = OnResonances() ? MeasurementTable.Curve : measurements.Table();
     Refresh();
     const header = core.TableHeader(table).map((h) => ReadingWritten(texts, h));
-    return core.Table(table, header, csv, texts.language === "en" ? "." : ",");
+    const text = core.Table(table, header, csv, DecimalSign(texts.language));
+    // The core's byte-order mark is dropped by the decoder of its text; a file keeps it.
+    return csv && !text.startsWith("\ufeff") ? "\ufeff" + text : text;
   };
   return {
     panel,

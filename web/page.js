@@ -6,7 +6,7 @@
 // speed, and the layout fitted to the browser's window. This module puts
 // the page's parts together; each lives in a module of its own.
 import { LoadCore } from "./core.js";
-import { PreferredLanguage, MakeTexts } from "./texts.js";
+import { PreferredLanguage, MakeTexts, LanguagesOf } from "./texts.js";
 import { BuildWindow } from "./window.js";
 import { MakeAnimation } from "./animation.js";
 import { MakeDescribing } from "./description.js";
@@ -60,10 +60,20 @@ function ListenForPageKeys(openGuide, toggleLab, saving) {
 
 }
 
+// The menu's choice of language: remembered for the next visits, and the
+// page made anew in it at once.
+/** @param {string} current @returns {(chosen: string) => void} */
+const LanguageChooser = (current) => (chosen) => {
+  if (chosen === current) return;
+  Remember("language", chosen);
+  window.location.reload();
+};
+
 async function Start() {
-  /** @type {{ core: string, texts: Record<string, string>, info: Record<string, string> }} */
+  /** @type {{ core: string, texts: import("./texts.js").Translations, info: Record<string, string> }} */
   const data = JSON.parse(ById("korvando-data").textContent ?? "{}");
-  const language = PreferredLanguage(navigator.languages);
+  const spoken = LanguagesOf(data.texts);
+  const language = PreferredLanguage(navigator.languages, spoken, Remembered("language"));
   document.documentElement.lang = language;
   const texts = MakeTexts(data.texts, language);
   // Before the core loads: a newer build's word comes while the page is read.
@@ -161,6 +171,7 @@ async function Start() {
   const saving = MakeSaving(core, texts, lab);
   const { guide } = MakePageMenu(core, texts, client, e, {
     ready, StartReady, ToggleFullScreen, LabShown: () => lab.shown, ToggleLab, saving, experiments,
+    languages: spoken, ChooseLanguage: LanguageChooser(language),
   });
   ListenForPageKeys(guide.Open, ToggleLab, saving);
 

@@ -10,10 +10,21 @@ import { MakeGuide } from "./guide.js";
 /** @typedef {import("./menu.js").MenuEntry} MenuEntry */
 /** @typedef {import("./texts.js").Texts} Texts */
 
-// A key's name in the page's language, as the desktop writes it.
+// A key's name in the page's language, as the desktop writes it: the
+// modifiers as Qt's own translation names them, where not as in English.
+/** @type {Record<string, Record<string, string>>} */
+const KeyNames = { de: { Ctrl: "Strg", Shift: "Umschalt" }, fr: { Shift: "Maj" }, es: { Ctrl: "Control", Shift: "Mayúsculas" } };
 /** @param {import("./texts.js").Language} language @param {string} keys */
 export function KeysWritten(language, keys) {
-  return language === "en" ? keys : keys.replace("Ctrl", "Strg").replace("Shift", "Umschalt");
+  const names = KeyNames[language] ?? {};
+  return keys.split("+").map((key) => names[key] ?? key).join("+");
+}
+
+// A language's name in its own words, as the browser knows it: "Deutsch", "Français", …
+/** @param {import("./texts.js").Language} language */
+export function LanguageName(language) {
+  const name = new Intl.DisplayNames([language], { type: "language" }).of(language) ?? language;
+  return name.charAt(0).toLocaleUpperCase(language) + name.slice(1);
 }
 
 /**
@@ -26,6 +37,8 @@ export function KeysWritten(language, keys) {
  * @property {() => void} ToggleLab
  * @property {ReturnType<typeof import("./saving.js").MakeSaving>} saving
  * @property {ReturnType<typeof import("./experiments.js").MakeExperiments>} experiments
+ * @property {import("./texts.js").Language[]} languages the languages the page speaks
+ * @property {(language: import("./texts.js").Language) => void} ChooseLanguage
  */
 
 /** @param {import("./core.js").Core} core @param {Texts} texts @param {HTMLElement} client
@@ -59,6 +72,12 @@ export function MakePageMenu(core, texts, client, e, a) {
   ];
   const guide = MakeGuide(core, texts, e, entries, texts.tr("Page", "Schließen"));
   entries.push(Entry("ShowQuickGuide", "Kurzanleitung", guide.Open, { keys: "F1" }));
-  MakeMenu(client, entries);
+  // Each language by its own name, the page's own ticked, below a line.
+  const languagesFrom = entries.length;
+  for (const language of a.languages) {
+    entries.push({ id: "Language-" + language, text: LanguageName(language), act: () => a.ChooseLanguage(language),
+                   checked: () => language === texts.language });
+  }
+  MakeMenu(client, entries, [languagesFrom]);
   return { guide };
 }

@@ -1,42 +1,104 @@
 // @ts-check
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's texts: German as the code writes them, English from the one
-// translation source (translations/korvando_en.ts, turned into a dictionary
-// by the build), chosen by the browser's preferred language.
+// The page's texts: German as the code writes them, the other languages from
+// their translations (translations/korvando_<code>.ts, turned into one table
+// by the build), chosen by the browser's preferred languages.
 
-/** @typedef {"de"|"en"} Language */
+/** @typedef {string} Language a language's code: "de", "en", "fr", … */
 /**
  * @typedef {object} Texts
  * @property {Language} language
  * @property {(context: string, source: string, comment?: string) => string} tr
  */
+/**
+ * The translations as the build puts them into the page: every key
+ * (context, source and note) once, and each language's texts in their order.
+ * @typedef {{ keys: string[], languages: Record<string, (string|null)[]> }} Translations
+ */
 
-// English when the browser's first choice is English, German otherwise.
-/** @param {readonly string[] | null | undefined} languages @returns {Language} */
-export function PreferredLanguage(languages) {
-  const first = (languages && languages.length > 0 ? languages[0] : "de").toLowerCase();
-  return first.startsWith("en") ? "en" : "de";
+// The languages the page speaks: German and every one it has a translation of.
+/** @param {Translations} translations @returns {Language[]} */
+export const LanguagesOf = (translations) => ["de", ...Object.keys(translations.languages)];
+
+// The language a code such as "fr-CA" or "pt_BR" names: what comes before its first separator.
+/** @param {string} code */
+const Primary = (code) => code.split(/[-_.@]/)[0].toLowerCase();
+
+// The language the user chose in the page's menu, where the page speaks it;
+// otherwise the first of the browser's languages it speaks; German otherwise.
+/**
+ * @param {readonly string[] | null | undefined} languages the browser's, most wanted first
+ * @param {readonly Language[]} [spoken] the page's @param {string | null} [chosen] the menu's choice
+ * @returns {Language}
+ */
+export function PreferredLanguage(languages, spoken = ["de", "en"], chosen = null) {
+  if (chosen && spoken.includes(chosen)) return chosen;
+  for (const entry of languages ?? []) {
+    const code = Primary(entry);
+    if (spoken.includes(code)) return code;
+  }
+  return "de";
 }
 
 // tr(context, source, comment): the text in the page's language; the German
-// source where the dictionary has none.
-/** @param {Record<string, string>} dictionary @param {Language} language @returns {Texts} */
-export function MakeTexts(dictionary, language) {
+// source where the language has none.
+/** @param {Translations} translations @param {Language} language @returns {Texts} */
+export function MakeTexts(translations, language) {
+  /** @type {Map<string, string>} */
+  const dictionary = new Map();
+  const texts = translations.languages[language];
+  if (language !== "de" && texts) {
+    translations.keys.forEach((key, i) => {
+      const text = texts[i];
+      if (text !== null && text !== undefined) dictionary.set(key, text);
+    });
+  }
   /** @param {string} context @param {string} source */
   const tr = (context, source, comment = "") => {
-    if (language !== "en" || !source) return source;
-    const found = dictionary[context + "\u0004" + source + "\u0004" + comment];
+    if (!source) return source;
+    const found = dictionary.get(context + "\u0004" + source + "\u0004" + comment);
     return found === undefined ? source : found;
   };
   return { language, tr };
 }
 
-// The locale a language's numbers are written in.
+// The locale a language's numbers are written in, as the desktop's.
+/** @type {Record<string, string>} */
+const Locales = { de: "de-DE", en: "en-GB", fr: "fr-FR", es: "es-ES", it: "it-IT", pl: "pl-PL", nl: "nl-NL",
+                  pt: "pt-PT", tr: "tr-TR", uk: "uk-UA" };
 /** @param {Language} language */
-export const Locale = (language) => (language === "en" ? "en-GB" : "de-DE");
+export const Locale = (language) => Locales[language] ?? Locales.de;
 
-// The signs a language writes numbers with, as the desktop's QLocale has them.
-const Separators = { de: { group: ".", decimal: "," }, en: { group: ",", decimal: "." } };
+// The signs a language writes numbers with, as the desktop's QLocale has
+// them: the group and the decimal sign, and how many digits the first group
+// needs before it stands apart (2 in Spanish: 1234, but 12.345).
+/** @type {Record<string, { group: string, decimal: string, least: number }>} */
+const Separators = {
+  de: { group: ".", decimal: ",", least: 1 }, en: { group: ",", decimal: ".", least: 1 },
+  fr: { group: "\u202f", decimal: ",", least: 1 }, es: { group: ".", decimal: ",", least: 2 },
+  it: { group: ".", decimal: ",", least: 1 }, pl: { group: "\u00a0", decimal: ",", least: 2 },
+  nl: { group: ".", decimal: ",", least: 1 }, pt: { group: "\u00a0", decimal: ",", least: 2 },
+  tr: { group: ".", decimal: ",", least: 1 }, uk: { group: "\u00a0", decimal: ",", least: 1 },
+};
+/** @param {Language} language */
+const SeparatorsOf = (language) => Separators[language] ?? Separators.de;
+
+// The decimal sign of a language's numbers.
+/** @param {Language} language */
+export const DecimalSign = (language) => SeparatorsOf(language).decimal;
+
+// A whole number's digits in groups of three from the right, as QLocale
+// groups them: a group stands apart only with at least `least` digits before it.
+/** @param {string} digits @param {string} group @param {number} least */
+function Grouped(digits, group, least) {
+  let out = "";
+  let rest = digits;
+  while (rest.length - 3 >= least) {
+    out = group + rest.slice(-3) + out;
+    rest = rest.slice(0, -3);
+  }
+  return rest + out;
+}
 
 // `value` with `decimals` decimals as the desktop's QLocale writes it:
 // rounded from the double's exact binary value (2.675 is 2.67499…, so 2,67,
@@ -44,9 +106,9 @@ const Separators = { de: { group: ".", decimal: "," }, en: { group: ",", decimal
 // grouped when `grouped`.
 /** @param {Language} language @param {number} value @param {number} decimals @param {boolean} grouped */
 export function FixedText(language, value, decimals, grouped) {
-  const { group, decimal } = Separators[language];
+  const { group, decimal, least } = SeparatorsOf(language);
   const [whole, fraction] = Math.abs(value).toFixed(decimals).split(".");
-  const digits = grouped ? whole.replace(/\B(?=(\d{3})+$)/g, group) : whole;
+  const digits = grouped ? Grouped(whole, group, least) : whole;
   return (value < 0 ? "-" : "") + digits + (fraction === undefined ? "" : decimal + fraction);
 }
 
@@ -57,18 +119,17 @@ export function NumberText(language, value, decimals) {
 }
 
 // The shortest decimal that reads back as `value`, grouped, as QLocale's
-// FloatingPointShortest writes it (0,0000001, never 1e-7). Its formats made
-// once: making one costs more than the lab's whole set of readouts.
-/** @type {Map<Language, Intl.NumberFormat>} */
-const shortest = new Map();
+// FloatingPointShortest writes it (0,0000001, never 1e-7): its digits from
+// one format made once (making one costs more than the lab's whole set of
+// readouts), its signs and groups the language's.
+const shortest = new Intl.NumberFormat("en-US", { minimumFractionDigits: 0, maximumFractionDigits: 20, useGrouping: false });
 /** @param {Language} language @param {number} value */
 export function ShortestText(language, value) {
-  let format = shortest.get(language);
-  if (!format) {
-    format = new Intl.NumberFormat(Locale(language), { minimumFractionDigits: 0, maximumFractionDigits: 20 });
-    shortest.set(language, format);
-  }
-  return format.format(value);
+  const { group, decimal, least } = SeparatorsOf(language);
+  const text = shortest.format(value);
+  const negative = text.startsWith("-");
+  const [whole, fraction] = (negative ? text.slice(1) : text).split(".");
+  return (negative ? "-" : "") + Grouped(whole, group, least) + (fraction === undefined ? "" : decimal + fraction);
 }
 
 // A text with its arguments in turn for %1, %2, …, all at once, so that an

@@ -497,6 +497,54 @@ TEST_F(ClassroomView, ABrokenExperimentFileIsToldInTheWindow) {
   EXPECT_TRUE(x.ProgramRunning());
 }
 
+// A language chosen in the menu, from the keyboard as a user may: the window
+// is made anew in it at once, running, at the zoom it had, the experiment's
+// settings kept; it is remembered for the next start.
+TEST_F(ClassroomView, ALanguageChosenInTheMenuSwitchesAtOnceAndIsRemembered) {
+  ASSERT_TRUE(x.StartProgram({}, {QStringLiteral("LANG=de_DE.UTF-8")}));
+  x.Click(Simulation.x, Simulation.y);
+  ASSERT_TRUE(AreaAtZoom(1.0));
+  x.Click(FixedEnd.x, FixedEnd.y);
+  x.Key(QStringLiteral("ctrl+plus"));
+  ASSERT_TRUE(AreaAtZoom(1.25));
+  const auto at = [](Point p) { return QPoint(qRound(p.x * 1.25), qRound(p.y * 1.25)); };
+  const QRect endButton(at(Ende) - QPoint(40, 12), QSize(80, 24));
+  const QImage german = Shot().copy(endButton);
+  // The fixed end's radio button checked: its centre as the loose end's is not.
+  const QRgb checked = last.pixel(at(FixedEnd));
+  ASSERT_NE(checked, last.pixel(at(LooseEnd)));
+  // The menu's last entry is "Sprache"; its languages: Deutsch, English, Français, …
+  x.Click(300, 300, 3);
+  QThread::msleep(300);
+  x.Key(QStringLiteral("Up"));
+  x.Key(QStringLiteral("Right"));
+  QThread::msleep(200);
+  x.Key(QStringLiteral("Down"), 2);
+  const QString before = x.WindowId();
+  x.Key(QStringLiteral("Return"));
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 5000 && x.Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), before}).contains(
+                                   QStringLiteral("IsViewable"))) {
+    QThread::msleep(50);
+  }
+  ASSERT_TRUE(x.FindWindow()) << "the window made anew";
+  EXPECT_NE(x.WindowId(), before);
+  ASSERT_TRUE(AreaAtZoom(1.25)) << "the zoom kept";
+  const QImage french = last.copy(endButton);
+  EXPECT_TRUE(x.ProgramRunning());
+  EXPECT_NE(french, german) << "\"Ende \" in another language";
+  EXPECT_EQ(last.pixel(at(FixedEnd)), checked) << "still the fixed end";
+  EXPECT_NE(last.pixel(at(LooseEnd)), checked);
+  x.Click(at(Ende).x(), at(Ende).y());
+  const auto code = x.WaitForExit(3000);
+  ASSERT_TRUE(code.has_value());
+  EXPECT_EQ(*code, 0);
+  QFile settings(x.ConfigDir() + QStringLiteral("/Korvando/korvando.conf"));
+  ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(settings.readAll().contains("language=fr"));
+}
+
 // A pipe in the settings file's place would hold the start for good: the
 // program starts with the defaults, never opens it, and ends with code 0.
 TEST_F(ClassroomView, APipeAsTheSettingsFileIsLeftAlone) {
@@ -713,10 +761,12 @@ TEST_F(ProjectorScreen, ReadableFromTheBackRowAndWorkedByKeyboard) {
   int thickness = 0;
   while (ringed.pixel(corner.x() + qRound(10 * zoom), corner.y() + thickness) == bright) ++thickness;
   EXPECT_EQ(thickness, qRound(2 * zoom));
-  // The context menu: its box grows with the zoom as against 1 : 1.
+  // The context menu: its box grows with the zoom as against 1 : 1. Opened
+  // near the top, so that the shot of the window holds the whole zoomed menu
+  // (lower, the window's bottom edge cut the box).
   const auto menuBox = [&] {
     const QImage before = Shot();
-    x.Click(left + qRound(300 * zoom) + 40, top + qRound(300 * zoom), 3);
+    x.Click(left + qRound(300 * zoom) + 40, top + qRound(60 * zoom), 3);
     const QRect box = Changed(before, Shot());
     x.Key(QStringLiteral("Escape"));
     return box;

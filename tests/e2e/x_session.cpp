@@ -77,6 +77,10 @@ bool XSession::StartProgram(const QStringList& arguments, const QStringList& env
   program_.setArguments(arguments);
   program_.start();
   if (!program_.waitForStarted(5000)) return false;
+  return FindWindow();
+}
+
+bool XSession::FindWindow() {
   QElapsedTimer t;
   t.start();
   while (t.elapsed() < 10000) {

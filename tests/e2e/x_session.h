@@ -29,6 +29,10 @@ class XSession {
   // with `environment` ("NAME=value" each) added to the session's, and waits
   // for its window; false when it does not appear.
   bool StartProgram(const QStringList& arguments = {}, const QStringList& environment = {});
+  // Waits for the program's window, maximized, and takes it as the one to
+  // work with: at the start, and when the program makes its window anew (in
+  // a language chosen from its menu); false when none appears.
+  bool FindWindow();
   // What the program has written to standard error so far.
   QString ProgramErrors();
   QString ConfigDir() const { return config_.path(); }

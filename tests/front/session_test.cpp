@@ -275,7 +275,7 @@ TEST(Session, ReadingTheLabChangesNothing) {
   const WaveMachine before = session.Machine();
   (void)session.Readings();
   (void)session.Caption();
-  (void)session.TableOf(MeasurementTable::Displacement, {"t", "x1", "x2"}, CsvStyle);
+  (void)session.TableOf(MeasurementTable::Displacement, {"t", "x1", "x2"}, CsvStyle('.'));
   EXPECT_EQ(session.Machine().StopwatchPendulum, before.StopwatchPendulum);
   EXPECT_EQ(session.Machine().Trace.left, before.Trace.left);
   EXPECT_EQ(session.Machine().Trace.right, before.Trace.right);

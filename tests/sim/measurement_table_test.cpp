@@ -10,11 +10,31 @@ namespace korvando {
 namespace {
 
 TEST(MeasurementTable, HeaderAndRowsInTheStyleAsked) {
-  const TableRows rows{{0.5, -1.25, 2}, {1, 0, 1e-7}};
-  EXPECT_EQ(Table({"t (Zeiteinheiten)", "x, Pendel 1", "say \"hi\""}, rows, CsvStyle, 3),
-            "t (Zeiteinheiten),\"x, Pendel 1\",\"say \"\"hi\"\"\"\r\n0.500,-1.250,2.000\r\n1.000,0.000,0.000\r\n");
+  const std::vector<std::string> header{"t (Zeiteinheiten)", "x, Pendel 1", "say \"hi\"", "a; b"};
+  const TableRows wide{{0.5, -1.25, 2, 3}, {1, 0, 1e-7, -4}};
+  const std::string bom = "\xEF\xBB\xBF";
+  struct Case {
+    const char* what;
+    TableStyle style;
+    std::string expected;
+  };
+  const Case cases[] = {
+      // A point for the decimal sign: commas between the fields, a field with a comma quoted.
+      {"CSV with a point", CsvStyle('.'),
+       bom + "t (Zeiteinheiten),\"x, Pendel 1\",\"say \"\"hi\"\"\",a; b\r\n0.500,-1.250,2.000,3.000\r\n"
+             "1.000,0.000,0.000,-4.000\r\n"},
+      // A comma for the decimal sign: semicolons between the fields, a field with a semicolon quoted.
+      {"CSV with a comma", CsvStyle(','),
+       bom + "t (Zeiteinheiten);x, Pendel 1;\"say \"\"hi\"\"\";\"a; b\"\r\n0,500;-1,250;2,000;3,000\r\n"
+             "1,000;0,000;0,000;-4,000\r\n"},
+      // The clipboard: tabs, no byte-order mark (a paste would show it).
+      {"clipboard", ClipboardStyle(','),
+       "t (Zeiteinheiten)\tx, Pendel 1\t\"say \"\"hi\"\"\"\ta; b\r\n0,500\t-1,250\t2,000\t3,000\r\n"
+       "1,000\t0,000\t0,000\t-4,000\r\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Table(header, wide, c.style, 3), c.expected) << c.what;
   EXPECT_EQ(Table({"t", "x"}, {{12.5, -0.75}}, ClipboardStyle(','), 2), "t\tx\r\n12,50\t-0,75\r\n");
-  EXPECT_EQ(Table({"a"}, {{std::nan("")}}, CsvStyle), "a\r\n\r\n") << "no number is an empty field";
+  EXPECT_EQ(Table({"a"}, {{std::nan("")}}, CsvStyle('.')), bom + "a\r\n\r\n") << "no number is an empty field";
 }
 
 // The trace's rows are its samples within the diagram's span, oldest first.
@@ -57,7 +77,7 @@ TEST(MeasurementTable, CurveRowsPutTheMeasuredPointsBesideTheComputedOnes) {
   EXPECT_TRUE(std::isnan(rows[3][2])) << "not settled";
   EXPECT_EQ(rows[4][2], 0.9);
   EXPECT_TRUE(std::isnan(rows[0][2]));
-  const std::string table = Table({"ω", "berechnet", "gemessen"}, rows, CsvStyle, 3);
+  const std::string table = Table({"ω", "berechnet", "gemessen"}, rows, CsvStyle('.'), 3);
   EXPECT_NE(table.find("\r\n1.000,"), std::string::npos) << table;
   EXPECT_NE(table.find(",7.000\r\n"), std::string::npos) << table;
   // No measured value: an empty field at the line's end.

@@ -47,6 +47,25 @@ def desktop_readings(language, path):
     return {name: text.replace("\\n", "\n") for name, text in (line.split("\t", 1) for line in lines)}
 
 
+# Every language the page speaks, German first: one translation added is tested without more.
+TRANSLATIONS = pathlib.Path(__file__).resolve().parents[2] / "translations"
+LANGUAGES = ["de"] + sorted(ts.stem.split("_", 1)[1] for ts in TRANSLATIONS.glob("korvando_*.ts"))
+
+
+def translated(language, context, source):
+    """`source`'s text in `language` as its translation file has it (German: the source)."""
+    if language == "de":
+        return source
+    import xml.etree.ElementTree as ElementTree
+    root = ElementTree.parse(TRANSLATIONS / f"korvando_{language}.ts").getroot()
+    for c in root.iter("context"):
+        if c.findtext("name") == context:
+            for message in c.iter("message"):
+                if message.findtext("source") == source:
+                    return message.findtext("translation")
+    raise KeyError(f"{language}: {context}: {source!r}")
+
+
 def controls_table():
     """tests/controls.tsv: name -> (role, German, English, working)."""
     table = {}
@@ -766,7 +785,8 @@ class BrowserEdition(unittest.TestCase):
             b.wait_for("the files", lambda: names <= {p.name for p in pathlib.Path(work).iterdir()})
             saved = json.loads(pathlib.Path(work, "Versuch.korvando").read_text(encoding="utf-8"))
             self.assertEqual(saved["format"], "korvando-experiment")
-            self.assertTrue(pathlib.Path(work, "Messwerte.csv").read_text(encoding="utf-8").startswith("t (Zeiteinheiten),"))
+            saved_csv = pathlib.Path(work, "Messwerte.csv").read_bytes()
+            self.assertTrue(saved_csv.startswith("\ufefft (Zeiteinheiten);".encode()), saved_csv[:40])
             self.assertEqual(pathlib.Path(work, "Korvando.png").read_bytes()[:8], b"\x89PNG\r\n\x1a\n")
             self.assertTrue(pathlib.Path(work, "Korvando-Druck.svg").read_text(encoding="utf-8").startswith("<svg"))
 
@@ -815,8 +835,11 @@ class BrowserEdition(unittest.TestCase):
     ]
 
     def test_each_lab_readout_reads_as_the_desktops_for_a_file_the_desktop_saved(self):
+        # Every other language once, its numbers and words as the desktop's in it.
+        others = [(f"in {code}", code, (120, 15, 1500, 20, 1, 23, 998, 0, 250)) for code in LANGUAGES
+                  if code not in ("de", "en")]
         with tempfile.TemporaryDirectory() as work:
-            for what, language, setting in self.LAB_CASES:
+            for what, language, setting in self.LAB_CASES + others:
                 with self.subTest(what):
                     path = pathlib.Path(work, "versuch.korvando")
                     desktop(language[:2], "save", path, *setting)
@@ -895,9 +918,9 @@ class BrowserEdition(unittest.TestCase):
         self.assertGreater(blue, 100)
         # Its measurements as CSV: time and both pendulums, a row per sample.
         csv = b.js("return window.korvando.lab.Table(true)").splitlines()
-        self.assertEqual(csv[0], "t (Zeiteinheiten),x von Pendel 1 (Anzeigeeinheiten),x von Pendel 66 (Anzeigeeinheiten)")
+        self.assertEqual(csv[0], "\ufefft (Zeiteinheiten);x von Pendel 1 (Anzeigeeinheiten);x von Pendel 66 (Anzeigeeinheiten)")
         self.assertGreater(len(csv), 50)
-        self.assertEqual(len(csv[-1].split(",")), 3)
+        self.assertEqual(len(csv[-1].split(";")), 3)
 
     def test_the_resonances_page_drives_at_an_eigenfrequency_and_measures_the_curve(self):
         b = self.browser
@@ -926,7 +949,7 @@ class BrowserEdition(unittest.TestCase):
         b.click("CancelMeasureButton")
         self.assertFalse(b.js("return document.getElementById('MeasureButton').disabled"))
         csv = b.js("return window.korvando.lab.Table(true)").splitlines()
-        self.assertEqual(csv[0].split(",")[0], "ω (1/Zeiteinheit)")
+        self.assertEqual(csv[0].split(";")[0], "\ufeffω (1/Zeiteinheit)")
         self.assertGreater(len(csv), 284)
 
     def test_measuring_on_a_slow_cpu_keeps_its_slices_short_and_the_frames_coming(self):
@@ -1173,16 +1196,16 @@ class BrowserEdition(unittest.TestCase):
         import re
         from selenium.webdriver.common.action_chains import ActionChains
         from selenium.webdriver.common.keys import Keys
-        for language in ("de-DE", "en-GB"):
+        for language in LANGUAGES:
             with self.subTest(language):
-                b = self.browser if language == "de-DE" else Browser(language)
+                b = self.browser if language == "de" else Browser(language)
                 try:
                     focused_before = b.js("return document.activeElement.id")
                     ActionChains(b.driver).send_keys(Keys.F1).perform()
                     b.wait_for("the guide", lambda: b.js("return document.getElementById('QuickGuide') !== null"))
                     self.assertTrue(b.shown("QuickGuide"))
                     self.assertEqual(b.js("return document.activeElement.textContent"),
-                                     "Schließen" if language == "de-DE" else "Close")
+                                     translated(language, "Page", "Schließen"))
                     tables = b.js("""return [...document.querySelectorAll('#QuickGuide table')].map(t =>
                         [...t.rows].map(r => [...r.cells].map(c => c.textContent)));""")
                     page = b.js("return document.querySelector('#QuickGuide h2').textContent")
@@ -1198,7 +1221,9 @@ class BrowserEdition(unittest.TestCase):
                     self.assertEqual(tables[0][:end_row] + tables[0][end_row + 1:],
                                      desktop_tables[0][:end_row] + desktop_tables[0][end_row + 1:])
                     self.assertEqual(tables[0][end_row][0], desktop_tables[0][end_row][0])
-                    self.assertIn("Info-Seite" if language == "de-DE" else "info page", tables[0][end_row][1])
+                    self.assertEqual(tables[0][end_row][1], translated(
+                        language, "Page", "Beendet den Lauf und zeigt die Info-Seite über einer frischen Kette, "
+                        "wie nach einem neuen Start."))
                     self.assertLessEqual({tuple(r) for r in tables[3]}, {tuple(r) for r in desktop_tables[3]})
                     self.assertGreaterEqual(len(tables[1]), 8, "the page's menu entries with what they do")
                     ActionChains(b.driver).send_keys(Keys.ESCAPE).perform()
@@ -1212,19 +1237,117 @@ class BrowserEdition(unittest.TestCase):
     def test_controls_have_the_desktops_names_and_roles(self):
         roles = {"push button": "button", "scroll bar": "scrollbar", "radio button": "radio",
                  "animation": "img", "image": "img"}
-        for language, column in (("de-DE", 1), ("en-US", 2)):
-            browser = self.browser if language == "de-DE" else Browser(language)
+        # German and English as the table has them; every language as the desktop names them in it.
+        for language, column in [("de-DE", 1), ("en-US", 2)] + [(code, None) for code in LANGUAGES]:
+            browser = self.browser if language in ("de-DE", "de") else Browser(language)
             try:
                 self.assertEqual(browser.js("return document.documentElement.lang"), language[:2])
+                desktop_names = dict(line.split("\t", 1) for line in desktop(language[:2], "names", "-").splitlines()
+                                     if "\t" in line)
                 for name, row in controls_table().items():
                     role, label = browser.js("""const e = document.getElementById(arguments[0]);
                         return [e.getAttribute('role') || e.tagName.toLowerCase(),
                                 (e.getAttribute('aria-label') || e.innerText).replace(/\\n/g, ' ').trim()];""", name)
                     self.assertEqual(role, roles[row[0]], name)
-                    self.assertEqual(label, row[column].strip(), f"{name} in {language}")
+                    if column is not None:
+                        self.assertEqual(label, row[column].strip(), f"{name} in {language}")
+                    else:
+                        self.assertEqual(" ".join(label.split()), desktop_names[name], f"{name} in {language}")
             finally:
                 if browser is not self.browser:
                     browser.close()
+
+    def test_every_caption_fits_its_control_in_every_language(self):
+        # Each element with words of its own (a caption, a readout, a list
+        # entry): its text no wider than its box, on the info page, the
+        # working area, and both pages of the lab view with their longest texts.
+        overflowing = """const out = [];
+            for (const e of document.querySelectorAll('#client *')) {
+              if (e.getClientRects().length === 0 || e.closest('.menu')) continue;
+              const own = [...e.childNodes].some(n => n.nodeType === Node.TEXT_NODE && n.textContent.trim());
+              if (!own && !['SELECT', 'OPTION', 'INPUT'].includes(e.tagName)) continue;
+              if (e.scrollWidth > e.clientWidth + 0.5 && e.clientWidth > 0)
+                out.push([e.id || e.tagName + '.' + e.className, e.scrollWidth, e.clientWidth,
+                          e.textContent.trim().slice(0, 80)]);
+            }
+            return out;"""
+        for language in LANGUAGES:
+            with self.subTest(language):
+                b = self.browser if language == "de" else Browser(language)
+                try:
+                    self.assertEqual(b.js("return document.documentElement.lang"), language)
+                    self.assertEqual(b.js(overflowing), [], "on the info page")
+                    b.click("Button8")
+                    b.click("RadioButton2")  # the fixed end: the resonances' longest texts
+                    b.js("window.korvando.SetLab(true)")
+                    b.click("StopwatchButton")
+                    self.assertEqual(b.js(overflowing), [], "the working area and the lab's measurements")
+                    b.click("ResonancePageButton")
+                    b.js("window.korvando.lab.Refresh()")
+                    self.assertEqual(b.js(overflowing), [], "the lab's resonances")
+                finally:
+                    if b is not self.browser:
+                        b.close()
+
+    def test_the_page_speaks_the_first_browser_language_it_knows_and_the_menus_choice_is_kept(self):
+        # The browser's languages in order: one the page does not speak is passed over.
+        b = Browser("ja,fr,en")
+        try:
+            self.assertEqual(b.js("return document.documentElement.lang"), "fr")
+            self.assertEqual(b.js("return document.getElementById('Button5').textContent.trim()"),
+                             translated("fr", "korvando::TForm1", "NULL"))
+            # The menu names each language in its own words, the page's own ticked.
+            b.js("""document.getElementById('PaintBox1').dispatchEvent(new MouseEvent('contextmenu',
+                {bubbles: true, cancelable: true, button: 2, clientX: 100, clientY: 100}));""")
+            entries = b.js("""return [...document.querySelectorAll('[id^="Language-"]')].map(e =>
+                [e.id, e.textContent, e.getAttribute('aria-checked')]);""")
+            self.assertEqual([e[0] for e in entries], [f"Language-{code}" for code in LANGUAGES])
+            self.assertIn(["Language-fr", "Français", "true"], entries)
+            self.assertIn(["Language-de", "Deutsch", "false"], entries)
+            # Chosen: the page in it at once, and the next visit too, whatever the browser prefers.
+            b.click("Language-es")
+            b.wait_for("the page in Spanish", lambda: b.js(
+                "return document.body.dataset.ready === 'true' && document.documentElement.lang === 'es'"))
+            self.assertEqual(b.js("return document.getElementById('Button5').textContent.trim()"),
+                             translated("es", "korvando::TForm1", "NULL"))
+            b.driver.get(b.address)
+            b.wait_for("the page ready", lambda: b.js("return document.body.dataset.ready === 'true'"))
+            self.assertEqual(b.js("return document.documentElement.lang"), "es")
+            # A link carries no language: opened, the page stays in the one chosen.
+            b.driver.get(b.address + "#experiment=" + "%7B%7D")
+            b.wait_for("the page ready", lambda: b.js("return document.body.dataset.ready === 'true'"))
+            self.assertEqual(b.js("return document.documentElement.lang"), "es")
+        finally:
+            b.close()
+
+    def test_measurements_are_written_for_the_spreadsheets_of_each_language(self):
+        import csv
+        import io
+        for language in LANGUAGES:
+            with self.subTest(language):
+                b = self.browser if language == "de" else Browser(language)
+                try:
+                    b.click("Button8")
+                    b.js("window.korvando.SetLab(true)")
+                    b.click("Button6")
+                    time.sleep(0.5)
+                    b.click("Button3")
+                    table = b.js("return window.korvando.lab.Table(true)")
+                    pasted = b.js("return window.korvando.lab.Table(false)")
+                    decimal = "." if language == "en" else ","
+                    separator = "," if decimal == "." else ";"
+                    self.assertTrue(table.startswith("\ufeff"), "UTF-8's byte-order mark first")
+                    self.assertFalse(pasted.startswith("\ufeff"), "none in a paste")
+                    rows = list(csv.reader(io.StringIO(table[1:]), delimiter=separator))
+                    self.assertEqual(rows[0][0], translated(language, "korvando::LabPanel", "t (Zeiteinheiten)"))
+                    numbers = [[float(x.replace(decimal, ".")) for x in row] for row in rows[1:] if row]
+                    self.assertGreater(len(numbers), 20)
+                    self.assertTrue(all(len(row) == 3 for row in numbers))
+                    pasted_rows = [line.split("\t") for line in pasted.splitlines()[1:]]
+                    self.assertEqual([[float(x.replace(decimal, ".")) for x in row] for row in pasted_rows], numbers)
+                finally:
+                    if b is not self.browser:
+                        b.close()
 
 
 class InstalledApp(unittest.TestCase):

@@ -19,7 +19,12 @@
 //   desktop_lab LANG guide -: prints the quick guide's HTML.
 //   desktop_lab LANG read FILE: reads FILE as the desktop opens it and prints
 //     "opened", or the sentence that says why it is refused.
+//   desktop_lab LANG names -: prints each named control's name as a screen
+//     reader reads it (its accessible name, else its caption), one
+//     "objectName<TAB>name" a line.
+// LANG is a language's code (de, en, fr, …).
 #include <QApplication>
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
@@ -58,7 +63,7 @@ int main(int argc, char** argv) {
   const QString mode = QString::fromLocal8Bit(argv[2]);
   const QString file = QString::fromLocal8Bit(argv[3]);
   korvando::InstallTranslations(
-      app, QString::fromLocal8Bit(argv[1]) == QLatin1String("en") ? korvando::Language::English : korvando::Language::German);
+      app, korvando::LanguageNamed(QString::fromLocal8Bit(argv[1])).value_or(korvando::Language::German));
   korvando::Program program;
   korvando::TForm1& form = program.Window();
   korvando::ClassroomView& view = program.View();
@@ -133,6 +138,18 @@ int main(int argc, char** argv) {
   }
   if (mode == QLatin1String("guide")) {
     std::printf("%s\n", korvando::QuickGuide::Html(form, *view.ViewMenu()).toUtf8().constData());
+    return 0;
+  }
+  if (mode == QLatin1String("names")) {
+    for (const QWidget* w : form.findChildren<QWidget*>()) {
+      if (w->objectName().isEmpty()) continue;
+      QString name = w->accessibleName();
+      if (name.isEmpty()) {
+        if (const auto* label = qobject_cast<const QLabel*>(w)) name = label->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(w)) name = button->text();
+      }
+      std::printf("%s\t%s\n", qPrintable(w->objectName()), name.simplified().toUtf8().constData());
+    }
     return 0;
   }
   return Fail("unknown mode");

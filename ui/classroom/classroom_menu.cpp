@@ -5,6 +5,7 @@
 #include <QAccessibleObject>
 #include <QAction>
 #include <QApplication>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -193,6 +194,21 @@ void ClassroomView::CreateMenu() {
   viewMenu_->addActions({openExperimentAction_, saveExperimentAction_, linkAction_});
   viewMenu_->addSeparator();
   viewMenu_->addActions({guideAction_, aboutAction_});
+  languageMenu_ = viewMenu_->addMenu(tr("Sprache"));
+  languageMenu_->setObjectName(QStringLiteral("Languages"));
+  languageMenu_->setWhatsThis(tr("Die Sprache des Fensters; sie gilt sofort und beim nächsten Start."));
+  auto* languages = new QActionGroup(languageMenu_);
+  for (const Language language : AvailableLanguages()) {
+    QAction* action = languageMenu_->addAction(NativeNameOf(language));
+    action->setObjectName(QStringLiteral("Language-") + CodeOf(language));
+    action->setCheckable(true);
+    action->setChecked(language == CurrentLanguage());
+    languages->addAction(action);
+    connect(action, &QAction::triggered, this, [this, language] {
+      if (language != CurrentLanguage() && chooseLanguage_) chooseLanguage_(language);
+    });
+  }
+  connect(languageMenu_, &QMenu::aboutToShow, languageMenu_, [menu = languageMenu_] { WidenForItsTexts(*menu); });
 }
 
 void ClassroomView::ShowGuide() {

@@ -44,19 +44,24 @@ bool ClassroomView::SaveFrame(const QString& path) {
 bool ClassroomView::PrintCaptioned() const { return captionAction_->isChecked(); }
 void ClassroomView::SetPrintCaptioned(bool on) { captionAction_->setChecked(on); }
 
+// The window language's decimal sign (every language of the program writes a
+// point or a comma).
+namespace {
+char DecimalSign() { return NumberLocale().decimalPoint().at(0).toLatin1(); }
+}  // namespace
+
 // Tab-separated with the window's decimal sign, as a spreadsheet takes a
 // pasted table.
 void ClassroomView::CopyMeasurements() {
   if (!Lab()) return;
-  const char decimal = NumberLocale().decimalPoint().at(0).toLatin1();
-  QGuiApplication::clipboard()->setText(QString::fromStdString(lab_->MeasurementTable(ClipboardStyle(decimal))));
+  QGuiApplication::clipboard()->setText(QString::fromStdString(lab_->MeasurementTable(ClipboardStyle(DecimalSign()))));
 }
 
 bool ClassroomView::SaveMeasurements(const QString& path) {
   if (!Lab()) return false;
   return SaveAtomically(form_, path, tr("Messwerte speichern"),
                         tr("Die Messwerte konnten nicht unter „%1“ gespeichert werden."), [this](QIODevice& file) {
-                          const std::string table = lab_->MeasurementTable(CsvStyle);
+                          const std::string table = lab_->MeasurementTable(CsvStyle(DecimalSign()));
                           return file.write(table.data(), static_cast<qint64>(table.size())) ==
                                  static_cast<qint64>(table.size());
                         });

@@ -14,9 +14,11 @@
 #include <QPointer>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "sim/experiment.h"
 #include "ui/files/print_picture.h"
+#include "ui/settings/translations.h"
 #include "ui/settings/view_settings.h"
 
 class QAction;
@@ -106,6 +108,11 @@ class ClassroomView final : public QObject {
   bool OpenExperiment(const QString& path);
 
   QMenu* ViewMenu() const { return viewMenu_; }
+  // The menu's languages: each by its own name, the window's own checked;
+  // choosing another hands it to `choose` (the program makes the window anew
+  // in it and remembers it).
+  QMenu* LanguageMenu() const { return languageMenu_; }
+  void SetLanguageChooser(std::function<void(Language)> choose) { chooseLanguage_ = std::move(choose); }
 
   // Every remembered setting as the view stands now, and all of them at once.
   ViewSettings Settings() const;
@@ -186,6 +193,8 @@ class ClassroomView final : public QObject {
   QAction* linkAction_ = nullptr;
   QAction* guideAction_ = nullptr;
   QAction* aboutAction_ = nullptr;
+  QMenu* languageMenu_ = nullptr;
+  std::function<void(Language)> chooseLanguage_;
   QAction* labAction_ = nullptr;
   LabPanel* lab_ = nullptr;
   FocusOutline* outline_ = nullptr;

@@ -36,6 +36,16 @@ class CommandLine {
 
 // The parser with every option the program takes, Qt's window-system options
 // hidden among them.
+// The codes --lang takes, each with its language's own name where asked:
+// "de (Deutsch), en (English), …".
+QString LanguageCodes(bool named) {
+  QStringList codes;
+  for (const Language language : AvailableLanguages()) {
+    codes.append(named ? QStringLiteral("%1 (%2)").arg(CodeOf(language), NativeNameOf(language)) : CodeOf(language));
+  }
+  return codes.join(QStringLiteral(", "));
+}
+
 struct Options {
   QCommandLineParser parser;
   QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, CommandLine::tr("Zeigt diese Hilfe an und endet.")};
@@ -56,8 +66,9 @@ struct Options {
           .arg(MaxCycleRate),
       QStringLiteral("N")};
   QCommandLineOption lang{QStringLiteral("lang"),
-                          CommandLine::tr("Sprache der Oberfläche: de (Deutsch) oder en (Englisch); ohne die Option "
-                                          "die Sprache der Arbeitsumgebung."),
+                          CommandLine::tr("Sprache der Oberfläche: %1; ohne die Option die Sprache der "
+                                          "Arbeitsumgebung.")
+                              .arg(LanguageCodes(true)),
                           QStringLiteral("L")};
 
   Options();
@@ -221,8 +232,8 @@ std::optional<int> HandleCommandLine(const QStringList& arguments, ViewOptions& 
     view.cycleRate = n;
   }
   if (parser.isSet(options.lang) && !LanguageNamed(parser.value(options.lang))) {
-    PrintLine(stderr, CommandLine::tr("korvando: --lang erwartet „de“ oder „en“, nicht „%1“.")
-                          .arg(parser.value(options.lang)));
+    PrintLine(stderr, CommandLine::tr("korvando: --lang erwartet einen dieser Codes: %1; nicht „%2“.")
+                          .arg(LanguageCodes(false), parser.value(options.lang)));
     return ExitBadCommandLine;
   }
   view.fit = parser.isSet(options.fit);

@@ -10,7 +10,8 @@
 namespace korvando {
 
 void LoadInfoPage(QTextDocument& document, Language language) {
-  QFile source(language == Language::English ? QStringLiteral(":/info_en.html") : QStringLiteral(":/info.html"));
+  QFile source(language == Language::German ? QStringLiteral(":/info.html")
+                                            : QStringLiteral(":/info_%1.html").arg(CodeOf(language)));
   if (source.open(QIODevice::ReadOnly)) document.setHtml(QString::fromUtf8(source.readAll()));
 }
 

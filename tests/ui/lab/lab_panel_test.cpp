@@ -515,8 +515,9 @@ TEST_F(LabView, TheRunningWaveListsNoResonance) {
 }
 
 // The diagram's measurements go to the clipboard as a tab-separated table
-// with the window's decimal sign, and to a CSV file that Python's csv reads
-// as numbers; on the resonances' page the resonance curve does.
+// with the window's decimal sign, and to a CSV file for a German spreadsheet
+// (semicolons, decimal commas, UTF-8 with its byte-order mark) that Python's
+// csv reads as numbers; on the resonances' page the resonance curve does.
 TEST_F(LabView, MeasurementsGoToTheClipboardAndToACsvFile) {
   Panel();
   for (int cycle = 0; cycle <= 4'000; ++cycle) Machine().Trace.Record(cycle * 0.0005, 0.25L, -0.5L);
@@ -532,8 +533,8 @@ TEST_F(LabView, MeasurementsGoToTheClipboardAndToACsvFile) {
   QProcess python;
   python.start(QStringLiteral("python3"),
                {QStringLiteral("-c"), QStringLiteral("import csv, sys\n"
-                                                     "rows = list(csv.reader(open(sys.argv[1], newline='')))\n"
-                                                     "numbers = [[float(x) for x in row] for row in rows[1:]]\n"
+                                                     "rows = list(csv.reader(open(sys.argv[1], newline='', encoding='utf-8-sig'), delimiter=';'))\n"
+                                                     "numbers = [[float(x.replace(',', '.')) for x in row] for row in rows[1:]]\n"
                                                      "print(len(rows[0]), len(numbers), numbers[-1][0], numbers[-1][2])"),
                 path});
   ASSERT_TRUE(python.waitForFinished(10000));
@@ -545,7 +546,7 @@ TEST_F(LabView, MeasurementsGoToTheClipboardAndToACsvFile) {
   QFile curve(path);
   ASSERT_TRUE(curve.open(QIODevice::ReadOnly));
   const QList<QByteArray> rows = curve.readAll().split('\n');
-  EXPECT_TRUE(rows[0].startsWith("ω (1/Zeiteinheit),berechnete Amplitude von Pendel 66 je Amplitude der Anregung,"
+  EXPECT_TRUE(rows[0].startsWith("\xEF\xBB\xBFω (1/Zeiteinheit);berechnete Amplitude von Pendel 66 je Amplitude der Anregung;"
                                  "gemessene Amplitude von Pendel 66"))
       << rows[0].toStdString();
   EXPECT_EQ(rows.size() - 2, LabPanel::CurvePoints);  // the header, the points, the last line's end

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window in German and in English: the captions each language gives,
-// every caption fitting its box, and the info page of each language.
+// The window in every language it speaks: the captions each language gives,
+// every caption fitting its box, the info page of each language, and each
+// read back from its picture where tesseract reads that language.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -10,11 +11,14 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QStyleOptionButton>
 #include <QTextDocument>
+#include <algorithm>
 #include <memory>
 #include <tuple>
 
@@ -28,7 +32,7 @@
 
 namespace korvando {
 
-const char* NameOf(Language language) { return language == Language::English ? "English" : "German"; }
+std::string NameOf(Language language) { return CodeOf(language).toStdString(); }
 void PrintTo(Language language, std::ostream* os) { *os << NameOf(language); }
 
 namespace testing {
@@ -97,6 +101,11 @@ QString Misfit(const QWidget* w) {
 
 // Every caption of the window, the info panel's too, in the window's font.
 TEST_P(LanguageTest, EveryCaptionFitsItsBox) {
+  if (const QString shots = qEnvironmentVariable("KORVANDO_SHOTS"); !shots.isEmpty()) {
+    form->ClientArea()->grab().save(QStringLiteral("%1/%2-window-info.png").arg(shots, CodeOf(GetParam())));
+    form->HideInfoPage();
+    form->ClientArea()->grab().save(QStringLiteral("%1/%2-window.png").arg(shots, CodeOf(GetParam())));
+  }
   int captions = 0;
   for (const QWidget* w : form->ClientArea()->findChildren<QWidget*>()) {
     if (CaptionOf(w).isEmpty()) continue;
@@ -114,9 +123,14 @@ TEST_P(LanguageTest, EveryCaptionOfTheLabViewFitsItsBox) {
   view->SetLab(true);
   LabPanel& panel = *view->Panel();
   // Numbers as the language writes them.
-  EXPECT_EQ(panel.WavelengthReading->text(), GetParam() == Language::English
-                                                 ? QStringLiteral("Wavelength λ = 14.4 pendulum spacings")
-                                                 : QStringLiteral("Wellenlänge λ = 14,4 Pendelabstände"));
+  EXPECT_TRUE(panel.WavelengthReading->text().contains(GetParam() == Language::English ? QStringLiteral("14.4")
+                                                                                       : QStringLiteral("14,4")))
+      << panel.WavelengthReading->text().toStdString();
+  if (GetParam() == Language::English) {
+    EXPECT_EQ(panel.WavelengthReading->text(), QStringLiteral("Wavelength λ = 14.4 pendulum spacings"));
+  } else if (GetParam() == Language::German) {
+    EXPECT_EQ(panel.WavelengthReading->text(), QStringLiteral("Wellenlänge λ = 14,4 Pendelabstände"));
+  }
   form->ScrollBar5->setValue(8);
   form->ScrollBar6->setValue(1008);
   form->ScrollBar3->setValue(1700);
@@ -145,45 +159,262 @@ TEST_P(LanguageTest, EveryCaptionOfTheLabViewFitsItsBox) {
   }
 }
 
-// A handful of captions and accessible names in each language.
+// A handful of captions and accessible names in each language: as written
+// for German, English, French and Spanish; in any other, not German's.
 TEST_P(LanguageTest, CaptionsAreThoseOfTheLanguage) {
   struct Row {
     const char* control;
     const char* german;
     const char* english;
+    const char* french;
+    const char* spanish;
   };
   const Row rows[] = {
-      {"Button5", "NULL", "ZERO"},
-      {"Button3", "Stopp", "Pause"},
-      {"Button2", "Ende ", "Quit"},
-      {"Button6", "AN", "ON"},
-      {"Label1", "Frequenz", "Freq."},
-      {"Label6", "harmonische Anregung    des ersten Pendels", "harmonic drive of the first pendulum"},
-      {"RadioButton1", "fortlauende Welle", "running wave"},
-      {"RadioButton4", "Blenden an", "Shutters on"},
-      {"Label8", "Störung", "Pulse"},
+      {"Button5", "NULL", "ZERO", "ZÉRO", "CERO"},
+      {"Button3", "Stopp", "Pause", "Pause", "Pausa"},
+      {"Button2", "Ende ", "Quit", "Quitter", "Salir"},
+      {"Button6", "AN", "ON", "ON", "ON"},
+      {"Label1", "Frequenz", "Freq.", "Fréq.", "Frec."},
+      {"Label6", "harmonische Anregung    des ersten Pendels", "harmonic drive of the first pendulum",
+       "excitation harmonique du premier pendule", "excitación armónica del primer péndulo"},
+      {"RadioButton1", "fortlauende Welle", "running wave", "onde progressive", "onda viajera"},
+      {"RadioButton2", "festes Ende", "fixed end", "extrémité fixe", "extremo fijo"},
+      {"RadioButton3", "loses Ende", "loose end", "extrémité libre", "extremo libre"},
+      {"RadioButton4", "Blenden an", "Shutters on", "Caches oui", "Cortinas sí"},
+      {"Label8", "Störung", "Pulse", "Impuls.", "Pulso"},
   };
+  const Language language = GetParam();
   for (const Row& row : rows) {
     const QWidget* w = Control(row.control);
     ASSERT_NE(w, nullptr) << row.control;
-    EXPECT_EQ(CaptionOf(w), QString::fromUtf8(GetParam() == Language::English ? row.english : row.german))
-        << row.control;
+    switch (language) {
+      case Language::German: EXPECT_EQ(CaptionOf(w), QString::fromUtf8(row.german)) << row.control; break;
+      case Language::English: EXPECT_EQ(CaptionOf(w), QString::fromUtf8(row.english)) << row.control; break;
+      case Language::French: EXPECT_EQ(CaptionOf(w), QString::fromUtf8(row.french)) << row.control; break;
+      case Language::Spanish: EXPECT_EQ(CaptionOf(w), QString::fromUtf8(row.spanish)) << row.control; break;
+      default: EXPECT_NE(CaptionOf(w), QString::fromUtf8(row.german)) << row.control << " left in German"; break;
+    }
   }
   // Every control's name in the language; a slider is named in full where
-  // its label is short ("Freq.").
+  // its label is short ("Freq."). The table holds German's and English's;
+  // every other language names every control, and not as German does where
+  // English does not either.
   for (const ControlRow& row : ControlTable()) {
     const QWidget* w = Control(row.name.toLatin1().constData());
     ASSERT_NE(w, nullptr) << row.name.toStdString();
-    const QString name = w->accessibleName().isEmpty() ? CaptionOf(w) : w->accessibleName();
-    EXPECT_EQ(name.trimmed(), row.NameIn(GetParam())) << row.name.toStdString();
+    const QString name = (w->accessibleName().isEmpty() ? CaptionOf(w) : w->accessibleName()).trimmed();
+    if (language == Language::German || language == Language::English) {
+      EXPECT_EQ(name, row.NameIn(language)) << row.name.toStdString();
+    } else {
+      EXPECT_FALSE(name.isEmpty()) << row.name.toStdString();
+    }
   }
-  EXPECT_EQ(view->ViewMenu()->actions().first()->text(),
-            GetParam() == Language::English ? QStringLiteral("Zoom In") : QStringLiteral("Vergrößern"));
+  const QString zoomIn = view->ViewMenu()->actions().first()->text();
+  if (language == Language::English) {
+    EXPECT_EQ(zoomIn, QStringLiteral("Zoom In"));
+  }
+  if (language == Language::German) {
+    EXPECT_EQ(zoomIn, QStringLiteral("Vergrößern"));
+  }
+  if (language != Language::German) {
+    EXPECT_NE(zoomIn, QStringLiteral("Vergrößern"));
+  }
+}
+
+// Tesseract's name of the language's trained data; a language without its
+// pack installed is not read (the test says so and skips).
+QString TesseractLanguage(Language language) {
+  static const char* const names[] = {"deu", "eng", "fra", "spa", "ita", "pol", "nld", "por", "tur", "ukr"};
+  return QLatin1String(names[static_cast<int>(language)]);
+}
+QStringList TesseractLanguages() {
+  QProcess list;
+  list.start(QStringLiteral("tesseract"), {QStringLiteral("--list-langs")});
+  if (!list.waitForFinished(30000)) return {};
+  return QString::fromUtf8(list.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// The text tesseract reads from `picture` in `language`, one line of words.
+QString Read(const QImage& picture, const QString& language) {
+  QTemporaryDir dir;
+  const QString shot = dir.filePath(QStringLiteral("shot.png"));
+  if (!picture.save(shot)) return {};
+  QProcess ocr;
+  // One thread: several tests read at once on a loaded machine.
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
+  ocr.setProcessEnvironment(environment);
+  ocr.start(QStringLiteral("tesseract"), {shot, QStringLiteral("-"), QStringLiteral("-l"), language,
+                                          QStringLiteral("--psm"), QStringLiteral("6")});
+  if (!ocr.waitForFinished(180000)) return {};
+  return QString::fromUtf8(ocr.readAllStandardOutput()).simplified();
+}
+
+// The words of `text` of four letters or more that `read` lacks.
+QStringList WordsNotRead(const QString& text, const QString& read) {
+  QStringList missing;
+  for (const QString& word : text.split(QRegularExpression(QStringLiteral("[^\\w]+")), Qt::SkipEmptyParts)) {
+    if (word.size() >= 4 && !word.contains(QRegularExpression(QStringLiteral("\\d"))) && !read.contains(word)) {
+      missing << word;
+    }
+  }
+  return missing;
+}
+
+// The info page and the lab view as a class sees them, read back by OCR in
+// their language: every longer word of the info page, and of the lab view's
+// readouts and labels, is there to read (none cut, none drawn over).
+TEST_P(LanguageTest, InfoPageAndLabViewReadBackInTheLanguage) {
+  QTextDocument page;
+  LoadInfoPage(page, GetParam());
+  const QImage infoPicture = RenderInfoPicture(page, 1.5);
+  view->SetLab(true);
+  LabPanel& panel = *view->Panel();
+  panel.Refresh();
+  QApplication::processEvents();
+  // KORVANDO_SHOTS=DIR keeps the pictures, to be looked at (also where they cannot be read).
+  if (const QString shots = qEnvironmentVariable("KORVANDO_SHOTS"); !shots.isEmpty()) {
+    infoPicture.save(QStringLiteral("%1/%2-info.png").arg(shots, CodeOf(GetParam())));
+    panel.grab().save(QStringLiteral("%1/%2-lab.png").arg(shots, CodeOf(GetParam())));
+  }
+  const QString tesseract = TesseractLanguage(GetParam());
+  if (GetParam() != Language::German && !TesseractLanguages().contains(tesseract)) {
+    GTEST_SKIP() << "tesseract has no \"" << tesseract.toStdString() << "\" pack (tesseract-ocr-" << tesseract.toStdString()
+                 << "): " << NameOf(GetParam()) << " not read back";
+  }
+  // German with the English pack where Debian's German one is not installed:
+  // it reads the umlauts less well, so only the words without them count.
+  const QString reading = TesseractLanguages().contains(tesseract) ? tesseract : QStringLiteral("eng");
+  const auto counted = [&](const QStringList& words) {
+    QStringList kept;
+    for (const QString& w : words)
+      if (reading == tesseract || !w.contains(QRegularExpression(QStringLiteral("[^A-Za-z]")))) kept << w;
+    return kept;
+  };
+  const QString info = Read(infoPicture, reading);
+  ASSERT_FALSE(info.isEmpty()) << "tesseract (tesseract-ocr) runs";
+  const QStringList missingInfo = counted(WordsNotRead(page.toPlainText(), info));
+  EXPECT_TRUE(missingInfo.isEmpty()) << "info page, not read: " << missingInfo.join(u' ').toStdString()
+                                     << "\nread: " << info.toStdString();
+  // Each readout and label of the lab view from its own box, as shown: a
+  // word cut at the box's edge is not read (the buttons' words are measured
+  // against their boxes above).
+  for (QLabel* label : panel.findChildren<QLabel*>()) {
+    if (!label->isVisible() || label->text().isEmpty()) continue;
+    const QImage shown = label->grab().toImage();
+    const QString read = Read(shown.scaled(shown.size() * 3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), reading);
+    const QStringList missing = counted(WordsNotRead(label->text(), read));
+    EXPECT_TRUE(missing.isEmpty()) << label->objectName().toStdString() << ", not read: "
+                                   << missing.join(u' ').toStdString() << "\nread: " << read.toStdString();
+  }
+}
+
+// A spreadsheet set up for a language: its list separator, its decimal sign
+// and its locale's number, as LibreOffice's CSV filter names it.
+struct Spreadsheet {
+  Language language;
+  char separator;
+  char decimal;
+  int lcid;
+};
+const Spreadsheet& SpreadsheetOf(Language language) {
+  static const Spreadsheet spreadsheets[] = {
+      {Language::German, ';', ',', 1031},  {Language::English, ',', '.', 2057}, {Language::French, ';', ',', 1036},
+      {Language::Spanish, ';', ',', 3082}, {Language::Italian, ';', ',', 1040}, {Language::Polish, ';', ',', 1045},
+      {Language::Dutch, ';', ',', 1043},   {Language::Portuguese, ';', ',', 2070}, {Language::Turkish, ';', ',', 1055},
+      {Language::Ukrainian, ';', ',', 1058},
+  };
+  return *std::find_if(std::begin(spreadsheets), std::end(spreadsheets),
+                       [&](const Spreadsheet& s) { return s.language == language; });
+}
+
+// The lab's trace of 2 units of time saved as CSV into `path`; 1234.5 would
+// lose its digits to a group sign or split at a comma.
+bool SaveTrace(ClassroomView& view, TForm1& form, const QString& path) {
+  view.SetLab(true);
+  for (int cycle = 0; cycle <= 4'000; ++cycle) form.Machine().Trace.Record(cycle * 0.0005, 0.25L, -1234.5L);
+  return view.SaveMeasurements(path);
+}
+
+// The lab's measurements saved as CSV open as numbers in the spreadsheet of
+// the window's language: told that language's list separator and decimal
+// sign, as a spreadsheet set up for it is, every field of the table is a
+// number, and the header's units keep their letters (read by Python's csv).
+TEST_P(LanguageTest, MeasurementsOpenAsNumbersInTheLanguagesSpreadsheet) {
+  const Spreadsheet& sheet = SpreadsheetOf(GetParam());
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("trace.csv"));
+  ASSERT_TRUE(SaveTrace(*view, *form, path));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "UTF-8's byte-order mark first";
+  const QString header = QString::fromUtf8(bytes.mid(3, bytes.indexOf('\r') - 3));
+  const QStringList columns = header.split(QLatin1Char(sheet.separator));
+  ASSERT_EQ(columns.size(), 3) << header.toStdString();
+  EXPECT_EQ(columns[0], QCoreApplication::translate("korvando::LabPanel", "t (Zeiteinheiten)"));
+
+  QProcess python;
+  python.start(QStringLiteral("python3"),
+               {QStringLiteral("-c"),
+                QStringLiteral("import csv, sys\n"
+                               "rows = list(csv.reader(open(sys.argv[1], newline='', encoding='utf-8-sig'), delimiter=sys.argv[2]))\n"
+                               "numbers = [[float(x.replace(sys.argv[3], '.')) for x in row] for row in rows[1:]]\n"
+                               "print(len(rows[0]), len(numbers), numbers[-1][0], numbers[-1][1], numbers[-1][2])"),
+                path, QString(QLatin1Char(sheet.separator)), QString(QLatin1Char(sheet.decimal))});
+  ASSERT_TRUE(python.waitForFinished(10000));
+  EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed(), QStringLiteral("3 401 2.0 0.25 -1234.5"))
+      << python.readAllStandardError().toStdString();
+}
+
+// The same file opened by LibreOffice Calc for the language's locale, where
+// it is installed (libreoffice-calc).
+TEST_P(LanguageTest, MeasurementsOpenAsNumbersInLibreOfficeCalc) {
+  const Spreadsheet& sheet = SpreadsheetOf(GetParam());
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("trace.csv"));
+  ASSERT_TRUE(SaveTrace(*view, *form, path));
+  const QString firstColumn = QCoreApplication::translate("korvando::LabPanel", "t (Zeiteinheiten)");
+  const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+  if (soffice.isEmpty()) GTEST_SKIP() << "no soffice (libreoffice-calc): the CSV not opened in LibreOffice Calc";
+  // Converted as Calc opens it for that locale: the separator, '"' around
+  // text, the character set left to Calc (the byte-order mark tells it), the
+  // locale's numbers; then every cell read back from the workbook.
+  QProcess calc;
+  calc.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("profile")),
+                       QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                       QStringLiteral("--infilter=CSV:%1,34,,1,,%2").arg(int(sheet.separator)).arg(sheet.lcid),
+                       QStringLiteral("--convert-to"), QStringLiteral("xlsx"), QStringLiteral("--outdir"), dir.path(), path});
+  ASSERT_TRUE(calc.waitForFinished(120000)) << "soffice converts";
+  QProcess cells;
+  cells.start(QStringLiteral("python3"),
+              {QStringLiteral("-c"),
+               QStringLiteral("import re, sys, zipfile, xml.etree.ElementTree as E\n"
+                              "z = zipfile.ZipFile(sys.argv[1]); n = '{http://schemas.openxmlformats.org/spreadsheetml/2006/main}'\n"
+                              "shared = [''.join(t.itertext()) for t in E.fromstring(z.read('xl/sharedStrings.xml')).iter(n + 'si')]\n"
+                              "rows = E.fromstring(z.read('xl/worksheets/sheet1.xml')).iter(n + 'row')\n"
+                              "table = [[(c.get('t'), c.findtext(n + 'v')) for c in r.iter(n + 'c')] for r in rows]\n"
+                              "print(shared[int(table[0][0][1])])\n"
+                              "texts = [v for r in table[1:] for t, v in r if t not in (None, 'n')]\n"
+                              "print(len(table) - 1, len(texts), ' '.join(v for t, v in table[-1]))"),
+               dir.filePath(QStringLiteral("trace.xlsx"))});
+  ASSERT_TRUE(cells.waitForFinished(10000));
+  const QStringList lines = QString::fromUtf8(cells.readAllStandardOutput()).trimmed().split(u'\n');
+  ASSERT_EQ(lines.size(), 2) << cells.readAllStandardError().toStdString();
+  EXPECT_EQ(lines[0], firstColumn) << "the header's first cell, its letters intact";
+  EXPECT_EQ(lines[1], QStringLiteral("401 0 2 0.25 -1234.5")) << "401 rows, no cell text, the last row's numbers";
 }
 
 // On a projector's zoom the menu is read in full: no entry is cut in the
 // middle to fit beside the shortcuts (read back from the picture by OCR).
 TEST_P(LanguageTest, TheMenusLongestEntryIsReadInFullAtAProjectorsZoom) {
+  if (GetParam() != Language::German && GetParam() != Language::English) {
+    const QString tesseract = TesseractLanguage(GetParam());
+    if (!TesseractLanguages().contains(tesseract)) {
+      GTEST_SKIP() << "tesseract has no \"" << tesseract.toStdString() << "\" pack: " << NameOf(GetParam())
+                   << "'s menu not read back";
+    }
+  }
   view->SetZoom(3.75);
   QMenu* menu = view->ViewMenu();
   menu->popup(form->mapToGlobal(QPoint(100, 100)));
@@ -194,12 +425,23 @@ TEST_P(LanguageTest, TheMenusLongestEntryIsReadInFullAtAProjectorsZoom) {
   ASSERT_TRUE(menu->grab().save(shot));
   menu->close();
   QProcess ocr;
-  ocr.start(QStringLiteral("tesseract"), {shot, QStringLiteral("-"), QStringLiteral("--psm"), QStringLiteral("6")});
+  const bool ownPack = GetParam() != Language::German && GetParam() != Language::English;
+  QStringList arguments{shot, QStringLiteral("-"), QStringLiteral("--psm"), QStringLiteral("6")};
+  if (ownPack) arguments << QStringLiteral("-l") << TesseractLanguage(GetParam());
+  // One thread: tesseract's threads wait on one another when the machine is loaded.
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
+  ocr.setProcessEnvironment(environment);
+  ocr.start(QStringLiteral("tesseract"), arguments);
   ASSERT_TRUE(ocr.waitForFinished(30000)) << "tesseract (tesseract-ocr) runs";
   const QString read = QString::fromUtf8(ocr.readAllStandardOutput()).simplified();
-  const QStringList entries = GetParam() == Language::English
-                                  ? QStringList{"Save Picture for Printing", "Print Picture with Caption"}
-                                  : QStringList{"Druck speichern", "Druckbild mit Bildunterschrift"};
+  // In another language: its two longest entries, as the menu names them.
+  QStringList longest;
+  for (const QAction* action : menu->actions()) longest << action->text().remove(QStringLiteral(" …")).remove(u'…');
+  std::sort(longest.begin(), longest.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+  const QStringList entries = GetParam() == Language::English  ? QStringList{"Save Picture for Printing", "Print Picture with Caption"}
+                              : GetParam() == Language::German ? QStringList{"Druck speichern", "Druckbild mit Bildunterschrift"}
+                                                               : longest.mid(0, 2);
   for (const QString& words : entries) {
     EXPECT_TRUE(read.contains(words)) << words.toStdString() << " not in: " << read.toStdString();
   }
@@ -211,8 +453,22 @@ TEST_P(LanguageTest, InfoPageFitsThePictureInItsLanguage) {
   QTextDocument text;
   LoadInfoPage(text, GetParam());
   const QString plain = text.toPlainText();
-  EXPECT_TRUE(plain.contains(GetParam() == Language::English ? QStringLiteral("Euler–Cauchy method")
-                                                             : QStringLiteral("Euler-Cauchy-Verfahren")));
+  QTextDocument german;
+  LoadInfoPage(german, Language::German);
+  if (GetParam() == Language::English) {
+    EXPECT_TRUE(plain.contains(QStringLiteral("Euler–Cauchy method")));
+  }
+  if (GetParam() == Language::German) {
+    EXPECT_TRUE(plain.contains(QStringLiteral("Euler-Cauchy-Verfahren")));
+  }
+  // Its own words, the German page's numbers and equations.
+  if (GetParam() != Language::German) {
+    EXPECT_NE(plain, german.toPlainText());
+  }
+  for (const QString& same : {QStringLiteral("65"), QStringLiteral("60"), QStringLiteral("Korvando"),
+                              QString(QChar(0x1E8D))}) {
+    EXPECT_TRUE(plain.contains(same)) << same.toStdString();
+  }
   const QImage page = RenderInfoPicture(text);
   for (int x = 0; x < page.width(); ++x)
     for (int y = page.height() - 12; y < page.height(); ++y) ASSERT_EQ(page.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
@@ -222,10 +478,11 @@ TEST_P(LanguageTest, InfoPageFitsThePictureInItsLanguage) {
   EXPECT_EQ(form->Image2->accessibleDescription(), plain.simplified());
 }
 
-// The English window is the German one but for the words: every pixel that
-// differs lies inside a control with a caption (or the info page's picture),
-// at start with the info panel and with the working area after it.
-TEST(LanguageLayout, EnglishDiffersFromGermanOnlyInsideCaptions) {
+// The window in every other language is the German one but for the words:
+// every pixel that differs lies inside a control with a caption (or the info
+// page's picture), at start with the info panel and with the working area
+// after it.
+TEST(LanguageLayout, EveryLanguageDiffersFromGermanOnlyInsideCaptions) {
   struct Shots {
     QImage info, working;
     QRegion words;  // where the captions and the info page are, in client coordinates
@@ -250,29 +507,80 @@ TEST(LanguageLayout, EnglishDiffersFromGermanOnlyInsideCaptions) {
     return shots;
   };
   const Shots german = shoot(Language::German);
-  const Shots english = shoot(Language::English);
-  InstallTranslations(*qApp, Language::German);
-  ASSERT_EQ(german.words, english.words);
-  for (const auto& [g, e, state] : {std::tuple{&german.info, &english.info, "info page"},
-                                    std::tuple{&german.working, &english.working, "working area"}}) {
-    ASSERT_EQ(g->size(), e->size());
-    int differing = 0;
-    for (int y = 0; y < g->height(); ++y) {
-      for (int x = 0; x < g->width(); ++x) {
-        if (g->pixel(x, y) == e->pixel(x, y)) continue;
-        ++differing;
-        ASSERT_TRUE(german.words.contains(QPoint(x, y))) << state << ": " << x << "," << y << " outside every caption";
+  for (const Language language : AvailableLanguages()) {
+    if (language == Language::German) continue;
+    SCOPED_TRACE(NameOf(language));
+    const Shots other = shoot(language);
+    ASSERT_EQ(german.words, other.words);
+    for (const auto& [g, e, state] : {std::tuple{&german.info, &other.info, "info page"},
+                                      std::tuple{&german.working, &other.working, "working area"}}) {
+      ASSERT_EQ(g->size(), e->size());
+      int differing = 0;
+      for (int y = 0; y < g->height(); ++y) {
+        for (int x = 0; x < g->width(); ++x) {
+          if (g->pixel(x, y) == e->pixel(x, y)) continue;
+          ++differing;
+          ASSERT_TRUE(german.words.contains(QPoint(x, y))) << state << ": " << x << "," << y << " outside every caption";
+        }
       }
+      EXPECT_GT(differing, 1000) << state << ": the words differ";
     }
-    EXPECT_GT(differing, 1000) << state << ": the words differ";
   }
+  InstallTranslations(*qApp, Language::German);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest, ::testing::Values(Language::German, Language::English),
+// The menu's languages: each by its own name, the window's own checked and
+// the only one; another chosen goes to the program (which makes the window
+// anew in it), the window's own again does nothing.
+TEST_P(LanguageTest, TheMenuOffersEveryLanguageByItsOwnName) {
+  QMenu* menu = view->LanguageMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(view->ViewMenu()->actions().contains(menu->menuAction()));
+  QStringList names, checked;
+  for (const QAction* action : menu->actions()) {
+    names << action->text();
+    if (action->isChecked()) checked << action->text();
+  }
+  QStringList expected;
+  for (const Language language : AvailableLanguages()) expected << NativeNameOf(language);
+  EXPECT_EQ(names, expected);
+  EXPECT_EQ(checked, QStringList{NativeNameOf(GetParam())});
+  EXPECT_TRUE(names.contains(QStringLiteral("Deutsch")) && names.contains(QStringLiteral("English")) &&
+              names.contains(QStringLiteral("Français")) && names.contains(QStringLiteral("Español")));
+  std::vector<Language> chosen;
+  view->SetLanguageChooser([&chosen](Language language) { chosen.push_back(language); });
+  const Language other = GetParam() == Language::German ? Language::French : Language::German;
+  for (QAction* action : menu->actions()) {
+    if (action->text() == NativeNameOf(GetParam()) || action->text() == NativeNameOf(other)) action->trigger();
+  }
+  EXPECT_EQ(chosen, std::vector<Language>{other});
+}
+
+// Every language the program has a translation of: one the other edition
+// gains is tested here without more.
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest, ::testing::ValuesIn(AvailableLanguages()),
                          [](const ::testing::TestParamInfo<Language>& info) { return NameOf(info.param); });
 
-// The user's UI languages, most wanted first, as Qt reports them.
-TEST(LanguageFor, EnglishOnlyWhenItComesBeforeGerman) {
+// The ten for which the program is made: French and Spanish among them
+// always, and each code names its language.
+TEST(AvailableLanguages, GermanFirstThenTheTranslations) {
+  const QList<Language> available = AvailableLanguages();
+  ASSERT_GE(available.size(), 4);
+  EXPECT_EQ(available.first(), Language::German);
+  for (const Language language : {Language::English, Language::French, Language::Spanish}) {
+    EXPECT_TRUE(available.contains(language)) << NameOf(language);
+  }
+  for (const Language language : available) {
+    EXPECT_EQ(LanguageNamed(CodeOf(language)), language) << NameOf(language);
+    EXPECT_EQ(LocaleOf(language).name().left(2), CodeOf(language)) << NameOf(language);
+  }
+  EXPECT_EQ(NativeNameOf(Language::French), QStringLiteral("Français"));
+  EXPECT_EQ(LanguageNamed(u"ja"), std::nullopt);
+}
+
+// The user's UI languages, most wanted first, as Qt reports them: the first
+// the program speaks.
+TEST(LanguageFor, TheFirstLanguageTheProgramSpeaks) {
   struct Row {
     QStringList uiLanguages;
     Language expected;
@@ -283,11 +591,15 @@ TEST(LanguageFor, EnglishOnlyWhenItComesBeforeGerman) {
       {{"de-DE", "de-Latn-DE", "de"}, Language::German},
       {{"en-US", "en-Latn-US", "en"}, Language::English},
       {{"en_GB.UTF-8"}, Language::English},
-      {{"fr-FR", "fr", "en-US", "en"}, Language::English},
-      {{"fr-FR", "fr"}, Language::German},
+      {{"fr-FR", "fr", "en-US", "en"}, Language::French},
+      {{"ja-JP", "ja", "en-US", "en"}, Language::English},  // one it does not speak is passed over
+      {{"ja-JP", "ja"}, Language::German},
+      {{"fr_CA.UTF-8"}, Language::French},
       {{"de-AT", "en-US"}, Language::German},
-      {{"es", "de", "en"}, Language::German},
+      {{"es", "de", "en"}, Language::Spanish},
+      {{"es-MX", "fr"}, Language::Spanish},
       {{"english"}, Language::German},  // a language code, not a word
+      {{"français"}, Language::German},
   };
   for (const Row& row : rows) {
     EXPECT_EQ(LanguageFor(row.uiLanguages), row.expected) << row.uiLanguages.join(u',').toStdString();

@@ -3,9 +3,16 @@
 // arguments and environments with the exit status and the first line printed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace korvando {
 namespace {
@@ -28,6 +35,18 @@ QProcessEnvironment Environment(const QStringList& language) {
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
     env.remove(QString::fromLatin1(name));
   for (const QString& setting : language) env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+  // No language remembered from a run of the user's own; "remembered=fr"
+  // stands for a settings file whose menu choice was French.
+  static const QTemporaryDir noSettings;
+  static const QTemporaryDir frenchChosen;
+  const bool french = language.contains(QStringLiteral("remembered=fr"));
+  if (french) {
+    QDir(frenchChosen.path()).mkpath(QStringLiteral("Korvando"));
+    QFile file(frenchChosen.filePath(QStringLiteral("Korvando/korvando.conf")));
+    if (file.open(QIODevice::WriteOnly)) file.write("[General]\nlanguage=fr\n");
+  }
+  env.remove(QStringLiteral("remembered"));
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), french ? frenchChosen.path() : noSettings.path());
   return env;
 }
 
@@ -74,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"DisplayOptionAlone", {"--display", ":998"}, {}, 1, "^korvando: .*„:998“", false, 1},
         CommandLineCase{"PlatformPluginMissing", {"-platform", "bogus"}, ":4711", 1,
                         "^korvando: Die Qt-Plattform „bogus“ ist nicht vorhanden \\(vorhanden: .*xcb.*\\)\\.$", false, 1},
-        CommandLineCase{"LanguageNotOffered", {"--lang", "fr"}, {}, 2, "^korvando: --lang .*„fr“", false, 1},
+        CommandLineCase{"LanguageNotOffered", {"--lang", "ja"}, {}, 2, "^korvando: --lang .*de, en, .*„ja“", false, 1},
         CommandLineCase{"LanguageMissing", {"--lang"}, {}, 2, "^korvando: .*lang.*korvando --help", false, 1}),
     [](const ::testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.name); });
 
@@ -84,7 +103,7 @@ struct LocaleCase {
   const char* name;
   QStringList settings;
   QStringList arguments;
-  bool english;
+  const char* language;  // the help's: "de", "en", "fr", "es"
 };
 void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.name; }
 
@@ -99,32 +118,48 @@ TEST_P(Locale, HelpIsInTheLanguageTheSettingsAskFor) {
   EXPECT_EQ(program.exitCode(), 0);
   const QStringList lines = QString::fromUtf8(program.readAllStandardOutput()).split(u'\n');
   ASSERT_GE(lines.size(), 2);
-  if (c.english) {
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Usage: "))) << lines[0].toStdString();
-    EXPECT_EQ(lines[1], QStringLiteral("Korvando – interactive simulation of a mechanical wave machine."));
-  } else {
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Aufruf: "))) << lines[0].toStdString();
-    EXPECT_EQ(lines[1], QStringLiteral("Korvando – interaktive Simulation einer mechanischen Wellenmaschine."));
-  }
+  struct Help {
+    const char* language;
+    const char* usage;  // Qt's own word
+    const char* description;
+  };
+  const Help helps[] = {
+      {"de", "Aufruf: ", "Korvando – interaktive Simulation einer mechanischen Wellenmaschine."},
+      {"en", "Usage: ", "Korvando – interactive simulation of a mechanical wave machine."},
+      {"fr", "Utilisation : ", "Korvando – simulation interactive d'une machine à ondes mécanique."},
+      {"es", "Uso: ", "Korvando – simulación interactiva de una máquina de ondas mecánica."},
+  };
+  const Help* help = std::find_if(std::begin(helps), std::end(helps),
+                                  [&](const Help& h) { return std::string_view(h.language) == c.language; });
+  ASSERT_NE(help, std::end(helps)) << c.language;
+  EXPECT_TRUE(lines[0].startsWith(QString::fromUtf8(help->usage))) << lines[0].toStdString();
+  EXPECT_EQ(lines[1], QString::fromUtf8(help->description));
   EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, Locale,
-    ::testing::Values(LocaleCase{"Unset", {}, {}, false},
-                      LocaleCase{"C", {"LANG=C"}, {}, false},
-                      LocaleCase{"POSIX", {"LC_ALL=POSIX"}, {}, false},
-                      LocaleCase{"German", {"LANG=de_DE.UTF-8"}, {}, false},
-                      LocaleCase{"English", {"LANG=en_US.UTF-8"}, {}, true},
-                      LocaleCase{"EnglishBeforeGerman", {"LANGUAGE=en:de"}, {}, true},
-                      LocaleCase{"FrenchThenEnglish", {"LANGUAGE=fr:en"}, {}, true},
-                      LocaleCase{"FrenchOnly", {"LANGUAGE=fr"}, {}, false},
-                      LocaleCase{"GermanBeforeEnglish", {"LANGUAGE=de:en", "LANG=en_US.UTF-8"}, {}, false},
-                      LocaleCase{"MessagesOverLang", {"LC_MESSAGES=en_GB.UTF-8", "LANG=de_DE.UTF-8"}, {}, true},
-                      LocaleCase{"AllOverMessages", {"LC_ALL=de_AT.UTF-8", "LC_MESSAGES=en_GB.UTF-8"}, {}, false},
-                      LocaleCase{"AskedForEnglish", {"LANG=de_DE.UTF-8"}, {"--lang", "en"}, true},
-                      LocaleCase{"AskedForGerman", {"LANG=en_US.UTF-8"}, {"--lang=de"}, false},
-                      LocaleCase{"AskedSingleDash", {"LANG=C"}, {"-lang", "en"}, true}),
+    ::testing::Values(LocaleCase{"Unset", {}, {}, "de"},
+                      LocaleCase{"C", {"LANG=C"}, {}, "de"},
+                      LocaleCase{"POSIX", {"LC_ALL=POSIX"}, {}, "de"},
+                      LocaleCase{"German", {"LANG=de_DE.UTF-8"}, {}, "de"},
+                      LocaleCase{"English", {"LANG=en_US.UTF-8"}, {}, "en"},
+                      LocaleCase{"EnglishBeforeGerman", {"LANGUAGE=en:de"}, {}, "en"},
+                      LocaleCase{"FrenchThenEnglish", {"LANGUAGE=fr:en"}, {}, "fr"},
+                      LocaleCase{"FrenchOnly", {"LANGUAGE=fr"}, {}, "fr"},
+                      LocaleCase{"Spanish", {"LANG=es_ES.UTF-8"}, {}, "es"},
+                      LocaleCase{"UnspokenThenEnglish", {"LANGUAGE=ja:en"}, {}, "en"},
+                      LocaleCase{"UnspokenOnly", {"LANGUAGE=ja"}, {}, "de"},
+                      LocaleCase{"GermanBeforeEnglish", {"LANGUAGE=de:en", "LANG=en_US.UTF-8"}, {}, "de"},
+                      LocaleCase{"MessagesOverLang", {"LC_MESSAGES=en_GB.UTF-8", "LANG=de_DE.UTF-8"}, {}, "en"},
+                      LocaleCase{"AllOverMessages", {"LC_ALL=de_AT.UTF-8", "LC_MESSAGES=en_GB.UTF-8"}, {}, "de"},
+                      LocaleCase{"AskedForEnglish", {"LANG=de_DE.UTF-8"}, {"--lang", "en"}, "en"},
+                      LocaleCase{"AskedForGerman", {"LANG=en_US.UTF-8"}, {"--lang=de"}, "de"},
+                      LocaleCase{"AskedForSpanish", {"LANG=fr_FR.UTF-8"}, {"--lang", "es"}, "es"},
+                      LocaleCase{"AskedSingleDash", {"LANG=C"}, {"-lang", "en"}, "en"},
+                      // The menu's last choice over the desktop's language, --lang over both.
+                      LocaleCase{"ChosenInTheMenu", {"LANG=en_US.UTF-8", "remembered=fr"}, {}, "fr"},
+                      LocaleCase{"AskedOverChosen", {"LANG=en_US.UTF-8", "remembered=fr"}, {"--lang", "es"}, "es"}),
     [](const ::testing::TestParamInfo<LocaleCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,6 +7,7 @@ import hashlib
 import pathlib
 import re
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[3] / "web"))
@@ -17,6 +18,50 @@ def modules(**texts):
     """A web/ of the modules given (name_js="text")."""
     files = {name.replace("_js", ".js"): text for name, text in texts.items()}
     return files.get
+
+
+TS = """<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="{code}" sourcelanguage="de_DE">
+<context>
+    <name>Page</name>
+{messages}
+</context>
+</TS>
+"""
+
+
+def ts(code, *messages):
+    """A translation file: (source, translation, type or None) each."""
+    def message(source, translation, kind):
+        marked = f' type="{kind}"' if kind else ""
+        return (f"    <message>\n        <source>{source}</source>\n"
+                f"        <translation{marked}>{translation}</translation>\n    </message>\n")
+    body = "".join(message(*m) for m in messages)
+    return TS.format(code=code, messages=body)
+
+
+class Translations(unittest.TestCase):
+    def test_every_translation_in_the_folder_each_text_by_its_key_once(self):
+        with tempfile.TemporaryDirectory() as folder:
+            pathlib.Path(folder, "korvando_en.ts").write_text(
+                ts("en", ("Schließen", "Close", None), ("Neu", "", "unfinished")), encoding="utf-8")
+            pathlib.Path(folder, "korvando_fr.ts").write_text(
+                ts("fr", ("Schließen", "Fermer", None), ("Alt", "Ancien", "vanished")), encoding="utf-8")
+            pathlib.Path(folder, "other.ts").write_text(ts("xx", ("Schließen", "X", None)), encoding="utf-8")
+            texts = build_page.translations(folder)
+        self.assertEqual(texts["keys"], ["Page\u0004Schließen\u0004"])
+        self.assertEqual(texts["languages"], {"en": ["Close"], "fr": ["Fermer"]})
+
+    def test_a_language_without_its_info_page_is_refused(self):
+        with tempfile.TemporaryDirectory() as assets:
+            for name in ("info.html", "info_en.html"):
+                pathlib.Path(assets, name).write_text('<html><body style="x">Text</body></html>', encoding="utf-8")
+            pages = build_page.info_pages(pathlib.Path(assets), ["en"])
+            self.assertEqual(sorted(pages), ["de", "en"])
+            with self.assertRaises(SystemExit) as refused:
+                build_page.info_pages(pathlib.Path(assets), ["en", "fr"])
+            self.assertIn("info_fr.html", str(refused.exception))
 
 
 class ModuleOrder(unittest.TestCase):

@@ -4,22 +4,38 @@
 // output is what each row expects).
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { PreferredLanguage, MakeTexts, NumberText, FixedText, ShortestText, Filled } from "../../../web/texts.js";
+import { PreferredLanguage, MakeTexts, NumberText, FixedText, ShortestText, Filled, LanguagesOf, DecimalSign }
+  from "../../../web/texts.js";
 import { NumberWritten, ReadingWritten, JoinedReadings, LabContext } from "../../../web/readings.js";
 import { Describe } from "../../../web/description.js";
 
-test("the page speaks English only when the browser's first choice is English", () => {
-  for (const [languages, expected] of [
-    [["en-US", "de"], "en"], [["EN"], "en"], [["en-GB"], "en"], [["de-AT", "en"], "de"], [["fr", "en"], "de"],
-    [[], "de"], [undefined, "de"], [null, "de"],
+// An English translation as the build puts it into the page, from key -> text.
+/** @param {Record<string, string>} dictionary */
+const English = (dictionary) => ({ keys: Object.keys(dictionary), languages: { en: Object.values(dictionary) } });
+
+test("the page speaks the first of the browser's languages it knows, or the one chosen in its menu", () => {
+  const spoken = ["de", "en", "fr", "es"];
+  for (const [languages, chosen, expected] of [
+    [["en-US", "de"], null, "en"], [["EN"], null, "en"], [["en-GB"], null, "en"], [["de-AT", "en"], null, "de"],
+    [["fr", "en"], null, "fr"], [["fr-CA", "en"], null, "fr"], [["ja", "es-MX", "en"], null, "es"],
+    [["ja", "ko"], null, "de"], [["pt_BR"], null, "de"],
+    [[], null, "de"], [undefined, null, "de"], [null, null, "de"],
+    // The menu's choice over the browser's, where the page speaks it.
+    [["en-US"], "fr", "fr"], [["en-US"], "ja", "en"], [["en-US"], "", "en"],
   ]) {
-    assert.equal(PreferredLanguage(languages), expected, JSON.stringify(languages));
+    assert.equal(PreferredLanguage(languages, spoken, chosen), expected, JSON.stringify([languages, chosen]));
   }
+  // Without the page's list: German and English.
+  assert.equal(PreferredLanguage(["fr", "en"]), "en");
+  assert.deepEqual(LanguagesOf({ keys: [], languages: { en: [], fr: [] } }), ["de", "en", "fr"]);
 });
 
 test("a text is looked up by context, source and note; German, or no translation, gives the source", () => {
-  const dictionary = { ["Page\u0004Schließen\u0004"]: "Close", ["Page\u0004Ende \u0004button"]: "End" };
-  const en = MakeTexts(dictionary, "en"), de = MakeTexts(dictionary, "de");
+  const translations = {
+    keys: ["Page\u0004Schließen\u0004", "Page\u0004Ende \u0004button"],
+    languages: { en: ["Close", "End"], fr: ["Fermer", null] },
+  };
+  const en = MakeTexts(translations, "en"), de = MakeTexts(translations, "de"), fr = MakeTexts(translations, "fr");
   for (const [texts, context, source, comment, expected] of [
     [en, "Page", "Schließen", undefined, "Close"],
     [en, "Page", "Ende ", "button", "End"],
@@ -28,6 +44,8 @@ test("a text is looked up by context, source and note; German, or no translation
     [en, "Page", "Neu", undefined, "Neu"],
     [en, "Page", "", undefined, ""],
     [de, "Page", "Schließen", undefined, "Schließen"],
+    [fr, "Page", "Schließen", undefined, "Fermer"],    // each language its own texts
+    [fr, "Page", "Ende ", "button", "Ende "],          // none in that language: the source
   ]) {
     assert.equal(texts.tr(context, source, comment), expected, `${texts.language} ${context} ${source}`);
   }
@@ -46,16 +64,26 @@ test("a number with its decimals is rounded from its binary value and written in
     ["de", 1234567.25, 1, true, "1.234.567,3"], ["en", -1234567.25, 0, true, "-1,234,567"],
     ["de", 12345.6, 1, false, "12345,6"],
     ["de", 7, 0, true, "7"], ["en", 0, 3, true, "0.000"],
+    // As Qt 6's QLocale writes them: French groups with a narrow space,
+    // Spanish and Polish only a first group of two digits or more.
+    ["fr", 1234.5, 1, true, "1\u202f234,5"], ["fr", 1234567, 0, true, "1\u202f234\u202f567"],
+    ["es", 1234.5, 1, true, "1234,5"], ["es", 12345.25, 2, true, "12.345,25"], ["es", 1234567, 0, true, "1234.567"],
+    ["pl", 1234.5, 1, true, "1234,5"], ["pl", 12345.25, 2, true, "12\u00a0345,25"],
+    ["uk", 1234.5, 1, true, "1\u00a0234,5"], ["it", 1234.5, 1, true, "1.234,5"], ["es", -0.5, 1, true, "-0,5"],
   ]) {
     assert.equal(FixedText(language, value, decimals, grouped), expected, `${language} ${value} ${decimals}`);
   }
   assert.equal(NumberText("de", 1234.5, 1), "1234,5");
+  for (const [language, sign] of [["de", ","], ["en", "."], ["fr", ","], ["es", ","], ["uk", ","]]) {
+    assert.equal(DecimalSign(language), sign, language);
+  }
 });
 
 test("the shortest number that reads back is written out in full, grouped", () => {
   for (const [language, value, expected] of [
     ["de", 0.1 + 0.2, "0,30000000000000004"], ["de", 1e-7, "0,0000001"], ["de", 12345.678, "12.345,678"],
     ["en", 12345.678, "12,345.678"], ["de", 0.001, "0,001"], ["de", 5, "5"],
+    ["es", 1234.5, "1234,5"], ["es", 12345.678, "12.345,678"], ["fr", -12345.678, "-12\u202f345,678"],
   ]) {
     assert.equal(ShortestText(language, value), expected, `${language} ${value}`);
   }
@@ -97,15 +125,15 @@ test("a readout's text has its numbers and words in its language", () => {
   };
   const reading = { name: "WavelengthReading", source: "Wellenlänge %1 Pendel, %2",
                     numbers: [{ value: 1234.56, decimals: 1, form: "fixed" }, { value: 0, decimals: 0, form: "word", word: "stehend" }] };
-  assert.equal(ReadingWritten(MakeTexts(dictionary, "en"), reading), "Wavelength 1,234.6 pendulums, standing");
-  assert.equal(ReadingWritten(MakeTexts(dictionary, "de"), reading), "Wellenlänge 1.234,6 Pendel, stehend");
+  assert.equal(ReadingWritten(MakeTexts(English(dictionary), "en"), reading), "Wavelength 1,234.6 pendulums, standing");
+  assert.equal(ReadingWritten(MakeTexts(English(dictionary), "de"), reading), "Wellenlänge 1.234,6 Pendel, stehend");
   // A word that itself reads "%2" is not filled in again.
   const odd = { source: "%1 %2", numbers: [{ value: 0, decimals: 0, form: "word", word: "%2" }, { value: 3, decimals: 0, form: "whole" }] };
-  assert.equal(ReadingWritten(MakeTexts({}, "de"), odd), "%2 3");
+  assert.equal(ReadingWritten(MakeTexts(English({}), "de"), odd), "%2 3");
 });
 
 test("readouts of one name in a row are the lines of one readout", () => {
-  const de = MakeTexts({}, "de");
+  const de = MakeTexts(English({}), "de");
   const line = (name, source) => ({ name, source, numbers: [] });
   assert.deepEqual(JoinedReadings(de, [line("A", "eins"), line("A", "zwei"), line("B", "drei")]),
                    { A: "eins\nzwei", B: "drei" });
@@ -117,6 +145,6 @@ test("the description's sentences in the page's language, the pendulums in the l
                   left: 3, right: 27 };
   const dictionary = { [`${context}\u0004Läuft.\u0004`]: "Running.",
                        [`${context}\u0004Linien bei Pendel %1 und Pendel %2.\u0004`]: "Lines at pendulum %1 and pendulum %2." };
-  assert.equal(Describe(MakeTexts(dictionary, "en"), words),
+  assert.equal(Describe(MakeTexts(English(dictionary), "en"), words),
                "Running. Angeregt. Festes Ende. Lines at pendulum 3 and pendulum 27.");
 });
