@@ -24,6 +24,8 @@ import argparse
 import collections
 import functools
 import http.server
+import json
+import urllib.request
 import pathlib
 import statistics
 import sys
@@ -111,11 +113,47 @@ def stats(costs):
             "max": ordered[-1], "frames": len(ordered)}
 
 
+class Trace:
+    """The browser's own record of the page's main thread (DevTools' Tracing,
+    over the DevTools socket, which Selenium does not relay): each animation
+    frame's callbacks with the processor time the thread spent in them, which
+    the other helpers' load on a shared machine does not stretch as it
+    stretches the marks' wall-clock time."""
+
+    def __init__(self, browser):
+        address = browser.driver.capabilities["goog:chromeOptions"]["debuggerAddress"]
+        targets = json.load(urllib.request.urlopen(f"http://{address}/json"))
+        self.socket = next(t["webSocketDebuggerUrl"] for t in targets if t["type"] == "page")
+
+    def frames(self, seconds):
+        """The frames' callbacks for `seconds`: (wall ms, thread ms) each."""
+        import trio
+        import trio_websocket
+
+        async def record():
+            async with trio_websocket.open_websocket_url(self.socket, max_message_size=1 << 28) as ws:
+                await ws.send_message(json.dumps({"id": 1, "method": "Tracing.start", "params": {
+                    "categories": "devtools.timeline", "options": "record-continuously"}}))
+                await trio.sleep(seconds)
+                await ws.send_message(json.dumps({"id": 2, "method": "Tracing.end"}))
+                events = []
+                while True:
+                    message = json.loads(await ws.get_message())
+                    if message.get("method") == "Tracing.dataCollected":
+                        events += message["params"]["value"]
+                    elif message.get("method") == "Tracing.tracingComplete":
+                        return events
+
+        events = trio.run(record)
+        return [(e["dur"] / 1000, e.get("tdur", e["dur"]) / 1000) for e in events
+                if e.get("name") == "FireAnimationFrame" and e.get("ph") == "X"]
+
+
 def throttle(browser, rate):
     browser.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": rate})
 
 
-def profile_summary(profile, top=14):
+def profile_summary(profile, top=24):
     """Self time by function from a DevTools CPU profile, in ms, most first."""
     nodes = {n["id"]: n for n in profile["nodes"]}
     deltas = profile["timeDeltas"]
@@ -137,18 +175,13 @@ def measure_page(browser, lab, profile):
     time.sleep(1)
     if profile:
         browser.driver.execute_cdp_cmd("Profiler.enable", {})
-        browser.driver.execute_cdp_cmd("Profiler.setSamplingInterval", {"interval": 100})
+        browser.driver.execute_cdp_cmd("Profiler.setSamplingInterval", {"interval": 50})
         browser.driver.execute_cdp_cmd("Profiler.start", {})
     start = browser.js("window.korvando.frameCosts.length = 0;"
-                       "if (window.korvando.lab.refreshCosts) window.korvando.lab.refreshCosts.length = 0;"
                        "return [window.korvando.core._kv_sim_time(), performance.now()]")
-    time.sleep(SECONDS)
-    costs, end, outside = browser.js("return [window.korvando.frameCosts.slice(),"
-                                     "[window.korvando.core._kv_sim_time(), performance.now()],"
-                                     "(window.korvando.lab.refreshCosts || []).slice()]")
-    if outside:  # a page that renews its lab view in a timer of its own, outside the frames
-        print(f"    lab renewals outside the frames: {len(outside)}, median {statistics.median(outside):.2f} ms,"
-              f" largest {max(outside):.2f} ms")
+    frames = Trace(browser).frames(SECONDS)
+    costs, end = browser.js("return [window.korvando.frameCosts.slice(),"
+                            "[window.korvando.core._kv_sim_time(), performance.now()]]")
     summary = None
     if profile:
         summary = profile_summary(browser.driver.execute_cdp_cmd("Profiler.stop", {})["profile"])
@@ -156,7 +189,7 @@ def measure_page(browser, lab, profile):
     canvas = browser.js("const c = document.getElementById('PaintBox1'); const r = c.getBoundingClientRect();"
                         "return [c.width, c.height, r.width, r.height, window.korvando.zoom]")
     rate = (end[0] - start[0]) / ((end[1] - start[1]) / 1000)
-    return costs, rate, canvas, summary
+    return costs, [t for _, t in frames], rate, canvas, summary
 
 
 def measure_floor(browser, canvas):
@@ -165,18 +198,20 @@ def measure_floor(browser, canvas):
     browser.js("window.floor.start(...arguments)", *canvas[:4])
     time.sleep(1)
     browser.js("window.floor.costs.length = 0")
-    time.sleep(SECONDS)
-    return browser.js("return window.floor.costs.slice()")
+    frames = Trace(browser).frames(SECONDS)
+    return browser.js("return window.floor.costs.slice()"), [t for _, t in frames]
 
 
 def measure(page, width, height, lab, rate, profile):
+    """The page's and the floor's frames, by the marks and by the thread's time."""
     browser = Chromium(page, width=width, height=height)
     try:
         throttle(browser, rate)
         assert browser.js("return crossOriginIsolated"), "the page is not cross-origin isolated"
-        costs, sim_rate, canvas, summary = measure_page(browser, lab, profile)
-        floor = measure_floor(browser, canvas)
-        return stats(costs), stats(floor), sim_rate, canvas, summary
+        costs, threads, sim_rate, canvas, summary = measure_page(browser, lab, profile)
+        floor, floor_threads = measure_floor(browser, canvas)
+        return ({"marks": stats(costs), "thread": stats(threads)},
+                {"marks": stats(floor), "thread": stats(floor_threads)}, sim_rate, canvas, summary)
     finally:
         browser.close()
 
@@ -191,32 +226,33 @@ def main():
     args = parser.parse_args()
     page = pathlib.Path(args.page).resolve()
     address = f"{serve(page.parent)}/{page.name}"
-    rows = []
     for round_ in range(args.rounds):
         for rate in (int(r) for r in args.rates.split(",")):
             for width, height, lab, name in CASES:
                 if args.only and name != args.only:
                     continue
                 page, floor, sim_rate, canvas, summary = measure(address, width, height, lab, rate, args.profile)
-                ratio = page["median"] / floor["median"]
-                # At most 1.0 x the floor at zoom 1, 0.6 x at 3840 x 2160; no frame over half a 120 Hz frame
-                # (a 60 Hz frame under throttling).
+                # At most 1.0 x the floor at zoom 1, 0.6 x at 3840 x 2160 (the marks' medians); no frame's
+                # own work over half a 120 Hz frame, a 60 Hz frame under throttling (the thread's time).
                 bound = 1.0 if name == "zoom1" else 0.6
                 budget = 4.0 if rate == 1 else FRAME_MS
-                ok = ratio <= bound and page["max"] <= budget and abs(sim_rate - 1) <= 0.01
-                row = (f"{rate}x  {'lab' if lab else '   '} zoom {canvas[4]:.2f} {canvas[0]}x{canvas[1]}: "
-                       f"page {page['median']:.3f} / {page['p95']:.3f} / {page['max']:.2f} ms  "
-                       f"floor {floor['median']:.3f} / {floor['p95']:.3f} / {floor['max']:.2f} ms  "
-                       f"ratio {ratio:.2f} (<= {bound})  {page['frames']}/{floor['frames']} frames  "
-                       f"sim {sim_rate:.3f}/s  {'ok' if ok else 'ABOVE'}")
-                print(f"[round {round_ + 1}] {row}", flush=True)
-                rows.append(row)
+                ratio = page["marks"]["median"] / floor["marks"]["median"]
+                ok = ratio <= bound and page["thread"]["max"] <= budget and abs(sim_rate - 1) <= 0.01
+                case = f"{rate}x {'lab' if lab else '   '} zoom {canvas[4]:.2f} {canvas[0]}x{canvas[1]}"
+                print(f"[round {round_ + 1}] {case}: sim {sim_rate:.3f}/s, marks' ratio {ratio:.2f} (<= {bound}), "
+                      f"largest frame's thread time {page['thread']['max']:.2f} ms (<= {budget:.1f}): "
+                      f"{'ok' if ok else 'ABOVE'}", flush=True)
+                for how in ("marks", "thread"):
+                    p, f = page[how], floor[how]
+                    print(f"    {how:6}  page {p['median']:.3f} / {p['p95']:.3f} / {p['max']:.2f} ms  "
+                          f"floor {f['median']:.3f} / {f['p95']:.3f} / {f['max']:.2f} ms  "
+                          f"ratio {p['median'] / f['median']:.2f}  ({p['frames']} / {f['frames']} frames)", flush=True)
                 if summary:
                     total, top = summary
                     print(f"    profile: {total:.0f} ms sampled over {SECONDS} s")
                     for function, ms in top:
                         print(f"    {ms:8.1f} ms  {function}")
-    print("median / 95 % / largest frame; load:", open("/proc/loadavg").read().split()[:3])
+    print("median / 95 % / largest frame; load at the end:", " ".join(open("/proc/loadavg").read().split()[:3]))
 
 
 if __name__ == "__main__":
