@@ -12,13 +12,15 @@ ImageData. Each at zoom 1 (the layout's size) and at the zoom that fits
 3840 x 2160, without and with the lab view, at 1 x and 4 x CPU throttling
 (DevTools' Emulation.setCPUThrottlingRate). Printed: the median, 95 % and
 largest frame of each, the page's median over the floor's, and the
-simulated time per wall second.
+simulated time per wall second; then the same frames as the browser's trace
+gives their processor time (five seconds more of each): the marks count
+wall-clock time, which other processes' load on the machine stretches.
 
 With --profile the page's run is sampled by the browser's own profiler
 (DevTools' Profiler domain) as well: the functions taking the most time,
 WebAssembly's named when the core was built with KORVANDO_WEB_PROFILING.
 
-Usage: web_bench.py [--rounds N] [--profile] [--only zoom1|4k] PAGE.html
+Usage: web_bench.py [--rounds N] [--rates 1,4] [--profile] [--only zoom1|4k] PAGE.html
 """
 import argparse
 import collections
@@ -179,9 +181,12 @@ def measure_page(browser, lab, profile):
         browser.driver.execute_cdp_cmd("Profiler.start", {})
     start = browser.js("window.korvando.frameCosts.length = 0;"
                        "return [window.korvando.core._kv_sim_time(), performance.now()]")
-    frames = Trace(browser).frames(SECONDS)
+    time.sleep(SECONDS)
     costs, end = browser.js("return [window.korvando.frameCosts.slice(),"
                             "[window.korvando.core._kv_sim_time(), performance.now()]]")
+    # The trace in seconds of its own: its end stalls the page for longer than the steady speed
+    # keeps, which would count against the simulated time.
+    frames = Trace(browser).frames(SECONDS)
     summary = None
     if profile:
         summary = profile_summary(browser.driver.execute_cdp_cmd("Profiler.stop", {})["profile"])
@@ -198,8 +203,9 @@ def measure_floor(browser, canvas):
     browser.js("window.floor.start(...arguments)", *canvas[:4])
     time.sleep(1)
     browser.js("window.floor.costs.length = 0")
-    frames = Trace(browser).frames(SECONDS)
-    return browser.js("return window.floor.costs.slice()"), [t for _, t in frames]
+    time.sleep(SECONDS)
+    costs = browser.js("return window.floor.costs.slice()")
+    return costs, [t for _, t in Trace(browser).frames(SECONDS)]
 
 
 def measure(page, width, height, lab, rate, profile):
@@ -249,7 +255,7 @@ def main():
                           f"ratio {p['median'] / f['median']:.2f}  ({p['frames']} / {f['frames']} frames)", flush=True)
                 if summary:
                     total, top = summary
-                    print(f"    profile: {total:.0f} ms sampled over {SECONDS} s")
+                    print(f"    profile: {total:.0f} ms sampled")
                     for function, ms in top:
                         print(f"    {ms:8.1f} ms  {function}")
     print("median / 95 % / largest frame; load at the end:", " ".join(open("/proc/loadavg").read().split()[:3]))
