@@ -2,6 +2,9 @@
 // A small raster layer: a 32-bit pixel buffer with picture copies and
 // pen-outlined, brush-filled ellipses. Pixels are 0xFFRRGGBB, rows top to
 // bottom without padding, the layout a QImage of format RGB32 wraps as is.
+// Built with KORVANDO_RASTER_RGBA (the browser edition) a pixel is
+// 0xFFBBGGRR instead: in little-endian memory the bytes R, G, B, A of a
+// canvas' ImageData, so the page puts the raster on its canvas as it is.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +14,19 @@ namespace korvando {
 
 using Pixel = std::uint32_t;
 
+#ifdef KORVANDO_RASTER_RGBA
+inline constexpr int RedShift = 0, BlueShift = 16;
+#else
+inline constexpr int RedShift = 16, BlueShift = 0;
+#endif
+
 constexpr Pixel Rgb(int r, int g, int b) {
-  return 0xFF000000u | (static_cast<Pixel>(r & 0xFF) << 16) | (static_cast<Pixel>(g & 0xFF) << 8) |
-         static_cast<Pixel>(b & 0xFF);
+  return 0xFF000000u | (static_cast<Pixel>(r & 0xFF) << RedShift) | (static_cast<Pixel>(g & 0xFF) << 8) |
+         (static_cast<Pixel>(b & 0xFF) << BlueShift);
 }
+constexpr int RedOf(Pixel p) { return static_cast<int>((p >> RedShift) & 0xFF); }
+constexpr int GreenOf(Pixel p) { return static_cast<int>((p >> 8) & 0xFF); }
+constexpr int BlueOf(Pixel p) { return static_cast<int>((p >> BlueShift) & 0xFF); }
 
 // One row of an ellipse, in columns relative to its box's left edge: the span
 // inside it and the filled part of that span (each empty when first > last).

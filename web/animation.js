@@ -8,29 +8,22 @@
 
 /** @param {import("./core.js").Core} core @param {HTMLCanvasElement} canvas @returns {Animation} */
 export function MakeAnimation(core, canvas) {
-  const Fresh = () => {
-    const image = core.FrameImage();
+  const context = /** @type {CanvasRenderingContext2D} */ (canvas.getContext("2d", { alpha: false }));
+  // What the renderer handed on since the last time onto the canvas.
+  const Put = () => {
+    const { image, changes, boxes } = core.TakeFrame();
+    if (changes === 0) return;
     if (canvas.width !== image.width || canvas.height !== image.height) {
       canvas.width = image.width;
       canvas.height = image.height;
     }
-    return image;
-  };
-  const context = /** @type {CanvasRenderingContext2D} */ (canvas.getContext("2d", { alpha: false }));
-  // What the renderer handed on since the last time onto the canvas.
-  const Put = () => {
-    const dirty = core.FrameDirty();
-    if (dirty === 0) return;
-    const frame = Fresh();
-    if (dirty < 0) {
-      context.putImageData(frame, 0, 0);
-    } else {
-      for (let i = 0; i < dirty; ++i) {
-        const box = core.FrameBox(i);
-        context.putImageData(frame, 0, 0, box.left, box.top, box.right - box.left, box.bottom - box.top);
-      }
+    if (changes < 0) {
+      context.putImageData(image, 0, 0);
+      return;
     }
-    core.FrameTaken();
+    for (let i = 0; i < boxes.length; i += 4) {
+      context.putImageData(image, 0, 0, boxes[i], boxes[i + 1], boxes[i + 2] - boxes[i], boxes[i + 3] - boxes[i + 1]);
+    }
   };
   return {
     // The frame at `scale` device pixels to a pixel of the layout.

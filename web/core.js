@@ -62,12 +62,9 @@ export const Grip = Object.freeze({ None: 0, Ball: 1, LeftMarker: 2, RightMarker
  * @property {() => void} _kv_new_machine
  * @property {(scale: number) => void} _kv_set_frame_scale
  * @property {() => void} _kv_show_frame
- * @property {() => Pointer} _kv_frame_pixels
+ * @property {() => Pointer} _kv_frame_take
  * @property {() => number} _kv_frame_width
  * @property {() => number} _kv_frame_height
- * @property {() => number} _kv_frame_dirty
- * @property {(box: number, side: number) => number} _kv_frame_box
- * @property {() => void} _kv_frame_taken
  * @property {(column: number) => number} _kv_pendulum_at_marker
  * @property {(column: number, row: number, onAnimation: number) => number} _kv_grip_at
  * @property {(row: number) => void} _kv_take_ball
@@ -322,14 +319,6 @@ export const Grip = Object.freeze({ None: 0, Ball: 1, LeftMarker: 2, RightMarker
  * @property {GuideRow[]} mouse
  * @property {{ entry: string, does: string }[]} menu
  */
-/**
- * A box of the frame changed since it was last taken, in device pixels.
- * @typedef {object} FrameBox
- * @property {number} left
- * @property {number} top
- * @property {number} right
- * @property {number} bottom
- */
 /** @typedef {ReturnType<typeof WrapCore>} Core */
 
 // The core's memory across the boundary: strings out and in, JSON, pixels.
@@ -359,7 +348,10 @@ function Boundaries(module) {
   // The same pixels copied out, safe to keep.
   /** @param {Pointer} at @param {number} width @param {number} height */
   const ImageCopy = (at, width, height) => new ImageData(new Uint8ClampedArray(PixelView(at, width, height)), width, height);
-  return { Text, Json, WithText, PixelView, ImageCopy };
+  // The pixels in place, to be put on a canvas at once.
+  /** @param {Pointer} at @param {number} width @param {number} height */
+  const ImageView = (at, width, height) => new ImageData(PixelView(at, width, height), width, height);
+  return { Text, Json, WithText, PixelView, ImageCopy, ImageView };
 }
 
 /** @param {boolean} on */
@@ -422,22 +414,19 @@ function RunExports(module, x) {
     InState: (bit) => (module._kv_state() & bit) !== 0,
     /** @param {number} scale device pixels to a pixel of the layout */
     SetFrameScale: (scale) => module._kv_set_frame_scale(scale),
-    /** What changed since FrameTaken: -1 the whole frame, else the number of boxes. */
-    FrameDirty: () => module._kv_frame_dirty(),
-    /** @param {number} box @returns {FrameBox} */
-    FrameBox: (box) => ({ left: module._kv_frame_box(box, 0), top: module._kv_frame_box(box, 1),
-                          right: module._kv_frame_box(box, 2), bottom: module._kv_frame_box(box, 3) }),
-    FrameTaken: () => module._kv_frame_taken(),
-    /** The frame's pixels in the core's memory, not copied. */
-    FrameImage: () => {
-      const width = module._kv_frame_width(), height = module._kv_frame_height();
-      const at = module._kv_frame_pixels();
+    /** The frame and what changed since it was last taken, in one call: `changes` is -1 for the whole
+     * frame, else the number of boxes, four numbers each in `boxes` (left, top, right, bottom). The
+     * image is the frame's pixels in the core's memory, not copied; `boxes` is valid until the next call.
+     * @returns {{ image: ImageData, changes: number, boxes: Int32Array }} */
+    TakeFrame: () => {
+      const at = module._kv_frame_take();
+      const [changes, width, height, pixels] = new Int32Array(module.HEAPU8.buffer, at, 4);
       if (!frame || frame.data.buffer !== module.HEAPU8.buffer || frame.width !== width ||
-          frame.height !== height || frameAt !== at) {
-        frame = new ImageData(x.PixelView(at, width, height), width, height);
-        frameAt = at;
+          frame.height !== height || frameAt !== pixels) {
+        frame = new ImageData(x.PixelView(pixels, width, height), width, height);
+        frameAt = pixels;
       }
-      return frame;
+      return { image: frame, changes, boxes: new Int32Array(module.HEAPU8.buffer, at + 16, Math.max(0, changes) * 4) };
     },
   };
 }
@@ -498,7 +487,7 @@ function SceneExports(module, x) {
 // The lab view.
 /** @param {KorvandoModule} module @param {Crossing} x */
 function LabExports(module, x) {
-  const { Text, Json, WithText, ImageCopy } = x;
+  const { Text, Json, WithText, ImageView } = x;
   return {
     /** @param {boolean} on */
     SetLab: (on) => module._kv_set_lab(Flag(on)),
@@ -522,20 +511,21 @@ function LabExports(module, x) {
       const state = module._kv_stopwatch_state();
       return { running: (state & 1) !== 0, onPulse: (state & 2) !== 0 };
     },
-    /** A diagram drawn at `width` × `height` device pixels, copied out, and what goes beside it.
+    /** A diagram drawn at `width` × `height` device pixels, and what goes beside it; the image is
+     * the core's memory, valid until the next diagram or chart is drawn.
      * @param {number} diagram a {@link Diagram} @param {number} width @param {number} height */
     DrawPlot: (diagram, width, height) => {
       /** @type {PlotDrawn} */
       const drawn = Json(module._kv_draw_plot(diagram, width, height));
-      return { drawn, image: ImageCopy(module._kv_plot_pixels(), Math.max(1, width), Math.max(1, height)) };
+      return { drawn, image: ImageView(module._kv_plot_pixels(), Math.max(1, width), Math.max(1, height)) };
     },
     /** @returns {Resonances} */
     Resonances: () => Json(module._kv_resonances()),
-    /** A chart of the last Resonances, copied out.
+    /** A chart of the last Resonances, in the core's memory until the next diagram or chart is drawn.
      * @param {number} chart a {@link Chart} @param {number} width @param {number} height */
     DrawChart: (chart, width, height) => {
       module._kv_draw_chart(chart, width, height);
-      return ImageCopy(module._kv_plot_pixels(), Math.max(1, width), Math.max(1, height));
+      return ImageView(module._kv_plot_pixels(), Math.max(1, width), Math.max(1, height));
     },
     /** The drive at exactly `omega` (0: the slider's again); the slider then stands at its nearest position.
      * @param {number} omega */

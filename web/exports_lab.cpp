@@ -118,7 +118,8 @@ EMSCRIPTEN_KEEPALIVE const char* kv_draw_plot(int diagram, int width, int height
   static std::string json;
   korvando::Page& page = ThePage();
   const korvando::WaveMachine& m = page.session.Machine();
-  korvando::Raster raster(std::max(1, width), std::max(1, height));
+  korvando::Raster& raster = page.plot;
+  raster = korvando::Raster(std::max(1, width), std::max(1, height));
   korvando::Json out;
   if (diagram == static_cast<int>(korvando::Diagram::Energy)) {
     const double top = korvando::EnergyScale(m.EnergyCurve);
@@ -137,10 +138,9 @@ EMSCRIPTEN_KEEPALIVE const char* kv_draw_plot(int diagram, int width, int height
            {"values", korvando::TicksJson(korvando::DisplacementTicks(raster.Height()))}, {"decimals", 0},
            {"exponent", 0}, {"left", m.Trace.left}, {"right", m.Trace.right}};
   }
-  korvando::ToRgba(raster, page.plot);
   return korvando::Handed(json, out.dump());
 }
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* kv_plot_pixels() { return ThePage().plot.data(); }
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* kv_plot_pixels() { return korvando::CanvasBytes(ThePage().plot); }
 
 // The resonances' page for the right marker line: its readouts, the
 // eigenfrequencies' list, the drive's ω now, the top of the range, whether
@@ -174,7 +174,8 @@ EMSCRIPTEN_KEEPALIVE const char* kv_resonances() {
 // RGBA pixels at kv_plot_pixels.
 EMSCRIPTEN_KEEPALIVE void kv_draw_chart(int chart, int width, int height) {
   korvando::Page& page = ThePage();
-  korvando::Raster raster(std::max(1, width), std::max(1, height), korvando::ChartField);
+  korvando::Raster& raster = page.plot;
+  raster = korvando::Raster(std::max(1, width), std::max(1, height), korvando::ChartField);
   const korvando::ResonanceView& v = page.session.LastResonances();
   if (chart == static_cast<int>(korvando::Chart::Curve)) {
     const korvando::ChainSetting& s = v.curveFor.setting;
@@ -183,7 +184,6 @@ EMSCRIPTEN_KEEPALIVE void kv_draw_chart(int chart, int width, int height) {
   } else {
     korvando::DrawModeBars(raster, v.bars);
   }
-  korvando::ToRgba(raster, page.plot);
 }
 
 // Measuring the resonance curve on copies of the chain for the right marker

@@ -32,7 +32,8 @@ extern "C" {
 // drawn as the window draws them; RGBA at kv_picture_pixels, the frame's size.
 EMSCRIPTEN_KEEPALIVE void kv_shown_picture() {
   korvando::Page& page = ThePage();
-  korvando::Raster picture = page.session.Renderer().FrameBitmap;
+  korvando::Raster& picture = page.picture;
+  picture = page.session.Renderer().FrameBitmap;
   const double scale = page.session.Renderer().FrameScale();
   const int edge = std::max(1, static_cast<int>(std::lround(scale)));
   const auto at = [scale](double v) { return static_cast<int>(std::lround(v * scale)); };
@@ -41,9 +42,8 @@ EMSCRIPTEN_KEEPALIVE void kv_shown_picture() {
     korvando::DrawMarkerPanel(picture, x, y, at(p.left - korvando::AreaLeft + p.width) - x,
                               at(korvando::MarkerTop - korvando::AreaTop + korvando::MarkerHeight) - y, edge);
   }
-  korvando::ToRgba(picture, page.picture);
 }
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* kv_picture_pixels() { return ThePage().picture.data(); }
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* kv_picture_pixels() { return korvando::CanvasBytes(ThePage().picture); }
 
 // The worksheet picture's scene with the marker panels as shown, as JSON
 // ({"balls": [[column, row]], "panels": [{"left", "top", "width", "height",

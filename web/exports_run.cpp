@@ -5,6 +5,8 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "web/page_core.h"
 
@@ -130,23 +132,27 @@ EMSCRIPTEN_KEEPALIVE void kv_set_frame_scale(double scale) {
 // The frame shown again (a marker line moved).
 EMSCRIPTEN_KEEPALIVE void kv_show_frame() { ThePage().session.Renderer().ShowFrame(); }
 
-// The frame's RGBA pixels, its size, and what changed since kv_frame_taken:
-// kv_frame_dirty gives -1 for the whole frame, otherwise the number of boxes
-// changed, each in kv_frame_box (box, side: 0 left, 1 top, 2 right, 3 bottom).
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* kv_frame_pixels() { return ThePage().sink.Pixels(); }
-EMSCRIPTEN_KEEPALIVE int kv_frame_width() { return ThePage().sink.width; }
-EMSCRIPTEN_KEEPALIVE int kv_frame_height() { return ThePage().sink.height; }
-EMSCRIPTEN_KEEPALIVE int kv_frame_dirty() {
-  const korvando::CanvasSink& s = ThePage().sink;
-  return s.whole ? -1 : static_cast<int>(s.dirty.size());
+// What the page puts on its canvas, taken in one call a frame: the frame's
+// size and pixels (R, G, B, A bytes, the renderer's own) and what changed
+// since the last call, as int32s {changes, width, height, pixels, then
+// left, top, right, bottom of each box}; changes is -1 for the whole frame,
+// otherwise the number of boxes. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const std::int32_t* kv_frame_take() {
+  static std::vector<std::int32_t> taken;
+  korvando::Page& page = ThePage();
+  const korvando::Raster& frame = page.session.Renderer().FrameBitmap;
+  korvando::CanvasSink& sink = page.sink;
+  const int changes = sink.whole ? -1 : static_cast<int>(sink.dirty.size());
+  taken.assign({changes, frame.Width(), frame.Height(),
+                static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(korvando::CanvasBytes(frame)))});
+  if (!sink.whole) {
+    for (const korvando::FrameBox& b : sink.dirty) taken.insert(taken.end(), {b.left, b.top, b.right, b.bottom});
+  }
+  sink.Taken();
+  return taken.data();
 }
-EMSCRIPTEN_KEEPALIVE int kv_frame_box(int box, int side) {
-  const auto& boxes = ThePage().sink.dirty;
-  if (box < 0 || box >= static_cast<int>(boxes.size())) return 0;
-  const korvando::FrameBox& b = boxes[static_cast<std::size_t>(box)];
-  return side == 0 ? b.left : side == 1 ? b.top : side == 2 ? b.right : b.bottom;
-}
-EMSCRIPTEN_KEEPALIVE void kv_frame_taken() { ThePage().sink.Taken(); }
+EMSCRIPTEN_KEEPALIVE int kv_frame_width() { return ThePage().session.Renderer().FrameBitmap.Width(); }
+EMSCRIPTEN_KEEPALIVE int kv_frame_height() { return ThePage().session.Renderer().FrameBitmap.Height(); }
 
 // --- Hands on the animation ----------------------------------------------------------------
 

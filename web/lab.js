@@ -12,7 +12,6 @@ import { MakeResonancesPage } from "./lab_resonances.js";
 import { DecimalSign } from "./texts.js";
 
 const RefreshMs = 100;  // the readouts renewed at most ten times a second
-const KeptRefreshCosts = 100;
 
 /**
  * What the lab view asks of the page.
@@ -21,6 +20,7 @@ const KeptRefreshCosts = 100;
  * @property {() => void} Shown the chain shown anew
  * @property {() => string[]} ReadyNames
  * @property {(index: number) => void} StartReady
+ * @property {() => boolean} Running whether the run's frames go on, renewing the view
  */
 
 /** @param {import("./core.js").Core} core @param {import("./core.js").Layout} layout
@@ -64,14 +64,21 @@ export function MakeLab(core, layout, texts, client, hooks) {
   measurements.toResonances.addEventListener("click", () => ShowResonances(true));
   resonances.toMeasurements.addEventListener("click", () => ShowResonances(false));
 
-  // The timed renewals' cost, measured as the frames' is.
-  /** @type {number[]} */
-  const refreshCosts = [];
-  const MeasuredRefresh = () => {
-    const start = performance.now();
-    Refresh();
-    refreshCosts.push(performance.now() - start);
-    if (refreshCosts.length > KeptRefreshCosts) refreshCosts.shift();
+  // While the run goes its frames renew the page shown ten times a second,
+  // a part a frame (the readouts, then the diagrams): no frame carries the
+  // whole renewal. Without the run a timer renews it whole.
+  let part = 0;
+  let renewedAt = -Infinity;
+  /** @param {number} now the animation frame's time */
+  const Renew = (now) => {
+    if (panel.hidden) return;
+    if (part === 0) {
+      if (now - renewedAt < RefreshMs) return;
+      renewedAt = now;
+    }
+    const parts = (OnResonances() ? resonances : measurements).parts;
+    parts[part]();
+    part = (part + 1) % parts.length;
   };
 
   let timer = 0;
@@ -88,8 +95,8 @@ export function MakeLab(core, layout, texts, client, hooks) {
   };
   return {
     panel,
-    refreshCosts,
     Refresh,
+    Renew,
     ShowResonances,
     ShowTempo: measurements.ShowTempo,
     Table,
@@ -113,7 +120,7 @@ export function MakeLab(core, layout, texts, client, hooks) {
       clearInterval(timer);
       if (!shown) resonances.StopSlices();
       if (shown) {
-        timer = window.setInterval(MeasuredRefresh, RefreshMs);
+        timer = window.setInterval(() => { if (!hooks.Running()) Refresh(); }, RefreshMs);
         Refresh();
       }
     },

@@ -186,13 +186,18 @@ export function MakeMeasurementsPage(core, layout, texts, panel, hooks) {
     return DrawPlot(core, texts, { diagram: Shown(), target, context, scale, fill, ink, font, lab: layout.lab });
   };
 
-  // Every readout and the diagram, from the core, for the marker lines now.
-  const Refresh = () => {
+  // The readouts, from the core, for the marker lines now.
+  const ShowReadouts = () => {
     for (const reading of core.LabReadings()) {
       const label = readings[reading.name ?? ""];
       if (label) SetText(label, ReadingWritten(texts, reading));
       if (reading.name === "DampingReading") dampingText = NumberWritten(texts.language, reading.numbers[0]);
     }
+  };
+  // The damping's bar with its number, and the diagram with its words. The
+  // bar reads its size first: in a frame of its own the page's layout is
+  // still the one drawn, so reading it costs nothing.
+  const ShowDiagram = () => {
     damping.Show();
     Plot();
     const words = core.DiagramWords(Shown());
@@ -201,6 +206,11 @@ export function MakeMeasurementsPage(core, layout, texts, panel, hooks) {
     const description = ReadingWritten(texts, words.description);
     plot.setAttribute("aria-label", DiagramName());
     if (plot.getAttribute("aria-description") !== description) plot.setAttribute("aria-description", description);
+  };
+  // Every readout and the diagram.
+  const Refresh = () => {
+    ShowReadouts();
+    ShowDiagram();
   };
 
   step.addEventListener("click", () => {
@@ -212,6 +222,8 @@ export function MakeMeasurementsPage(core, layout, texts, panel, hooks) {
 
   return {
     page, toResonances, Refresh, ShowTempo, DiagramName,
+    // Refresh in parts, in this order, for frames of their own.
+    parts: [ShowReadouts, ShowDiagram],
     /** The table of the diagram shown. */
     Table: () => (Shown() === Diagram.Energy ? MeasurementTable.Energy : MeasurementTable.Displacement),
     /** @param {number} position */

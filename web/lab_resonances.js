@@ -104,7 +104,8 @@ export function MakeResonancesPage(core, lab, texts, panel, hooks) {
   let modesShown = "";
   /** @type {import("./core.js").Resonances|null} */
   let resonance = null;
-  const Refresh = () => {
+  // The readouts, the eigenfrequencies, ω and the measurement's state, from the core.
+  const ShowReadouts = () => {
     const r = resonance = core.Resonances();
     for (const [name, text] of Object.entries(JoinedReadings(texts, r.readings))) {
       if (readings[name]) SetText(readings[name], text);
@@ -125,10 +126,17 @@ export function MakeResonancesPage(core, lab, texts, panel, hooks) {
     }
     sliderOmega.disabled = !r.chosen;
     measuring.Show(r.measuring, r.measurement.map((reading) => ReadingWritten(texts, reading)).join(" "));
+  };
+  // The two charts of the readouts last shown.
+  const ShowCharts = () => {
     Draw(curve, Chart.Curve);
     Draw(barsBox, Chart.Bars);
     curve.setAttribute("aria-description", readings.CurveLabel.textContent + "; " + readings.CurveScale.textContent);
     barsBox.setAttribute("aria-description", readings.BarsLabel.textContent + "; " + readings.BarsScale.textContent);
+  };
+  const Refresh = () => {
+    ShowReadouts();
+    ShowCharts();
   };
   /** @param {number} omega 0: the slider's */
   const ChooseOmega = (omega) => {
@@ -160,5 +168,7 @@ export function MakeResonancesPage(core, lab, texts, panel, hooks) {
                height: size[1], canvas };
     });
 
-  return { page, toMeasurements, Refresh, PrintDiagrams, StopSlices: measuring.StopSlices };
+  // Refresh in parts, in this order, for frames of their own.
+  return { page, toMeasurements, Refresh, parts: [ShowReadouts, ShowCharts], PrintDiagrams,
+           StopSlices: measuring.StopSlices };
 }

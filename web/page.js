@@ -107,7 +107,7 @@ async function Start() {
     });
   });
 
-  const run = MakeRun(core, { Shown: animation.Put, Ended: () => commands.Ended() });
+  const run = MakeRun(core, { Shown: animation.Put, Renew: (now) => lab.Renew(now), Ended: () => commands.Ended() });
   const commands = MakeCommands(core, layout, e, run, {
     ShowSession,
     LabPanel: () => lab.panel,
@@ -144,6 +144,7 @@ async function Start() {
     Shown: animation.Put,
     ReadyNames: () => ready.map((r) => texts.tr("Experiments", r.name)),
     StartReady,
+    Running: () => run.running,
   });
   /** @param {boolean} on */
   const SetLab = (on) => {

@@ -6,6 +6,7 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 
 namespace korvando {
@@ -15,42 +16,21 @@ EM_JS(void, TellPageOfChange, (), {
   if (Module["onSessionChanged"]) Module["onSessionChanged"]();
 });
 
-void ConvertBox(const Raster& raster, const FrameBox& box, std::uint8_t* rgba) {
-  const int width = raster.Width();
-  for (int y = std::max(0, box.top); y < std::min(raster.Height(), box.bottom); ++y) {
-    std::uint8_t* out = rgba + (static_cast<std::size_t>(y) * width + std::max(0, box.left)) * 4;
-    for (int x = std::max(0, box.left); x < std::min(width, box.right); ++x, out += 4) {
-      const Pixel p = raster.At(x, y);
-      out[0] = static_cast<std::uint8_t>(p >> 16);
-      out[1] = static_cast<std::uint8_t>(p >> 8);
-      out[2] = static_cast<std::uint8_t>(p);
-      out[3] = 255;
-    }
-  }
-}
-
-void ToRgba(const Raster& raster, std::vector<std::uint8_t>& rgba) {
-  rgba.resize(static_cast<std::size_t>(raster.Width()) * raster.Height() * 4);
-  ConvertBox(raster, {0, 0, raster.Width(), raster.Height()}, rgba.data());
-}
+static_assert(std::endian::native == std::endian::little && Rgb(1, 2, 3) == 0xFF030201u,
+              "the canvas takes a raster's bytes as R, G, B, A");
 
 void CanvasSink::ShowFrameBitmap(const Raster& frame) {
-  width = frame.Width();
-  height = frame.Height();
-  rgba_.assign(static_cast<std::size_t>(width) * height * 4, 255);
-  ConvertBox(frame, {0, 0, width, height}, rgba_.data());
+  frame_ = &frame;
   whole = true;
+  dirty.clear();
 }
 
 void CanvasSink::ShowFrameChanges(const Raster& frame, const std::vector<FrameBox>& changed) {
-  if (static_cast<int>(rgba_.size()) != frame.Width() * frame.Height() * 4) {
+  if (frame_ != &frame) {
     ShowFrameBitmap(frame);
     return;
   }
-  for (const FrameBox& box : changed) {
-    ConvertBox(frame, box, rgba_.data());
-    if (!whole) dirty.push_back(box);
-  }
+  if (!whole) dirty.insert(dirty.end(), changed.begin(), changed.end());
 }
 
 // The page always runs at a steady speed: one unit of simulated time per
@@ -93,7 +73,7 @@ int NumberOf(Boundary boundary) { return static_cast<int>(boundary); }
 
 std::string Css(Pixel p) {
   char text[8];
-  std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(p & 0xFFFFFF));
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", RedOf(p), GreenOf(p), BlueOf(p));
   return text;
 }
 

@@ -23,21 +23,15 @@ namespace korvando {
 
 using Json = nlohmann::json;
 
-// A raster's pixels within `box` as a canvas takes them (R, G, B, A bytes),
-// into `rgba`, which holds the whole raster.
-void ConvertBox(const Raster& raster, const FrameBox& box, std::uint8_t* rgba);
-// A whole raster as the canvas takes it.
-void ToRgba(const Raster& raster, std::vector<std::uint8_t>& rgba);
-
-// The frame as the canvas takes it, and the boxes changed since the page
-// last put it on the canvas.
+// The frame the canvas shows and the boxes changed since the page last put
+// it on the canvas. The core's rasters are in the canvas' byte order
+// (KORVANDO_RASTER_RGBA), so the page puts the renderer's own pixels.
 class CanvasSink final : public FrameSink {
  public:
   void ShowFrameBitmap(const Raster& frame) override;
   void ShowFrameChanges(const Raster& frame, const std::vector<FrameBox>& changed) override;
 
-  const std::uint8_t* Pixels() const { return rgba_.data(); }
-  int width = 0, height = 0;
+  const Raster* Frame() const { return frame_; }
   // What changed since Taken(): the whole frame, or these boxes (none: nothing).
   bool whole = false;
   std::vector<FrameBox> dirty;
@@ -47,8 +41,13 @@ class CanvasSink final : public FrameSink {
   }
 
  private:
-  std::vector<std::uint8_t> rgba_;
+  const Raster* frame_ = nullptr;
 };
+
+// A raster's pixels as a canvas' ImageData takes them, in place.
+inline const std::uint8_t* CanvasBytes(const Raster& raster) {
+  return reinterpret_cast<const std::uint8_t*>(raster.Bits());
+}
 
 // The page around the run pass: the controls as the session holds them, no
 // events of its own (the browser runs the page's handlers between two
@@ -78,8 +77,8 @@ struct Page {
   Raster background = ScaledBackground(1.0);
   bool running = false;
   bool passed = false;                // a pass's work is done, its checks are due
-  std::vector<std::uint8_t> plot;     // the diagram last drawn, RGBA
-  std::vector<std::uint8_t> picture;  // the animation as shown, RGBA
+  Raster plot;     // the diagram or chart last drawn
+  Raster picture;  // the animation as shown
   // An experiment of the machine's own tempo runs at the menu's steady speed;
   // saved again, it keeps its own until another tempo is chosen.
   bool machineTempo = false;

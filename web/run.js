@@ -4,13 +4,13 @@
 // steady speed, the frame put on the canvas after it, until the run ends.
 
 /**
- * What the run asks of the page: the frame shown after each pass, and what
- * follows the run's end.
- * @typedef {{ Shown: () => void, Ended: () => void }} RunHooks
+ * What the run asks of the page: the frame shown after each pass, the
+ * rest of the page renewed in the same frame, and what follows the run's end.
+ * @typedef {{ Shown: () => void, Renew: (now: number) => void, Ended: () => void }} RunHooks
  */
 
 // The page's own work of each frame (the pass, putting the pixels on the
-// canvas, the description) kept for the benchmark: the last 600.
+// canvas, the lab view's renewals) kept for the benchmark: the last 600.
 const KeptFrameCosts = 600;
 
 /** @param {import("./core.js").Core} core @param {RunHooks} hooks */
@@ -27,6 +27,7 @@ export function MakeRun(core, hooks) {
       hooks.Ended();
     }
     hooks.Shown();
+    hooks.Renew(now);
     frameCosts.push(performance.measure("korvando-frame-work", "korvando-frame").duration);
     if (frameCosts.length > KeptFrameCosts) frameCosts.shift();
     performance.clearMarks("korvando-frame");

@@ -219,6 +219,50 @@ class BrowserEdition(unittest.TestCase):
         differing = sum(1 for i in range(0, len(pixels), 3) if pixels[i:i + 3] != reference[i:i + 3])
         self.assertEqual(differing, 0)
 
+    def test_the_canvas_put_by_its_changed_boxes_is_the_frame_drawn_whole(self):
+        # At 1 : 1 a frame's change goes on the canvas as one box; at three
+        # device pixels a pixel as a box for every few balls, straight from
+        # the renderer's pixels. Paused after a run, the canvas must be the
+        # frame the renderer then draws whole from the same chain.
+        for scale in (1, 3):
+            with self.subTest(scale=scale):
+                b = Chromium(PAGE, scale=scale)
+                try:
+                    # The boxes the core hands on, and the frames that hand on any.
+                    b.js("""const m = window.korvando.core, take = m._kv_frame_take; window.taken = [0, 0];
+                            m._kv_frame_take = () => {
+                              const at = take(), changes = new Int32Array(m.HEAPU8.buffer, at, 1)[0];
+                              if (changes > 0) { window.taken[0] += changes; ++window.taken[1]; }
+                              return at; };""")
+                    b.click("Button8")  # AN
+                    b.click("Button6")
+                    time.sleep(1.5)
+                    b.click("Button3")  # Stopp
+                    read = """const c = document.getElementById('PaintBox1');
+                              return c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"""
+                    b.driver.set_script_timeout(30)
+                    b.driver.execute_async_script("const done = arguments[0]; "
+                                                  "requestAnimationFrame(() => requestAnimationFrame(done));")
+                    boxes, frames = b.js("return window.taken")
+                    self.assertGreater(frames, 10, "the frames went by their boxes")
+                    if scale == 3:
+                        self.assertGreater(boxes, 2 * frames, "several boxes a frame")
+                    b.js(f"window.byChanges = (() => {{ {read} }})(); window.korvando.core._kv_set_frame_scale({scale})")
+                    b.driver.execute_async_script("const done = arguments[0]; "
+                                                  "requestAnimationFrame(() => requestAnimationFrame(done));")
+                    size, differing, balls = b.js(f"""const whole = (() => {{ {read} }})(), changes = window.byChanges;
+                        let differing = 0, balls = 0;
+                        for (let i = 0; i < whole.length; i += 4) {{
+                          if (whole[i] !== changes[i] || whole[i + 1] !== changes[i + 1] || whole[i + 2] !== changes[i + 2]) ++differing;
+                          if (whole[i] === 255 && whole[i + 1] === 255 && whole[i + 2] === 170) ++balls;
+                        }}
+                        return [whole.length / 4, differing, balls];""")
+                    self.assertEqual(size, 1000 * 400 * scale * scale)
+                    self.assertGreater(balls, 66 * 40 * scale * scale, "the balls are on the canvas")
+                    self.assertEqual(differing, 0)
+                finally:
+                    b.close()
+
     def ball_one(self):
         """The simulated time and pendulum 1's displacement read off the canvas
         (the middle row of ball 1's fill at column 15), in one moment."""
