@@ -69,7 +69,7 @@ export const Grip = Object.freeze({ None: 0, Ball: 1, LeftMarker: 2, RightMarker
  * @property {(box: number, side: number) => number} _kv_frame_box
  * @property {() => void} _kv_frame_taken
  * @property {(column: number) => number} _kv_pendulum_at_marker
- * @property {(column: number, row: number, onAnimation: number) => number} _kv_grip_at
+ * @property {(column: number, row: number, onAnimation: number, fingerZoom: number) => number} _kv_grip_at
  * @property {(row: number) => void} _kv_take_ball
  * @property {(row: number) => void} _kv_move_ball
  * @property {() => void} _kv_let_go
@@ -155,6 +155,8 @@ export const Grip = Object.freeze({ None: 0, Ball: 1, LeftMarker: 2, RightMarker
  * @property {number} pulseAmplitude
  * @property {string} labFill
  * @property {number} menuCycleRate
+ * @property {number} fingerTarget a finger's target across, CSS pixels
+ * @property {LayoutControl[]} menuButtons the buttons that open the menu, besides the controls; no Tab stops
  * @property {LayoutControl[]} controls
  * @property {LabLayout} lab
  * @property {Record<string, SliderRange>} sliders
@@ -311,10 +313,12 @@ export const Grip = Object.freeze({ None: 0, Ball: 1, LeftMarker: 2, RightMarker
  * @property {string} menuHeading
  * @property {string} keysHeading
  * @property {string} mouseHeading
+ * @property {string} labHeading
  * @property {GuideControlRow[]} controls
  * @property {GuideRow[]} keys
  * @property {GuideRow[]} mouse
  * @property {{ entry: string, does: string }[]} menu
+ * @property {{ what: string, does: string }[]} lab the lab view's controls, texts of its own context
  */
 /**
  * A box of the frame changed since it was last taken, in device pixels.
@@ -463,8 +467,9 @@ function SceneExports(module, x) {
     /** @returns {Reading} */
     PrintCaption: () => Json(module._kv_print_caption()),
     /** What a press takes, a {@link Grip}.
-     * @param {number} column a window column @param {number} row a frame row @param {boolean} onAnimation */
-    GripAt: (column, row, onAnimation) => module._kv_grip_at(column, row, Flag(onAnimation)),
+     * @param {number} column a window column @param {number} row a frame row @param {boolean} onAnimation
+     * @param {number} [fingerZoom] for a finger's press, the CSS pixels to a pixel at 1 : 1 */
+    GripAt: (column, row, onAnimation, fingerZoom = 0) => module._kv_grip_at(column, row, Flag(onAnimation), fingerZoom),
     /** @param {number} row a frame row */
     TakeBall: (row) => module._kv_take_ball(row),
     /** @param {number} row a frame row */

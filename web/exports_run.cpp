@@ -146,9 +146,11 @@ EMSCRIPTEN_KEEPALIVE int kv_pendulum_at_marker(int column) { return korvando::Pe
 
 // What a press at window column `column`, frame row `row` takes (Grip) with
 // the marker lines where the session has them; `onAnimation` when nothing
-// lies over the area there.
-EMSCRIPTEN_KEEPALIVE int kv_grip_at(double column, double row, int onAnimation) {
-  return static_cast<int>(ThePage().session.GripAt(column, row, onAnimation != 0));
+// lies over the area there; a finger's press (`fingerZoom` > 0, the CSS
+// pixels to a pixel at 1 : 1) reaches as far as a finger's target.
+EMSCRIPTEN_KEEPALIVE int kv_grip_at(double column, double row, int onAnimation, double fingerZoom) {
+  const korvando::Reach reach = fingerZoom > 0 ? korvando::FingerReach(fingerZoom) : korvando::Reach{};
+  return static_cast<int>(ThePage().session.GripAt(column, row, onAnimation != 0, reach));
 }
 
 // Ball 1 taken, moved and let go by a pointer at frame row `row`; a paused

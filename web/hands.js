@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Hands on the animation, as on the desktop: pendulum 1 dragged with a mouse,
 // a pen or a finger, and the marker lines dragged sideways through their
-// sliders. The core decides what a press takes (front/hands.h). A click is
-// not a grab: the ball is taken once the pointer has moved the desktop's drag
-// distance, or after a press held for its drag time. The area takes no
-// scrolling or zooming gesture (touch-action: none), so a finger holding a
-// ball moves the ball only.
+// sliders. The core decides what a press takes (front/hands.h), a finger's
+// reaching a finger's target. A click is not a grab: the ball is taken once
+// the pointer has moved the desktop's drag distance, or after a press held
+// for its drag time. The page takes no scrolling or zooming gesture
+// (touch-action: none), so a finger holding a ball moves the ball only.
 import { Grip, RunBit } from "./core.js";
 
 const DragDistance = 10;  // pixels on screen, as the desktop's default
@@ -19,16 +19,18 @@ const DragTime = 500;     // milliseconds
  *  @param {HandHooks} hooks */
 export function MakeHands(core, layout, client, e, bars, hooks) {
   const area = /** @type {import("./core.js").LayoutControl} */ (layout.controls.find((c) => c.name === "PaintBox1"));
+  // CSS pixels to a pixel at 1 : 1.
+  const Zoom = () => client.getBoundingClientRect().width / client.offsetWidth;
   // A point of the client area in window columns and frame rows at 1 : 1.
-  /** @param {PointerEvent} event */
+  /** @param {{ clientX: number, clientY: number }} event */
   const PointOf = (event) => {
     const box = client.getBoundingClientRect();
-    const zoom = box.width / client.offsetWidth;
+    const zoom = Zoom();
     const column = (event.clientX - box.left) / zoom, windowRow = (event.clientY - box.top) / zoom;
     return { column, row: windowRow - area.top, windowRow };
   };
   // Nothing lies over the animation there: no shutter, no info page.
-  /** @param {PointerEvent} event */
+  /** @param {{ clientX: number, clientY: number }} event */
   const OnAnimation = (event) => {
     if (!e.Panel7.hidden) return false;
     for (const name of ["Panel1", "Panel2"]) {
@@ -40,11 +42,13 @@ export function MakeHands(core, layout, client, e, bars, hooks) {
     }
     return true;
   };
-  /** @param {PointerEvent} event */
+  // A finger's press reaches a finger's target round each line and the ball.
+  /** @param {{ clientX: number, clientY: number, pointerType?: string }} event */
   const GripAt = (event) => {
     const p = PointOf(event);
-    if (p.windowRow < area.top || p.windowRow >= area.top + area.height) return Grip.None;
-    return core.GripAt(p.column, p.row, OnAnimation(event));
+    if (p.windowRow < area.top || p.windowRow >= area.top + area.height || !e.Panel7.hidden) return Grip.None;
+    const finger = event.pointerType === "touch" || event.pointerType === "pen";
+    return core.GripAt(p.column, p.row, OnAnimation(event), finger ? Zoom() : 0);
   };
 
   /** @type {number} */
@@ -66,9 +70,12 @@ export function MakeHands(core, layout, client, e, bars, hooks) {
                         : g === Grip.None ? "" : "ew-resize";
   };
 
-  client.addEventListener("pointerdown", (event) => {
-    if (event.button !== 0 || !(event.target === e.PaintBox1 || event.target === client ||
-                                event.target === e.Panel1 || event.target === e.Panel2)) return;
+  // Pressed anywhere on the window's ground, also beside the client where a
+  // finger's target round the right line reaches; the client then holds the
+  // pointer (pointer capture) until it is lifted.
+  const ground = [e.PaintBox1, client, e.Panel1, e.Panel2, client.parentElement, document.body, document.documentElement];
+  document.addEventListener("pointerdown", (event) => {
+    if (event.button !== 0 || !ground.includes(/** @type {HTMLElement} */ (event.target))) return;
     const g = GripAt(event);
     if (g === Grip.None) return;
     event.preventDefault();
@@ -112,5 +119,12 @@ export function MakeHands(core, layout, client, e, bars, hooks) {
   };
   client.addEventListener("pointerup", Release);
   client.addEventListener("pointercancel", Release);
-  return { get holding() { return grip === Grip.Ball; } };
+  return {
+    get holding() { return grip === Grip.Ball; },
+    // Whether a finger pressed at (x, y) on the screen takes a ball or a line.
+    /** @param {number} x @param {number} y */
+    Takes: (x, y) => grip !== Grip.None || pressed !== null ||
+      (ground.includes(/** @type {HTMLElement} */ (document.elementFromPoint(x, y))) &&
+       GripAt({ clientX: x, clientY: y, pointerType: "touch" }) !== Grip.None),
+  };
 }

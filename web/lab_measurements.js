@@ -25,6 +25,16 @@ const StepSizes = [StepSize.Frame, StepSize.Cycle, StepSize.TenthOfAUnit, StepSi
  * @property {() => number} Scale device pixels to a pixel of the panel
  */
 
+// The tempo's choices, each with its name ("×0,25"), in the list and in the menu.
+/** @param {import("./core.js").Layout} layout @param {import("./texts.js").Texts} texts */
+export function TempoChoices(layout, texts) {
+  return Tempos.map((rate) => ({
+    rate,
+    text: texts.tr(LabContext, "×%1").replace("%1", (rate / layout.menuCycleRate).toLocaleString(
+      Locale(texts.language), { maximumFractionDigits: 6 })),
+  }));
+}
+
 // The tempo's list: the steady speeds the menu offers, and the one in
 // force when it is none of them; gives what shows a rate.
 /** @param {ReturnType<typeof PartsIn>} parts @param {import("./core.js").Layout} layout
@@ -37,10 +47,7 @@ function MakeTempo(parts, layout, texts, setCycleRate) {
   /** @param {number} rate */
   const meaning = (rate) => tr("Gleichmäßig %1 Zyklen je Sekunde, auf jedem Rechner gleich schnell.")
     .replace("%1", String(rate));
-  const tempo = Choice("TempoBox", Tempos.map((rate) => [
-    tr("×%1").replace("%1", (rate / layout.menuCycleRate).toLocaleString(Locale(texts.language),
-                                                                          { maximumFractionDigits: 6 })),
-    meaning(rate)]));
+  const tempo = Choice("TempoBox", TempoChoices(layout, texts).map((t) => [t.text, meaning(t.rate)]));
   /** @param {number} rate */
   const ShowTempo = (rate) => {
     const at = Tempos.indexOf(rate);
@@ -180,15 +187,16 @@ export function MakeMeasurementsPage(core, layout, texts, panel, hooks) {
     if (plot.getAttribute("aria-description") !== description) plot.setAttribute("aria-description", description);
   };
 
+  const ChosenStepSize = () => StepSizes[Math.max(0, stepSize.selectedIndex)];
   step.addEventListener("click", () => {
-    core.SingleStep(StepSizes[Math.max(0, stepSize.selectedIndex)]);
+    core.SingleStep(ChosenStepSize());
     hooks.Shown();
     hooks.Refresh();
   });
   diagram.addEventListener("change", hooks.Refresh);
 
   return {
-    page, toResonances, Refresh, ShowTempo, DiagramName,
+    page, toResonances, Refresh, ShowTempo, DiagramName, ChosenStepSize,
     /** The table of the diagram shown. */
     Table: () => (Shown() === Diagram.Energy ? MeasurementTable.Energy : MeasurementTable.Displacement),
     /** @param {number} position */

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 #include <optional>
 
@@ -120,7 +121,8 @@ class ClassroomView final : public QObject {
   void CycleRateChanged(long rate);
 
  protected:
-  // The form's context menu, its resizes (for the fit) and its window state.
+  // The form's context menu, its resizes (for the fit) and its window state;
+  // a finger's long press on the window, which opens the menu too.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -149,6 +151,9 @@ class ClassroomView final : public QObject {
   void CreateMenu();
   void ShowAbout();
   void ShowGuide();
+  // The menu under one of its buttons.
+  void OpenMenuBelow(const QWidget& button);
+  void SingleStep();
   // The pictures and the measurements (classroom_pictures.cpp).
   void AskWhereToSave(bool forPrinting);
   PrintExtras PrintExtrasNow() const;
@@ -187,9 +192,16 @@ class ClassroomView final : public QObject {
   QAction* guideAction_ = nullptr;
   QAction* aboutAction_ = nullptr;
   QAction* labAction_ = nullptr;
+  QAction* stepAction_ = nullptr;
+  QMenu* tempoMenu_ = nullptr;
   LabPanel* lab_ = nullptr;
   FocusOutline* outline_ = nullptr;
   QPointer<QuickGuide> guide_;
+  // A finger held still on the window where it takes nothing: the menu opens
+  // at the long press's time, where the finger is.
+  void WatchLongPress(QObject* watched, QEvent* event);
+  QTimer longPress_;
+  QPoint longPressAt_;  // global
 };
 
 }  // namespace korvando

@@ -3,6 +3,7 @@
 #include "ui/classroom/hand_tool.h"
 
 #include <QApplication>
+#include <QInputDevice>
 #include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
@@ -13,8 +14,9 @@
 namespace korvando {
 
 HandTool::HandTool(TForm1& form) : QObject(&form), form_(form) {
+  // The client too: a finger beside the animation reaches the right line.
   for (QWidget* w : {static_cast<QWidget*>(form.AnimationArea()), static_cast<QWidget*>(form.LeftMarkerPanel()),
-                     static_cast<QWidget*>(form.RightMarkerPanel())}) {
+                     static_cast<QWidget*>(form.RightMarkerPanel()), form.ClientArea()}) {
     w->installEventFilter(this);
     w->setMouseTracking(true);  // for the cursor over a ball or a line
   }
@@ -33,16 +35,22 @@ QPointF HandTool::LayoutPoint(QWidget* widget, const QPoint& at) const {
   return {point.x(), point.y() - form_.LayoutRect(form_.AnimationArea()).top()};
 }
 
-Grip HandTool::GripAt(QWidget* widget, const QPointF& point) const {
+Grip HandTool::GripAt(QWidget* widget, const QPointF& point, bool finger) const {
+  // Beside the animation only within its rows, and nothing under the info page.
+  if (widget == form_.ClientArea() &&
+      (point.y() < 0 || point.y() >= FrameHeight || form_.TheSession().InfoShown())) {
+    return Grip::None;
+  }
   // Ball 1 only where the animation area itself is pressed: a shutter over it
   // (or a line) takes the press.
-  return form_.TheSession().GripAt(point.x(), point.y(), widget == form_.AnimationArea() && !form_.TheSession().InfoShown());
+  return form_.TheSession().GripAt(point.x(), point.y(), widget == form_.AnimationArea() && !form_.TheSession().InfoShown(),
+                                   finger ? FingerReach(form_.LayoutZoom()) : Reach{});
 }
 
 // A line moves once it is dragged; the ball is taken once the press has
 // become a drag or has been held.
-void HandTool::Press(QWidget* widget, const QPointF& point, const QPoint& global) {
-  grip_ = GripAt(widget, point);
+void HandTool::Press(QWidget* widget, const QPointF& point, const QPoint& global, bool finger) {
+  grip_ = GripAt(widget, point, finger);
   if (grip_ != Grip::Ball) return;
   grip_ = Grip::None;
   ballPressed_ = true;
@@ -91,10 +99,22 @@ bool HandTool::eventFilter(QObject* watched, QEvent* event) {
   }
   auto* widget = static_cast<QWidget*>(watched);
   const auto* mouse = static_cast<QMouseEvent*>(event);
+  // The client's own ground only: what a control there passes on is that
+  // control's (the area and the marker panels are watched themselves); a
+  // press on the ground holds the pointer there until it is let go.
+  if (widget == form_.ClientArea()) {
+    const bool ground = widget->childAt(mouse->position().toPoint()) == nullptr;
+    const bool held = pressedOnGround_ && (mouse->buttons() & Qt::LeftButton || type == QEvent::MouseButtonRelease);
+    if (type == QEvent::MouseButtonPress) pressedOnGround_ = ground;
+    if (!(type == QEvent::MouseButtonPress ? ground : held || (ground && !pressedOnGround_))) return false;
+  } else if (type == QEvent::MouseButtonPress) {
+    pressedOnGround_ = false;
+  }
   const QPointF point = LayoutPoint(widget, mouse->position().toPoint());
   if (type == QEvent::MouseButtonPress) {
     if (mouse->button() != Qt::LeftButton) return false;
-    Press(widget, point, mouse->globalPosition().toPoint());
+    Press(widget, point, mouse->globalPosition().toPoint(),
+          mouse->device() != nullptr && mouse->device()->type() == QInputDevice::DeviceType::TouchScreen);
   } else if (type == QEvent::MouseMove) {
     const int moved = (mouse->globalPosition().toPoint() - pressGlobal_).manhattanLength();
     if (ballPressed_ && (mouse->buttons() & Qt::LeftButton) && moved >= QApplication::startDragDistance()) {

@@ -252,9 +252,7 @@ void LabPanel::CreateControls() {
   TempoBox->setPalette(QApplication::style()->standardPalette());
   TempoLabel->setBuddy(TempoBox);  // a screen reader names the box by its label
   for (const long rate : Tempos) {
-    TempoBox->addItem(rate == 0 ? tr("Maschinentempo")
-                                : tr("×%1").arg(NumberLocale().toString(rate / static_cast<double>(MenuCycleRate))),
-                      static_cast<qlonglong>(rate));
+    TempoBox->addItem(TempoName(rate), static_cast<qlonglong>(rate));
     TempoBox->setItemData(TempoBox->count() - 1, TempoMeaning(rate), Qt::ToolTipRole);
   }
 
@@ -341,8 +339,13 @@ void LabPanel::Refresh() {
 
 // While paused: the chosen step; while running it pauses first, as "Stopp"
 // does, so "Weiter" shows.
-void LabPanel::SingleStep() {
-  session_.SingleStep(StepSizes[std::max(0, StepSizeBox->currentIndex())], form_.Pacer().CyclesPerFrame());
+void LabPanel::SingleStep() { session_.SingleStep(ChosenStepSize(), form_.Pacer().CyclesPerFrame()); }
+
+StepSize LabPanel::ChosenStepSize() const { return StepSizes[std::max(0, StepSizeBox->currentIndex())]; }
+
+QString LabPanel::TempoName(long cycleRate) {
+  return cycleRate == 0 ? tr("Maschinentempo")
+                        : tr("×%1").arg(NumberLocale().toString(cycleRate / static_cast<double>(MenuCycleRate)));
 }
 
 LabPanel::Diagram LabPanel::DiagramShown() const {
