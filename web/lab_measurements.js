@@ -164,7 +164,8 @@ export function MakeMeasurementsPage(core, layout, texts, panel, hooks) {
   let font = "";
   const Plot = (target = plot, scale = hooks.Scale(), fill = layout.labFill, ink = layout.text) => {
     // Asked once: asking after the readouts changed would work out the page's styles anew each time.
-    font ||= `11px ${getComputedStyle(panel).fontFamily}`;
+    // The readouts' size, to be read from the back of a room.
+    font ||= `${layout.fontSize}px ${getComputedStyle(panel).fontFamily}`;
     const context = target === plot ? plotContext
                                     : /** @type {CanvasRenderingContext2D} */ (target.getContext("2d", { alpha: false }));
     return DrawPlot(core, texts, { diagram: Shown(), target, context, scale, fill, ink, font, lab: layout.lab });

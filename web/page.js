@@ -175,7 +175,7 @@ async function Start() {
     zoom = fitting.zoom;
     ApplyFit(client, stage, size, fitting);
     // A finger's target in the layout's pixels, for the rows a finger picks from.
-    client.style.setProperty("--finger", `${layout.fingerTarget / zoom}px`);
+    client.style.setProperty("--finger", `${Math.ceil(layout.fingerTarget / zoom)}px`);
     animation.SetScale(fitting.deviceScale);
     lab.SetScale(fitting.deviceScale);
   };

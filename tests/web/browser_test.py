@@ -545,6 +545,18 @@ class BrowserEdition(unittest.TestCase):
                          [1700, 15])
         self.assertTrue(b.js("return (window.korvando.core._kv_state() & 8) !== 0"), "the pulse runs")
 
+    def assertReadsAsTheDesktop(self, page, desktop):
+        """The same readouts; but where the desktop runs at its machine's own tempo, the page (always at a
+        steady speed) says instead how long a unit of time takes at its own."""
+        import re
+        page, desktop = dict(page), dict(desktop)
+        for words in (" (Maschinentempo)", " (machine tempo)"):
+            if desktop.get("TimeReading", "").endswith(words):
+                desktop["TimeReading"] = desktop["TimeReading"][:-len(words)]
+                self.assertRegex(page.get("TimeReading", ""), r" \((je \d+,\d\d s|\d+\.\d\d s each)\)$")
+                page["TimeReading"] = re.sub(r" \([^()]*\)$", "", page["TimeReading"])
+        self.assertEqual(page, desktop)
+
     def page_readings(self, browser):
         """The lab view's readouts on both its pages, as desktop_readings names them."""
         return browser.js("""const out = {}, k = window.korvando;
@@ -586,7 +598,7 @@ class BrowserEdition(unittest.TestCase):
                         if browser is self.browser:
                             self.setUp()
                         self.open_file(browser, path)
-                        self.assertEqual(self.page_readings(browser), expected)
+                        self.assertReadsAsTheDesktop(self.page_readings(browser), expected)
                     finally:
                         if browser is not self.browser:
                             browser.close()
@@ -603,11 +615,11 @@ class BrowserEdition(unittest.TestCase):
             self.assertIsNone(self.message())
             self.assertEqual(self.settings(), [60, 2, 619, 50, 218, 413, ["false", "true", "false", "true"]])
             self.assertTrue(b.shown("LabPanel"), "the link's lab view")
-            self.assertEqual(self.page_readings(b), desktop_readings("de", saved))
+            self.assertReadsAsTheDesktop(self.page_readings(b), desktop_readings("de", saved))
             # The page's own document, opened by the desktop program, reads the same.
             mine = pathlib.Path(work, "page.korvando")
             mine.write_text(b.js("return window.korvando.experiments.Document()"), encoding="utf-8")
-            self.assertEqual(desktop_readings("de", mine), self.page_readings(b))
+            self.assertReadsAsTheDesktop(self.page_readings(b), desktop_readings("de", mine))
 
     def test_the_lab_view_is_switched_remembered_and_fitted(self):
         b = self.browser
@@ -959,10 +971,11 @@ class BrowserEdition(unittest.TestCase):
                 self.assertEqual(b.js("return document.getElementById(arguments[0]).tabIndex", name), -1)
                 self.tap(b, *self.centre(b, name))
                 b.wait_for("the menu", lambda: b.js(self.MENU_SHOWN))
-                left, top = b.js("""const m = document.getElementById('LabView').closest('.menu').getBoundingClientRect(),
-                                    r = document.getElementById(arguments[0]).getBoundingClientRect();
-                                    return [m.left - r.left, m.top - r.bottom];""", name)
-                self.assertAlmostEqual(left, 0, delta=1)
+                # At the button's left edge, moved left only as far as the window asks.
+                left, wanted = b.js("""const m = document.getElementById('LabView').closest('.menu').getBoundingClientRect(),
+                                       r = document.getElementById(arguments[0]).getBoundingClientRect();
+                                       return [m.left, Math.min(r.left, window.innerWidth - m.width)];""", name)
+                self.assertAlmostEqual(left, wanted, delta=1)
                 b.js("window.korvando.menu.Close()")
         # A finger held still: the menu where it takes nothing, none where it takes a ball or works a control.
         b.click("Button6")  # AN: the run goes, ball 1 can be taken
@@ -991,15 +1004,18 @@ class BrowserEdition(unittest.TestCase):
         b.click("MenuButton")
         b.wait_for("the menu", lambda: b.js(self.MENU_SHOWN))
         b.click("Tempo")
-        self.assertEqual(b.js("return [...document.querySelectorAll('[id^=Tempo]')].filter(e => e.closest('.menu'))"
+        self.assertEqual(b.js("return [...document.querySelectorAll('.menu [id^=Tempo]')].filter(e => /^Tempo\\d$/.test(e.id))"
                               ".map(e => e.textContent)"), ["×0,1", "×0,25", "×0,5", "×1", "×2"])
         b.click("Tempo2")
         self.assertEqual(b.js("return window.korvando.core._kv_cycle_rate()"), 500)
         self.assertFalse(b.shown("LabPanel"))
         self.assertEqual(b.js("return document.getElementById('TempoBox').selectedIndex"), 1, "the lab's list agrees")
-        before = b.js("return window.korvando.core._kv_sim_time()")
         b.click("SingleStep")
-        self.assertTrue(b.shown("Button4"), "paused: Weiter shows")
+        self.assertTrue(b.shown("Button4"), "the step pauses first: Weiter shows")
+        time.sleep(0.3)
+        before = b.js("return window.korvando.core._kv_sim_time()")
+        b.click("MenuButton")
+        b.click("SingleStep")
         b.wait_for("the step", lambda: b.js("return window.korvando.core._kv_sim_time()") > before)
         time.sleep(0.3)
         # A frame's worth at ×0,25: 500 / 60 cycles of Δt = 0.0005.
@@ -1114,6 +1130,19 @@ class BrowserEdition(unittest.TestCase):
         end, wall_end = b.js("return [window.korvando.core._kv_sim_time(), performance.now()]")
         self.assertAlmostEqual((end - start) * 4.0 / ((wall_end - wall) / 1000), 1.0, delta=0.15,
                                msg="at ×0,25 a unit of time takes 4 s of the room's clock")
+
+    def test_the_diagrams_numbers_are_written_at_the_readouts_size(self):
+        b = self.browser
+        b.click("Button8")
+        b.js("window.korvando.SetLab(true)")
+        fonts, reading = b.js("""const seen = [], fill = CanvasRenderingContext2D.prototype.fillText;
+            CanvasRenderingContext2D.prototype.fillText = function (...a) { seen.push(this.font); return fill.apply(this, a); };
+            window.korvando.lab.Refresh();
+            CanvasRenderingContext2D.prototype.fillText = fill;
+            return [seen, parseFloat(getComputedStyle(document.getElementById('TimeReading')).fontSize)];""")
+        self.assertGreater(len(fonts), 5, "the numbers and the axes' names")
+        for font in fonts:
+            self.assertGreaterEqual(float(font.split("px")[0]), reading, font)
 
     def test_controls_have_the_desktops_names_and_roles(self):
         roles = {"push button": "button", "scroll bar": "scrollbar", "radio button": "radio",

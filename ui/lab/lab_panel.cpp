@@ -127,12 +127,12 @@ void PlotBox::PaintFor(QPainter& painter, double scale, const QColor& paper, con
   painter.restore();
 }
 
-// The numbers at a smaller size than the panel's, each beside its tick and
-// kept inside the box, in the painter's pen.
+// The numbers at the readouts' size, to be read from the back of a room,
+// each beside its tick and kept inside the box, in the painter's pen.
 void PlotBox::PaintNumbers(QPainter& painter, const QRect& field, double zoom, double dpr, const Drawing& drawing) const {
   const int width = Times(Size.width(), zoom);
-  painter.setFont(WindowFont(std::max(1, Times(11, zoom)), false));
-  const int line = Times(13, zoom);
+  painter.setFont(WindowFont(std::max(1, Times(WindowFontSize, zoom)), false));
+  const int line = Times(14, zoom);
   QLocale locale = NumberLocale();
   locale.setNumberOptions(QLocale::OmitGroupSeparator);
   for (const PlotTick& x : drawing.values) {
