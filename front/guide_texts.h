@@ -7,6 +7,9 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
+
+#include "front/lab_layout.h"
 
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(scope, x) x
@@ -40,6 +43,14 @@ inline constexpr MenuEntryText MenuEntryTexts[] = {
     {QT_TRANSLATE_NOOP("korvando::ClassroomView", "Gleichmäßige Geschwindigkeit"),
      QT_TRANSLATE_NOOP("korvando::ClassroomView",
                        "Die Welle läuft auf jedem Rechner gleich schnell, in Bildern im Takt des Bildschirms.")},
+    {QT_TRANSLATE_NOOP("korvando::ClassroomView", "Tempo"),
+     QT_TRANSLATE_NOOP("korvando::ClassroomView",
+                       "Wie schnell die Simulation läuft, auch in Zeitlupe (×0,1, ×0,25, …); bei ×1 und der "
+                       "Start-Simulationsgeschwindigkeit ist eine Zeiteinheit eine Sekunde.")},
+    {QT_TRANSLATE_NOOP("korvando::ClassroomView", "Einzelschritt"),
+     QT_TRANSLATE_NOOP("korvando::ClassroomView",
+                       "Hält an und rückt die Simulation um einen Schritt weiter (so weit, wie die Laboransicht "
+                       "ihn wählt, sonst um ein Bild).")},
     {QT_TRANSLATE_NOOP("korvando::ClassroomView", "Bild kopieren"),
      QT_TRANSLATE_NOOP("korvando::ClassroomView",
                        "Legt das Bild der Kette mit den Markierungslinien in die Zwischenablage.")},
@@ -108,6 +119,10 @@ inline constexpr GuideControlRow GuideControlRows[] = {
     {"Button1", "", false,
      QT_TRANSLATE_NOOP("korvando::QuickGuide", "Zeigt die Info-Seite; die Kette kommt zur Ruhe, beide Anregungen sind aus.")},
     {"Button2", "", false, QT_TRANSLATE_NOOP("korvando::QuickGuide", "Beendet das Programm.")},
+    {"MenuButton", "", false,
+     QT_TRANSLATE_NOOP("korvando::QuickGuide",
+                       "Öffnet das Menü: Laboransicht, Tempo, Einzelschritt, Bilder, Messwerte, Versuche, Öffnen, "
+                       "Speichern, Link, Kurzanleitung.")},
     {"ScrollBar1", "", false, QT_TRANSLATE_NOOP("korvando::QuickGuide", "Die Frequenz der harmonischen Anregung.")},
     {"ScrollBar2", "", false, QT_TRANSLATE_NOOP("korvando::QuickGuide", "Wie weit die Anregung das erste Pendel auslenkt.")},
     {"ScrollBar3", "", false,
@@ -158,6 +173,9 @@ inline constexpr GuideRow GuideMouseRows[] = {
                        "Auf eine Schaltfläche: drückt sie; in das Feld eines Optionsfelds: wählt es.")},
     {QT_TRANSLATE_NOOP("korvando::QuickGuide", "Rechtsklick ins Fenster"), false,
      QT_TRANSLATE_NOOP("korvando::QuickGuide", "Öffnet das Menü mit den Einträgen oben.")},
+    {QT_TRANSLATE_NOOP("korvando::QuickGuide", "Langer Druck mit dem Finger"), false,
+     QT_TRANSLATE_NOOP("korvando::QuickGuide",
+                       "Auf die Kette oder die Info-Seite, wo er nichts greift: öffnet das Menü wie ein Rechtsklick.")},
     {QT_TRANSLATE_NOOP("korvando::QuickGuide", "Rechtsklick auf einen Schieberegler"), false,
      QT_TRANSLATE_NOOP("korvando::QuickGuide", "Sein eigenes Menü: an diese Stelle, an die Enden, Schritte."), true},
     {QT_TRANSLATE_NOOP("korvando::QuickGuide", "Kugel 1 ziehen"), false,
@@ -176,8 +194,29 @@ inline constexpr const char* GuideIntro =
                       "oder läuft hinaus.");
 inline constexpr const char* GuideControlsHeading =
     QT_TRANSLATE_NOOP("korvando::QuickGuide", "Schaltflächen und Schieberegler");
-inline constexpr const char* GuideMenuHeading = QT_TRANSLATE_NOOP("korvando::QuickGuide", "Menü (Rechtsklick)");
+inline constexpr const char* GuideMenuHeading =
+    QT_TRANSLATE_NOOP("korvando::QuickGuide", "Menü (Knopf „Menü“, Rechtsklick oder langer Druck)");
 inline constexpr const char* GuideKeysHeading = QT_TRANSLATE_NOOP("korvando::QuickGuide", "Tasten");
-inline constexpr const char* GuideMouseHeading = QT_TRANSLATE_NOOP("korvando::QuickGuide", "Maus");
+inline constexpr const char* GuideMouseHeading = QT_TRANSLATE_NOOP("korvando::QuickGuide", "Maus und Finger");
+// The lab view's controls with what each does, which elsewhere only a tool
+// tip tells, and a touch screen shows no tool tip.
+inline constexpr const char* GuideLabHeading = QT_TRANSLATE_NOOP("korvando::QuickGuide", "Laboransicht");
+
+// A lab control named as it shows (its caption, else its screen-reader name)
+// and what it does (its tool tip, else its description), both texts of the
+// lab panel's context ("korvando::LabPanel"); in the panel's order.
+struct GuideLabRow {
+  const char* what;
+  const char* does;
+};
+inline std::vector<GuideLabRow> GuideLabRows() {
+  std::vector<GuideLabRow> rows;
+  for (const LabControl& c : LabControls) {
+    const char* does = c.tip != nullptr ? c.tip : c.description;
+    const char* what = c.caption != nullptr ? c.caption : c.accessible;
+    if (does != nullptr && what != nullptr) rows.push_back({what, does});
+  }
+  return rows;
+}
 
 }  // namespace korvando

@@ -20,6 +20,24 @@ namespace korvando {
 inline constexpr int MarkerReach = 4;
 inline constexpr int BallReach = 5;
 
+// A finger's target: about 9 mm across, 44 pixels on screen (CSS pixels at a
+// Chromebook's scale, device-independent pixels on the desktop).
+inline constexpr double FingerTarget = 44;
+
+// How far a press reaches, in pixels at 1 : 1: to a marker line, and beyond
+// the edge of ball 1's box.
+struct Reach {
+  double marker = MarkerReach;
+  double ball = BallReach;
+};
+
+// A finger's reach at `zoom` screen pixels to a pixel at 1 : 1: a target
+// FingerTarget across round each line and ball 1, never less than a mouse's.
+inline Reach FingerReach(double zoom) {
+  const double half = FingerTarget / 2 / std::max(zoom, 1e-3);
+  return {std::max<double>(MarkerReach, half), std::max<double>(BallReach, half - BallRadius)};
+}
+
 enum class Grip { None, Ball, LeftMarker, RightMarker };
 
 // The displacement a pointer at frame row `row` holds pendulum 1 at:
@@ -29,17 +47,25 @@ inline double DisplacementAtRow(double row) {
 }
 
 // What a press at (`column`, `row`) takes with the marker lines at window
-// columns `left` and `right`: the nearer line within reach; else ball 1, but
-// only where the animation itself is pressed (`onAnimation`: no shutter or
-// other panel over it) while the run goes (paused or not).
-inline Grip GripAt(const WaveMachine& machine, double column, double row, int left, int right, bool onAnimation) {
+// columns `left` and `right`: a line within a mouse's reach of it; else, of
+// the nearer line and ball 1 within `reach`, the nearer (the line at a tie),
+// so that a finger's wide targets share the ground between them. Ball 1 only
+// where the animation itself is pressed (`onAnimation`: no shutter or other
+// panel over it) while the run goes (paused or not).
+inline Grip GripAt(const WaveMachine& machine, double column, double row, int left, int right, bool onAnimation,
+                   Reach reach = {}) {
   const double toLeft = std::fabs(column - left), toRight = std::fabs(column - right);
-  if (std::min(toLeft, toRight) <= MarkerReach) return toLeft <= toRight ? Grip::LeftMarker : Grip::RightMarker;
-  if (!machine.LoopActive || !onAnimation) return Grip::None;
+  const double toLine = std::min(toLeft, toRight);
+  const Grip line = toLeft <= toRight ? Grip::LeftMarker : Grip::RightMarker;
+  if (toLine <= MarkerReach) return line;
   const auto ballRow = BallRow(machine.Chain[1].X);
-  const int reach = BallRadius + BallReach;
-  if (ballRow && std::fabs(column - MarkerColumn(1)) < reach && std::fabs(row - *ballRow) < reach) return Grip::Ball;
-  return Grip::None;
+  if (machine.LoopActive && onAnimation && ballRow) {
+    // From the edge of the ball's box, 0 within it.
+    const double toBall =
+        std::max(0.0, std::max(std::fabs(column - MarkerColumn(1)), std::fabs(row - *ballRow)) - BallRadius);
+    if (toBall < reach.ball && !(toLine <= reach.marker && toLine <= toBall)) return Grip::Ball;
+  }
+  return toLine <= reach.marker ? line : Grip::None;
 }
 
 // Several pointers at once (fingers, a pen, the mouse beside them), each by

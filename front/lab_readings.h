@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "display/frame.h"
@@ -51,7 +52,16 @@ struct LabState {
   double stopwatch = 0;
   int leftMarker = 0;
   int rightMarker = 0;
+  long cycleRate = 0;  // the steady speed, cycles per second of the room's clock; 0: as fast as the machine goes
 };
+
+// The seconds of the room's clock one unit of simulated time takes at a
+// steady `cycleRate` (the run loop keeps to it exactly while the computer
+// keeps up): 1 / (rate × Δt); none without a steady speed.
+inline std::optional<double> SecondsPerUnit(long cycleRate, double timeStep) {
+  if (cycleRate <= 0 || timeStep <= 0) return std::nullopt;
+  return 1.0 / (static_cast<double>(cycleRate) * timeStep);
+}
 
 inline LabState LabStateOf(const WaveMachine& machine, const ControlPositions& controls, int leftMarker,
                            int rightMarker) {
@@ -90,8 +100,14 @@ inline std::vector<LabReading> LabReadings(const LabState& s) {
                {{static_cast<double>(p.Coupling), 0, Form::Whole}}});
   r.push_back({"TimeStepReading", QT_TRANSLATE_NOOP("korvando::LabPanel", "Zeitschritt Δt = %1 Zeiteinheiten"),
                {{p.TimeStep, 0, Form::Shortest}}});
-  r.push_back({"TimeReading", QT_TRANSLATE_NOOP("korvando::LabPanel", "Zeit t = %1 Zeiteinheiten"),
-               {fixed(s.simTime, 3)}});
+  // What a unit of time is at the tempo chosen.
+  if (const auto seconds = SecondsPerUnit(s.cycleRate, p.TimeStep)) {
+    r.push_back({"TimeReading", QT_TRANSLATE_NOOP("korvando::LabPanel", "Zeit t = %1 Zeiteinheiten (je %2 s)"),
+                 {fixed(s.simTime, 3), fixed(*seconds, 2)}});
+  } else {
+    r.push_back({"TimeReading", QT_TRANSLATE_NOOP("korvando::LabPanel", "Zeit t = %1 Zeiteinheiten (Maschinentempo)"),
+                 {fixed(s.simTime, 3)}});
+  }
   r.push_back({"PeriodReading", QT_TRANSLATE_NOOP("korvando::LabPanel", "Periode T = %1 Zeiteinheiten"),
                {fixed(Period(p.Omega), 3)}});
   r.push_back({"SpeedReading",

@@ -162,8 +162,8 @@ void Session::SetShutters(bool on) {
 
 // --- Hands on the animation ------------------------------------------------------------
 
-Grip Session::GripAt(double column, double row, bool onAnimation) const {
-  return korvando::GripAt(machine_, column, row, leftMarker_, rightMarker_, onAnimation);
+Grip Session::GripAt(double column, double row, bool onAnimation, Reach reach) const {
+  return korvando::GripAt(machine_, column, row, leftMarker_, rightMarker_, onAnimation, reach);
 }
 
 void Session::TakeBallAt(double x) {
@@ -257,7 +257,9 @@ void Session::SingleStep(StepSize size, long cyclesPerFrame) {
 }
 
 std::vector<LabReading> Session::Readings() const {
-  return LabReadings(LabStateOf(machine_, controls_, leftMarker_, rightMarker_));
+  LabState state = LabStateOf(machine_, controls_, leftMarker_, rightMarker_);
+  state.cycleRate = cycleRate_;
+  return LabReadings(state);
 }
 
 LabReading Session::Caption() const {

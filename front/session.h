@@ -81,8 +81,9 @@ class Session {
   // --- Hands on the animation ------------------------------------------------------
 
   // What a press at window column `column`, frame row `row` takes;
-  // `onAnimation` when nothing lies over the area there.
-  Grip GripAt(double column, double row, bool onAnimation) const;
+  // `onAnimation` when nothing lies over the area there; `reach` a mouse's
+  // by default, a finger's wider (FingerReach).
+  Grip GripAt(double column, double row, bool onAnimation, Reach reach = {}) const;
   // Ball 1 taken at displacement `x` (or at frame row `row`), moved and let
   // go: the harmonic drive released as "AUS" releases it, "AN" shows.
   void TakeBallAt(double x);

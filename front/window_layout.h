@@ -189,6 +189,19 @@ inline constexpr std::array<WindowControl, 41> WindowControls{
         .Font(13, true),
 };
 
+// The buttons that open the menu, besides the controls above, so that
+// everything the menu holds is one click or one tap away: one in the free
+// place below "Info", where no control lies, and one on the info page beside
+// its picture, at the same place in the window. A click on one leaves the
+// keyboard's focus where it was (Shift+F10 and the menu key open the menu
+// from the keyboard), so neither is a Tab stop.
+inline constexpr std::array<WindowControl, 2> MenuButtons{
+    Control("MenuButton", ControlKind::Button, "Panel5", 224, 152, 73, 25)
+        .Caption(QT_TRANSLATE_NOOP3("korvando::TForm1", "Menü", "")),
+    Control("InfoMenuButton", ControlKind::Button, "Panel7", 912, 560, 73, 25)
+        .Caption(QT_TRANSLATE_NOOP3("korvando::TForm1", "Menü", "")),
+};
+
 // The control named `name`; the first one for a name not in the table.
 constexpr const WindowControl& ControlNamed(std::string_view name) {
   for (const WindowControl& c : WindowControls)

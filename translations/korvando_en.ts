@@ -560,6 +560,22 @@
         <source>Die Sprache des Fensters; sie gilt sofort und beim nächsten Start.</source>
         <translation>The window&apos;s language; it applies at once and at the next start.</translation>
     </message>
+    <message>
+        <source>Einzelschritt</source>
+        <translation type="unfinished">Single step</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation type="unfinished">Tempo</translation>
+    </message>
+    <message>
+        <source>Wie schnell die Simulation läuft, auch in Zeitlupe (×0,1, ×0,25, …); bei ×1 und der Start-Simulationsgeschwindigkeit ist eine Zeiteinheit eine Sekunde.</source>
+        <translation>How fast the simulation runs, also in slow motion (×0.1, ×0.25, …); at ×1 and the starting simulation speed one unit of time is one second.</translation>
+    </message>
+    <message>
+        <source>Hält an und rückt die Simulation um einen Schritt weiter (so weit, wie die Laboransicht ihn wählt, sonst um ein Bild).</source>
+        <translation>Pauses and moves the simulation on by one step (as far as the lab view chooses, otherwise by one frame).</translation>
+    </message>
 </context>
 <context>
     <name>korvando::LabPanel</name>
@@ -712,10 +728,6 @@ f = ω/2π = %2 1/unit of time</translation>
     <message>
         <source>Zeitschritt Δt = %1 Zeiteinheiten</source>
         <translation>Time step Δt = %1 units of time</translation>
-    </message>
-    <message>
-        <source>Zeit t = %1 Zeiteinheiten</source>
-        <translation>Time t = %1 units of time</translation>
     </message>
     <message>
         <source>Periode T = %1 Zeiteinheiten</source>
@@ -943,6 +955,14 @@ long waves and a pulse √k = %3</translation>
         <source>Am festen und am losen Ende ohne die Dämpfung der Pendel 61 bis 65: ein Puls behält dort seine Energie, bis auf die Dämpfung γ.</source>
         <translation>At the fixed and the loose end without the damping of pendulums 61 to 65: a pulse keeps its energy there, but for the damping γ.</translation>
     </message>
+    <message>
+        <source>Zeit t = %1 Zeiteinheiten (je %2 s)</source>
+        <translation>Time t = %1 units of time (%2 s each)</translation>
+    </message>
+    <message>
+        <source>Zeit t = %1 Zeiteinheiten (Maschinentempo)</source>
+        <translation>Time t = %1 units of time (machine tempo)</translation>
+    </message>
 </context>
 <context>
     <name>korvando::QuickGuide</name>
@@ -1107,16 +1127,32 @@ long waves and a pulse √k = %3</translation>
         <translation>Buttons and sliders</translation>
     </message>
     <message>
-        <source>Menü (Rechtsklick)</source>
-        <translation>Menu (right click)</translation>
-    </message>
-    <message>
         <source>Tasten</source>
         <translation>Keys</translation>
     </message>
     <message>
-        <source>Maus</source>
-        <translation>Mouse</translation>
+        <source>Öffnet das Menü: Laboransicht, Tempo, Einzelschritt, Bilder, Messwerte, Versuche, Öffnen, Speichern, Link, Kurzanleitung.</source>
+        <translation>Opens the menu: lab view, tempo, single step, pictures, measurements, experiments, open, save, link, quick guide.</translation>
+    </message>
+    <message>
+        <source>Langer Druck mit dem Finger</source>
+        <translation>Long press with a finger</translation>
+    </message>
+    <message>
+        <source>Auf die Kette oder die Info-Seite, wo er nichts greift: öffnet das Menü wie ein Rechtsklick.</source>
+        <translation>On the chain or the info page, where it takes nothing: opens the menu as a right click does.</translation>
+    </message>
+    <message>
+        <source>Menü (Knopf „Menü“, Rechtsklick oder langer Druck)</source>
+        <translation>Menu (the “Menu” button, a right click or a long press)</translation>
+    </message>
+    <message>
+        <source>Maus und Finger</source>
+        <translation>Mouse and finger</translation>
+    </message>
+    <message>
+        <source>Laboransicht</source>
+        <translation type="unfinished">Lab view</translation>
     </message>
 </context>
 <context>
@@ -1268,6 +1304,10 @@ long waves and a pulse √k = %3</translation>
         <source>Simulationsgeschwindigkeit</source>
         <comment>slider</comment>
         <translation>Simulation speed</translation>
+    </message>
+    <message>
+        <source>Menü</source>
+        <translation>Menu</translation>
     </message>
 </context>
 </TS>

@@ -66,11 +66,11 @@ export const Grip = Object.freeze({ None: 0, Ball: 1, LeftMarker: 2, RightMarker
  * @property {() => number} _kv_frame_width
  * @property {() => number} _kv_frame_height
  * @property {(column: number) => number} _kv_pendulum_at_marker
- * @property {(column: number, row: number, onAnimation: number) => number} _kv_grip_at
+ * @property {(column: number, row: number, onAnimation: number, fingerZoom: number) => number} _kv_grip_at
  * @property {(row: number) => void} _kv_take_ball
  * @property {(row: number) => void} _kv_move_ball
  * @property {() => void} _kv_let_go
- * @property {(pointer: number, column: number, row: number, onAnimation: number) => number} _kv_pointer_press
+ * @property {(pointer: number, column: number, row: number, onAnimation: number, fingerZoom: number) => number} _kv_pointer_press
  * @property {(pointer: number) => number} _kv_pointer_grip
  * @property {(pointer: number) => number} _kv_pointer_end
  * @property {() => number} _kv_machine_tempo
@@ -158,6 +158,8 @@ export const Grip = Object.freeze({ None: 0, Ball: 1, LeftMarker: 2, RightMarker
  * @property {number} pulseAmplitude
  * @property {string} labFill
  * @property {number} menuCycleRate
+ * @property {number} fingerTarget a finger's target across, CSS pixels
+ * @property {LayoutControl[]} menuButtons the buttons that open the menu, besides the controls; no Tab stops
  * @property {LayoutControl[]} controls
  * @property {LabLayout} lab
  * @property {Record<string, SliderRange>} sliders
@@ -314,10 +316,12 @@ export const Grip = Object.freeze({ None: 0, Ball: 1, LeftMarker: 2, RightMarker
  * @property {string} menuHeading
  * @property {string} keysHeading
  * @property {string} mouseHeading
+ * @property {string} labHeading
  * @property {GuideControlRow[]} controls
  * @property {GuideRow[]} keys
  * @property {GuideRow[]} mouse
  * @property {{ entry: string, does: string }[]} menu
+ * @property {{ what: string, does: string }[]} lab the lab view's controls, texts of its own context
  */
 /** @typedef {ReturnType<typeof WrapCore>} Core */
 
@@ -463,8 +467,9 @@ function SceneExports(module, x) {
     /** @returns {Reading} */
     PrintCaption: () => Json(module._kv_print_caption()),
     /** What a press takes, a {@link Grip}.
-     * @param {number} column a window column @param {number} row a frame row @param {boolean} onAnimation */
-    GripAt: (column, row, onAnimation) => module._kv_grip_at(column, row, Flag(onAnimation)),
+     * @param {number} column a window column @param {number} row a frame row @param {boolean} onAnimation
+     * @param {number} [fingerZoom] for a finger's press, the CSS pixels to a pixel at 1 : 1 */
+    GripAt: (column, row, onAnimation, fingerZoom = 0) => module._kv_grip_at(column, row, Flag(onAnimation), fingerZoom),
     /** @param {number} row a frame row */
     TakeBall: (row) => module._kv_take_ball(row),
     /** @param {number} row a frame row */
@@ -472,9 +477,9 @@ function SceneExports(module, x) {
     LetGo: () => module._kv_let_go(),
     /** What a press of a pointer (by its id) takes, a {@link Grip}: none where another pointer holds it.
      * @param {number} pointer @param {number} column a window column @param {number} row a frame row
-     * @param {boolean} onAnimation */
-    PointerPress: (pointer, column, row, onAnimation) =>
-      module._kv_pointer_press(pointer, column, row, Flag(onAnimation)),
+     * @param {boolean} onAnimation @param {number} [fingerZoom] for a finger's press, the CSS pixels to a pixel at 1 : 1 */
+    PointerPress: (pointer, column, row, onAnimation, fingerZoom = 0) =>
+      module._kv_pointer_press(pointer, column, row, Flag(onAnimation), fingerZoom),
     /** What a pointer holds, a {@link Grip}.
      * @param {number} pointer */
     PointerGrip: (pointer) => module._kv_pointer_grip(pointer),

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "front/hands.h"
 #include "front/lab_layout.h"
 #include "front/window_layout.h"
 #include "sim/experiment_messages.h"
@@ -40,14 +41,17 @@ std::string LayoutJson() {
                  {"lineWidth", MarkerLineWidth}, {"shutterEnd", ShutterEnd},
                  {"areaLeft", AreaLeft},     {"pulseCoupling", PulseCouplingPosition},
                  {"pulseAmplitude", PulseAmplitudePosition}, {"labFill", Css(PanelFill)},
-                 {"menuCycleRate", MenuCycleRate}};
+                 {"menuCycleRate", MenuCycleRate}, {"fingerTarget", FingerTarget}};
+  const auto control = [](const WindowControl& c) {
+    return Json{{"name", c.name}, {"kind", KindName(c.kind)}, {"parent", c.parent}, {"left", c.left},
+                {"top", c.top}, {"width", c.width}, {"height", c.height}, {"caption", TextOf(c.caption)},
+                {"accessible", TextOf(c.accessible)}, {"fontSize", c.fontSize}, {"bold", c.bold},
+                {"shown", c.shown}, {"fill", Css(c.color)}};
+  };
   Json& controls = layout["controls"] = Json::array();
-  for (const WindowControl& c : WindowControls) {
-    controls.push_back({{"name", c.name}, {"kind", KindName(c.kind)}, {"parent", c.parent}, {"left", c.left},
-                        {"top", c.top}, {"width", c.width}, {"height", c.height}, {"caption", TextOf(c.caption)},
-                        {"accessible", TextOf(c.accessible)}, {"fontSize", c.fontSize}, {"bold", c.bold},
-                        {"shown", c.shown}, {"fill", Css(c.color)}});
-  }
+  for (const WindowControl& c : WindowControls) controls.push_back(control(c));
+  Json& menuButtons = layout["menuButtons"] = Json::array();
+  for (const WindowControl& c : MenuButtons) menuButtons.push_back(control(c));
   Json lab = {{"area", {{"left", LabArea.left}, {"top", LabArea.top}, {"width", LabArea.width}, {"height", LabArea.height}}},
               {"size", {{"width", LabLayoutWidth}, {"height", LabLayoutHeight}}}};
   Json& labControls = lab["controls"] = Json::object();

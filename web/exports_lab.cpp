@@ -28,11 +28,14 @@ std::string GuideJson() {
     if (!r.desktopOnly) mouse.push_back({{"what", r.what}, {"named", r.named}, {"does", r.does}});
   }
   for (const MenuEntryText& t : MenuEntryTexts) menu.push_back({{"entry", t.entry}, {"does", t.does}});
+  Json lab = Json::array();
+  for (const GuideLabRow& r : GuideLabRows()) lab.push_back({{"what", r.what}, {"does", r.does}});
   return Json{{"context", GuideContext},       {"menuContext", MenuTextContext},
               {"title", GuideTitle},           {"intro", GuideIntro},
               {"controlsHeading", GuideControlsHeading}, {"menuHeading", GuideMenuHeading},
               {"keysHeading", GuideKeysHeading}, {"mouseHeading", GuideMouseHeading},
-              {"controls", controls}, {"keys", keys}, {"mouse", mouse}, {"menu", menu}}
+              {"labHeading", GuideLabHeading}, {"controls", controls}, {"keys", keys}, {"mouse", mouse},
+              {"menu", menu}, {"lab", lab}}
       .dump();
 }
 

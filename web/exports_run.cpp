@@ -161,17 +161,21 @@ EMSCRIPTEN_KEEPALIVE int kv_pendulum_at_marker(int column) { return korvando::Pe
 
 // What a press at window column `column`, frame row `row` takes (Grip) with
 // the marker lines where the session has them; `onAnimation` when nothing
-// lies over the area there.
-EMSCRIPTEN_KEEPALIVE int kv_grip_at(double column, double row, int onAnimation) {
-  return static_cast<int>(ThePage().session.GripAt(column, row, onAnimation != 0));
+// lies over the area there; a finger's press (`fingerZoom` > 0, the CSS
+// pixels to a pixel at 1 : 1) reaches as far as a finger's target.
+EMSCRIPTEN_KEEPALIVE int kv_grip_at(double column, double row, int onAnimation, double fingerZoom) {
+  const korvando::Reach reach = fingerZoom > 0 ? korvando::FingerReach(fingerZoom) : korvando::Reach{};
+  return static_cast<int>(ThePage().session.GripAt(column, row, onAnimation != 0, reach));
 }
 
 // A press of pointer `pointer` (the browser's id) at window column `column`,
 // frame row `row`: what it takes (Grip), nothing where another pointer holds
 // that; what a pointer holds; and a pointer ended or cancelled: what it held,
-// free again (front/hands.h).
-EMSCRIPTEN_KEEPALIVE int kv_pointer_press(int pointer, double column, double row, int onAnimation) {
-  return static_cast<int>(korvando::Grips().Press(pointer, ThePage().session.GripAt(column, row, onAnimation != 0)));
+// free again (front/hands.h). A finger's press (`fingerZoom` > 0) reaches as
+// far as a finger's target.
+EMSCRIPTEN_KEEPALIVE int kv_pointer_press(int pointer, double column, double row, int onAnimation, double fingerZoom) {
+  const korvando::Reach reach = fingerZoom > 0 ? korvando::FingerReach(fingerZoom) : korvando::Reach{};
+  return static_cast<int>(korvando::Grips().Press(pointer, ThePage().session.GripAt(column, row, onAnimation != 0, reach)));
 }
 EMSCRIPTEN_KEEPALIVE int kv_pointer_grip(int pointer) { return static_cast<int>(korvando::Grips().Of(pointer)); }
 EMSCRIPTEN_KEEPALIVE int kv_pointer_end(int pointer) { return static_cast<int>(korvando::Grips().End(pointer)); }

@@ -4,6 +4,8 @@
 // slider and menu entry does, and every key and pointer action, in the
 // page's language; its words are the core's (front/guide_texts.h), the
 // controls named by their captions in the page.
+import { LabContext } from "./readings.js";
+
 /** @param {import("./core.js").Core} core @param {import("./texts.js").Texts} texts
  *  @param {Record<string, HTMLElement>} e @param {import("./menu.js").MenuEntry[]} entries @param {string} closeText */
 export function MakeGuide(core, texts, e, entries, closeText) {
@@ -57,6 +59,8 @@ export function MakeGuide(core, texts, e, entries, closeText) {
     ];
     /** @type {[string, string][]} */
     const mouse = guide.mouse.map((r) => [tr(r.what), tr(r.does)]);
+    /** @type {[string, string][]} */
+    const lab = guide.lab.map((r) => [texts.tr(LabContext, r.what), texts.tr(LabContext, r.does)]);
     const body = document.createElement("div");
     body.className = "guide-text";
     const title = document.createElement("h2");
@@ -65,7 +69,8 @@ export function MakeGuide(core, texts, e, entries, closeText) {
     const intro = document.createElement("p");
     intro.textContent = tr(guide.intro);
     body.append(title, intro, Table(tr(guide.controlsHeading), controls), Table(tr(guide.menuHeading), menu),
-                Table(tr(guide.keysHeading), keys), Table(tr(guide.mouseHeading), mouse));
+                Table(tr(guide.keysHeading), keys), Table(tr(guide.mouseHeading), mouse),
+                Table(tr(guide.labHeading), lab));
     return body;
   };
   /** @type {{ element: HTMLElement, returnFocus: Element|null }|null} */

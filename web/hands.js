@@ -3,10 +3,11 @@
 // Hands on the animation, as on the desktop: pendulum 1 dragged with a mouse,
 // a pen or a finger, and the marker lines dragged sideways through their
 // sliders; each finger keeps its own grip. The core decides what a press
-// takes and who holds what (front/hands.h). A click is not a grab: the ball is taken once the pointer has moved the desktop's drag
-// distance, or after a press held for its drag time. The area takes no
-// scrolling or zooming gesture (touch-action: none), so a finger holding a
-// ball moves the ball only.
+// takes and who holds what (front/hands.h), a finger's reaching a finger's
+// target. A click is not a grab: the ball is taken once the pointer has
+// moved the desktop's drag distance, or after a press held for its drag time.
+// The page takes no scrolling or zooming gesture (touch-action: none), so a
+// finger holding a ball moves the ball only.
 import { Grip, RunBit } from "./core.js";
 
 const DragDistance = 10;  // pixels on screen, as the desktop's default
@@ -19,16 +20,18 @@ const DragTime = 500;     // milliseconds
  *  @param {HandHooks} hooks */
 export function MakeHands(core, layout, client, e, bars, hooks) {
   const area = /** @type {import("./core.js").LayoutControl} */ (layout.controls.find((c) => c.name === "PaintBox1"));
+  // CSS pixels to a pixel at 1 : 1.
+  const Zoom = () => client.getBoundingClientRect().width / client.offsetWidth;
   // A point of the client area in window columns and frame rows at 1 : 1.
-  /** @param {PointerEvent} event */
+  /** @param {{ clientX: number, clientY: number }} event */
   const PointOf = (event) => {
     const box = client.getBoundingClientRect();
-    const zoom = box.width / client.offsetWidth;
+    const zoom = Zoom();
     const column = (event.clientX - box.left) / zoom, windowRow = (event.clientY - box.top) / zoom;
     return { column, row: windowRow - area.top, windowRow };
   };
   // Nothing lies over the animation there: no shutter, no info page.
-  /** @param {PointerEvent} event */
+  /** @param {{ clientX: number, clientY: number }} event */
   const OnAnimation = (event) => {
     if (!e.Panel7.hidden) return false;
     for (const name of ["Panel1", "Panel2"]) {
@@ -40,19 +43,22 @@ export function MakeHands(core, layout, client, e, bars, hooks) {
     }
     return true;
   };
-  /** @param {PointerEvent} event */
+  // A finger's press reaches a finger's target round each line and the ball.
+  /** @param {{ clientX: number, clientY: number, pointerType?: string }} event */
   const GripAt = (event) => {
     const p = PointOf(event);
-    if (p.windowRow < area.top || p.windowRow >= area.top + area.height) return Grip.None;
-    return core.GripAt(p.column, p.row, OnAnimation(event));
+    if (p.windowRow < area.top || p.windowRow >= area.top + area.height || !e.Panel7.hidden) return Grip.None;
+    const finger = event.pointerType === "touch" || event.pointerType === "pen";
+    return core.GripAt(p.column, p.row, OnAnimation(event), finger ? Zoom() : 0);
   };
   // What a press of the event's pointer takes: nothing that another pointer
   // holds (every finger keeps its own grip, by its pointer id: front/hands.h).
   /** @param {PointerEvent} event */
   const PressAt = (event) => {
     const p = PointOf(event);
-    if (p.windowRow < area.top || p.windowRow >= area.top + area.height) return Grip.None;
-    return core.PointerPress(event.pointerId, p.column, p.row, OnAnimation(event));
+    if (p.windowRow < area.top || p.windowRow >= area.top + area.height || !e.Panel7.hidden) return Grip.None;
+    const finger = event.pointerType === "touch" || event.pointerType === "pen";
+    return core.PointerPress(event.pointerId, p.column, p.row, OnAnimation(event), finger ? Zoom() : 0);
   };
 
   // A press on ball 1 that is not yet a grab (its pointer holds the ball's grip).
@@ -90,9 +96,12 @@ export function MakeHands(core, layout, client, e, bars, hooks) {
     pressed = null;  // a click: nothing was taken
   };
 
-  client.addEventListener("pointerdown", (event) => {
-    if (event.button !== 0 || !(event.target === e.PaintBox1 || event.target === client ||
-                                event.target === e.Panel1 || event.target === e.Panel2)) return;
+  // Pressed anywhere on the window's ground, also beside the client where a
+  // finger's target round the right line reaches; the client then holds the
+  // pointer (pointer capture) until it is lifted.
+  const ground = [e.PaintBox1, client, e.Panel1, e.Panel2, client.parentElement, document.body, document.documentElement];
+  document.addEventListener("pointerdown", (event) => {
+    if (event.button !== 0 || !ground.includes(/** @type {HTMLElement} */ (event.target))) return;
     End(event.pointerId);  // a pointer pressed anew has ended its last press, seen or not
     const g = PressAt(event);
     if (g === Grip.None) return;
@@ -134,5 +143,12 @@ export function MakeHands(core, layout, client, e, bars, hooks) {
   };
   client.addEventListener("pointerup", Release);
   client.addEventListener("pointercancel", Release);
-  return { get holding() { return ballTaken; } };
+  return {
+    get holding() { return ballTaken; },
+    // Whether a finger pressed at (x, y) on the screen takes a ball or a line.
+    /** @param {number} x @param {number} y */
+    Takes: (x, y) => pressed !== null ||
+      (ground.includes(/** @type {HTMLElement} */ (document.elementFromPoint(x, y))) &&
+       GripAt({ clientX: x, clientY: y, pointerType: "touch" }) !== Grip.None),
+  };
 }

@@ -99,6 +99,8 @@ export function MakeLab(core, layout, texts, client, hooks) {
     Renew,
     ShowResonances,
     ShowTempo: measurements.ShowTempo,
+    // How far "Einzelschritt" goes, as the list has it, also while the view is hidden.
+    ChosenStepSize: measurements.ChosenStepSize,
     Table,
     DiagramName: measurements.DiagramName,
     // The diagrams of the page shown, for the worksheet picture: each with

@@ -25,6 +25,16 @@ const StepSizes = [StepSize.Frame, StepSize.Cycle, StepSize.TenthOfAUnit, StepSi
  * @property {() => number} Scale device pixels to a pixel of the panel
  */
 
+// The tempo's choices, each with its name ("×0,25"), in the list and in the menu.
+/** @param {import("./core.js").Layout} layout @param {import("./texts.js").Texts} texts */
+export function TempoChoices(layout, texts) {
+  return Tempos.map((rate) => ({
+    rate,
+    text: Filled(texts.tr(LabContext, "×%1"), [(rate / layout.menuCycleRate).toLocaleString(
+      Locale(texts.language), { maximumFractionDigits: 6 })]),
+  }));
+}
+
 // The tempo's list: the steady speeds the menu offers, and the one in
 // force when it is none of them or the experiment's own is the machine's
 // (`machineTempo`); gives what shows a rate.
@@ -38,10 +48,7 @@ function MakeTempo(parts, layout, texts, setCycleRate, machineTempo) {
   Label("TempoLabel");
   /** @param {number} rate */
   const meaning = (rate) => Filled(tr("Gleichmäßig %1 Zyklen je Sekunde, auf jedem Rechner gleich schnell."), [rate]);
-  const tempo = Choice("TempoBox", Tempos.map((rate) => [
-    Filled(tr("×%1"), [(rate / layout.menuCycleRate).toLocaleString(Locale(texts.language),
-                                                                    { maximumFractionDigits: 6 })]),
-    meaning(rate)]));
+  const tempo = Choice("TempoBox", TempoChoices(layout, texts).map((t) => [t.text, meaning(t.rate)]));
   /** @param {string} source @param {number} rate */
   const pageText = (source, rate) => Filled(texts.tr("Page", source), [rate]);
   /** @param {number} rate */
@@ -180,7 +187,8 @@ export function MakeMeasurementsPage(core, layout, texts, panel, hooks) {
   let font = "";
   const Plot = (target = plot, scale = hooks.Scale(), fill = layout.labFill, ink = layout.text) => {
     // Asked once: asking after the readouts changed would work out the page's styles anew each time.
-    font ||= `11px ${getComputedStyle(panel).fontFamily}`;
+    // The readouts' size, to be read from the back of a room.
+    font ||= `${layout.fontSize}px ${getComputedStyle(panel).fontFamily}`;
     const context = target === plot ? plotContext
                                     : /** @type {CanvasRenderingContext2D} */ (target.getContext("2d", { alpha: false }));
     return DrawPlot(core, texts, { diagram: Shown(), target, context, scale, fill, ink, font, lab: layout.lab });
@@ -213,15 +221,16 @@ export function MakeMeasurementsPage(core, layout, texts, panel, hooks) {
     ShowDiagram();
   };
 
+  const ChosenStepSize = () => StepSizes[Math.max(0, stepSize.selectedIndex)];
   step.addEventListener("click", () => {
-    core.SingleStep(StepSizes[Math.max(0, stepSize.selectedIndex)]);
+    core.SingleStep(ChosenStepSize());
     hooks.Shown();
     hooks.Refresh();
   });
   diagram.addEventListener("change", hooks.Refresh);
 
   return {
-    page, toResonances, Refresh, ShowTempo, DiagramName,
+    page, toResonances, Refresh, ShowTempo, DiagramName, ChosenStepSize,
     // Refresh in parts, in this order, for frames of their own.
     parts: [ShowReadouts, ShowDiagram],
     /** The table of the diagram shown. */

@@ -8,7 +8,7 @@ import { NumberText } from "./texts.js";
 import { LabContext } from "./readings.js";
 import { Sized } from "./lab_parts.js";
 
-const Line = 13;  // a line of the diagram's text, pixels at 1 : 1
+const Line = 14;  // a line of the diagram's text, pixels at 1 : 1
 
 // Superscript digits for the energy axis' power of ten.
 /** @param {number} exponent */

@@ -4,6 +4,12 @@
 // press, Shift+F10 or the menu key anywhere on the window; its entries are
 // worked with the pointer or the arrow keys, Enter and Escape.
 
+const LongPressMs = 600;  // after the hands' drag time: a held ball is taken first
+const LongPressSlack = 10;  // pixels a finger may wander and still hold still
+
+// What a press there works itself, so that a long press on it is no menu.
+const Works = "button, [role=radio], .scroll-bar, select, input, label, .menu";
+
 /**
  * A menu entry: what it is called and does; a checkable one says whether it
  * is checked, one that applies only at times whether it does now.
@@ -30,9 +36,12 @@ export function OpenFocusedMenu() {
     new MouseEvent("contextmenu", { bubbles: true, cancelable: true, button: 0 }));
 }
 
-// A line goes before each entry whose index is in `separatedBefore`.
-/** @param {HTMLElement} host @param {MenuEntry[]} entries @param {number[]} [separatedBefore] */
-export function MakeMenu(host, entries, separatedBefore = []) {
+// A line goes before each entry whose index is in `separatedBefore`; a
+// finger's long press on `host` opens the menu too, but not where `takes`
+// says the finger takes something (a ball, a line).
+/** @param {HTMLElement} host @param {MenuEntry[]} entries @param {number[]} [separatedBefore]
+ *  @param {(x: number, y: number) => boolean} [takes] */
+export function MakeMenu(host, entries, separatedBefore = [], takes = () => false) {
   const menu = document.createElement("div");
   menu.className = "menu";
   menu.setAttribute("role", "menu");
@@ -80,11 +89,39 @@ export function MakeMenu(host, entries, separatedBefore = []) {
     menu.style.top = Math.max(0, Math.min(y, window.innerHeight - box.height)) + "px";
     items[0].focus();
   };
+  /** @type {((x: number, y: number) => void)[]} */
+  const opened = [];
+  const OpenAt = (/** @type {number} */ x, /** @type {number} */ y) => {
+    Open(x, y);
+    for (const hook of opened) hook(x, y);
+  };
   host.addEventListener("contextmenu", (event) => {
     event.preventDefault();
+    // A browser's own long press while a finger holds the ball is no menu.
+    if (/** @type {PointerEvent} */ (event).pointerType === "touch" && takes(event.clientX, event.clientY)) return;
     const at = FromKeyboard(event) && document.activeElement ? document.activeElement.getBoundingClientRect() : null;
-    Open(at ? at.left : event.clientX, at ? at.bottom : event.clientY);
+    OpenAt(at ? at.left : event.clientX, at ? at.bottom : event.clientY);
   });
+  // The long press from the touch events themselves, as a touch screen
+  // delivers them: one finger held still where it works no control.
+  let hold = 0;
+  let held = { x: 0, y: 0 };
+  host.addEventListener("touchstart", (event) => {
+    clearTimeout(hold);
+    const target = event.target instanceof Element ? event.target : null;
+    if (event.touches.length !== 1 || !target || target.closest(Works)) return;
+    event.preventDefault();  // no text chosen, no callout of the browser's own
+    const t = event.touches[0];
+    held = { x: t.clientX, y: t.clientY };
+    if (takes(held.x, held.y)) return;
+    // Beside the finger, so that lifting it works no entry.
+    hold = window.setTimeout(() => OpenAt(held.x + 2, held.y + 2), LongPressMs);
+  }, { passive: false });
+  host.addEventListener("touchmove", (event) => {
+    const t = event.touches[0];
+    if (!t || Math.abs(t.clientX - held.x) + Math.abs(t.clientY - held.y) > LongPressSlack) clearTimeout(hold);
+  }, { passive: true });
+  for (const end of ["touchend", "touchcancel"]) host.addEventListener(end, () => clearTimeout(hold));
   menu.addEventListener("keydown", (event) => {
     const focused = document.activeElement;
     const at = items.findIndex((item) => item === focused);
@@ -99,5 +136,10 @@ export function MakeMenu(host, entries, separatedBefore = []) {
   document.addEventListener("pointerdown", (event) => {
     if (!(event.target instanceof Node) || !menu.contains(event.target)) Close();
   });
-  return { Open, Close, element: menu };
+  return {
+    Open, Close, element: menu,
+    /** Told where the menu opened from a right click or a long press.
+     * @param {(x: number, y: number) => void} hook */
+    OnOpen: (hook) => { opened.push(hook); },
+  };
 }

@@ -12,6 +12,7 @@ import { MakeAnimation } from "./animation.js";
 import { MakeDescribing } from "./description.js";
 import { MakeExperiments } from "./experiments.js";
 import { MakeLab } from "./lab.js";
+import { TempoChoices } from "./lab_measurements.js";
 import { MakeHands } from "./hands.js";
 import { MakePanel } from "./panel.js";
 import { MakeRun } from "./run.js";
@@ -68,6 +69,32 @@ const LanguageChooser = (current) => (chosen) => {
   Remember("language", chosen);
   window.location.reload();
 };
+
+// The tempo and the single step, from the lab view or the menu alike.
+/** @param {import("./core.js").Core} core @param {ReturnType<typeof MakeLab>} lab
+ *  @param {ReturnType<typeof MakeAnimation>} animation */
+function TempoAndStep(core, lab, animation) {
+  return {
+    SetCycleRate: (/** @type {number} */ rate) => {
+      core.SetCycleRate(rate);
+      lab.ShowTempo(rate);
+    },
+    SingleStep: () => {
+      core.SingleStep(lab.ChosenStepSize());
+      animation.Put();
+      lab.Refresh();
+    },
+  };
+}
+
+// With a touch screen the lists' rows are a finger's size: known at once,
+// or from the first touch.
+function ListenForFingers() {
+  const Fingers = () => document.body.classList.add("fingers");
+  if (navigator.maxTouchPoints > 0) Fingers();
+  document.addEventListener("pointerdown", (event) => { if (event.pointerType === "touch") Fingers(); },
+                            { capture: true });
+}
 
 async function Start() {
   /** @type {{ core: string, texts: import("./texts.js").Translations, info: Record<string, string> }} */
@@ -137,10 +164,7 @@ async function Start() {
   // --- The lab view: switched from the menu or with Ctrl+L, remembered ---
   /** @type {ReturnType<typeof MakeLab>} */
   const lab = MakeLab(core, layout, texts, client, {
-    SetCycleRate: (rate) => {
-      core.SetCycleRate(rate);
-      lab.ShowTempo(rate);
-    },
+    SetCycleRate: (rate) => SetCycleRate(rate),
     Shown: animation.Put,
     ReadyNames: () => ready.map((r) => texts.tr("Experiments", r.name)),
     StartReady,
@@ -163,15 +187,20 @@ async function Start() {
     const fitting = Fitted(size, { width: window.innerWidth, height: window.innerHeight }, window.devicePixelRatio);
     zoom = fitting.zoom;
     ApplyFit(client, stage, size, fitting);
+    // A finger's target in the layout's pixels, for the rows a finger picks from.
+    client.style.setProperty("--finger", `${Math.ceil(layout.fingerTarget / zoom)}px`);
     animation.SetScale(fitting.deviceScale);
     lab.SetScale(fitting.deviceScale);
   };
   window.addEventListener("resize", Fit);
   OnResolutionChange(Fit);
+  ListenForFingers();
 
   const saving = MakeSaving(core, texts, lab);
-  const { guide } = MakePageMenu(core, texts, client, e, {
-    ready, StartReady, ToggleFullScreen, LabShown: () => lab.shown, ToggleLab, saving, experiments,
+  const { SetCycleRate, SingleStep } = TempoAndStep(core, lab, animation);
+  const { guide, menu } = MakePageMenu(core, texts, client, e, {
+    ready, StartReady, ToggleFullScreen, LabShown: () => lab.shown, ToggleLab, saving, experiments, SetCycleRate,
+    tempos: TempoChoices(layout, texts), CycleRate: () => core.CycleRate(), SingleStep, Takes: hands.Takes,
     languages: spoken, ChooseLanguage: LanguageChooser(language),
   });
   ListenForPageKeys(guide.Open, ToggleLab, saving);
@@ -186,7 +215,7 @@ async function Start() {
   // For the tests and the benchmark.
   Object.assign(window, { korvando: {
     core: core.module, layout, texts, elements: e, bars, frameCosts: run.frameCosts, experiments, lab, SetLab, hands,
-    pictures: saving.pictures, guide, CopyPicture: saving.CopyPicture, PrintCaption: saving.PrintCaption,
+    pictures: saving.pictures, guide, menu, CopyPicture: saving.CopyPicture, PrintCaption: saving.PrintCaption,
     get zoom() { return zoom; }, get running() { return run.running; },
   } });
   document.body.dataset.ready = "true";

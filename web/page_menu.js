@@ -35,6 +35,11 @@ export function LanguageName(language) {
  * @property {() => void} ToggleFullScreen
  * @property {() => boolean} LabShown
  * @property {() => void} ToggleLab
+ * @property {{ text: string, rate: number }[]} tempos the tempo's choices, as the lab view names them
+ * @property {() => number} CycleRate
+ * @property {(rate: number) => void} SetCycleRate
+ * @property {() => void} SingleStep
+ * @property {(x: number, y: number) => boolean} Takes whether a finger's press there takes a ball or a line
  * @property {ReturnType<typeof import("./saving.js").MakeSaving>} saving
  * @property {ReturnType<typeof import("./experiments.js").MakeExperiments>} experiments
  * @property {import("./texts.js").Language[]} languages the languages the page speaks
@@ -51,11 +56,19 @@ export function MakePageMenu(core, texts, client, e, a) {
   const Entry = (id, source, act, more = {}) => ({ id, source, text: ViewText(source), act, ...more,
                                                    keys: more.keys && KeysWritten(texts.language, more.keys) });
   const { saving, experiments } = a;
+  // The tempo's choices in a menu of their own, opened where the menu was.
+  const tempoMenu = MakeMenu(document.createElement("div"), a.tempos.map((t, i) => ({
+    id: "Tempo" + (i + 1), text: t.text, act: () => a.SetCycleRate(t.rate), checked: () => a.CycleRate() === t.rate })));
+  tempoMenu.element.setAttribute("aria-label", ViewText("Tempo"));
+  /** @type {{ x: number, y: number }} */
+  let openedAt = { x: 0, y: 0 };
   /** @type {MenuEntry[]} */
   const entries = [
     ...a.ready.map((r, i) => ({ id: "Ready" + (i + 1), text: texts.tr("Experiments", r.name), act: () => a.StartReady(i) })),
     Entry("FullScreen", "Vollbild", a.ToggleFullScreen, { keys: "F11", checked: () => !!document.fullscreenElement }),
     Entry("LabView", "Laboransicht", a.ToggleLab, { keys: "Ctrl+L", checked: a.LabShown }),
+    Entry("Tempo", "Tempo", () => tempoMenu.Open(openedAt.x, openedAt.y)),
+    Entry("SingleStep", "Einzelschritt", a.SingleStep),
     Entry("CopyPicture", "Bild kopieren", saving.CopyPicture, { keys: "Ctrl+C", enabled: saving.CanCopyPicture }),
     Entry("SavePicture", "Bild speichern …", saving.SavePicture, { keys: "Ctrl+S" }),
     Entry("SavePrintPicture", "Bild für den Druck speichern …", saving.SavePrintPng),
@@ -78,6 +91,21 @@ export function MakePageMenu(core, texts, client, e, a) {
     entries.push({ id: "Language-" + language, text: LanguageName(language), act: () => a.ChooseLanguage(language),
                    checked: () => language === texts.language });
   }
-  MakeMenu(client, entries, [languagesFrom]);
-  return { guide };
+  const menu = MakeMenu(client, entries, [languagesFrom], a.Takes);
+  /** @param {number} x @param {number} y */
+  const Open = (x, y) => {
+    openedAt = { x, y };
+    menu.Open(x, y);
+  };
+  // The menu's buttons: the menu below one, or above it where the window ends.
+  for (const button of [e.MenuButton, e.InfoMenuButton]) {
+    // A click leaves the focus where it was, as on the desktop.
+    button.addEventListener("mousedown", (event) => event.preventDefault());
+    button.addEventListener("click", () => {
+      const box = button.getBoundingClientRect();
+      Open(box.left, box.bottom);
+    });
+  }
+  menu.OnOpen((/** @type {number} */ x, /** @type {number} */ y) => { openedAt = { x, y }; });
+  return { guide, menu, Open };
 }

@@ -40,7 +40,7 @@ export function BuildWindow(layout, texts, client, onSlider) {
   client.style.height = layout.height + "px";
   client.style.background = layout.fill;
   client.style.color = layout.text;
-  for (const c of layout.controls) {
+  for (const c of [...layout.controls, ...layout.menuButtons]) {
     /** @type {HTMLElement} */
     let e;
     if (c.kind === "button") {
@@ -81,6 +81,7 @@ export function BuildWindow(layout, texts, client, onSlider) {
     const name = text(c.accessible);
     if (name) e.setAttribute("aria-label", name);
     if (!c.shown) e.hidden = true;
+    if (layout.menuButtons.includes(c)) e.tabIndex = -1;
     (c.parent ? elements[c.parent] : client).append(e);
     elements[c.name] = e;
     if (c.kind === "slider") bars[c.name] = MakeScrollBar(e, layout.sliders[c.name], texts, (v) => onSlider(c.name, v));

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -266,6 +267,37 @@ TEST(Session, ASingleStepPausesFirstAndOwesItsCycles) {
   EXPECT_EQ(session.Machine().StepCycles, 33);
   session.SingleStep(StepSize::Unit, 33);  // 1 / (50 / 100000) cycles
   EXPECT_EQ(session.Machine().StepCycles, 2000);
+}
+
+// The time readout says what a unit of time is at the tempo chosen: the
+// seconds of the room's clock the run loop takes for it, 1 / (rate × Δt).
+TEST(Session, TheTimeReadoutSaysHowLongAUnitOfTimeTakesAtTheTempo) {
+  struct Case {
+    long rate;  // cycles per second, 0: as fast as the machine goes
+    int speed;  // the "Simulationsgeschwindigkeit" slider: Δt = speed / 100000
+    double seconds;
+  };
+  for (const Case& c : {Case{2000, 50, 1.0}, Case{200, 50, 10.0}, Case{500, 50, 4.0}, Case{4000, 50, 0.5},
+                        Case{2000, 100, 0.5}, Case{1000, 25, 4.0}, Case{0, 50, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.rate << " cycles/s, speed " << c.speed);
+    Session session;
+    session.SetCycleRate(c.rate);
+    session.SetPosition(SliderName::Speed, c.speed);
+    const std::vector<LabReading> readings = session.Readings();
+    const auto time = std::find_if(readings.begin(), readings.end(),
+                                   [](const LabReading& r) { return std::string(r.name) == "TimeReading"; });
+    ASSERT_NE(time, readings.end());
+    if (c.rate == 0) {
+      EXPECT_STREQ(time->source, "Zeit t = %1 Zeiteinheiten (Maschinentempo)");
+      EXPECT_EQ(time->numbers.size(), 1u);
+      continue;
+    }
+    EXPECT_STREQ(time->source, "Zeit t = %1 Zeiteinheiten (je %2 s)");
+    ASSERT_EQ(time->numbers.size(), 2u);
+    EXPECT_DOUBLE_EQ(time->numbers[1].value, c.seconds);
+    // What the run loop does at that tempo: rate cycles a second, Δt each.
+    EXPECT_NEAR(1.0 / (static_cast<double>(session.CycleRate()) * WaveMachine::ParametersOf(session.Controls()).TimeStep), c.seconds, 1e-12);
+  }
 }
 
 TEST(Session, ReadingTheLabChangesNothing) {

@@ -850,6 +850,18 @@ class BrowserEdition(unittest.TestCase):
                          [1700, 15])
         self.assertTrue(b.js("return (window.korvando.core._kv_state() & 8) !== 0"), "the pulse runs")
 
+    def assertReadsAsTheDesktop(self, page, desktop):
+        """The same readouts; but where the desktop runs at its machine's own tempo, the page (always at a
+        steady speed) says instead how long a unit of time takes at its own."""
+        import re
+        page, desktop = dict(page), dict(desktop)
+        for words in (" (Maschinentempo)", " (machine tempo)"):
+            if desktop.get("TimeReading", "").endswith(words):
+                desktop["TimeReading"] = desktop["TimeReading"][:-len(words)]
+                self.assertRegex(page.get("TimeReading", ""), r" \((je \d+,\d\d s|\d+\.\d\d s each)\)$")
+                page["TimeReading"] = re.sub(r" \([^()]*\)$", "", page["TimeReading"])
+        self.assertEqual(page, desktop)
+
     def page_readings(self, browser):
         """The lab view's readouts on both its pages, as desktop_readings names them."""
         return browser.js("""const out = {}, k = window.korvando;
@@ -894,7 +906,7 @@ class BrowserEdition(unittest.TestCase):
                         if browser is self.browser:
                             self.setUp()
                         self.open_file(browser, path)
-                        self.assertEqual(self.page_readings(browser), expected)
+                        self.assertReadsAsTheDesktop(self.page_readings(browser), expected)
                     finally:
                         if browser is not self.browser:
                             browser.close()
@@ -911,11 +923,11 @@ class BrowserEdition(unittest.TestCase):
             self.assertIsNone(self.message())
             self.assertEqual(self.settings(), [60, 2, 619, 50, 218, 413, ["false", "true", "false", "true"]])
             self.assertTrue(b.shown("LabPanel"), "the link's lab view")
-            self.assertEqual(self.page_readings(b), desktop_readings("de", saved))
+            self.assertReadsAsTheDesktop(self.page_readings(b), desktop_readings("de", saved))
             # The page's own document, opened by the desktop program, reads the same.
             mine = pathlib.Path(work, "page.korvando")
             mine.write_text(b.js("return window.korvando.experiments.Document()"), encoding="utf-8")
-            self.assertEqual(desktop_readings("de", mine), self.page_readings(b))
+            self.assertReadsAsTheDesktop(self.page_readings(b), desktop_readings("de", mine))
 
     def test_the_lab_view_is_switched_remembered_and_fitted(self):
         b = self.browser
@@ -943,7 +955,8 @@ class BrowserEdition(unittest.TestCase):
         t = b.js("return window.korvando.core._kv_sim_time()")
         b.js("window.korvando.lab.Refresh()")
         readings = self.page_readings(b)
-        self.assertEqual(readings["TimeReading"], "Zeit t = %s Zeiteinheiten" % f"{t:.3f}".replace(".", ","))
+        # At ×1 and the start's time step a unit of time is a second of the room's clock.
+        self.assertEqual(readings["TimeReading"], "Zeit t = %s Zeiteinheiten (je 1,00 s)" % f"{t:.3f}".replace(".", ","))
         stopwatch = float(readings["StopwatchReading"].split()[1].replace(",", "."))
         self.assertGreater(stopwatch, 0.5)
         self.assertLessEqual(stopwatch, round(t, 3))
@@ -1277,6 +1290,213 @@ class BrowserEdition(unittest.TestCase):
                 finally:
                     if b is not self.browser:
                         b.close()
+
+    # --- Fingers: the menu's buttons, a long press, a finger's targets -------------------------------
+
+    def finger(self, b, kind, x=0, y=0):
+        points = [] if kind == "touchEnd" else [{"x": x, "y": y}]
+        b.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+
+    def tap(self, b, x, y):
+        self.finger(b, "touchStart", x, y)
+        self.finger(b, "touchEnd")
+
+    def centre(self, b, name):
+        return b.js("""const r = document.getElementById(arguments[0]).getBoundingClientRect();
+                       return [r.left + r.width / 2, r.top + r.height / 2];""", name)
+
+    def on_screen(self, b, column, row):
+        """A window column and row at 1 : 1, in CSS pixels of the browser's window."""
+        return b.js("""const r = document.getElementById('client').getBoundingClientRect(), z = window.korvando.zoom;
+                       return [r.left + arguments[0] * z, r.top + arguments[1] * z];""", column, row)
+
+    MENU_SHOWN = "return !document.getElementById('LabView').closest('.menu').hidden"
+
+    def test_the_menus_buttons_and_a_long_press_open_the_menu_where_it_takes_nothing(self):
+        b = self.browser
+        b.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+        # A tap on the button beside the info page's picture, and on the one below "Info".
+        for name in ("InfoMenuButton", "MenuButton"):
+            with self.subTest(name):
+                if name == "MenuButton":
+                    b.click("Button8")
+                    b.wait_for("the info page gone", lambda: not b.shown("Panel7"))
+                self.assertTrue(b.shown(name))
+                self.assertEqual(b.js("return document.getElementById(arguments[0]).tabIndex", name), -1)
+                self.tap(b, *self.centre(b, name))
+                b.wait_for("the menu", lambda: b.js(self.MENU_SHOWN))
+                # At the button's left edge, moved left only as far as the window asks.
+                left, wanted = b.js("""const m = document.getElementById('LabView').closest('.menu').getBoundingClientRect(),
+                                       r = document.getElementById(arguments[0]).getBoundingClientRect();
+                                       return [m.left, Math.min(r.left, window.innerWidth - m.width)];""", name)
+                self.assertAlmostEqual(left, wanted, delta=1)
+                b.js("window.korvando.menu.Close()")
+        # A finger held still: the menu where it takes nothing, none where it takes a ball or works a control.
+        b.click("Button6")  # AN: the run goes, ball 1 can be taken
+        cases = (("the chain, away from lines and ball", lambda: self.on_screen(b, 500, 100), False, True),
+                 ("ball 1", lambda: self.on_screen(b, 23, 8 + 200 + 100 * b.js("return window.korvando.core._kv_x(1)")),
+                  False, False),
+                 ("a button", lambda: self.centre(b, "Button5"), False, False),
+                 ("a finger that wanders", lambda: self.on_screen(b, 500, 100), True, False))
+        for what, where, wanders, opens in cases:
+            with self.subTest(what):
+                x, y = where()
+                self.finger(b, "touchStart", x, y)
+                if wanders:
+                    time.sleep(0.1)
+                    self.finger(b, "touchMove", x + 30, y)
+                time.sleep(1.0)
+                self.assertEqual(bool(b.js(self.MENU_SHOWN)), opens)
+                self.finger(b, "touchEnd")
+                b.js("window.korvando.menu.Close()")
+                time.sleep(0.1)
+        self.assertEqual(b.js("return [window.scrollX, window.scrollY, window.visualViewport.scale]"), [0, 0, 1])
+
+    def test_the_menu_sets_the_tempo_and_steps_without_the_lab_view(self):
+        b = self.browser
+        b.click("Button8")
+        b.click("MenuButton")
+        b.wait_for("the menu", lambda: b.js(self.MENU_SHOWN))
+        b.click("Tempo")
+        self.assertEqual(b.js("return [...document.querySelectorAll('.menu [id^=Tempo]')].filter(e => /^Tempo\\d$/.test(e.id))"
+                              ".map(e => e.textContent)"), ["×0,1", "×0,25", "×0,5", "×1", "×2"])
+        b.click("Tempo2")
+        self.assertEqual(b.js("return window.korvando.core._kv_cycle_rate()"), 500)
+        self.assertFalse(b.shown("LabPanel"))
+        self.assertEqual(b.js("return document.getElementById('TempoBox').selectedIndex"), 1, "the lab's list agrees")
+        b.click("SingleStep")
+        self.assertTrue(b.shown("Button4"), "the step pauses first: Weiter shows")
+        time.sleep(0.3)
+        before = b.js("return window.korvando.core._kv_sim_time()")
+        b.click("MenuButton")
+        b.click("SingleStep")
+        b.wait_for("the step", lambda: b.js("return window.korvando.core._kv_sim_time()") > before)
+        time.sleep(0.3)
+        # A frame's worth at ×0,25: 500 / 60 cycles of Δt = 0.0005.
+        self.assertAlmostEqual(b.js("return window.korvando.core._kv_sim_time()") - before, (500 // 60) * 0.0005,
+                               places=9)
+
+    def test_a_finger_takes_the_lines_and_ball_one_within_a_fingers_target_at_a_chromebooks_size(self):
+        browser = Chromium(PAGE, width=1366, height=768)
+        try:
+            b = browser
+            b.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+            b.click("Button8")
+            self.assertEqual(b.js("return getComputedStyle(document.documentElement).touchAction"), "none")
+            zoom = b.js("return window.korvando.zoom")
+            # (what, the right line or the left at 300, CSS pixels from the line, a finger or a mouse, moves)
+            cases = (("on the line", False, 0, True, True), ("3 px right", False, 3, True, True),
+                     ("6 px right", False, 6, True, True), ("10 px left", False, -10, True, True),
+                     ("15 px right", False, 15, True, True), ("21 px left", False, -21, True, True),
+                     ("30 px right", False, 30, True, False), ("a mouse 6 px right", False, 6, False, False),
+                     ("the right line, 10 px left", True, -10, True, True),
+                     ("the right line, beside the canvas", True, 12, True, True))
+            for what, right, offset, finger, moves in cases:
+                with self.subTest(what):
+                    b.js("window.korvando.bars.ScrollBar5.value = 300; window.korvando.bars.ScrollBar6.value = 1008")
+                    line = 1008 if right else 300
+                    x, y = self.on_screen(b, line, 100)
+                    x += offset
+                    if finger:
+                        self.finger(b, "touchStart", x, y)
+                        for step in range(1, 6):
+                            self.finger(b, "touchMove", x - 20 * step, y)
+                        self.finger(b, "touchEnd")
+                    else:
+                        for kind, at in (("mousePressed", x), ("mouseMoved", x - 50), ("mouseMoved", x - 100),
+                                         ("mouseReleased", x - 100)):
+                            b.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+                                "type": kind, "x": at, "y": y, "button": "left", "clickCount": 1,
+                                "buttons": 0 if kind == "mouseReleased" else 1})
+                    bar = "ScrollBar6" if right else "ScrollBar5"
+                    moved = line - b.js(f"return window.korvando.bars.{bar}.value")
+                    if moves:
+                        self.assertAlmostEqual(moved, (100 - offset) / zoom, delta=1)
+                    else:
+                        self.assertEqual(moved, 0)
+            # Ball 1 at rest: taken within a finger's target round it, not beyond.
+            b.js("window.korvando.bars.ScrollBar5.value = 8")
+            for offset in (0, 12, -18, 30):
+                with self.subTest(ball=offset):
+                    x, y = self.on_screen(b, 23, 208)
+                    self.finger(b, "touchStart", x, y + offset)
+                    self.finger(b, "touchMove", x, y + offset + 15)
+                    held = b.js("return window.korvando.core._kv_state() & 64")
+                    self.finger(b, "touchEnd")
+                    self.assertEqual(bool(held), abs(offset) < 22, f"{offset} px")
+                    time.sleep(0.3)
+            self.assertEqual(b.js("return [window.scrollX, window.scrollY, window.visualViewport.scale]"), [0, 0, 1])
+        finally:
+            browser.close()
+
+    def test_the_mode_lists_rows_are_a_fingers_target_and_a_finger_takes_the_row_it_lands_on(self):
+        browser = Chromium(PAGE, width=1366, height=768)
+        try:
+            b = browser
+            b.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+            b.driver.get(PAGE.as_uri())
+            b.wait_for("the page ready", lambda: b.js("return document.body.dataset.ready === 'true'"))
+            b.click("Button8")
+            b.click("RadioButton2")  # a fixed end: the chain's eigenfrequencies
+            b.js("window.korvando.SetLab(true)")
+            b.click("ResonancePageButton")
+            rows = b.js("""return [...document.querySelectorAll('#ModeList option')].slice(0, 3)
+                .map(o => { const r = o.getBoundingClientRect(); return [r.top, r.height]; });""")
+            for top, height in rows:
+                self.assertGreaterEqual(height, 44 - 0.5)
+            for row in (1, 2):
+                for offset in (-15, 0, 15):
+                    with self.subTest(row=row, offset=offset):
+                        b.js("document.getElementById('ModeList').selectedIndex = -1")
+                        x = b.js("return document.getElementById('ModeList').getBoundingClientRect().left + 60")
+                        self.tap(b, x, rows[row][0] + rows[row][1] / 2 + offset)
+                        b.wait_for("a row chosen",
+                                   lambda: b.js("return document.getElementById('ModeList').selectedIndex") >= 0)
+                        self.assertEqual(b.js("return document.getElementById('ModeList').selectedIndex"), row)
+                        time.sleep(0.3)
+        finally:
+            browser.close()
+
+    def test_every_tool_tip_is_in_the_guide_and_the_time_says_what_a_unit_is(self):
+        b = self.browser
+        b.click("Button8")
+        b.js("window.korvando.guide.Open()")
+        sections = b.js("""return Object.fromEntries([...document.querySelectorAll('#QuickGuide section')].map(s =>
+            [s.querySelector('h3').textContent, [...s.querySelectorAll('tr')].map(r => [...r.cells].map(c => c.textContent))]));""")
+        tips = b.js("""return [...document.querySelectorAll('#LabPanel [title]')].map(e => e.title)
+            .filter(t => t && !t.startsWith('Gleichmäßig'));""")
+        lab = [row[1] for row in sections["Laboransicht"]]
+        self.assertIn("mit Puls", [row[0] for row in sections["Laboransicht"]])
+        for tip in tips:
+            self.assertIn(tip, lab)
+        self.assertIn("Menü", [row[0] for row in sections["Schaltflächen und Schieberegler"]])
+        b.js("window.korvando.guide.Close()")
+        # The time readout at the tempo chosen, and the room's clock agrees with it.
+        b.js("window.korvando.SetLab(true)")
+        for rate, seconds in ((2000, "1,00"), (500, "4,00"), (200, "10,00")):
+            with self.subTest(rate=rate):
+                b.js(f"window.korvando.core._kv_set_cycle_rate({rate}); window.korvando.lab.Refresh()")
+                self.assertTrue(b.js("return document.getElementById('TimeReading').textContent")
+                                .endswith(f"(je {seconds} s)"))
+        b.js("window.korvando.core._kv_set_cycle_rate(500)")
+        start, wall = b.js("return [window.korvando.core._kv_sim_time(), performance.now()]")
+        time.sleep(2.0)
+        end, wall_end = b.js("return [window.korvando.core._kv_sim_time(), performance.now()]")
+        self.assertAlmostEqual((end - start) * 4.0 / ((wall_end - wall) / 1000), 1.0, delta=0.15,
+                               msg="at ×0,25 a unit of time takes 4 s of the room's clock")
+
+    def test_the_diagrams_numbers_are_written_at_the_readouts_size(self):
+        b = self.browser
+        b.click("Button8")
+        b.js("window.korvando.SetLab(true)")
+        fonts, reading = b.js("""const seen = [], fill = CanvasRenderingContext2D.prototype.fillText;
+            CanvasRenderingContext2D.prototype.fillText = function (...a) { seen.push(this.font); return fill.apply(this, a); };
+            window.korvando.lab.Refresh();
+            CanvasRenderingContext2D.prototype.fillText = fill;
+            return [seen, parseFloat(getComputedStyle(document.getElementById('TimeReading')).fontSize)];""")
+        self.assertGreater(len(fonts), 5, "the numbers and the axes' names")
+        for font in fonts:
+            self.assertGreaterEqual(float(font.split("px")[0]), reading, font)
 
     def test_controls_have_the_desktops_names_and_roles(self):
         roles = {"push button": "button", "scroll bar": "scrollbar", "radio button": "radio",

@@ -4,15 +4,18 @@
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QActionGroup>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "front/guide_texts.h"
 #include "front/ready_experiments.h"
 #include "ui/classroom/classroom_view.h"
 #include "ui/classroom/quick_guide.h"
+#include "ui/lab/lab_panel.h"
 #include "ui/files/experiments.h"
 #include "ui/version.h"
 #include "ui/window/form1.h"
@@ -140,6 +143,7 @@ void ClassroomView::CreateActions() {
   guideAction_ = make(tr("Kurzanleitung"), Keys(QKeySequence::HelpContents, {QKeySequence(Qt::Key_F1)}),
                       [this] { ShowGuide(); });
   aboutAction_ = make(tr("Über Korvando"), {}, [this] { ShowAbout(); });
+  stepAction_ = make(tr("Einzelschritt"), {}, [this] { SingleStep(); });
   // What each entry does, as the quick guide lists it (worded once for both
   // editions, front/guide_texts.h).
   for (const auto& [action, entry] :
@@ -150,6 +154,7 @@ void ClassroomView::CreateActions() {
        std::pair{fullScreenAction_, "Vollbild"},
        std::pair{labAction_, "Laboransicht"},
        std::pair{steadyAction_, "Gleichmäßige Geschwindigkeit"},
+       std::pair{stepAction_, "Einzelschritt"},
        std::pair{copyAction_, "Bild kopieren"},
        std::pair{saveAction_, "Bild speichern …"},
        std::pair{printAction_, "Bild für den Druck speichern …"},
@@ -174,6 +179,21 @@ void ClassroomView::CreateMenu() {
   viewMenu_->addActions({zoomInAction_, zoomOutAction_, zoomResetAction_, fitAction_, fullScreenAction_});
   viewMenu_->addSeparator();
   viewMenu_->addActions({labAction_, steadyAction_});
+  // The tempo and the single step, also without the lab view.
+  tempoMenu_ = viewMenu_->addMenu(tr("Tempo"));
+  tempoMenu_->setObjectName(QStringLiteral("TempoMenu"));
+  tempoMenu_->setWhatsThis(tr(MenuEntryDoes("Tempo")));
+  auto* tempos = new QActionGroup(tempoMenu_);
+  for (const long rate : LabPanel::Tempos) {
+    QAction* tempo = tempoMenu_->addAction(LabPanel::TempoName(rate), this, [this, rate] { ChooseCycleRate(rate); });
+    tempo->setCheckable(true);
+    tempo->setData(static_cast<qlonglong>(rate));
+    tempos->addAction(tempo);
+  }
+  connect(tempoMenu_, &QMenu::aboutToShow, this, [this] {
+    for (QAction* tempo : tempoMenu_->actions()) tempo->setChecked(tempo->data().toLongLong() == CycleRate());
+  });
+  viewMenu_->addAction(stepAction_);
   viewMenu_->addSeparator();
   viewMenu_->addActions({copyAction_, saveAction_, printAction_, captionAction_, diagramsAction_});
   viewMenu_->addActions({copyMeasurementsAction_, saveMeasurementsAction_});
@@ -186,7 +206,7 @@ void ClassroomView::CreateMenu() {
   viewMenu_->addSeparator();
   QMenu* ready = viewMenu_->addMenu(tr("Versuche"));
   ready->setObjectName(QStringLiteral("ReadyExperiments"));
-  for (QMenu* menu : {viewMenu_, ready}) connect(menu, &QMenu::aboutToShow, menu, [menu] { WidenForItsTexts(*menu); });
+  for (QMenu* menu : {viewMenu_, ready, tempoMenu_}) connect(menu, &QMenu::aboutToShow, menu, [menu] { WidenForItsTexts(*menu); });
   ready->setWhatsThis(tr("Fertige Versuche: stellen Regler und Randbedingung ein und starten die Simulation."));
   for (const ReadyExperiment& experiment : ReadyExperiments()) {
     ready->addAction(NameOf(experiment), this, [this, &experiment] { StartExperiment(experiment); });
@@ -209,6 +229,16 @@ void ClassroomView::CreateMenu() {
     });
   }
   connect(languageMenu_, &QMenu::aboutToShow, languageMenu_, [menu = languageMenu_] { WidenForItsTexts(*menu); });
+}
+
+void ClassroomView::OpenMenuBelow(const QWidget& button) {
+  viewMenu_->popup(button.mapToGlobal(QPoint(0, button.height())));
+}
+
+// As the lab view's "Einzelschritt" goes, or a frame's step without it.
+void ClassroomView::SingleStep() {
+  form_.TheSession().SingleStep(lab_ != nullptr ? lab_->ChosenStepSize() : StepSize::Frame,
+                                form_.Pacer().CyclesPerFrame());
 }
 
 void ClassroomView::ShowGuide() {

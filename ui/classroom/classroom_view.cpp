@@ -9,12 +9,18 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFontInfo>
+#include <QInputDevice>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyleHints>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScrollArea>
 #include <QToolTip>
 #include <cmath>
 
+#include "display/frame.h"
+#include "front/hands.h"
 #include "front/ready_experiments.h"
 #include "ui/classroom/focus_outline.h"
 #include "ui/lab/lab_panel.h"
@@ -35,6 +41,17 @@ ClassroomView::ClassroomView(TForm1& form) : QObject(&form), form_(form) {
   ScalePopups(Zoom());
   outline_ = new FocusOutline(*form.ClientArea(), [&form] { return form.LayoutZoom(); }, this);
   form.installEventFilter(this);
+  for (QPushButton* button : form.MenuOpeners()) {
+    connect(button, &QPushButton::clicked, this, [this, button] { OpenMenuBelow(*button); });
+  }
+  // Qt hands a touch screen's press to widgets as a mouse press: watched for
+  // the whole program, kept to the form's own widgets.
+  longPress_.setSingleShot(true);
+  longPress_.setInterval(QGuiApplication::styleHints()->mousePressAndHoldInterval());
+  connect(&longPress_, &QTimer::timeout, this, [this] {
+    if (!form_.Machine().HandHeld) viewMenu_->popup(longPressAt_);
+  });
+  qApp->installEventFilter(this);
   // A right click on a button or a radio button opens the menu, but Qt gives
   // the press the keyboard focus first: it goes back where it was.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
@@ -47,7 +64,42 @@ ClassroomView::ClassroomView(TForm1& form) : QObject(&form), form_(form) {
   });
 }
 
+void ClassroomView::WatchLongPress(QObject* watched, QEvent* event) {
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  if (event->type() != QEvent::MouseButtonPress) {
+    const int moved = (mouse->globalPosition().toPoint() - longPressAt_).manhattanLength();
+    if (event->type() != QEvent::MouseMove || moved >= QApplication::startDragDistance()) longPress_.stop();
+    return;
+  }
+  auto* widget = qobject_cast<QWidget*>(watched);
+  // A press goes on from the widget under it to each parent that leaves it:
+  // the client's widgets decide, and those round the client leave it be.
+  QWidget* client = form_.ClientArea();
+  if (widget == nullptr || (widget != client && !client->isAncestorOf(widget))) return;
+  longPress_.stop();
+  if (mouse->button() != Qt::LeftButton || mouse->device() == nullptr ||
+      mouse->device()->type() != QInputDevice::DeviceType::TouchScreen) {
+    return;
+  }
+  // A control a click focuses works the press itself; a line or the ball a
+  // finger takes is held, not a menu.
+  if (widget->focusPolicy() & Qt::ClickFocus) return;
+  const QPointF at = form_.Layout().LayoutPoint(widget->mapTo(client, mouse->position().toPoint()));
+  const double row = at.y() - form_.LayoutRect(form_.AnimationArea()).top();
+  if (!form_.TheSession().InfoShown() && row >= 0 && row < FrameHeight &&
+      form_.TheSession().GripAt(at.x(), row, true, FingerReach(Zoom())) != Grip::None) {
+    return;
+  }
+  longPressAt_ = mouse->globalPosition().toPoint();
+  longPress_.start();
+}
+
 bool ClassroomView::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease) {
+    if (type == QEvent::MouseButtonPress || longPress_.isActive()) WatchLongPress(watched, event);
+    return false;
+  }
   if (watched != &form_) return false;
   switch (event->type()) {
     case QEvent::ContextMenu: {

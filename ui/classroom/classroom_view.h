@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -127,7 +128,8 @@ class ClassroomView final : public QObject {
   void CycleRateChanged(long rate);
 
  protected:
-  // The form's context menu, its resizes (for the fit) and its window state.
+  // The form's context menu, its resizes (for the fit) and its window state;
+  // a finger's long press on the window, which opens the menu too.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -156,6 +158,9 @@ class ClassroomView final : public QObject {
   void CreateMenu();
   void ShowAbout();
   void ShowGuide();
+  // The menu under one of its buttons.
+  void OpenMenuBelow(const QWidget& button);
+  void SingleStep();
   // The pictures and the measurements (classroom_pictures.cpp).
   void AskWhereToSave(bool forPrinting);
   PrintExtras PrintExtrasNow() const;
@@ -196,9 +201,16 @@ class ClassroomView final : public QObject {
   QMenu* languageMenu_ = nullptr;
   std::function<void(Language)> chooseLanguage_;
   QAction* labAction_ = nullptr;
+  QAction* stepAction_ = nullptr;
+  QMenu* tempoMenu_ = nullptr;
   LabPanel* lab_ = nullptr;
   FocusOutline* outline_ = nullptr;
   QPointer<QuickGuide> guide_;
+  // A finger held still on the window where it takes nothing: the menu opens
+  // at the long press's time, where the finger is.
+  void WatchLongPress(QObject* watched, QEvent* event);
+  QTimer longPress_;
+  QPoint longPressAt_;  // global
 };
 
 }  // namespace korvando

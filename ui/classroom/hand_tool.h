@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Hands on the animation: pendulum 1 dragged with the mouse or a finger, and
 // the marker lines dragged sideways; on a touch screen every finger by its
-// own touch point, each keeping the grip it took (front/hands.h). A click is not a grab: the ball is taken once the pointer
+// own touch point, each keeping the grip it took (front/hands.h). A finger
+// reaches a finger's target round each line and the ball, also beside the
+// animation where the right line stands. A click is not a grab: the ball is taken once the pointer
 // has moved the platform's drag distance, or after a press held for the
 // platform's drag time, and never through a marker panel that lies over it. A marker line moves through its slider, so the window's
 // own handlers place it and its shutter exactly as the slider does.
@@ -41,9 +43,9 @@ class HandTool final : public QObject {
   // A point of the animation area or a marker panel in 1 : 1 window columns
   // and frame rows.
   QPointF LayoutPoint(QWidget* widget, const QPoint& at) const;
-  // What a press at `point` on `widget` would take.
-  Grip GripAt(QWidget* widget, const QPointF& point) const;
-  void Press(int pointer, QWidget* widget, const QPointF& point, const QPoint& global);
+  // What a press at `point` on `widget` would take, by a finger or not.
+  Grip GripAt(QWidget* widget, const QPointF& point, bool finger = false) const;
+  void Press(int pointer, QWidget* widget, const QPointF& point, const QPoint& global, bool finger);
   // Takes pendulum 1 at `point` (a press on it became a grab).
   void TakeBall(const QPointF& point);
   // `pointer` moved to `point` (`global` on the screen) with its press held.
@@ -65,6 +67,7 @@ class HandTool final : public QObject {
   QPointF pressPoint_;
   QPoint pressGlobal_;
   QTimer holdTimer_;
+  bool pressedOnGround_ = false;  // the last press was on the client itself
 };
 
 }  // namespace korvando

@@ -93,6 +93,12 @@ QString QuickGuide::Html(TForm1& f, const QMenu& menu) {
   html += Table(text(GuideMenuHeading), menuRows);
   html += Table(text(GuideKeysHeading), keys);
   html += Table(text(GuideMouseHeading), mouse);
+  QString lab;
+  for (const GuideLabRow& row : GuideLabRows()) {
+    lab += Row(QCoreApplication::translate("korvando::LabPanel", row.what),
+               QCoreApplication::translate("korvando::LabPanel", row.does));
+  }
+  html += Table(text(GuideLabHeading), lab);
   return html;
 }
 

@@ -127,12 +127,12 @@ void PlotBox::PaintFor(QPainter& painter, double scale, const QColor& paper, con
   painter.restore();
 }
 
-// The numbers at a smaller size than the panel's, each beside its tick and
-// kept inside the box, in the painter's pen.
+// The numbers at the readouts' size, to be read from the back of a room,
+// each beside its tick and kept inside the box, in the painter's pen.
 void PlotBox::PaintNumbers(QPainter& painter, const QRect& field, double zoom, double dpr, const Drawing& drawing) const {
   const int width = Times(Size.width(), zoom);
-  painter.setFont(WindowFont(std::max(1, Times(11, zoom)), false));
-  const int line = Times(13, zoom);
+  painter.setFont(WindowFont(std::max(1, Times(WindowFontSize, zoom)), false));
+  const int line = Times(14, zoom);
   QLocale locale = NumberLocale();
   locale.setNumberOptions(QLocale::OmitGroupSeparator);
   for (const PlotTick& x : drawing.values) {
@@ -257,9 +257,7 @@ void LabPanel::CreateControls() {
   TempoBox->setPalette(QApplication::style()->standardPalette());
   TempoLabel->setBuddy(TempoBox);  // a screen reader names the box by its label
   for (const long rate : Tempos) {
-    TempoBox->addItem(rate == 0 ? tr("Maschinentempo")
-                                : tr("×%1").arg(NumberLocale().toString(rate / static_cast<double>(MenuCycleRate))),
-                      static_cast<qlonglong>(rate));
+    TempoBox->addItem(TempoName(rate), static_cast<qlonglong>(rate));
     TempoBox->setItemData(TempoBox->count() - 1, TempoMeaning(rate), Qt::ToolTipRole);
   }
 
@@ -348,8 +346,13 @@ void LabPanel::Refresh() {
 
 // While paused: the chosen step; while running it pauses first, as "Stopp"
 // does, so "Weiter" shows.
-void LabPanel::SingleStep() {
-  session_.SingleStep(StepSizes[std::max(0, StepSizeBox->currentIndex())], form_.Pacer().CyclesPerFrame());
+void LabPanel::SingleStep() { session_.SingleStep(ChosenStepSize(), form_.Pacer().CyclesPerFrame()); }
+
+StepSize LabPanel::ChosenStepSize() const { return StepSizes[std::max(0, StepSizeBox->currentIndex())]; }
+
+QString LabPanel::TempoName(long cycleRate) {
+  return cycleRate == 0 ? tr("Maschinentempo")
+                        : tr("×%1").arg(NumberLocale().toString(cycleRate / static_cast<double>(MenuCycleRate)));
 }
 
 LabPanel::Diagram LabPanel::DiagramShown() const {

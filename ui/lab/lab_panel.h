@@ -135,8 +135,12 @@ class LabPanel final : public QFrame {
   // shows, and shown on its slider; the ideal ends shown on their box.
   void TakeDamping();
 
-  // The tempo choices' cycle rates, 0 for the machine's own tempo.
+  // The tempo choices' cycle rates, 0 for the machine's own tempo, and
+  // each one's name ("×0,25"), in the box and in the menu alike.
   static constexpr long Tempos[] = {0, 200, 500, 1000, 2000, 4000};
+  static QString TempoName(long cycleRate);
+  // How far "Einzelschritt" goes, as the box has it.
+  korvando::StepSize ChosenStepSize() const;
 
   // The two pages: the measurements, and the resonances (each with a button
   // to the other).

@@ -3,6 +3,7 @@
 // the chain at exactly its ω), the wave speeds, the energy, the computed and
 // the measured resonance curve, and the mode bars.
 #include <QDoubleSpinBox>
+#include <QInputDevice>
 #include <QListWidget>
 #include <QPainter>
 #include <QProgressBar>
@@ -15,6 +16,7 @@
 
 #include "display/frame.h"
 #include "display/lab_charts.h"
+#include "front/hands.h"
 #include "sim/chain_response.h"
 #include "sim/lab_physics.h"
 #include "ui/lab/lab_panel.h"
@@ -69,6 +71,13 @@ void LabPanel::CreateResonancePage() {
   ModeList = Placed(new QListWidget(page), "ModeList");
   ModeList->setWordWrap(true);
   ModeList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // With a touch screen each row is a finger's target high, so that a finger
+  // takes the harmonic it lands on and not its neighbour.
+  const QList<const QInputDevice*> devices = QInputDevice::devices();
+  if (std::any_of(devices.begin(), devices.end(),
+                  [](const QInputDevice* d) { return d->type() == QInputDevice::DeviceType::TouchScreen; })) {
+    ModeList->setStyleSheet(QStringLiteral("QListWidget::item { min-height: %1px; }").arg(FingerTarget));
+  }
   OmegaLabel = MakeLabel(page, "OmegaLabel");
   OmegaBox = Placed(new QDoubleSpinBox(page), "OmegaBox");
   OmegaBox->setDecimals(3);

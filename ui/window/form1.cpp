@@ -126,6 +126,10 @@ void TForm1::CreateControls() {
   Place(Image2, c("Image2"));
   Label7 = MakeLabel(Panel7, c("Label7"));
   Button8 = MakeButton(Panel7, c("Button8"));
+
+  MenuButton = MakeButton(Panel5, MenuButtons[0]);
+  InfoMenuButton = MakeButton(Panel7, MenuButtons[1]);
+  for (QPushButton* b : MenuOpeners()) b->setFocusPolicy(Qt::NoFocus);
 }
 
 // --- Zoom --------------------------------------------------------------------

@@ -6,6 +6,7 @@
 // the session holds whenever it changes.
 #pragma once
 
+#include <array>
 #include <QFrame>
 #include <QWidget>
 
@@ -69,6 +70,7 @@ class TForm1 final : public QWidget, public RunLoopHost {
   PaintBox* AnimationArea() const { return PaintBox1; }
   MarkerPanel* LeftMarkerPanel() const { return Panel1; }
   MarkerPanel* RightMarkerPanel() const { return Panel2; }
+  std::array<QPushButton*, 2> MenuOpeners() const { return {MenuButton, InfoMenuButton}; }
 
   // The whole client area at `zoom` (on top of the screen's own pixel ratio):
   // every control's place and size, the fonts, the panel edges, the marker
@@ -171,6 +173,11 @@ class TForm1 final : public QWidget, public RunLoopHost {
   QLabel* Image2 = nullptr;              // the info picture
   QLabel* Label7 = nullptr;              // the credit line
   QPushButton* Button8 = nullptr;        // "Simulation"
+
+  // The buttons that open the classroom view's menu, in the working window
+  // and on the info page; no Tab stops.
+  QPushButton* MenuButton = nullptr;
+  QPushButton* InfoMenuButton = nullptr;
 
   // Window handlers.
   void FormCreate();

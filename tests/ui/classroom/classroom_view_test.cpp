@@ -194,7 +194,7 @@ TEST_F(FormTest, ViewMenuIsGermanAndDoesNotHoldTheRun) {
     for (QAction* a : menu->actions())
       if (!a->isSeparator()) texts << a->text();
     EXPECT_EQ(texts, QStringList({"Vergrößern", "Verkleinern", "Originalgröße", "An Fenster anpassen", "Vollbild",
-                                  "Laboransicht", "Gleichmäßige Geschwindigkeit", "Bild kopieren", "Bild speichern …", "Bild für den Druck speichern …",
+                                  "Laboransicht", "Gleichmäßige Geschwindigkeit", "Tempo", "Einzelschritt", "Bild kopieren", "Bild speichern …", "Bild für den Druck speichern …",
                                   "Druckbild mit Bildunterschrift", "Druckbild mit den Diagrammen", "Messwerte kopieren", "Messwerte speichern …", "Versuche", "Versuch öffnen …", "Versuch speichern …", "Link kopieren", "Kurzanleitung", "Über Korvando", "Sprache"}));
     menu->close();
   };

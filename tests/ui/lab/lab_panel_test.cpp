@@ -132,7 +132,7 @@ TEST_F(LabView, ReadoutsShowTheStepsParametersAndTheChainsPhysics) {
   EXPECT_EQ(panel.AmplitudeReading->text(), QStringLiteral("Amplitude A = 0,8 Anzeigeeinheiten"));
   EXPECT_EQ(panel.CouplingReading->text(), QStringLiteral("Kopplung k = 600 1/Zeiteinheit²"));
   EXPECT_EQ(panel.TimeStepReading->text(), QStringLiteral("Zeitschritt Δt = 0,0005 Zeiteinheiten"));
-  EXPECT_EQ(panel.TimeReading->text(), QStringLiteral("Zeit t = 0,000 Zeiteinheiten"));
+  EXPECT_EQ(panel.TimeReading->text(), QStringLiteral("Zeit t = 0,000 Zeiteinheiten (Maschinentempo)"));
   EXPECT_EQ(panel.PeriodReading->text(), QStringLiteral("Periode T = 0,593 Zeiteinheiten"));
   EXPECT_EQ(panel.SpeedReading->text(), QStringLiteral("Wellengeschwindigkeit c = 24,5 Pendelabstände je Zeiteinheit"));
   EXPECT_EQ(panel.WavelengthReading->text(), QStringLiteral("Wellenlänge λ = 14,4 Pendelabstände"));

@@ -114,7 +114,7 @@ TEST_P(LanguageTest, EveryCaptionFitsItsBox) {
     EXPECT_TRUE(misfit.isEmpty()) << w->objectName().toStdString() << " \"" << CaptionOf(w).toStdString()
                                   << "\": " << misfit.toStdString();
   }
-  EXPECT_EQ(captions, 24);  // 8 labels, 11 push buttons, 5 radio buttons
+  EXPECT_EQ(captions, 26);  // 8 labels, 13 push buttons (two of them "Menü"), 5 radio buttons
 }
 
 // The lab view's captions and readouts, in the states whose texts are the
