@@ -124,4 +124,9 @@ void WaveMachine::CommandEnde() {
   NotifyStateChanged();
 }
 
+void WaveMachine::CommandClose() {
+  Closing = true;
+  CommandEnde();
+}
+
 }  // namespace korvando

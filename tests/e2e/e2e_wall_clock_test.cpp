@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
 #include <cmath>
 #include <csignal>
 #include <string>
@@ -128,5 +129,102 @@ INSTANTIATE_TEST_SUITE_P(
                                 "ctrl+plus ctrl+plus ctrl+minus F11 ctrl+f ctrl+l ctrl+0 ctrl+plus", 400, false,
                                 "1.25"}),
     [](const ::testing::TestParamInfo<FloodCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// An experiment file of the lab view at `zoom` with the time step `speed`
+// (in 100 000ths), for the program to open at its start.
+QString LabExperiment(const QTemporaryDir& dir, int speed, double zoom) {
+  const QString path = dir.filePath(QStringLiteral("labor.korvando"));
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QStringLiteral(R"({"format": "korvando-experiment", "version": 1, "frequency": 106, "amplitude": 8,
+             "coupling": 600, "speed": %1, "leftMarker": 8, "rightMarker": 1008, "boundary": "running wave",
+             "shutters": false, "damping": 0, "cycleRate": 0, "lab": true, "zoom": %2})")
+                 .arg(speed)
+                 .arg(zoom)
+                 .toUtf8());
+  return path;
+}
+
+// The lab panel's controls, in window coordinates at 1 : 1 (the panel
+// stands at 1018, 8).
+constexpr Point StepButton{1018 + 8 + 65, 8 + 306 + 12};
+constexpr Point ResonancePageButton{1018 + 196 + 48, 8 + 4 + 11};
+constexpr Point FirstMode{1018 + 8 + 100, 8 + 30 + 10};
+
+void SendEnd(XSession& x, bool bySignal) {
+  if (bySignal) {
+    x.Signal(SIGTERM);
+  } else {
+    x.Run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), x.WindowId()});
+  }
+}
+
+}  // namespace
+
+// Single steps of a whole unit of time at the smallest time step (33 333
+// cycles each), asked for by Space at machine speed on "Einzelschritt": a
+// signal or a close request behind them ends the program within half a
+// second, though the keys still on their way press "Einzelschritt" again
+// after it.
+class StepBurst : public ClassroomView, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StepBurst, EndsWithinHalfASecondOfTheRequestBehindIt) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(x.StartProgram({LabExperiment(dir, 3, 1.0)}));
+  x.Click(Simulation.x, Simulation.y);
+  ASSERT_TRUE(AreaAtZoom(1.0));
+  // Clicked, "Einzelschritt" has the focus; the step size after it in the
+  // Tab order is set to its last entry, "1 Zeiteinheit".
+  x.Click(StepButton.x, StepButton.y);
+  x.Key(QStringLiteral("Tab"));
+  x.Key(QStringLiteral("End"));
+  x.Key(QStringLiteral("shift+Tab"));
+  x.Key(QStringLiteral("space"));
+  x.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0"),
+                                    QStringLiteral("--repeat"), QStringLiteral("20"), QStringLiteral("space")});
+  QElapsedTimer t;
+  t.start();
+  SendEnd(x, GetParam());
+  const auto code = x.WaitForExit(500);
+  ASSERT_TRUE(code.has_value()) << "still running after " << t.elapsed() << " ms";
+  EXPECT_EQ(*code, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, StepBurst, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "Sigterm" : "CloseRequest");
+                         });
+
+// 3000 rounds of Down, Return, Up, Return in the list of eigenfrequencies
+// at zoom 2, each Return a choice of the drive's ω: a signal or a close
+// request behind them ends the program within half a second.
+class ModeListFlood : public LargeScreen, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ModeListFlood, EndsWithinHalfASecondOfTheRequestBehindIt) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(x.StartProgram({LabExperiment(dir, 50, 2.0)}));
+  x.Click(Simulation.x * 2, Simulation.y * 2);
+  ASSERT_TRUE(AreaAtZoom(2.0));
+  x.Click(ResonancePageButton.x * 2, ResonancePageButton.y * 2);
+  x.Click(FirstMode.x * 2, FirstMode.y * 2);
+  x.Run(QStringLiteral("xdotool"),
+        {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0"), QStringLiteral("--repeat"),
+         QStringLiteral("3000"), QStringLiteral("Down"), QStringLiteral("Return"), QStringLiteral("Up"),
+         QStringLiteral("Return")},
+        60000);
+  QElapsedTimer t;
+  t.start();
+  SendEnd(x, GetParam());
+  const auto code = x.WaitForExit(500);
+  ASSERT_TRUE(code.has_value()) << "still running after " << t.elapsed() << " ms";
+  EXPECT_EQ(*code, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, ModeListFlood, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "Sigterm" : "CloseRequest");
+                         });
 
 }  // namespace korvando::e2e

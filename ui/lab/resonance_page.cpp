@@ -9,8 +9,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "display/frame.h"
 #include "display/lab_charts.h"
@@ -73,6 +75,11 @@ void LabPanel::CreateResonancePage() {
   OmegaBox->setDecimals(3);
   OmegaBox->setSingleStep(0.001);
   OmegaBox->setLocale(NumberLocale());
+  // Any number can be typed whole, so one beyond the chain's frequencies is
+  // refused with its limits, not turned into another number keystroke by
+  // keystroke.
+  OmegaBox->setRange(0, 999999.999);
+  OmegaBox->setKeyboardTracking(false);
   OmegaLabel->setBuddy(OmegaBox);
   SliderOmegaButton = MakeButton(page, "SliderOmegaButton");
   WaveSpeedsReading = MakeReading(page, "WaveSpeedsReading");
@@ -115,7 +122,8 @@ void LabPanel::StopMeasuring() {
   CancelMeasureButton->setEnabled(false);
 }
 
-// About 5 ms of cycles every 10 ms: the window's own run goes on.
+// About 5 ms of cycles every 10 ms: the window's own run goes on. One
+// stopped because the setting changed leaves its bar at 0.
 void LabPanel::MeasureSlice() {
   if (!session_.Measuring()) return;
   const bool more = session_.MeasureSlice(4000);
@@ -136,6 +144,48 @@ void LabPanel::ShowResonances(bool shown) {
 void LabPanel::ChooseOmega(double omega) {
   session_.ChooseOmega(omega);
   Refresh();
+}
+
+// As the zoom keys are: a flood of Return in the list keeps nobody waiting.
+void LabPanel::ChooseListedOmega(double omega) {
+  session_.ChooseOmega(omega);
+  if (listPassGoingOn_) {
+    listRefreshOwed_ = true;
+    return;
+  }
+  Refresh();
+  listPassGoingOn_ = true;
+  // Its end comes after every key the window system has handed over with this one.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        listPassGoingOn_ = false;
+        if (std::exchange(listRefreshOwed_, false)) Refresh();
+      },
+      Qt::QueuedConnection);
+}
+
+void LabPanel::TakeTypedOmega() {
+  if (!std::exchange(omegaEdited_, false)) return;
+  if (session_.ChooseTypedOmega(OmegaBox->value())) {
+    OmegaBox->setToolTip(QString());
+    OmegaBox->setAccessibleDescription(QString());
+    Refresh();
+    return;
+  }
+  // Refused: the drive stays, the field says why and shows the drive again.
+  const QString why = lab::Written(session_.OmegaRefusal());
+  OmegaBox->setToolTip(why);
+  OmegaBox->setAccessibleDescription(why);
+  QToolTip::showText(OmegaBox->mapToGlobal(QPoint(0, OmegaBox->height())), why, OmegaBox);
+  ShowOmega();
+}
+
+// The drive's ω in the field, as the readout has it; no edit of the user's.
+void LabPanel::ShowOmega() {
+  const QSignalBlocker quiet(OmegaBox);
+  OmegaBox->setValue(session_.LastResonances().omega);
+  omegaEdited_ = false;
 }
 
 // The list of eigenfrequencies, made anew when the boundary or the coupling
@@ -165,12 +215,9 @@ void LabPanel::RefreshResonances() {
   const bool measuring = session_.Measuring();
   const ResonanceView& v = session_.Resonances();
   if (measuring && !session_.Measuring()) StopMeasuring();
+  MeasureProgress->setValue(qRound(session_.MeasureProgress() * 100));
   ShowModeList();
-  if (!OmegaBox->hasFocus()) {
-    const QSignalBlocker quiet(OmegaBox);
-    OmegaBox->setRange(0.001, v.top);
-    OmegaBox->setValue(v.omega);
-  }
+  if (!OmegaBox->hasFocus()) ShowOmega();
   SliderOmegaButton->setEnabled(m.LabOmega > 0);
 
   // Readings of one name in a row are the lines of one label.
