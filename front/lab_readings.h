@@ -342,8 +342,8 @@ inline StopwatchWords StopwatchWordsOf(bool running) {
 // Why a measurement of the resonance curve was stopped: the setting it was
 // for (`was`) is no longer the chain's (`now`); the first difference named.
 inline LabReading MeasurementStoppedWords(const CurveFor& was, const CurveFor& now) {
-  const char* why = QT_TRANSLATE_NOOP("korvando::LabPanel",
-                                      "Messung abgebrochen: die rechte Markierungslinie wurde verschoben.");
+  const char* why =
+      QT_TRANSLATE_NOOP("korvando::LabPanel", "Messung abgebrochen: die rechte Markierungslinie wurde verschoben.");
   if (was.setting.boundary != now.setting.boundary) {
     why = QT_TRANSLATE_NOOP("korvando::LabPanel", "Messung abgebrochen: die Randbedingung wurde geändert.");
   } else if (was.setting.coupling != now.setting.coupling) {
@@ -357,11 +357,13 @@ inline LabReading MeasurementStoppedWords(const CurveFor& was, const CurveFor& n
 // A value typed into the field of the drive's exact ω that it refuses: the
 // limits at coupling `coupling`.
 inline LabReading ExactOmegaRefusal(int coupling) {
-  return {"OmegaBox",
-          QT_TRANSLATE_NOOP("korvando::LabPanel",
-                            "Nicht übernommen: ω liegt zwischen %1 und %2, der höchsten Frequenz der Kette bei k = %3."),
-          {{ExactOmegaBottom, 3}, {ExactOmegaTop(coupling), 3}, {static_cast<double>(coupling), 0,
-                                                                 ReadingNumber::Form::Whole}}};
+  return {
+      "OmegaBox",
+      QT_TRANSLATE_NOOP("korvando::LabPanel",
+                        "Nicht übernommen: ω liegt zwischen %1 und %2, der höchsten Frequenz der Kette bei k = %3."),
+      {{ExactOmegaBottom, 3},
+       {ExactOmegaTop(coupling), 3},
+       {static_cast<double>(coupling), 0, ReadingNumber::Form::Whole}}};
 }
 
 // What the measurement of the resonance curve says beside its progress: the

@@ -53,19 +53,19 @@ struct Experiment {
 struct ExperimentError {
   enum class Kind {
     None,
-    NotAnObject,     // not JSON, or JSON but not an object
-    NotAnExperiment, // "format" missing or not ours
-    UnknownVersion,  // a whole number, not ours: `found` holds it as written
-    Missing,         // `key` is not there
-    NotWhole,        // `key` is not a whole number
-    OutOfRange,      // `key` lies outside minimum..maximum
-    NotAFlag,        // `key` is not true or false
+    NotAnObject,      // not JSON, or JSON but not an object
+    NotAnExperiment,  // "format" missing or not ours
+    UnknownVersion,   // a whole number, not ours: `found` holds it as written
+    Missing,          // `key` is not there
+    NotWhole,         // `key` is not a whole number
+    OutOfRange,       // `key` lies outside minimum..maximum
+    NotAFlag,         // `key` is not true or false
     NotANumber,
     NotAText,
     UnknownBoundary,
-    BadCycleRate,    // neither 0 nor within minimum..maximum
-    TooLarge,        // `key` is a number no double holds: `found` holds it as written
-    HoldsNul,        // a NUL character somewhere in it
+    BadCycleRate,  // neither 0 nor within minimum..maximum
+    TooLarge,      // `key` is a number no double holds: `found` holds it as written
+    HoldsNul,      // a NUL character somewhere in it
   };
   Kind kind = Kind::None;
   bool link = false;  // the fault is a link's, not a file's

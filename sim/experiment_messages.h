@@ -61,9 +61,10 @@ inline ExperimentMessageText ExperimentErrorText(const ExperimentError& error) {
       return {QT_TRANSLATE_NOOP("ExperimentFile", "Die Datei ist kein Versuch: kein gültiges JSON-Objekt."), {}};
     case Kind::NotAnExperiment:
       if (error.link) {
-        return {QT_TRANSLATE_NOOP("ExperimentFile",
-                                  "Der Link enthält keinen Korvando-Versuch (der Wert „format“ fehlt oder ist falsch)."),
-                {}};
+        return {
+            QT_TRANSLATE_NOOP("ExperimentFile",
+                              "Der Link enthält keinen Korvando-Versuch (der Wert „format“ fehlt oder ist falsch)."),
+            {}};
       }
       return {QT_TRANSLATE_NOOP("ExperimentFile",
                                 "Die Datei ist kein Korvando-Versuch (der Wert „format“ fehlt oder ist falsch)."),

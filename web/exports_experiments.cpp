@@ -116,7 +116,8 @@ EMSCRIPTEN_KEEPALIVE const char* kv_experiment(int asLink) {
 EMSCRIPTEN_KEEPALIVE const char* kv_apply_experiment(int asLink, const char* text, int length) {
   static std::string json;
   korvando::ExperimentError error;
-  const auto e = korvando::Read(asLink != 0, std::string_view(text, static_cast<std::size_t>(std::max(0, length))), error);
+  const auto e =
+      korvando::Read(asLink != 0, std::string_view(text, static_cast<std::size_t>(std::max(0, length))), error);
   if (!e) return korvando::Handed(json, korvando::Refused(error).dump());
   korvando::Session& s = ThePage().session;
   s.ApplyExperiment(*e);

@@ -27,9 +27,7 @@ QString ExperimentMessage(const ExperimentError& error) {
   return message;
 }
 
-QString ShortenedName(const QString& name) {
-  return QString::fromStdString(ShortenedForMessage(name.toStdString()));
-}
+QString ShortenedName(const QString& name) { return QString::fromStdString(ShortenedForMessage(name.toStdString())); }
 
 std::optional<Experiment> ReadExperiment(const QString& path, QString& error) {
   // Only a regular file is opened: a pipe would hold the program, a device

@@ -262,9 +262,9 @@ class LabPanel final : public QFrame {
   QTimer refresh_;
   QString modesFor_;  // the boundary and coupling the mode list was made for
   QTimer measureSlices_;
-  bool omegaEdited_ = false;       // the field's value typed or stepped since it was shown
-  bool listPassGoingOn_ = false;   // a choice of this event pass from the list has been shown
-  bool listRefreshOwed_ = false;   // and another came after it
+  bool omegaEdited_ = false;      // the field's value typed or stepped since it was shown
+  bool listPassGoingOn_ = false;  // a choice of this event pass from the list has been shown
+  bool listRefreshOwed_ = false;  // and another came after it
 };
 
 }  // namespace korvando
