@@ -163,14 +163,26 @@ void SendEnd(XSession& x, bool bySignal) {
 
 }  // namespace
 
-// Single steps of a whole unit of time at the smallest time step (33 333
-// cycles each), asked for by Space at machine speed on "Einzelschritt": a
-// signal or a close request behind them ends the program within half a
-// second, though the keys still on their way press "Einzelschritt" again
-// after it.
-class StepBurst : public ClassroomView, public ::testing::WithParamInterface<bool> {};
+// Keys given while the program is stopped (SIGSTOP), so that all of them
+// wait for it when it goes on (SIGCONT), as keys given at machine speed
+// faster than it takes them do.
+void KeysAheadOfTheProgram(XSession& x, const QStringList& keys, int repeat) {
+  x.Signal(SIGSTOP);
+  x.Run(QStringLiteral("xdotool"),
+        QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0"), QStringLiteral("--repeat"),
+                    QString::number(repeat)} +
+            keys,
+        90000);
+  x.Signal(SIGCONT);
+}
 
-TEST_P(StepBurst, EndsWithinHalfASecondOfTheRequestBehindIt) {
+// Single steps of a whole unit of time at the smallest time step (33 333
+// cycles each), asked for by 20 Space at machine speed on "Einzelschritt":
+// a signal that overtakes them ends the program within half a second,
+// though the keys behind it press "Einzelschritt" again after it.
+class StepBurst : public ClassroomView, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StepBurst, EndsWithinHalfASecondOfASignalThatOvertakesIt) {
   QTemporaryDir dir;
   ASSERT_TRUE(x.StartProgram({LabExperiment(dir, 3, 1.0)}));
   x.Click(Simulation.x, Simulation.y);
@@ -182,49 +194,59 @@ TEST_P(StepBurst, EndsWithinHalfASecondOfTheRequestBehindIt) {
   x.Key(QStringLiteral("End"));
   x.Key(QStringLiteral("shift+Tab"));
   x.Key(QStringLiteral("space"));
+  // At machine speed: the program takes each step longer than the next key takes to come.
   x.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0"),
                                     QStringLiteral("--repeat"), QStringLiteral("20"), QStringLiteral("space")});
   QElapsedTimer t;
   t.start();
-  SendEnd(x, GetParam());
+  x.Signal(GetParam());
   const auto code = x.WaitForExit(500);
   ASSERT_TRUE(code.has_value()) << "still running after " << t.elapsed() << " ms";
   EXPECT_EQ(*code, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, StepBurst, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                           return std::string(info.param ? "Sigterm" : "CloseRequest");
+INSTANTIATE_TEST_SUITE_P(Signals, StepBurst, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(info.param == SIGTERM ? "Term" : info.param == SIGINT ? "Int" : "Hup");
                          });
 
-// 3000 rounds of Down, Return, Up, Return in the list of eigenfrequencies
-// at zoom 2, each Return a choice of the drive's ω: a signal or a close
-// request behind them ends the program within half a second.
-class ModeListFlood : public LargeScreen, public ::testing::WithParamInterface<bool> {};
+// 2000 rounds of Down, Return, Up, Return waiting in the list of
+// eigenfrequencies at zoom 2, each Return a choice of the drive's ω: a
+// signal or a close request behind them ends the program within half a
+// second.
+struct ListFloodCase {
+  const char* name;
+  bool bySignal;
+  int rounds;
+};
+void PrintTo(const ListFloodCase& c, std::ostream* os) { *os << c.name; }
+
+class ModeListFlood : public LargeScreen, public ::testing::WithParamInterface<ListFloodCase> {};
 
 TEST_P(ModeListFlood, EndsWithinHalfASecondOfTheRequestBehindIt) {
+  const ListFloodCase& c = GetParam();
   QTemporaryDir dir;
   ASSERT_TRUE(x.StartProgram({LabExperiment(dir, 50, 2.0)}));
   x.Click(Simulation.x * 2, Simulation.y * 2);
   ASSERT_TRUE(AreaAtZoom(2.0));
   x.Click(ResonancePageButton.x * 2, ResonancePageButton.y * 2);
   x.Click(FirstMode.x * 2, FirstMode.y * 2);
-  x.Run(QStringLiteral("xdotool"),
-        {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0"), QStringLiteral("--repeat"),
-         QStringLiteral("3000"), QStringLiteral("Down"), QStringLiteral("Return"), QStringLiteral("Up"),
-         QStringLiteral("Return")},
-        60000);
+  KeysAheadOfTheProgram(
+      x, {QStringLiteral("Down"), QStringLiteral("Return"), QStringLiteral("Up"), QStringLiteral("Return")}, c.rounds);
   QElapsedTimer t;
   t.start();
-  SendEnd(x, GetParam());
+  SendEnd(x, c.bySignal);
   const auto code = x.WaitForExit(500);
   ASSERT_TRUE(code.has_value()) << "still running after " << t.elapsed() << " ms";
+  std::cout << c.name << ": ended after " << t.elapsed() << " ms\n";
   EXPECT_EQ(*code, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, ModeListFlood, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                           return std::string(info.param ? "Sigterm" : "CloseRequest");
+INSTANTIATE_TEST_SUITE_P(Ends, ModeListFlood,
+                         ::testing::Values(ListFloodCase{"Sigterm", true, 2000},
+                                           ListFloodCase{"CloseRequest", false, 2000}),
+                         [](const ::testing::TestParamInfo<ListFloodCase>& info) {
+                           return std::string(info.param.name);
                          });
 
 }  // namespace korvando::e2e

@@ -166,7 +166,8 @@ void LabPanel::ChooseListedOmega(double omega) {
 }
 
 void LabPanel::TakeTypedOmega() {
-  if (!std::exchange(omegaEdited_, false)) return;
+  // A window going away takes the focus from the field: that is no entry.
+  if (!std::exchange(omegaEdited_, false) || window()->isHidden()) return;
   if (session_.ChooseTypedOmega(OmegaBox->value())) {
     OmegaBox->setToolTip(QString());
     OmegaBox->setAccessibleDescription(QString());

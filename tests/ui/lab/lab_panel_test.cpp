@@ -432,6 +432,21 @@ TEST_F(LabView, TheOmegaFieldVisitedWithoutAnEditLeavesTheDriveAlone) {
   EXPECT_DOUBLE_EQ(panel.OmegaBox->value(), form->ScrollBar1->value() / 10.0);
 }
 
+// A value typed but not yet entered is no entry when the window goes away
+// (the program ends) and takes the focus with it.
+TEST_F(LabView, AValueLeftInTheOmegaFieldIsNotTakenWhenTheWindowGoes) {
+  LabPanel& panel = Panel();
+  panel.ShowResonances(true);
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  panel.OmegaBox->setFocus(Qt::TabFocusReason);
+  panel.OmegaBox->selectAll();
+  QTest::keyClicks(panel.OmegaBox, QStringLiteral("12,5"));
+  form->hide();
+  QApplication::processEvents();
+  EXPECT_EQ(Machine().LabOmega, 0.0);
+}
+
 // What is typed into the ω field drives only within 0.001 … the chain's top
 // frequency (48,989 at k = 600), to three decimals; anything else is refused
 // whole, said with the limits beside the field, and the field shows the
