@@ -361,6 +361,35 @@ inline StopwatchWords StopwatchWordsOf(bool running) {
   return {QT_TRANSLATE_NOOP("korvando::LabPanel", "Starten"), QT_TRANSLATE_NOOP("korvando::LabPanel", "Stoppuhr starten")};
 }
 
+// Why a measurement of the resonance curve was stopped: the setting it was
+// for (`was`) is no longer the chain's (`now`); the first difference named.
+inline LabReading MeasurementStoppedWords(const CurveFor& was, const CurveFor& now) {
+  const char* why =
+      QT_TRANSLATE_NOOP("korvando::LabPanel", "Messung abgebrochen: die rechte Markierungslinie wurde verschoben.");
+  if (was.setting.boundary != now.setting.boundary) {
+    why = QT_TRANSLATE_NOOP("korvando::LabPanel", "Messung abgebrochen: die Randbedingung wurde geändert.");
+  } else if (was.setting.coupling != now.setting.coupling) {
+    why = QT_TRANSLATE_NOOP("korvando::LabPanel", "Messung abgebrochen: die Kopplung wurde geändert.");
+  } else if (was.setting.gamma != now.setting.gamma) {
+    why = QT_TRANSLATE_NOOP("korvando::LabPanel", "Messung abgebrochen: die Dämpfung wurde geändert.");
+  } else if (was.setting.idealEnds != now.setting.idealEnds) {
+    why = QT_TRANSLATE_NOOP("korvando::LabPanel", "Messung abgebrochen: die idealen Enden wurden umgeschaltet.");
+  }
+  return {"MeasureProgress", why, {}};
+}
+
+// A value typed into the field of the drive's exact ω that it refuses: the
+// limits at coupling `coupling`.
+inline LabReading ExactOmegaRefusal(int coupling) {
+  return {
+      "OmegaBox",
+      QT_TRANSLATE_NOOP("korvando::LabPanel",
+                        "Nicht übernommen: ω liegt zwischen %1 und %2, der höchsten Frequenz der Kette bei k = %3."),
+      {{ExactOmegaBottom, 3},
+       {ExactOmegaTop(coupling), 3},
+       {static_cast<double>(coupling), 0, ReadingNumber::Form::Whole}}};
+}
+
 // What the measurement of the resonance curve says beside its progress: the
 // time of the chain still to compute while it runs, and how many of the
 // points measured had not settled (drawn hollow, left out of the table).

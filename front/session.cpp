@@ -63,7 +63,14 @@ void Session::SetPosition(SliderName slider, int position) {
       }
       break;
     case SliderName::Amplitude: controls_.amplitude = position; break;
-    case SliderName::Coupling: controls_.coupling = position; break;
+    case SliderName::Coupling:
+      controls_.coupling = position;
+      // The exact ω stays within the chain's frequencies, as its field shows it.
+      if (chosenOmega_ > ExactOmegaTop(position)) {
+        chosenOmega_ = ExactOmegaTop(position);
+        TakeLabSettings();
+      }
+      break;
     case SliderName::Speed: controls_.speed = position; break;
     case SliderName::LeftMarker:
       leftMarker_ = position;
@@ -226,6 +233,13 @@ void Session::ChooseOmega(double omega) {
   Notify();
 }
 
+bool Session::ChooseTypedOmega(double omega) {
+  omega = std::round(omega * 1000.0) / 1000.0;
+  if (!std::isfinite(omega) || !ExactOmegaValid(omega, controls_.coupling)) return false;
+  ChooseOmega(omega);
+  return true;
+}
+
 void Session::Stopwatch(StopwatchAction action) {
   switch (action) {
     case StopwatchAction::StartOrStop: machine_.StopwatchRunning = !machine_.StopwatchRunning; break;
@@ -290,11 +304,21 @@ std::string Session::TableOf(MeasurementTable table, const std::vector<std::stri
 
 const ResonanceView& Session::Resonances() {
   resonance_ = ResonanceViewOf(machine_, controls_, rightMarker_);
-  if (!measured_.empty() && measuredFor_ != resonance_.curveFor) {
-    measurement_.reset();
-    measured_.clear();
+  if ((measurement_ || !measured_.empty()) && measuredFor_ != resonance_.curveFor) {
+    StopForTheSetting(resonance_.curveFor);
   }
   return resonance_;
+}
+
+// Points measured for another setting are no longer this curve's: dropped,
+// the progress back at 0, and a measurement still running says why it ended.
+void Session::StopForTheSetting(const CurveFor& now) {
+  if (measurement_) stoppedWhy_ = MeasurementStoppedWords(measuredFor_, now);
+  const bool wasMeasuring = measurement_ != nullptr;
+  measurement_.reset();
+  measured_.clear();
+  progress_ = 0;
+  if (wasMeasuring) Notify();
 }
 
 void Session::StartMeasuring() {
@@ -304,6 +328,7 @@ void Session::StartMeasuring() {
                                                         machine_.IdealEnds);
   measured_.clear();
   progress_ = 0;
+  stoppedWhy_.reset();
   stillNeeded_ = measurement_->TimeStillNeeded();
   stillNeededAtMost_ = measurement_->TimeIsAtMost();
   Notify();
@@ -311,6 +336,11 @@ void Session::StartMeasuring() {
 
 bool Session::MeasureSlice(long cycles) {
   if (!measurement_) return false;
+  // The setting changed (on either page): this measurement is no longer its.
+  if (const CurveFor now = CurveForNow(controls_, machine_.ViscousDamping, machine_.IdealEnds, rightMarker_); now != measuredFor_) {
+    StopForTheSetting(now);
+    return false;
+  }
   const bool more = measurement_->Advance(cycles);
   measured_ = measurement_->Points();
   progress_ = measurement_->Progress();
@@ -334,11 +364,14 @@ bool Session::MeasureFor(std::chrono::microseconds budget) {
 }
 
 std::vector<LabReading> Session::MeasurementWords() const {
-  return korvando::MeasurementWords(Measuring(), stillNeeded_, stillNeededAtMost_, measured_);
+  std::vector<LabReading> words = korvando::MeasurementWords(Measuring(), stillNeeded_, stillNeededAtMost_, measured_);
+  if (stoppedWhy_) words.insert(words.begin(), *stoppedWhy_);
+  return words;
 }
 
 void Session::StopMeasuring() {
   if (!measurement_) return;
+  stoppedWhy_.reset();
   measurement_.reset();
   Notify();
 }

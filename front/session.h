@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,9 @@ class Session {
   // "Simulation" only hides the info page: the edition starts the run.
   void Press(Command command);
   bool Offers(Command command) const;
+  // The program closes (a close request, a signal): the run ends after this
+  // event pass, whatever else the pass presses.
+  void Close() { machine_.CommandClose(); }
   bool InfoShown() const { return infoShown_; }
 
   // The marker lines and shutters.
@@ -109,6 +113,12 @@ class Session {
   // slider decides again); the slider shows its nearest position.
   void ChooseOmega(double omega);
   double ChosenOmega() const { return chosenOmega_; }
+  // An ω typed into the lab's field, to its three decimals: taken if it lies
+  // within 0.001 … the chain's top frequency (ExactOmegaTop), else refused
+  // (false, nothing changed; OmegaRefusal says the limits). A weaker
+  // coupling takes a chosen ω above its top down to the top.
+  bool ChooseTypedOmega(double omega);
+  LabReading OmegaRefusal() const { return ExactOmegaRefusal(controls_.coupling); }
   void Stopwatch(StopwatchAction action);
   // The steady speed the session's experiments carry (0: the machine's own).
   long CycleRate() const { return cycleRate_; }
@@ -139,7 +149,8 @@ class Session {
   void StopMeasuring();
   bool Measuring() const { return measurement_ != nullptr; }
   double MeasureProgress() const { return progress_; }
-  // The time still to compute and the points that had not settled, in words.
+  // The time still to compute and the points that had not settled, in words;
+  // and why a measurement stopped when the setting it was for changed.
   std::vector<LabReading> MeasurementWords() const;
   const std::vector<CurvePoint>& Measured() const { return measured_; }
 
@@ -164,6 +175,7 @@ class Session {
   void PlaceMarker(SliderName slider);
   void TakeLabSettings();
   void FollowMarkers();
+  void StopForTheSetting(const CurveFor& now);
 
   WaveMachine machine_;
   FrameRenderer renderer_{machine_};
@@ -188,6 +200,7 @@ class Session {
   double progress_ = 0;
   double stillNeeded_ = 0;  // simulated time
   bool stillNeededAtMost_ = false;
+  std::optional<LabReading> stoppedWhy_;  // a measurement the setting's change stopped
   std::vector<std::function<void()>> listeners_;
 };
 

@@ -125,4 +125,9 @@ void WaveMachine::CommandEnde() {
   NotifyStateChanged();
 }
 
+void WaveMachine::CommandClose() {
+  Closing = true;
+  CommandEnde();
+}
+
 }  // namespace korvando

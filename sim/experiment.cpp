@@ -8,6 +8,8 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "sim/lab_physics.h"
+
 namespace korvando {
 
 namespace {
@@ -110,6 +112,57 @@ class Reader {
   ExperimentError& error_;
 };
 
+// What a parse into values loses, read from the document's events: the
+// version's number as written, and the top-level value a number too large
+// for a double stood in, with the number as written.
+class AsWritten final : public nlohmann::json_sax<Json> {
+ public:
+  std::string lastKey;    // the top-level key read last
+  std::string overflown;  // the number too large, as written; empty if none
+  std::string versionText;
+
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t& written) override {
+    if (depth_ == 1 && lastKey == "version") versionText = written;
+    return true;
+  }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return Enter(); }
+  bool key(string_t& name) override {
+    if (depth_ == 1) lastKey = name;
+    return true;
+  }
+  bool end_object() override { return Leave(); }
+  bool start_array(std::size_t) override { return Enter(); }
+  bool end_array() override { return Leave(); }
+  bool parse_error(std::size_t, const std::string& token, const nlohmann::detail::exception& e) override {
+    // 406: a number the parser read but no double holds.
+    if (e.id == 406 && depth_ == 1) overflown = token;
+    return false;
+  }
+
+ private:
+  bool Enter() {
+    ++depth_;
+    return true;
+  }
+  bool Leave() {
+    --depth_;
+    return true;
+  }
+  int depth_ = 0;
+};
+
+AsWritten ReadAsWritten(std::string_view document) {
+  AsWritten events;
+  Json::sax_parse(document.begin(), document.end(), &events);
+  return events;
+}
+
 }  // namespace
 
 namespace {
@@ -181,39 +234,70 @@ std::string ExperimentLinkFragment(const Experiment& e) {
   return std::string(ExperimentLinkKey) + ToBase64Url(ExperimentObject(e).dump());
 }
 
+namespace {
+
+// The document of the fragment's parameter "experiment=", in whatever place
+// among the fragment's parameters; none if the fragment has no such one.
+std::optional<std::string_view> LinkParameter(std::string_view fragment) {
+  while (true) {
+    const std::size_t end = fragment.find('&');
+    const std::string_view parameter = fragment.substr(0, end);
+    if (parameter.substr(0, std::strlen(ExperimentLinkKey)) == ExperimentLinkKey) {
+      return parameter.substr(std::strlen(ExperimentLinkKey));
+    }
+    if (end == std::string_view::npos) return std::nullopt;
+    fragment.remove_prefix(end + 1);
+  }
+}
+
+}  // namespace
+
 bool IsExperimentLink(std::string_view text) {
   const std::size_t hash = text.find('#');
-  if (hash == std::string_view::npos || text.substr(hash + 1, std::strlen(ExperimentLinkKey)) != ExperimentLinkKey) {
-    return false;
-  }
+  if (hash == std::string_view::npos || !LinkParameter(text.substr(hash + 1))) return false;
   // A fragment alone, or an address (a path with '#' in its name is a file).
   return hash == 0 || text.substr(0, hash).find("://") != std::string_view::npos;
 }
 
 std::optional<Experiment> ParseExperimentLink(std::string_view link, ExperimentError& error) {
   error = {};
-  std::string_view fragment = link.substr(link.find('#') == std::string_view::npos ? 0 : link.find('#') + 1);
-  if (fragment.substr(0, std::strlen(ExperimentLinkKey)) != ExperimentLinkKey) {
-    error.kind = ExperimentError::Kind::NotAnObject;
+  error.link = true;
+  if (link.find('\0') != std::string_view::npos) {
+    error.kind = ExperimentError::Kind::HoldsNul;
     return std::nullopt;
   }
-  fragment.remove_prefix(std::strlen(ExperimentLinkKey));
-  // Anything after the document (another parameter of the fragment) is not ours.
-  fragment = fragment.substr(0, fragment.find('&'));
-  const auto document = FromBase64Url(fragment);
+  const std::string_view fragment = link.substr(link.find('#') == std::string_view::npos ? 0 : link.find('#') + 1);
+  const auto parameter = LinkParameter(fragment);
+  const auto document = parameter ? FromBase64Url(*parameter) : std::nullopt;
   if (!document || static_cast<long>(document->size()) > ExperimentMaxBytes) {
     error.kind = ExperimentError::Kind::NotAnObject;
     return std::nullopt;
   }
-  return ParseExperiment(*document, error);
+  auto experiment = ParseExperiment(*document, error);
+  error.link = true;
+  return experiment;
 }
 
 std::optional<Experiment> ParseExperiment(std::string_view document, ExperimentError& error) {
   error = {};
+  // The JSON reader would take a NUL for the end and ignore what follows.
+  if (document.find('\0') != std::string_view::npos) {
+    error.kind = ExperimentError::Kind::HoldsNul;
+    return std::nullopt;
+  }
   // No exceptions: a document that does not parse is a discarded value.
   const Json json = Json::parse(document.begin(), document.end(), nullptr, false);
   if (json.is_discarded() || !json.is_object()) {
     error.kind = ExperimentError::Kind::NotAnObject;
+    if (json.is_discarded()) {
+      // A number no double holds is named with its value.
+      const AsWritten events = ReadAsWritten(document);
+      if (!events.overflown.empty()) {
+        error.kind = ExperimentError::Kind::TooLarge;
+        error.key = events.lastKey;
+        error.found = events.overflown;
+      }
+    }
     return std::nullopt;
   }
   const auto format = json.find("format");
@@ -235,7 +319,9 @@ std::optional<Experiment> ParseExperiment(std::string_view document, ExperimentE
   }
   if (version->get<double>() != ExperimentVersion) {
     error.kind = ExperimentError::Kind::UnknownVersion;
-    error.found = version->dump();
+    // As written: a double would show 1e23 as 9.999999999999999e+22.
+    const std::string written = version->is_number_float() ? ReadAsWritten(document).versionText : "";
+    error.found = written.empty() ? version->dump() : written;
     return std::nullopt;
   }
   Reader r(json, error);
@@ -265,10 +351,11 @@ std::optional<Experiment> ParseExperiment(std::string_view document, ExperimentE
     }
   }
   if (const auto omega = r.OptionalNumber("omega")) {
-    if (*omega == 0 || LabOmegaSetting.Valid(*omega)) {
+    // The limits the lab's own field has at the file's coupling.
+    if (*omega == 0 || ExactOmegaValid(*omega, e.controls.coupling)) {
       e.omega = *omega;
     } else {
-      r.Fail(ExperimentError::Kind::OutOfRange, "omega", LabOmegaSetting.minimum, LabOmegaSetting.maximum);
+      r.Fail(ExperimentError::Kind::OutOfRange, "omega", ExactOmegaBottom, ExactOmegaTop(e.controls.coupling));
     }
   }
   if (const auto rate = r.Number("cycleRate")) {

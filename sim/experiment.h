@@ -15,7 +15,8 @@
 // the lab view's damping γ in fiftieths (γ = damping / 50), as the first
 // lab views had it, and "gamma", when there, is γ itself, which a file
 // written since carries beside it for the γ between the fiftieths; "omega",
-// when there and not 0, is the drive's ω the lab view sets exactly;
+// when there and not 0, is the drive's ω the lab view sets exactly (from
+// 0.001 to the chain's top frequency at the file's coupling);
 // "idealEnds", when there, the lab view's ends without the damping ramp;
 // "cycleRate" the steady speed (0: the machine's own tempo). Reading checks
 // every value; a document that fails gives no experiment and says which
@@ -54,19 +55,22 @@ struct Experiment {
 struct ExperimentError {
   enum class Kind {
     None,
-    NotAnObject,     // not JSON, or JSON but not an object
-    NotAnExperiment, // "format" missing or not ours
-    UnknownVersion,  // a whole number, not ours: `found` holds it as written
-    Missing,         // `key` is not there
-    NotWhole,        // `key` is not a whole number
-    OutOfRange,      // `key` lies outside minimum..maximum
-    NotAFlag,        // `key` is not true or false
+    NotAnObject,      // not JSON, or JSON but not an object
+    NotAnExperiment,  // "format" missing or not ours
+    UnknownVersion,   // a whole number, not ours: `found` holds it as written
+    Missing,          // `key` is not there
+    NotWhole,         // `key` is not a whole number
+    OutOfRange,       // `key` lies outside minimum..maximum
+    NotAFlag,         // `key` is not true or false
     NotANumber,
     NotAText,
     UnknownBoundary,
-    BadCycleRate,    // neither 0 nor within minimum..maximum
+    BadCycleRate,  // neither 0 nor within minimum..maximum
+    TooLarge,      // `key` is a number no double holds: `found` holds it as written
+    HoldsNul,      // a NUL character somewhere in it
   };
   Kind kind = Kind::None;
+  bool link = false;  // the fault is a link's, not a file's
   std::string key;
   std::string found;
   double minimum = 0;
@@ -80,8 +84,9 @@ std::string ExperimentJson(const Experiment& experiment);
 std::optional<Experiment> ParseExperiment(std::string_view document, ExperimentError& error);
 
 // An experiment as a link: the fragment after the page's address and '#' is
-// "experiment=" and the compact document in base64url, so no server ever
-// sees it, and the desktop program takes the same text on its command line.
+// "experiment=" and the compact document in base64url (among the fragment's
+// other parameters, '&' between them, in any place), so no server ever sees
+// it, and the desktop program takes the same text on its command line.
 inline constexpr char ExperimentLinkKey[] = "experiment=";
 std::string ExperimentLinkFragment(const Experiment& experiment);
 // Whether `text` is such a link: a fragment alone ("#experiment=…") or an

@@ -36,21 +36,51 @@ inline std::string LimitText(double value) {
 }
 }  // namespace detail
 
+// A text as a message shows it: at most `most` characters (not bytes), a
+// longer one cut in its middle, so a name of a hundred thousand characters
+// reads as its start and its end.
+inline std::string ShortenedForMessage(const std::string& text, std::size_t most = 80) {
+  std::vector<std::size_t> starts;  // of each UTF-8 character
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+  }
+  if (starts.size() <= most) return text;
+  const std::size_t half = (most - 1) / 2;
+  return text.substr(0, starts[half]) + "…" + text.substr(starts[starts.size() - half]);
+}
+
 inline ExperimentMessageText ExperimentErrorText(const ExperimentError& error) {
   using Kind = ExperimentError::Kind;
   const std::string& key = error.key;
   switch (error.kind) {
     case Kind::None: break;
     case Kind::NotAnObject:
+      if (error.link) {
+        return {QT_TRANSLATE_NOOP("ExperimentFile", "Der Link enthält keinen Versuch: kein gültiges JSON-Objekt."), {}};
+      }
       return {QT_TRANSLATE_NOOP("ExperimentFile", "Die Datei ist kein Versuch: kein gültiges JSON-Objekt."), {}};
     case Kind::NotAnExperiment:
+      if (error.link) {
+        return {
+            QT_TRANSLATE_NOOP("ExperimentFile",
+                              "Der Link enthält keinen Korvando-Versuch (der Wert „format“ fehlt oder ist falsch)."),
+            {}};
+      }
       return {QT_TRANSLATE_NOOP("ExperimentFile",
                                 "Die Datei ist kein Korvando-Versuch (der Wert „format“ fehlt oder ist falsch)."),
               {}};
+    case Kind::HoldsNul:
+      if (error.link) {
+        return {QT_TRANSLATE_NOOP("ExperimentFile", "Der Link enthält ein Nullzeichen und damit keinen Versuch."), {}};
+      }
+      return {QT_TRANSLATE_NOOP("ExperimentFile", "Die Datei enthält ein Nullzeichen und ist damit kein Versuch."), {}};
+    case Kind::TooLarge:
+      return {QT_TRANSLATE_NOOP("ExperimentFile", "Der Wert „%1“ ist mit %2 zu groß für eine Zahl."),
+              {ShortenedForMessage(key), ShortenedForMessage(error.found)}};
     case Kind::UnknownVersion:
       return {QT_TRANSLATE_NOOP("ExperimentFile",
                                 "Die Version %1 des Versuchs ist unbekannt; diese Fassung liest Version %2."),
-              {error.found, std::to_string(ExperimentVersion)}};
+              {ShortenedForMessage(error.found), std::to_string(ExperimentVersion)}};
     case Kind::Missing: return {QT_TRANSLATE_NOOP("ExperimentFile", "Der Wert „%1“ fehlt."), {key}};
     case Kind::NotWhole: return {QT_TRANSLATE_NOOP("ExperimentFile", "Der Wert „%1“ ist keine ganze Zahl."), {key}};
     case Kind::OutOfRange:

@@ -16,6 +16,14 @@ inline constexpr double Pi = 3.14159265358979323846;
 // Above this angular frequency no wave travels along the chain.
 inline double CutoffFrequency(int coupling) { return 2.0 * std::sqrt(static_cast<double>(coupling)); }
 
+// The drive's exact ω the lab's field, a file and a link may set: from
+// 0.001 to the chain's top frequency, cut to the field's three decimals.
+inline constexpr double ExactOmegaBottom = 0.001;
+inline double ExactOmegaTop(int coupling) { return std::floor(CutoffFrequency(coupling) * 1000.0) / 1000.0; }
+inline bool ExactOmegaValid(double omega, int coupling) {
+  return omega >= ExactOmegaBottom && omega <= ExactOmegaTop(coupling);
+}
+
 // The speed of long waves, pendulum spacings per unit of time.
 inline double LongWaveSpeed(int coupling) { return std::sqrt(static_cast<double>(coupling)); }
 

@@ -49,11 +49,17 @@ void RunCycle(WaveMachine& m, RunLoopHost& host) {
   m.AfterCycle();
 }
 
-// The cycles a single step owes, each as a running cycle has it, then their
-// one frame; the run stays paused.
-void RunSingleStep(WaveMachine& m, RunLoopHost& host) {
-  for (; m.StepCycles > 0; --m.StepCycles) RunCycle(m, host);
+// A long single step runs in parts of this many cycles with an event pass
+// between them, so a close request or a signal is heard within a part.
+constexpr long StepCyclesPerPass = 2000;
+
+// A part of the cycles a single step owes, each as a running cycle has it;
+// once they are all done their one frame, and true. The run stays paused.
+bool RunSingleStep(WaveMachine& m, RunLoopHost& host) {
+  for (long part = 0; m.StepCycles > 0 && part < StepCyclesPerPass; ++part, --m.StepCycles) RunCycle(m, host);
+  if (m.StepCycles > 0) return false;
   host.DrawFrame();
+  return true;
 }
 
 // What follows an event pass: the pause wait goes on, or the pass ends with
@@ -90,7 +96,8 @@ enum class EventPass { Wait, UntilNextFrame, Pump };
 
 EventPass PassWork(WaveMachine& m, RunLoopHost& host) {
   if (m.InPauseWait) {
-    if (m.StepCycles > 0) RunSingleStep(m, host);
+    // The events between a step's parts come as they are, without a wait.
+    if (m.StepCycles > 0 && !RunSingleStep(m, host)) return EventPass::Pump;
     return EventPass::Wait;
   }
   if (host.CycleRate() > 0) {
@@ -121,7 +128,8 @@ bool RunPass(WaveMachine& m, RunLoopHost& host) {
 void RunPassWork(WaveMachine& m, RunLoopHost& host) { PassWork(m, host); }
 
 bool RunPassEnd(WaveMachine& m) {
-  if (AfterEvents(m, CheckRestart(m))) return true;
+  // Closing ends the run whatever the same pass pressed after it.
+  if (!m.Closing && AfterEvents(m, CheckRestart(m))) return true;
   EndRun(m);
   return false;
 }

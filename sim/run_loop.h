@@ -43,7 +43,9 @@ bool StartRun(WaveMachine& machine);
 // One pass: the cycles due (one cycle in the plain loop, the clock's count at
 // a steady speed, each the same read, step and time advance) with one frame
 // and one event pass; or, while paused, one turn of the pause wait (the
-// cycles a single step owes with their frame, then the wait for events). The
+// cycles a single step owes with their frame, then the wait for events; a
+// step of more than 2000 cycles in parts of 2000, each with an event pass
+// and no wait, the frame after the last). The
 // restart, quit and pause checks follow every event pass. False once the run
 // has ended; LoopActive is then false and the listeners have been told.
 bool RunPass(WaveMachine& machine, RunLoopHost& host);

@@ -47,7 +47,8 @@ inline constexpr RateSetting CycleRateSetting{"run/cycleRate", 0, MinCycleRate, 
 // The lab view beside the layout.
 inline constexpr FlagSetting LabSetting{"view/lab", false};
 // The lab view's damping γ per unit of time, and the drive's exact ω it sets
-// (0: the "Frequenz" slider's; otherwise within the limits).
+// (0: the "Frequenz" slider's; otherwise from the minimum to the chain's top
+// frequency, ExactOmegaTop, which stays below the maximum).
 inline constexpr NumberSetting GammaSetting{"gamma", 0, 0, 2};
 inline constexpr NumberSetting LabOmegaSetting{"omega", 0, 0.001, 100};
 // The lab view's ideal ends: no damping ramp at a fixed or loose end.

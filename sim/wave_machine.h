@@ -72,6 +72,9 @@ class WaveMachine {
   bool PulseOn = false;
   bool Paused = false;
   bool QuitRequested = false;
+  // The program is closing (a close request, a signal): unlike "Ende ",
+  // nothing pressed after it withdraws it or pauses the run again.
+  bool Closing = false;
   bool LoopActive = false;
   bool RestartRequested = false;
   // The run loop is in its pause wait: its next pass waits for events
@@ -108,8 +111,9 @@ class WaveMachine {
   // StopwatchPendulum; none before it has stopped on a crest.
   std::optional<double> TimedPulseSpeed() const;
 
-  // Cycles a single step still owes: the run loop runs them while paused,
-  // draws their frame and stays paused.
+  // Cycles a single step still owes: the run loop runs them while paused
+  // (a long step in parts, events between them), draws their frame and
+  // stays paused.
   long StepCycles = 0;
 
   // Pendulum 1 held by hand: while HandHeld it stands at HandX with the
@@ -174,9 +178,10 @@ class WaveMachine {
   // "Info": the chain at rest, both drives off (the release recorded as "AUS"
   // does), the run goes on behind the info page.
   void CommandInfo();
-  // "Ende " and every close request: the run loop ends after the current
-  // event pass.
+  // "Ende ": the run loop ends after the current event pass.
   void CommandEnde();
+  // A close request or a signal: as "Ende ", for good.
+  void CommandClose();
 
   // The hand takes pendulum 1 at `x` (the harmonic drive released as "AUS"
   // releases it, the pulse ended), moves it to `x` with velocity `v`, and

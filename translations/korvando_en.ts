@@ -169,6 +169,26 @@
         <source>Die Datei „%1“ kann nicht gelesen werden: %2</source>
         <translation>The file “%1” cannot be read: %2</translation>
     </message>
+    <message>
+        <source>Der Link enthält keinen Versuch: kein gültiges JSON-Objekt.</source>
+        <translation>The link holds no experiment: not a valid JSON object.</translation>
+    </message>
+    <message>
+        <source>Der Link enthält keinen Korvando-Versuch (der Wert „format“ fehlt oder ist falsch).</source>
+        <translation>The link holds no Korvando experiment (the value “format” is missing or wrong).</translation>
+    </message>
+    <message>
+        <source>Der Link enthält ein Nullzeichen und damit keinen Versuch.</source>
+        <translation>The link holds a NUL character and so no experiment.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält ein Nullzeichen und ist damit kein Versuch.</source>
+        <translation>The file holds a NUL character and so is no experiment.</translation>
+    </message>
+    <message>
+        <source>Der Wert „%1“ ist mit %2 zu groß für eine Zahl.</source>
+        <translation>The value “%1”, %2, is too large for a number.</translation>
+    </message>
 </context>
 <context>
     <name>Experiments</name>
@@ -962,6 +982,30 @@ long waves and a pulse √k = %3</translation>
     <message>
         <source>Zeit t = %1 Zeiteinheiten (Maschinentempo)</source>
         <translation>Time t = %1 units of time (machine tempo)</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die rechte Markierungslinie wurde verschoben.</source>
+        <translation>Measurement stopped: the right marker line was moved.</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die Randbedingung wurde geändert.</source>
+        <translation>Measurement stopped: the boundary was changed.</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die Kopplung wurde geändert.</source>
+        <translation>Measurement stopped: the coupling was changed.</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die Dämpfung wurde geändert.</source>
+        <translation>Measurement stopped: the damping was changed.</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die idealen Enden wurden umgeschaltet.</source>
+        <translation>Measurement stopped: the ideal ends were switched.</translation>
+    </message>
+    <message>
+        <source>Nicht übernommen: ω liegt zwischen %1 und %2, der höchsten Frequenz der Kette bei k = %3.</source>
+        <translation>Not taken: ω lies between %1 and %2, the chain’s top frequency at k = %3.</translation>
     </message>
 </context>
 <context>

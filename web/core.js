@@ -79,7 +79,7 @@ export const Grip = Object.freeze({ None: 0, Ball: 1, LeftMarker: 2, RightMarker
  * @property {(pendulum: number) => number} _kv_x
  * @property {() => number} _kv_state
  * @property {(asLink: number) => Pointer} _kv_experiment
- * @property {(asLink: number, text: Pointer) => Pointer} _kv_apply_experiment
+ * @property {(asLink: number, text: Pointer, length: number) => Pointer} _kv_apply_experiment
  * @property {() => number} _kv_ready_count
  * @property {(index: number) => Pointer} _kv_ready
  * @property {(index: number) => number} _kv_start_ready
@@ -95,6 +95,7 @@ export const Grip = Object.freeze({ None: 0, Ball: 1, LeftMarker: 2, RightMarker
  * @property {() => number} _kv_ideal_ends
  * @property {(omega: number) => void} _kv_choose_omega
  * @property {() => number} _kv_chosen_omega
+ * @property {(omega: number) => number} _kv_choose_typed_omega
  * @property {(size: number) => void} _kv_single_step
  * @property {(action: number) => void} _kv_stopwatch
  * @property {() => number} _kv_stopwatch_state
@@ -267,7 +268,8 @@ export const Grip = Object.freeze({ None: 0, Ball: 1, LeftMarker: 2, RightMarker
  * @property {boolean} measuring
  * @property {number} progress the measurement's, 0 … 1
  * @property {number} measured
- * @property {Reading[]} measurement the time still to compute and the points not settled, in words
+ * @property {Reading[]} measurement the time still to compute, the points not settled and why one stopped, in words
+ * @property {Reading} refusal what the ω field says of a value it refuses: the limits
  */
 /**
  * @typedef {object} PrintPanel
@@ -333,15 +335,16 @@ function Boundaries(module) {
   /** @template T @param {Pointer} at @returns {T} */
   const Json = (at) => JSON.parse(Text(at));
   // A string handed in as UTF-8, or a file's own bytes as they are, with a
-  // terminating 0, freed once `use` is done with it.
-  /** @template T @param {string|Uint8Array} text @param {(at: Pointer) => T} use @returns {T} */
+  // terminating 0 and its length in bytes (a NUL within is the text's own),
+  // freed once `use` is done with it.
+  /** @template T @param {string|Uint8Array} text @param {(at: Pointer, length: number) => T} use @returns {T} */
   const WithText = (text, use) => {
     const bytes = typeof text === "string" ? new TextEncoder().encode(text) : text;
     const at = module._malloc(bytes.length + 1);
     module.HEAPU8.set(bytes, at);
     module.HEAPU8[at + bytes.length] = 0;
     try {
-      return use(at);
+      return use(at, bytes.length);
     } finally {
       module._free(at);
     }
@@ -446,7 +449,8 @@ function SceneExports(module, x) {
     /** An experiment read from a link or a file's document (its own bytes, read as the desktop reads
      * them), and applied if every value holds.
      * @param {boolean} asLink @param {string|Uint8Array} text @returns {ExperimentRead} */
-    ApplyExperiment: (asLink, text) => WithText(text, (at) => Json(module._kv_apply_experiment(Flag(asLink), at))),
+    ApplyExperiment: (asLink, text) =>
+      WithText(text, (at, length) => Json(module._kv_apply_experiment(Flag(asLink), at, length))),
     /** @returns {ReadyExperiment[]} */
     ReadyExperiments: () => Array.from({ length: module._kv_ready_count() },
                                        (_, i) => /** @type {ReadyExperiment} */ (Json(module._kv_ready(i)))),
@@ -535,6 +539,9 @@ function LabExports(module, x) {
     /** The drive at exactly `omega` (0: the slider's again); the slider then stands at its nearest position.
      * @param {number} omega */
     ChooseOmega: (omega) => module._kv_choose_omega(omega),
+    /** An ω typed into the field, to its three decimals: false if it lies beyond 0.001 … the chain's top.
+     * @param {number} omega */
+    ChooseTypedOmega: (omega) => module._kv_choose_typed_omega(omega) !== 0,
     MeasureStart: () => module._kv_measure_start(),
     /** A slice of the measurement: its progress in percent, -1 once done. */
     MeasureSlice: () => module._kv_measure_slice(),

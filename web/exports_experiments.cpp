@@ -4,6 +4,7 @@
 // started, and the window's layout table the page builds itself from.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include "front/hands.h"
@@ -117,11 +118,13 @@ EMSCRIPTEN_KEEPALIVE const char* kv_experiment(int asLink) {
 // every value holds, applied as the desktop applies it (a tempo of the
 // machine's own, which a page cannot run, becomes the menu's). As JSON:
 // {"ok": true, and what the page shows of it} or {"ok": false, "message"};
-// a refused one changes nothing. Valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char* kv_apply_experiment(int asLink, const char* text) {
+// a refused one changes nothing. `length` bytes are read: a NUL among them
+// is the text's, and refuses it. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* kv_apply_experiment(int asLink, const char* text, int length) {
   static std::string json;
   korvando::ExperimentError error;
-  const auto e = korvando::Read(asLink != 0, text, error);
+  const auto e =
+      korvando::Read(asLink != 0, std::string_view(text, static_cast<std::size_t>(std::max(0, length))), error);
   if (!e) return korvando::Handed(json, korvando::Refused(error).dump());
   korvando::Session& s = ThePage().session;
   s.ApplyExperiment(*e);

@@ -63,6 +63,11 @@ EMSCRIPTEN_KEEPALIVE int kv_ideal_ends() { return ThePage().session.IdealEnds() 
 // slider decides again); the slider then stands at its nearest position.
 EMSCRIPTEN_KEEPALIVE void kv_choose_omega(double omega) { ThePage().session.ChooseOmega(omega); }
 EMSCRIPTEN_KEEPALIVE double kv_chosen_omega() { return ThePage().session.ChosenOmega(); }
+// An ω typed into the lab's field: 1 if taken, 0 if refused (the
+// resonances' "refusal" says the limits).
+EMSCRIPTEN_KEEPALIVE int kv_choose_typed_omega(double omega) {
+  return ThePage().session.ChooseTypedOmega(omega) ? 1 : 0;
+}
 
 // A single step of the size chosen (StepSize) once the run has started; a
 // running chain pauses first. The run's next pass takes it.
@@ -147,7 +152,8 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* kv_plot_pixels() { return korvando::Can
 
 // The resonances' page for the right marker line: its readouts, the
 // eigenfrequencies' list, the drive's ω now, the top of the range, whether
-// an ω of the lab's own drives, and the measurement's state, as JSON; the
+// an ω of the lab's own drives, the measurement's state and what the ω
+// field says of a value it refuses, as JSON; the
 // curve and the bars computed for kv_draw_chart. Valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* kv_resonances() {
   static std::string json;
@@ -168,7 +174,8 @@ EMSCRIPTEN_KEEPALIVE const char* kv_resonances() {
                                                {"measuring", s.Measuring()},
                                                {"progress", s.MeasureProgress()},
                                                {"measured", s.Measured().size()},
-                                               {"measurement", korvando::ReadingsJson(s.MeasurementWords())}}
+                                               {"measurement", korvando::ReadingsJson(s.MeasurementWords())},
+                                               {"refusal", korvando::ReadingsJson({s.OmegaRefusal()})[0]}}
                                     .dump());
 }
 

@@ -40,7 +40,8 @@ function MakeMeasuring(parts, core, hooks) {
   const Slice = () => {
     const done = core.MeasureSlice();
     if (done < 0) {
-      progress.value = 100;
+      // Done, or stopped because the setting changed: the core says which.
+      progress.value = Math.round(core.Resonances().progress * 100);
       StopMeasuring();
       return;
     }
@@ -58,10 +59,13 @@ function MakeMeasuring(parts, core, hooks) {
 
   return {
     StopSlices,
-    /** @param {boolean} measuring @param {string} state the time still to compute and the points not settled */
-    Show: (measuring, state) => {
+    /** @param {boolean} measuring @param {number} done its progress, 0 … 1
+     * @param {string} state the time still to compute, the points not settled and why one stopped */
+    Show: (measuring, done, state) => {
       measure.disabled = measuring;
       cancel.disabled = !measuring;
+      // A measurement stopped because the setting changed leaves its bar at 0.
+      progress.value = Math.round(done * 100);
       if (progress.title !== state) {
         progress.title = state;
         progress.setAttribute("aria-description", state);
@@ -125,7 +129,8 @@ export function MakeResonancesPage(core, lab, texts, panel, hooks) {
       omegaBox.value = NumberWritten(texts.language, { value: r.omega, decimals: 3, form: "fixed" });
     }
     sliderOmega.disabled = !r.chosen;
-    measuring.Show(r.measuring, r.measurement.map((reading) => ReadingWritten(texts, reading)).join(" "));
+    measuring.Show(r.measuring, r.progress,
+                   r.measurement.map((reading) => ReadingWritten(texts, reading)).join(" "));
   };
   // The two charts of the readouts last shown.
   const ShowCharts = () => {
@@ -147,10 +152,25 @@ export function MakeResonancesPage(core, lab, texts, panel, hooks) {
     const omega = Number(modeList.value);
     if (omega > 0) ChooseOmega(omega);
   });
+  // A typed value the chain has no place for is refused with the limits,
+  // never turned into another number; the field shows the drive's ω again.
+  omegaBox.addEventListener("input", () => omegaBox.setCustomValidity(""));
   omegaBox.addEventListener("change", () => {
-    const omega = Number(omegaBox.value.trim().replace(",", "."));
-    if (Number.isFinite(omega) && resonance) ChooseOmega(Math.min(resonance.top, Math.max(0.001, omega)));
-    else hooks.Refresh();
+    const typed = omegaBox.value.trim();
+    const omega = typed === "" ? NaN : Number(typed.replace(",", "."));
+    if (core.ChooseTypedOmega(omega)) {
+      omegaBox.title = "";
+      omegaBox.removeAttribute("aria-description");
+      hooks.Refresh();
+      return;
+    }
+    const shown = core.Resonances();
+    const why = ReadingWritten(texts, shown.refusal);
+    omegaBox.value = NumberWritten(texts.language, { value: shown.omega, decimals: 3, form: "fixed" });
+    omegaBox.title = why;
+    omegaBox.setAttribute("aria-description", why);
+    omegaBox.setCustomValidity(why);
+    omegaBox.reportValidity();
   });
   sliderOmega.addEventListener("click", () => ChooseOmega(0));
 

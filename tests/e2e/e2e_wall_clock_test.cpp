@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
 #include <cmath>
 #include <csignal>
 #include <string>
@@ -128,5 +129,124 @@ INSTANTIATE_TEST_SUITE_P(
                                 "ctrl+plus ctrl+plus ctrl+minus F11 ctrl+f ctrl+l ctrl+0 ctrl+plus", 400, false,
                                 "1.25"}),
     [](const ::testing::TestParamInfo<FloodCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// An experiment file of the lab view at `zoom` with the time step `speed`
+// (in 100 000ths), for the program to open at its start.
+QString LabExperiment(const QTemporaryDir& dir, int speed, double zoom) {
+  const QString path = dir.filePath(QStringLiteral("labor.korvando"));
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QStringLiteral(R"({"format": "korvando-experiment", "version": 1, "frequency": 106, "amplitude": 8,
+             "coupling": 600, "speed": %1, "leftMarker": 8, "rightMarker": 1008, "boundary": "running wave",
+             "shutters": false, "damping": 0, "cycleRate": 0, "lab": true, "zoom": %2})")
+                 .arg(speed)
+                 .arg(zoom)
+                 .toUtf8());
+  return path;
+}
+
+// The lab panel's controls, in window coordinates at 1 : 1 (the panel
+// stands at 1018, 8).
+constexpr Point StepButton{1018 + 8 + 65, 8 + 306 + 12};
+constexpr Point ResonancePageButton{1018 + 196 + 48, 8 + 4 + 11};
+constexpr Point FirstMode{1018 + 8 + 100, 8 + 30 + 10};
+
+void SendEnd(XSession& x, bool bySignal) {
+  if (bySignal) {
+    x.Signal(SIGTERM);
+  } else {
+    x.Run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), x.WindowId()});
+  }
+}
+
+}  // namespace
+
+// Keys given while the program is stopped (SIGSTOP), so that all of them
+// wait for it when it goes on (SIGCONT), as keys given at machine speed
+// faster than it takes them do.
+void KeysAheadOfTheProgram(XSession& x, const QStringList& keys, int repeat) {
+  x.Signal(SIGSTOP);
+  x.Run(QStringLiteral("xdotool"),
+        QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0"), QStringLiteral("--repeat"),
+                    QString::number(repeat)} +
+            keys,
+        90000);
+  x.Signal(SIGCONT);
+}
+
+// Single steps of a whole unit of time at the smallest time step (33 333
+// cycles each), asked for by 20 Space at machine speed on "Einzelschritt":
+// a signal that overtakes them ends the program within half a second,
+// though the keys behind it press "Einzelschritt" again after it.
+class StepBurst : public ClassroomView, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StepBurst, EndsWithinHalfASecondOfASignalThatOvertakesIt) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(x.StartProgram({LabExperiment(dir, 3, 1.0)}));
+  x.Click(Simulation.x, Simulation.y);
+  ASSERT_TRUE(AreaAtZoom(1.0));
+  // Clicked, "Einzelschritt" has the focus; the step size after it in the
+  // Tab order is set to its last entry, "1 Zeiteinheit".
+  x.Click(StepButton.x, StepButton.y);
+  x.Key(QStringLiteral("Tab"));
+  x.Key(QStringLiteral("End"));
+  x.Key(QStringLiteral("shift+Tab"));
+  x.Key(QStringLiteral("space"));
+  // At machine speed: the program takes each step longer than the next key takes to come.
+  x.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0"),
+                                    QStringLiteral("--repeat"), QStringLiteral("20"), QStringLiteral("space")});
+  QElapsedTimer t;
+  t.start();
+  x.Signal(GetParam());
+  const auto code = x.WaitForExit(500);
+  ASSERT_TRUE(code.has_value()) << "still running after " << t.elapsed() << " ms";
+  EXPECT_EQ(*code, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StepBurst, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(info.param == SIGTERM ? "Term" : info.param == SIGINT ? "Int" : "Hup");
+                         });
+
+// 2000 rounds of Down, Return, Up, Return waiting in the list of
+// eigenfrequencies at zoom 2, each Return a choice of the drive's ω: a
+// signal or a close request behind them ends the program within half a
+// second.
+struct ListFloodCase {
+  const char* name;
+  bool bySignal;
+  int rounds;
+};
+void PrintTo(const ListFloodCase& c, std::ostream* os) { *os << c.name; }
+
+class ModeListFlood : public LargeScreen, public ::testing::WithParamInterface<ListFloodCase> {};
+
+TEST_P(ModeListFlood, EndsWithinHalfASecondOfTheRequestBehindIt) {
+  const ListFloodCase& c = GetParam();
+  QTemporaryDir dir;
+  ASSERT_TRUE(x.StartProgram({LabExperiment(dir, 50, 2.0)}));
+  x.Click(Simulation.x * 2, Simulation.y * 2);
+  ASSERT_TRUE(AreaAtZoom(2.0));
+  x.Click(ResonancePageButton.x * 2, ResonancePageButton.y * 2);
+  x.Click(FirstMode.x * 2, FirstMode.y * 2);
+  KeysAheadOfTheProgram(
+      x, {QStringLiteral("Down"), QStringLiteral("Return"), QStringLiteral("Up"), QStringLiteral("Return")}, c.rounds);
+  QElapsedTimer t;
+  t.start();
+  SendEnd(x, c.bySignal);
+  const auto code = x.WaitForExit(500);
+  ASSERT_TRUE(code.has_value()) << "still running after " << t.elapsed() << " ms";
+  std::cout << c.name << ": ended after " << t.elapsed() << " ms\n";
+  EXPECT_EQ(*code, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, ModeListFlood,
+                         ::testing::Values(ListFloodCase{"Sigterm", true, 2000},
+                                           ListFloodCase{"CloseRequest", false, 2000}),
+                         [](const ::testing::TestParamInfo<ListFloodCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace korvando::e2e

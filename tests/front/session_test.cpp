@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -348,6 +350,155 @@ TEST(Session, TheMeasurementRunsInSlicesUntilEveryPointIsMeasured) {
   session.SetPosition(SliderName::Coupling, 900);
   session.Resonances();
   EXPECT_TRUE(session.Measured().empty());
+}
+
+// A measurement whose setting changes (the boundary, the coupling, the
+// damping, the right marker line, a ready-made experiment) stops: its bar
+// back at 0, its points dropped, and its words say why, first, whether the
+// change is found by a slice or by the resonances' page.
+struct StoppedCase {
+  const char* name;
+  std::function<void(Session&)> change;
+  const char* why;
+  bool foundByThePage;
+};
+void PrintTo(const StoppedCase& c, std::ostream* os) { *os << c.name; }
+
+class MeasurementStopped : public ::testing::TestWithParam<StoppedCase> {};
+
+TEST_P(MeasurementStopped, ByAChangeOfItsSettingSaysWhyAndClearsItsBar) {
+  const StoppedCase& c = GetParam();
+  Session session;
+  session.ChooseBoundary(Boundary::FixedEnd);
+  session.SetLab(true);
+  session.SetDamping(0.4);
+  session.StartMeasuring();
+  for (int i = 0; i < 200 && session.MeasureProgress() == 0; ++i) ASSERT_TRUE(session.MeasureSlice(4000));
+  ASSERT_GT(session.MeasureProgress(), 0);
+  int told = 0;
+  session.OnChanged([&] { ++told; });
+  c.change(session);
+  told = 0;
+  if (c.foundByThePage) {
+    session.Resonances();
+  } else {
+    EXPECT_FALSE(session.MeasureSlice(4000));
+  }
+  EXPECT_FALSE(session.Measuring());
+  EXPECT_GE(told, 1) << "the end of a measurement is a change of state";
+  EXPECT_EQ(session.MeasureProgress(), 0);
+  EXPECT_TRUE(session.Measured().empty());
+  const std::vector<LabReading> words = session.MeasurementWords();
+  ASSERT_FALSE(words.empty());
+  EXPECT_STREQ(words[0].source, c.why);
+  EXPECT_STREQ(words[0].name, "MeasureProgress");
+  // A new measurement says nothing of the old one's end.
+  session.StartMeasuring();
+  for (const LabReading& reading : session.MeasurementWords()) EXPECT_STRNE(reading.source, c.why);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, MeasurementStopped,
+    ::testing::Values(
+        StoppedCase{"Boundary", [](Session& s) { s.ChooseBoundary(Boundary::LooseEnd); },
+                    "Messung abgebrochen: die Randbedingung wurde geändert.", false},
+        StoppedCase{"Coupling", [](Session& s) { s.SetPosition(SliderName::Coupling, 900); },
+                    "Messung abgebrochen: die Kopplung wurde geändert.", false},
+        StoppedCase{"CouplingOnThePage", [](Session& s) { s.SetPosition(SliderName::Coupling, 900); },
+                    "Messung abgebrochen: die Kopplung wurde geändert.", true},
+        StoppedCase{"Damping", [](Session& s) { s.SetDamping(0.5); },
+                    "Messung abgebrochen: die Dämpfung wurde geändert.", false},
+        StoppedCase{"RightMarker", [](Session& s) { s.SetPosition(SliderName::RightMarker, 8 + 15 * 40); },
+                    "Messung abgebrochen: die rechte Markierungslinie wurde verschoben.", false},
+        StoppedCase{"ReadyExperimentOnThePage", [](Session& s) { s.StartReady(ReadyExperiments()[1]); },
+                    "Messung abgebrochen: die Kopplung wurde geändert.", true}),
+    [](const ::testing::TestParamInfo<StoppedCase>& info) { return std::string(info.param.name); });
+
+TEST(Session, AMeasurementStoppedByTheUserSaysNothingOfASetting) {
+  Session session;
+  session.SetLab(true);
+  session.StartMeasuring();
+  ASSERT_TRUE(session.MeasureSlice(4000));
+  session.StopMeasuring();
+  EXPECT_TRUE(session.MeasurementWords().empty());
+}
+
+// --- The exact ω --------------------------------------------------------------------------------
+
+// An ω typed into the lab's field is taken to its three decimals within
+// 0.001 … the chain's top frequency 2√k (48.989 at k = 600, 28.284 at
+// k = 200); anything else is refused and the drive stays as it was.
+struct TypedCase {
+  const char* name;
+  int coupling;
+  double typed;
+  double taken;  // 0: refused
+};
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
+
+class TypedOmega : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(TypedOmega, IsTakenWithinTheChainsFrequenciesOrRefused) {
+  const TypedCase& c = GetParam();
+  Session session;
+  session.SetLab(true);
+  session.SetPosition(SliderName::Coupling, c.coupling);
+  session.ChooseOmega(10.0);
+  EXPECT_EQ(session.ChooseTypedOmega(c.typed), c.taken > 0);
+  const double drives = c.taken > 0 ? c.taken : 10.0;
+  EXPECT_EQ(session.ChosenOmega(), drives);
+  EXPECT_EQ(session.Machine().LabOmega, drives);
+  EXPECT_EQ(session.Resonances().omega, drives) << "what drives is what the page shows";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, TypedOmega,
+    ::testing::Values(TypedCase{"Within", 600, 12.345, 12.345},
+                      TypedCase{"ToThreeDecimals", 600, 12.3456, 12.346},
+                      TypedCase{"TheTop", 600, 48.989, 48.989},
+                      TypedCase{"JustAboveTheTop", 600, 48.99, 0},
+                      TypedCase{"AboveTheTop", 600, 49.5, 0},
+                      TypedCase{"AboveTheTopOfAWeakChain", 200, 28.285, 0},
+                      TypedCase{"TheTopOfAWeakChain", 200, 28.284, 28.284},
+                      TypedCase{"TheBottom", 600, 0.001, 0.001},
+                      TypedCase{"BelowTheBottom", 600, 0.0001, 0},
+                      TypedCase{"Zero", 600, 0.0, 0},
+                      TypedCase{"NegativeZero", 600, -0.0, 0},
+                      TypedCase{"Negative", 600, -5.0, 0},
+                      TypedCase{"Infinite", 600, std::numeric_limits<double>::infinity(), 0},
+                      TypedCase{"NotANumber", 600, std::numeric_limits<double>::quiet_NaN(), 0}),
+    [](const ::testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
+
+TEST(Session, ARefusedOmegaIsToldWithTheLimitsAtTheCoupling) {
+  Session session;
+  session.SetPosition(SliderName::Coupling, 200);
+  const LabReading refusal = session.OmegaRefusal();
+  ASSERT_EQ(refusal.numbers.size(), 3u);
+  EXPECT_EQ(refusal.numbers[0].value, 0.001);
+  EXPECT_EQ(refusal.numbers[1].value, 28.284);
+  EXPECT_EQ(refusal.numbers[1].decimals, 3);
+  EXPECT_EQ(refusal.numbers[2].value, 200);
+}
+
+// The exact ω stays within the chain's frequencies, so the field, the
+// readout and the drive agree: a weaker coupling takes it down to its own
+// top, a stronger one leaves it.
+TEST(Session, TheExactOmegaStaysBelowTheChainsTop) {
+  Session session;
+  session.SetLab(true);
+  session.ChooseOmega(40.0);
+  EXPECT_EQ(session.Machine().LabOmega, 40.0);
+  session.SetPosition(SliderName::Coupling, 200);
+  EXPECT_EQ(session.ChosenOmega(), 28.284);
+  EXPECT_EQ(session.Machine().LabOmega, 28.284);
+  EXPECT_EQ(session.Resonances().omega, 28.284);
+  session.SetPosition(SliderName::Coupling, 2000);
+  EXPECT_EQ(session.ChosenOmega(), 28.284);
+  session.ChooseOmega(20.0);
+  session.SetPosition(SliderName::Coupling, 200);
+  EXPECT_EQ(session.ChosenOmega(), 20.0) << "below the weaker chain's top";
+  session.ChooseOmega(0);
+  EXPECT_EQ(session.ChosenOmega(), 0.0) << "0 hands the drive back to the slider";
 }
 
 // The points that had not settled are counted beside the progress.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "sim/experiment.h"
+#include "sim/experiment_messages.h"
 
 namespace korvando {
 namespace {
@@ -92,7 +93,12 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"Empty", "", Kind::NotAnObject, ""},
         FaultCase{"AnArray", "[1, 2]", Kind::NotAnObject, ""},
         FaultCase{"TrailingText", Valid() + " x", Kind::NotAnObject, ""},
-        FaultCase{"NumberTooLargeForJson", With("\"zoom\": 1", "\"zoom\": 1e400"), Kind::NotAnObject, ""},
+        FaultCase{"NumberTooLargeForJson", With("\"zoom\": 1", "\"zoom\": 1e400"), Kind::TooLarge, "zoom"},
+        FaultCase{"GammaTooLargeForJson", With("\"damping\": 0", "\"damping\": 0, \"gamma\": 1e999"), Kind::TooLarge, "gamma"},
+        FaultCase{"FrequencyTooLargeForJson", With("\"frequency\": 106", "\"frequency\": -1e999"), Kind::TooLarge, "frequency"},
+        // The JSON reader alone would stop at the NUL and take what is before it.
+        FaultCase{"NulAfterTheDocument", Valid() + std::string(1, '\0') + " junk", Kind::HoldsNul, ""},
+        FaultCase{"NulInAText", With("running wave", std::string("running wave\0", 13)), Kind::HoldsNul, ""},
         FaultCase{"OtherFormat", With("korvando-experiment", "other"), Kind::NotAnExperiment, ""},
         FaultCase{"FormatNotAText", With("\"korvando-experiment\"", "7"), Kind::NotAnExperiment, ""},
         FaultCase{"UnknownVersion", With("\"version\": 1", "\"version\": 2"), Kind::UnknownVersion, ""},
@@ -109,8 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"DampingOutOfRange", With("\"damping\": 0", "\"damping\": 101"), Kind::OutOfRange, "damping", 0, 100},
         FaultCase{"GammaOutOfRange", With("\"damping\": 0", "\"damping\": 0, \"gamma\": 2.5"), Kind::OutOfRange, "gamma", 0, 2},
         FaultCase{"GammaNotANumber", With("\"damping\": 0", "\"damping\": 0, \"gamma\": \"klein\""), Kind::NotANumber, "gamma"},
-        FaultCase{"OmegaBelowItsRange", With("\"damping\": 0", "\"damping\": 0, \"omega\": 0.0001"), Kind::OutOfRange, "omega", 0.001, 100},
-        FaultCase{"OmegaNegative", With("\"damping\": 0", "\"damping\": 0, \"omega\": -1"), Kind::OutOfRange, "omega", 0.001, 100},
+        FaultCase{"OmegaBelowItsRange", With("\"damping\": 0", "\"damping\": 0, \"omega\": 0.0001"), Kind::OutOfRange, "omega", 0.001, 48.989},
+        FaultCase{"OmegaNegative", With("\"damping\": 0", "\"damping\": 0, \"omega\": -1"), Kind::OutOfRange, "omega", 0.001, 48.989},
+        // Above the chain's top frequency 2√k (48.9898 at k = 600, 28.2843 at k = 200), to the field's 0.001.
+        FaultCase{"OmegaAboveTheTopAt600", With("\"damping\": 0", "\"damping\": 0, \"omega\": 48.99"), Kind::OutOfRange, "omega", 0.001, 48.989},
+        FaultCase{"OmegaAboveTheTopAt200", With("\"coupling\": 600", "\"coupling\": 200, \"omega\": 100"), Kind::OutOfRange, "omega", 0.001, 28.284},
         FaultCase{"CycleRateBelowItsRange", With("\"cycleRate\": 0", "\"cycleRate\": 50"), Kind::BadCycleRate, "cycleRate", 100, 20000},
         // Far beyond any whole number a long holds: refused, never converted.
         FaultCase{"CycleRateHuge", With("\"cycleRate\": 0", "\"cycleRate\": 1e300"), Kind::BadCycleRate, "cycleRate", 100, 20000},
@@ -166,7 +175,18 @@ TEST(ExperimentLink, ReadsBackAsWrittenBehindAnyAddress) {
     ASSERT_TRUE(read) << static_cast<int>(error.kind) << " " << error.key;
     EXPECT_EQ(*read, e);
   }
-  for (const char* text : {"versuch.korvando", "./a#experiment=b.korvando", "https://example.org/#other=1", ""}) {
+  // Among other parameters of the fragment, before or after them.
+  for (std::string link : {std::string("#a=1&"), std::string("file:///media/stick/korvando.html#a=1&b&")}) {
+    link += fragment + "&c=3";
+    SCOPED_TRACE(link);
+    EXPECT_TRUE(IsExperimentLink(link));
+    ExperimentError error;
+    const auto read = ParseExperimentLink(link, error);
+    ASSERT_TRUE(read) << static_cast<int>(error.kind) << " " << error.key;
+    EXPECT_EQ(*read, e);
+  }
+  for (const char* text : {"versuch.korvando", "./a#experiment=b.korvando", "https://example.org/#other=1", "",
+                           "https://example.org/#other=1&anexperiment=x", "./a#b=1&experiment=c.korvando"}) {
     EXPECT_FALSE(IsExperimentLink(text)) << text;
   }
 }
@@ -192,6 +212,119 @@ TEST(ExperimentLink, ABrokenOneIsRefusedWithItsFault) {
   EXPECT_FALSE(ParseExperimentLink(badLink, error));
   EXPECT_EQ(error.kind, Kind::OutOfRange);
   EXPECT_EQ(error.key, "coupling");
+  EXPECT_TRUE(error.link);
+}
+
+// A link's fault is called the link's, a file's the file's.
+TEST(ExperimentLink, ItsFaultIsCalledTheLinks) {
+  ExperimentError error;
+  EXPECT_FALSE(ParseExperimentLink("#experiment=e30", error));  // "{}"
+  EXPECT_EQ(error.kind, Kind::NotAnExperiment);
+  EXPECT_TRUE(error.link);
+  EXPECT_EQ(std::string(ExperimentErrorText(error).source).rfind("Der Link", 0), 0u);
+  EXPECT_FALSE(ParseExperiment("{}", error));
+  EXPECT_FALSE(error.link);
+  EXPECT_EQ(std::string(ExperimentErrorText(error).source).rfind("Die Datei", 0), 0u);
+  for (const std::string& broken : {std::string("#experiment="), std::string("#a=1")}) {
+    EXPECT_FALSE(ParseExperimentLink(broken, error));
+    EXPECT_EQ(std::string(ExperimentErrorText(error).source).rfind("Der Link", 0), 0u) << broken;
+  }
+}
+
+// A NUL anywhere refuses a link: in its document, or in its text after the
+// document, where the parameters end.
+TEST(ExperimentLink, ANulAnywhereRefusesIt) {
+  const std::string fragment = ExperimentLinkFragment(Experiment{});
+  std::string document = ExperimentJson(Experiment{});
+  document.pop_back();  // the newline
+  document += std::string(1, '\0') + "junk";
+  for (const std::string& link :
+       {"#" + fragment + std::string(1, '\0') + "x", "#" + fragment + "&b=" + std::string(1, '\0'),
+        std::string(1, '\0') + "#" + fragment}) {
+    ExperimentError error;
+    EXPECT_FALSE(ParseExperimentLink(link, error));
+    EXPECT_EQ(error.kind, Kind::HoldsNul);
+  }
+  // The same bytes as a document in the link.
+  std::string encoded = fragment.substr(0, 11);
+  {
+    constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    unsigned bits = 0;
+    int count = 0;
+    for (const unsigned char c : document) {
+      bits = (bits << 8) | c;
+      count += 8;
+      while (count >= 6) encoded += alphabet[(bits >> (count -= 6)) & 0x3F];
+    }
+    if (count > 0) encoded += alphabet[(bits << (6 - count)) & 0x3F];
+  }
+  ExperimentError error;
+  EXPECT_FALSE(ParseExperimentLink("#" + encoded, error));
+  EXPECT_EQ(error.kind, Kind::HoldsNul);
+}
+
+// The exact ω is read up to the top the field has at the file's coupling.
+TEST(ExperimentDocument, AnExactOmegaUpToTheFieldsTopIsRead) {
+  for (const auto& [coupling, top] : {std::pair{600, 48.989}, std::pair{200, 28.284}, std::pair{2000, 89.442}}) {
+    const std::string omega = std::to_string(top);
+    ExperimentError error;
+    const auto e = ParseExperiment(With("\"coupling\": 600", "\"coupling\": " + std::to_string(coupling) +
+                                                              ", \"omega\": " + omega),
+                                   error);
+    ASSERT_TRUE(e) << coupling << ": " << static_cast<int>(error.kind);
+    EXPECT_EQ(e->omega, top);
+  }
+}
+
+// A value no double holds, or a version too large for one, is named as the
+// document writes it; a long one is cut for the message, keeping its ends.
+TEST(ExperimentDocument, ANumberTooLargeIsNamedAsWritten) {
+  struct Case {
+    std::string document;
+    Kind kind;
+    std::string found;
+  };
+  const std::string digits(400, '9');
+  for (const Case& c : {Case{With("\"zoom\": 1", "\"zoom\": 1e999"), Kind::TooLarge, "1e999"},
+                        Case{With("\"zoom\": 1", "\"zoom\": -1E+400"), Kind::TooLarge, "-1E+400"},
+                        Case{With("\"zoom\": 1", "\"zoom\": " + digits + "e9"), Kind::TooLarge, digits + "e9"},
+                        Case{With("\"version\": 1", "\"version\": 1e23"), Kind::UnknownVersion, "1e23"},
+                        Case{With("\"version\": 1", "\"version\": 99999999999999999999999"), Kind::UnknownVersion,
+                             "99999999999999999999999"},
+                        Case{With("\"version\": 1", "\"version\": 2.0"), Kind::UnknownVersion, "2.0"}}) {
+    SCOPED_TRACE(c.found);
+    ExperimentError error;
+    EXPECT_FALSE(ParseExperiment(c.document, error));
+    EXPECT_EQ(error.kind, c.kind);
+    EXPECT_EQ(error.found, c.found);
+    const ExperimentMessageText text = ExperimentErrorText(error);
+    ASSERT_FALSE(text.args.empty());
+    const std::string& said = c.kind == Kind::TooLarge ? text.args[1] : text.args[0];
+    if (c.found.size() <= 80) {
+      EXPECT_EQ(said, c.found);
+    } else {
+      EXPECT_EQ(said.substr(0, 39), c.found.substr(0, 39));
+      EXPECT_EQ(said.substr(said.size() - 39), c.found.substr(c.found.size() - 39));
+      EXPECT_NE(said.find("…"), std::string::npos);
+    }
+  }
+}
+
+// A text in a message is cut to 80 characters, not bytes: a name of umlauts
+// stays whole characters, a short one stays as it is.
+TEST(ExperimentMessage, ALongTextIsCutInItsMiddleToEightyCharacters) {
+  EXPECT_EQ(ShortenedForMessage("Versuch.korvando"), "Versuch.korvando");
+  const std::string eighty(80, 'x');
+  EXPECT_EQ(ShortenedForMessage(eighty), eighty);
+  std::string umlauts;
+  for (int i = 0; i < 40000; ++i) umlauts += "ä";
+  const std::string cut = ShortenedForMessage("Anfang" + umlauts + "Ende");
+  EXPECT_EQ(cut.rfind("Anfang", 0), 0u);
+  EXPECT_EQ(cut.substr(cut.size() - 4), "Ende");
+  std::size_t characters = 0;
+  for (const char c : cut) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  EXPECT_EQ(characters, 79u);
+  EXPECT_EQ(cut.size(), 6 + 4 + 3 + 2 * (79u - 1 - 6 - 4)) << "whole umlauts of two bytes each, and the ellipsis";
 }
 
 // A version is a whole number; a later one is named as written, anything

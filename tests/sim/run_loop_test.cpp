@@ -125,6 +125,77 @@ TEST_F(RunLoopTest, RestartAndQuitInTheSamePassEnds) {
   EXPECT_EQ(host.frames, 4);
 }
 
+// A single step of many cycles runs in parts of 2000 with an event pass
+// between them and no wait: its one frame comes after the last part, the
+// time advanced by exactly its cycles; a close request between two parts
+// ends the run there.
+TEST_F(RunLoopTest, ALongSingleStepRunsInPartsWithEventsBetween) {
+  long framesBefore = 0;
+  double timeBefore = 0;
+  host.script[3] = [&] { m.CommandStopp(); };
+  host.script[5] = [&] {
+    framesBefore = host.frames;
+    timeBefore = m.SimTime;
+    m.CommandSingleStep(5000);
+  };
+  host.script[7] = [&] {
+    EXPECT_EQ(m.StepCycles, 1000) << "two parts run, an event pass after each";
+    EXPECT_EQ(host.frames, framesBefore) << "no frame before the step is done";
+  };
+  host.script[8] = [&] {
+    EXPECT_EQ(m.StepCycles, 0);
+    EXPECT_EQ(host.frames, framesBefore + 1);
+    WaveMachine reference;
+    reference.SimTime = timeBefore;
+    reference.TimeStep = m.TimeStep;
+    for (int i = 0; i < 5000; ++i) reference.AdvanceSimTime();
+    EXPECT_EQ(m.SimTime, reference.SimTime);
+    m.CommandSingleStep(5000);
+  };
+  host.script[10] = [&] { m.CommandClose(); };
+  const long waitsBefore = host.waits;
+  Run();
+  EXPECT_EQ(host.passes, 10);
+  EXPECT_EQ(m.StepCycles, 1000) << "the close heard between two parts";
+  EXPECT_EQ(host.waits - waitsBefore, 3) << "the pause waits of passes 4, 5 and 8 alone";
+}
+
+// A close request (or a signal) is final: whatever the same event pass
+// presses after it (a single step, "Stopp", "AN", the pulse, a restart), the
+// run ends with that pass, while paused or running.
+struct AfterCloseCase {
+  const char* name;
+  bool paused;
+  void (*press)(WaveMachine&);
+};
+void PrintTo(const AfterCloseCase& c, std::ostream* os) { *os << c.name; }
+
+class CloseThenAPress : public RunLoopTest, public ::testing::WithParamInterface<AfterCloseCase> {};
+
+TEST_P(CloseThenAPress, EndsTheRunWithThatPass) {
+  const AfterCloseCase& c = GetParam();
+  if (c.paused) host.script[2] = [&] { m.CommandStopp(); };
+  host.script[4] = [&] {
+    m.CommandClose();
+    c.press(m);
+  };
+  host.passLimit = 100;
+  Run();
+  EXPECT_EQ(host.passes, 4);
+  EXPECT_TRUE(m.Closing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, CloseThenAPress,
+    ::testing::Values(
+        AfterCloseCase{"SingleStepWhileRunning", false, [](WaveMachine& m) { m.CommandSingleStep(1000); }},
+        AfterCloseCase{"SingleStepWhilePaused", true, [](WaveMachine& m) { m.CommandSingleStep(1000); }},
+        AfterCloseCase{"Stopp", false, [](WaveMachine& m) { m.CommandStopp(); }},
+        AfterCloseCase{"AnWhilePaused", true, [](WaveMachine& m) { m.CommandAN(); }},
+        AfterCloseCase{"Pulse", false, [](WaveMachine& m) { m.CommandPulse(); }},
+        AfterCloseCase{"Restart", false, [](WaveMachine& m) { m.RestartRequested = true; }}),
+    [](const ::testing::TestParamInfo<AfterCloseCase>& info) { return std::string(info.param.name); });
+
 struct TimeCase {
   const char* name;
   double before, step, after;

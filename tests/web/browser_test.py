@@ -704,6 +704,90 @@ class BrowserEdition(unittest.TestCase):
         self.assertEqual(b.js("return window.open_page"), 1)
         self.assertEqual(self.settings(), [60, 2, 619, 50, 218, 413, ["false", "true", "false", "true"]])
 
+    def test_a_link_is_read_among_other_parameters_and_its_faults_are_named_the_links(self):
+        b = self.browser
+        document = json.dumps(self.STANDING_WAVE).encode()
+        encoded = base64.urlsafe_b64encode(document).decode().rstrip("=")
+        # The experiment's parameter after another one, and before a third.
+        b.driver.get(PAGE.as_uri() + "#a=1&experiment=" + encoded + "&b=2")
+        b.wait_for("the page ready", lambda: b.js("return document.body.dataset.ready === 'true'"))
+        self.assertEqual(self.settings(), [60, 2, 619, 50, 218, 413, ["false", "true", "false", "true"]])
+        self.assertIsNone(self.message())
+        # Refused, each says what is wrong and calls it the link's; the defaults stay.
+        other = json.dumps({"format": "other"}).encode()
+        for link, said in (("experiment=" + base64.urlsafe_b64encode(document + b"\0 junk").decode(),
+                            "Der Link enthält ein Nullzeichen und damit keinen Versuch."),
+                           ("a=1&experiment=" + base64.urlsafe_b64encode(other).decode(),
+                            "Der Link enthält keinen Korvando-Versuch (der Wert „format“ fehlt oder ist falsch)."),
+                           ("experiment=" + base64.urlsafe_b64encode(
+                               document.replace(b'"gamma": 0.1', b'"gamma": 1e999')).decode(),
+                            "Der Wert „gamma“ ist mit 1e999 zu groß für eine Zahl.")):
+            with self.subTest(said=said):
+                b.driver.get("about:blank")
+                b.driver.get(PAGE.as_uri() + "#" + link)
+                b.wait_for("the page ready", lambda: b.js("return document.body.dataset.ready === 'true'"))
+                self.assertEqual(self.settings(), [106, 8, 600, 50, 8, 1008, ["true", "false", "false", "false"]])
+                self.assertEqual(self.message(), ["Der Versuch aus dem Link wurde nicht geöffnet.", said])
+
+    def test_a_files_faults_name_their_values_as_written(self):
+        b = self.browser
+        for changed, said in (((b'"frequency": 60', b'"frequency": 1e999'),
+                               "Der Wert „frequency“ ist mit 1e999 zu groß für eine Zahl."),
+                              ((b'"version": 1', b'"version": 1e23'),
+                               "Die Version 1e23 des Versuchs ist unbekannt; diese Fassung liest Version 1."),
+                              # The field's limits at the file's coupling: 2√200 = 28.284.
+                              ((b'"coupling": 619', b'"coupling": 200'), None),
+                              ((b'"lab": true', b'"lab": true}\0 junk'),
+                               "Die Datei enthält ein Nullzeichen und ist damit kein Versuch.")):
+            text = json.dumps(self.STANDING_WAVE).encode().replace(*changed)
+            if said is None:
+                text = text.replace(b'"omega": 0.0', b'"omega": 100')
+                said = "Der Wert „omega“ liegt nicht zwischen 0.001 und 28.284."
+            if changed[1].endswith(b"junk"):
+                text = text[:text.rindex(b"junk") + 4]
+            with self.subTest(said=said):
+                self.assertFalse(b.js("return window.korvando.experiments.OpenText('x.korvando', arguments[0]) === true",
+                                      text.decode()))
+                self.assertEqual(self.message(), ["Der Versuch „x.korvando“ wurde nicht geöffnet.", said])
+                self.assertEqual(self.settings(), [106, 8, 600, 50, 8, 1008, ["true", "false", "false", "false"]])
+                b.js("document.querySelectorAll('[role=alertdialog] button').forEach((button) => button.click())")
+
+    def test_the_omega_field_takes_only_what_the_chain_has_a_place_for(self):
+        b = self.browser
+        b.js("window.korvando.SetLab(true)")
+        b.click("ResonancePageButton")
+        chosen = "return window.korvando.core._kv_chosen_omega()"
+        refused = "Nicht übernommen: ω liegt zwischen 0,001 und 48,989, der höchsten Frequenz der Kette bei k = 600."
+        for typed, taken in (("49,5", None), ("48,990", None), ("1e999", None), ("-0", None), ("0,0001", None),
+                             ("", None), ("zehn", None), ("12,3456", 12.346), ("48,989", 48.989)):
+            with self.subTest(typed=typed):
+                b.js("""const f = document.getElementById('OmegaBox'); f.focus(); f.value = arguments[0];
+                        f.dispatchEvent(new Event('input')); f.dispatchEvent(new Event('change'));""", typed)
+                field = b.js("""const f = document.getElementById('OmegaBox');
+                                return [f.value, f.validationMessage, f.title];""")
+                if taken is None:
+                    self.assertEqual(b.js(chosen), 0, "the drive stays the slider's")
+                    self.assertEqual(field, ["10,600", refused, refused], "the field shows what drives")
+                else:
+                    self.assertEqual(b.js(chosen), taken)
+                    self.assertEqual(field[1:], ["", ""])
+                    b.click("SliderOmegaButton")
+
+    def test_a_measurement_stopped_by_a_change_of_its_setting_says_so_and_clears_its_bar(self):
+        b = self.browser
+        b.click("Ready2")  # the standing wave at the fixed end
+        b.js("window.korvando.SetLab(true)")
+        b.click("ResonancePageButton")
+        b.click("MeasureButton")
+        b.wait_for("progress", lambda: b.js("return document.getElementById('MeasureProgress').value") > 0,
+                   timeout=30)
+        b.click("RadioButton3")  # the loose end
+        b.wait_for("the stop", lambda: not b.js("return document.getElementById('MeasureButton').disabled"))
+        self.assertEqual(b.js("return document.getElementById('MeasureProgress').value"), 0)
+        self.assertTrue(b.js("return document.getElementById('CancelMeasureButton').disabled"))
+        self.assertTrue(b.js("return document.getElementById('MeasureProgress').title").startswith(
+            "Messung abgebrochen: die Randbedingung wurde geändert."))
+
     def test_an_experiment_file_opens_and_a_broken_one_changes_nothing(self):
         b = self.browser
         from selenium.webdriver.common.by import By

@@ -75,10 +75,11 @@ bool ClassroomView::OpenExperiment(const QString& path) {
     experiment = ReadExperiment(path, error);
   }
   if (!experiment) {
-    auto* box = new QMessageBox(QMessageBox::Warning, tr("Versuch öffnen"),
-                                link ? tr("Der Versuch aus dem Link wurde nicht geöffnet.")
-                                     : tr("Der Versuch „%1“ wurde nicht geöffnet.").arg(QFileInfo(path).fileName()),
-                                QMessageBox::Ok, &form_);
+    auto* box = new QMessageBox(
+        QMessageBox::Warning, tr("Versuch öffnen"),
+        link ? tr("Der Versuch aus dem Link wurde nicht geöffnet.")
+             : tr("Der Versuch „%1“ wurde nicht geöffnet.").arg(ShortenedName(QFileInfo(path).fileName())),
+        QMessageBox::Ok, &form_);
     box->setInformativeText(error);
     box->setObjectName(QStringLiteral("ExperimentFailed"));
     box->setAttribute(Qt::WA_DeleteOnClose);

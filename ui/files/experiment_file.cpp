@@ -27,25 +27,28 @@ QString ExperimentMessage(const ExperimentError& error) {
   return message;
 }
 
+QString ShortenedName(const QString& name) { return QString::fromStdString(ShortenedForMessage(name.toStdString())); }
+
 std::optional<Experiment> ReadExperiment(const QString& path, QString& error) {
   // Only a regular file is opened: a pipe would hold the program, a device
   // would be read without end.
   const QFileInfo info(path);
+  const QString named = ShortenedName(path);
   if (!info.exists()) {
-    error = ExperimentFile::tr("Die Datei „%1“ gibt es nicht.").arg(path);
+    error = ExperimentFile::tr("Die Datei „%1“ gibt es nicht.").arg(named);
     return std::nullopt;
   }
   if (!info.isFile()) {
-    error = ExperimentFile::tr("„%1“ ist keine gewöhnliche Datei.").arg(path);
+    error = ExperimentFile::tr("„%1“ ist keine gewöhnliche Datei.").arg(named);
     return std::nullopt;
   }
   if (info.size() > ExperimentMaxBytes) {
-    error = ExperimentFile::tr("Die Datei „%1“ ist größer als 1 MB und damit kein Versuch.").arg(path);
+    error = ExperimentFile::tr("Die Datei „%1“ ist größer als 1 MB und damit kein Versuch.").arg(named);
     return std::nullopt;
   }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    error = ExperimentFile::tr("Die Datei „%1“ kann nicht gelesen werden: %2").arg(path, file.errorString());
+    error = ExperimentFile::tr("Die Datei „%1“ kann nicht gelesen werden: %2").arg(named, file.errorString());
     return std::nullopt;
   }
   const QByteArray document = file.read(ExperimentMaxBytes + 1);

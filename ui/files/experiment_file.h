@@ -15,6 +15,9 @@ namespace korvando {
 // The sentence that says which value of a document is wrong.
 QString ExperimentMessage(const ExperimentError& error);
 
+// A file's name or path as a message shows it: a long one cut in its middle.
+QString ShortenedName(const QString& name);
+
 // The experiment a file holds, or, in `error`, one sentence that says why
 // there is none.
 std::optional<Experiment> ReadExperiment(const QString& path, QString& error);

@@ -207,13 +207,14 @@ LabPanel::LabPanel(TForm1& form, Session& session)
   });
   connect(ResonancePageButton, &QPushButton::clicked, this, [this] { ShowResonances(true); });
   connect(MeasurementsPageButton, &QPushButton::clicked, this, [this] { ShowResonances(false); });
-  connect(ModeList, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-    ChooseOmega(item->data(Qt::UserRole).toDouble());
-  });
-  connect(ModeList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    ChooseOmega(item->data(Qt::UserRole).toDouble());
-  });
-  connect(OmegaBox, &QDoubleSpinBox::editingFinished, this, [this] { ChooseOmega(OmegaBox->value()); });
+  connect(ModeList, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { ChooseListedOmega(item->data(Qt::UserRole).toDouble()); });
+  connect(ModeList, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { ChooseListedOmega(item->data(Qt::UserRole).toDouble()); });
+  // The field is shown with its signals held back: a change is the user's.
+  connect(OmegaBox, &QDoubleSpinBox::valueChanged, this, [this] { omegaEdited_ = true; });
+  // Also when the focus merely passes through: only an edit counts.
+  connect(OmegaBox, &QDoubleSpinBox::editingFinished, this, &LabPanel::TakeTypedOmega);
   connect(SliderOmegaButton, &QPushButton::clicked, this, [this] { ChooseOmega(0); });
   connect(MeasureButton, &QPushButton::clicked, this, &LabPanel::StartMeasuring);
   connect(CancelMeasureButton, &QPushButton::clicked, this, &LabPanel::StopMeasuring);

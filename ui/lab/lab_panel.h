@@ -212,6 +212,12 @@ class LabPanel final : public QFrame {
   // moving it hands the drive back.
   double ChosenOmega() const { return session_.ChosenOmega(); }
   void ChooseOmega(double omega);
+  // An eigenfrequency chosen from the list: taken at once, the panel shown
+  // anew once per event pass however many choices the pass brings.
+  void ChooseListedOmega(double omega);
+  // The field's value, if the user edited it since it was last shown: taken,
+  // or refused with the field's limits said beside it.
+  void TakeTypedOmega();
 
   // How far a single step goes (sim/lab_physics.h).
   using StepSize = korvando::StepSize;
@@ -246,6 +252,7 @@ class LabPanel final : public QFrame {
   void CreateControls();
   void CreateResonancePage();
   void RefreshResonances();
+  void ShowOmega();
   void ShowModeList();
   void MeasureSlice();
   void SingleStep();
@@ -260,6 +267,9 @@ class LabPanel final : public QFrame {
   QTimer refresh_;
   QString modesFor_;  // the boundary and coupling the mode list was made for
   QTimer measureSlices_;
+  bool omegaEdited_ = false;      // the field's value typed or stepped since it was shown
+  bool listPassGoingOn_ = false;  // a choice of this event pass from the list has been shown
+  bool listRefreshOwed_ = false;  // and another came after it
 };
 
 }  // namespace korvando

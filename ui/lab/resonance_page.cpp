@@ -10,9 +10,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QToolTip>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "display/frame.h"
 #include "display/lab_charts.h"
@@ -83,6 +85,11 @@ void LabPanel::CreateResonancePage() {
   OmegaBox->setDecimals(3);
   OmegaBox->setSingleStep(0.001);
   OmegaBox->setLocale(NumberLocale());
+  // Any number can be typed whole, so one beyond the chain's frequencies is
+  // refused with its limits, not turned into another number keystroke by
+  // keystroke.
+  OmegaBox->setRange(0, 999999.999);
+  OmegaBox->setKeyboardTracking(false);
   OmegaLabel->setBuddy(OmegaBox);
   SliderOmegaButton = MakeButton(page, "SliderOmegaButton");
   WaveSpeedsReading = MakeReading(page, "WaveSpeedsReading");
@@ -126,6 +133,7 @@ void LabPanel::StopMeasuring() {
 }
 
 // 4 ms of cycles every 10 ms, on any machine: the window's own run goes on.
+// One stopped because the setting changed leaves its bar at 0.
 void LabPanel::MeasureSlice() {
   if (!session_.Measuring()) return;
   const bool more = session_.MeasureFor(std::chrono::milliseconds(4));
@@ -146,6 +154,49 @@ void LabPanel::ShowResonances(bool shown) {
 void LabPanel::ChooseOmega(double omega) {
   session_.ChooseOmega(omega);
   Refresh();
+}
+
+// As the zoom keys are: a flood of Return in the list keeps nobody waiting.
+void LabPanel::ChooseListedOmega(double omega) {
+  session_.ChooseOmega(omega);
+  if (listPassGoingOn_) {
+    listRefreshOwed_ = true;
+    return;
+  }
+  Refresh();
+  listPassGoingOn_ = true;
+  // Its end comes after every key the window system has handed over with this one.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        listPassGoingOn_ = false;
+        if (std::exchange(listRefreshOwed_, false)) Refresh();
+      },
+      Qt::QueuedConnection);
+}
+
+void LabPanel::TakeTypedOmega() {
+  // A window going away takes the focus from the field: that is no entry.
+  if (!std::exchange(omegaEdited_, false) || window()->isHidden()) return;
+  if (session_.ChooseTypedOmega(OmegaBox->value())) {
+    OmegaBox->setToolTip(QString());
+    OmegaBox->setAccessibleDescription(QString());
+    Refresh();
+    return;
+  }
+  // Refused: the drive stays, the field says why and shows the drive again.
+  const QString why = lab::Written(session_.OmegaRefusal());
+  OmegaBox->setToolTip(why);
+  OmegaBox->setAccessibleDescription(why);
+  QToolTip::showText(OmegaBox->mapToGlobal(QPoint(0, OmegaBox->height())), why, OmegaBox);
+  ShowOmega();
+}
+
+// The drive's ω in the field, as the readout has it; no edit of the user's.
+void LabPanel::ShowOmega() {
+  const QSignalBlocker quiet(OmegaBox);
+  OmegaBox->setValue(session_.LastResonances().omega);
+  omegaEdited_ = false;
 }
 
 // The list of eigenfrequencies, made anew when the boundary or the coupling
@@ -175,12 +226,9 @@ void LabPanel::RefreshResonances() {
   const bool measuring = session_.Measuring();
   const ResonanceView& v = session_.Resonances();
   if (measuring && !session_.Measuring()) StopMeasuring();
+  MeasureProgress->setValue(qRound(session_.MeasureProgress() * 100));
   ShowModeList();
-  if (!OmegaBox->hasFocus()) {
-    const QSignalBlocker quiet(OmegaBox);
-    OmegaBox->setRange(0.001, v.top);
-    OmegaBox->setValue(v.omega);
-  }
+  if (!OmegaBox->hasFocus()) ShowOmega();
   SliderOmegaButton->setEnabled(m.LabOmega > 0);
 
   // Readings of one name in a row are the lines of one label.

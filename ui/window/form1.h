@@ -238,7 +238,8 @@ class TForm1 final : public QWidget, public RunLoopHost {
   bool activationQueued_ = false;
   bool screenWatched_ = false;
   InfoPageCover* infoCover_ = nullptr;  // owned by Panel7
-  HandlerPump pump_{[this] { LoopHost().PumpMessages(); }, [this] { return session_.Machine().QuitRequested; }};
+  HandlerPump pump_{[this] { LoopHost().PumpMessages(); },
+                    [this] { return session_.Machine().QuitRequested || session_.Machine().Closing; }};
   HandlerPump::Handler simulationCalls_;
   HandlerPump::Handler nullCalls_;
   HandlerPump::Handler shuttersOffCalls_;

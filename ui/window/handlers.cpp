@@ -55,9 +55,10 @@ void TForm1::Button2Click() {  // "Ende "
   close();
 }
 
-// Every close request: the loop ends after the current event pass.
+// Every close request: the loop ends after the current event pass, even if a
+// key already on its way presses a button in the same pass.
 void TForm1::FormCloseQuery(bool& canClose) {
-  session_.Press(Command::Ende);
+  session_.Close();
   canClose = true;
 }
 

@@ -169,7 +169,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"TooLarge", {}, "größer als 1 MB"},
                       BrokenCase{"ADirectory", {}, "keine gewöhnliche Datei"},
                       BrokenCase{"APipe", {}, "keine gewöhnliche Datei"},
-                      BrokenCase{"Missing", {}, "gibt es nicht"}),
+                      BrokenCase{"Missing", {}, "gibt es nicht"},
+                      // The JSON reader alone would stop at the NUL and open what is before it.
+                      BrokenCase{"NulAfterTheDocument", Valid() + QByteArray("\0 junk", 6), "ein Nullzeichen"},
+                      BrokenCase{"NumberTooLarge", With("\"damping\": 0", "\"damping\": 0, \"gamma\": 1e999"),
+                                 "„gamma“ ist mit 1e999 zu groß für eine Zahl"},
+                      BrokenCase{"VersionTooLarge", With("\"version\": 1", "\"version\": 1e23"), "Version 1e23 "}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 // A setup from the browser edition's link, given to the window as a file's
@@ -206,6 +211,32 @@ TEST_F(ExperimentTest, ALinkOpensAsAFileDoesAndABrokenOneChangesNothing) {
                                     QString::fromStdString(fragment)));
   EXPECT_EQ(second.CurrentExperiment(), saved);
   EXPECT_EQ(secondProgram.Window().windowTitle(), title) << "a link names no file";
+}
+
+// A link's parameter in any place of its fragment, behind any address, is
+// read as a link; a name as long as a pasted document is cut in the message,
+// which names it once in the heading and once in the reason, each short.
+TEST_F(ExperimentTest, ALinkIsReadAmongOtherParametersAndALongNameIsCut) {
+  SetUpExperiment();
+  const Experiment saved = view->CurrentExperiment();
+  const QString fragment = QString::fromStdString(ExperimentLinkFragment(saved));
+  for (const QString& link : {QStringLiteral("#a=1&") + fragment,
+                              QStringLiteral("file:///media/stick/korvando.html#a=1&") + fragment + QStringLiteral("&b=2")}) {
+    Program other;
+    ASSERT_TRUE(other.View().OpenExperiment(link)) << link.left(60).toStdString();
+    EXPECT_EQ(other.View().CurrentExperiment(), saved);
+  }
+  const QString name = QStringLiteral("Anfang") + QString(117760, u'x') + QStringLiteral("Ende.korvando");
+  EXPECT_FALSE(view->OpenExperiment(dir.filePath(name)));
+  auto* message = form->findChild<QMessageBox*>(QStringLiteral("ExperimentFailed"));
+  ASSERT_NE(message, nullptr);
+  for (const QString& said : {message->text(), message->informativeText()}) {
+    EXPECT_LT(said.size(), 200) << said.left(200).toStdString();
+    EXPECT_TRUE(said.contains(u'…'));
+    EXPECT_TRUE(said.contains(QStringLiteral("Ende.korvando")));
+  }
+  EXPECT_TRUE(message->text().contains(QStringLiteral("„Anfang")));
+  message->close();
 }
 
 // A file that cannot be written says so, and an existing file of that name

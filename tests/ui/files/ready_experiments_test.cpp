@@ -66,7 +66,8 @@ class ReadyExperimentTest : public FormTest {
  protected:
   // Starts `experiment` on the running window and runs it to `until`.
   void Run(const ReadyExperiment& experiment, double until, const std::function<void(const WaveMachine&)>& watch) {
-    Machine().QuitRequested = false;
+    // As a fresh program's: the last run ended with a close.
+    Machine().QuitRequested = Machine().Closing = false;
     QuietHost host(*form, until, watch);
     QTimer::singleShot(0, form, [&] { view->StartExperiment(experiment); });
     form->Button8->click();
@@ -116,7 +117,7 @@ TEST_F(ReadyExperimentTest, APulseComesBackInvertedFromAFixedEndAndUprightFromAL
     ASSERT_GT(std::fabs(back), 1.0) << "and came back";
     EXPECT_LT(first, 0) << "the pulse swings up (negative) first";
     EXPECT_EQ(back > 0, inverted) << "back " << back;
-    Machine().QuitRequested = false;
+    Machine().QuitRequested = Machine().Closing = false;
   }
 }
 

@@ -20,7 +20,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QDoubleSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <set>
 
 #include "form_fixture.h"
@@ -408,6 +410,133 @@ TEST_F(LabView, TheResonancePageDrivesAtTheChosenEigenfrequency) {
       << "at the fixed end the held pendulum's neighbour";
   panel.MeasurementsPageButton->click();
   EXPECT_TRUE(panel.MeasurementsPage->isVisible());
+}
+
+// Many choices from the list in one event pass: each drives at once, and
+// once the pass is over the page shows the last.
+TEST_F(LabView, ChoicesFromTheListOfOnePassShowTheLastOnceThePassIsOver) {
+  LabPanel& panel = Panel();
+  form->RadioButton2->click();  // fixed end
+  panel.ShowResonances(true);
+  ASSERT_EQ(panel.ModeList->count(), LabPanel::ModesListed);
+  for (int round = 0; round < 50; ++round) {
+    for (int i = 0; i < 5; ++i) emit panel.ModeList->itemActivated(panel.ModeList->item(i));
+  }
+  emit panel.ModeList->itemActivated(panel.ModeList->item(2));
+  const double third = Eigenfrequencies(Boundary::FixedEnd, 600, 3).back();
+  EXPECT_EQ(Machine().LabOmega, third) << "the last choice drives at once";
+  QApplication::processEvents();
+  EXPECT_DOUBLE_EQ(panel.OmegaBox->value(), std::round(third * 1000) / 1000) << "and shows once the pass is over";
+  EXPECT_TRUE(panel.SliderOmegaButton->isEnabled());
+}
+
+// The ω field, visited without an edit (clicked into, then left), leaves
+// the drive to the slider; "wie der Regler" stays off.
+TEST_F(LabView, TheOmegaFieldVisitedWithoutAnEditLeavesTheDriveAlone) {
+  LabPanel& panel = Panel();
+  panel.ShowResonances(true);
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  panel.OmegaBox->setFocus(Qt::MouseFocusReason);
+  QApplication::processEvents();
+  ASSERT_TRUE(panel.OmegaBox->hasFocus());
+  QTest::keyClick(panel.OmegaBox, Qt::Key_Tab);
+  panel.SliderOmegaButton->setFocus(Qt::TabFocusReason);  // wherever Tab went, the field lost the focus
+  QApplication::processEvents();
+  ASSERT_FALSE(panel.OmegaBox->hasFocus());
+  EXPECT_EQ(Machine().LabOmega, 0.0);
+  EXPECT_EQ(panel.ChosenOmega(), 0.0);
+  panel.Refresh();
+  EXPECT_FALSE(panel.SliderOmegaButton->isEnabled());
+  EXPECT_DOUBLE_EQ(panel.OmegaBox->value(), form->ScrollBar1->value() / 10.0);
+}
+
+// A value typed but not yet entered is no entry when the window goes away
+// (the program ends) and takes the focus with it.
+TEST_F(LabView, AValueLeftInTheOmegaFieldIsNotTakenWhenTheWindowGoes) {
+  LabPanel& panel = Panel();
+  panel.ShowResonances(true);
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  panel.OmegaBox->setFocus(Qt::TabFocusReason);
+  panel.OmegaBox->selectAll();
+  QTest::keyClicks(panel.OmegaBox, QStringLiteral("12,5"));
+  form->hide();
+  QApplication::processEvents();
+  EXPECT_EQ(Machine().LabOmega, 0.0);
+}
+
+// What is typed into the ω field drives only within 0.001 … the chain's top
+// frequency (48,989 at k = 600), to three decimals; anything else is refused
+// whole, said with the limits beside the field, and the field shows the
+// drive's ω again.
+struct TypedOmegaCase {
+  const char* name;
+  const char* typed;
+  double taken;  // 0: refused
+};
+void PrintTo(const TypedOmegaCase& c, std::ostream* os) { *os << c.name; }
+
+class TypedOmega : public LabView, public ::testing::WithParamInterface<TypedOmegaCase> {};
+
+TEST_P(TypedOmega, DrivesWithinTheChainsFrequenciesOrIsRefusedWithTheLimits) {
+  const TypedOmegaCase& c = GetParam();
+  LabPanel& panel = Panel();
+  panel.ShowResonances(true);
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  panel.OmegaBox->setFocus(Qt::TabFocusReason);
+  panel.OmegaBox->selectAll();
+  QTest::keyClicks(panel.OmegaBox, QString::fromUtf8(c.typed));
+  QTest::keyClick(panel.OmegaBox, Qt::Key_Return);
+  QApplication::processEvents();
+  if (c.taken > 0) {
+    EXPECT_EQ(Machine().LabOmega, c.taken);
+    EXPECT_DOUBLE_EQ(panel.OmegaBox->value(), c.taken);
+    EXPECT_TRUE(panel.OmegaBox->toolTip().isEmpty());
+    return;
+  }
+  EXPECT_EQ(Machine().LabOmega, 0.0) << "the drive stays the slider's";
+  EXPECT_DOUBLE_EQ(panel.OmegaBox->value(), form->ScrollBar1->value() / 10.0) << "the field shows what drives";
+  EXPECT_EQ(panel.OmegaBox->toolTip(),
+            QStringLiteral("Nicht übernommen: ω liegt zwischen 0,001 und 48,989, der höchsten Frequenz der Kette bei "
+                           "k = 600."));
+  EXPECT_EQ(panel.OmegaBox->accessibleDescription(), panel.OmegaBox->toolTip());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, TypedOmega,
+    ::testing::Values(TypedOmegaCase{"Within", "12,345", 12.345}, TypedOmegaCase{"TheTop", "48,989", 48.989},
+                      TypedOmegaCase{"AboveTheTop", "49,5", 0}, TypedOmegaCase{"FarAbove", "1e999", 0},
+                      TypedOmegaCase{"NegativeZero", "-0", 0}, TypedOmegaCase{"BelowTheBottom", "0,0001", 0}),
+    [](const ::testing::TestParamInfo<TypedOmegaCase>& info) { return std::string(info.param.name); });
+
+// A measurement the boundary's change stops says so beside its bar, which
+// is back at 0, and "Messen" can start anew.
+TEST_F(LabView, AMeasurementStoppedByTheBoundarySaysSoAndClearsItsBar) {
+  LabPanel& panel = Panel();
+  form->RadioButton2->click();  // fixed end
+  panel.DampingSlider->setValue(261);
+  panel.ShowResonances(true);
+  panel.MeasureButton->click();
+  QElapsedTimer clock;
+  clock.start();
+  while (panel.MeasureProgress->value() == 0 && clock.elapsed() < 20000) {
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+  }
+  ASSERT_GT(panel.MeasureProgress->value(), 0);
+  ASSERT_TRUE(panel.Measuring());
+  form->RadioButton3->click();  // loose end
+  clock.restart();
+  while (panel.Measuring() && clock.elapsed() < 5000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+  panel.Refresh();
+  EXPECT_FALSE(panel.Measuring());
+  EXPECT_EQ(panel.MeasureProgress->value(), 0);
+  EXPECT_TRUE(panel.MeasureButton->isEnabled());
+  EXPECT_FALSE(panel.CancelMeasureButton->isEnabled());
+  EXPECT_TRUE(panel.MeasureProgress->toolTip().startsWith(
+      QStringLiteral("Messung abgebrochen: die Randbedingung wurde geändert.")))
+      << panel.MeasureProgress->toolTip().toStdString();
 }
 
 // "Messen" measures the curve's points on copies of the chain in slices from

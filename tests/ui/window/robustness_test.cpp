@@ -149,7 +149,7 @@ TEST_F(FormTest, RandomCommandSequencesKeepEveryInvariant) {
     const std::uint32_t seed = baseSeed + static_cast<std::uint32_t>(sequence);
     RandomUser run(*form, seed);
     run.cycleBudget = 10'000 + (seed % 7) * 500;
-    Machine().QuitRequested = false;  // a fresh start of the run for each sequence
+    Machine().QuitRequested = Machine().Closing = false;  // a fresh start of the run for each sequence
     form->Button8->click();
     ASSERT_FALSE(Machine().LoopActive);
     ASSERT_TRUE(run.failure.empty()) << run.failure << " (replay: KORVANDO_SEED=" << seed

@@ -72,8 +72,8 @@ function FakeModule() {
       UTF8ToString: Read,
       _malloc: (bytes) => { const at = top; top += bytes; return at; },
       _free: (at) => freed.push(at),
-      _kv_apply_experiment: (asLink, at) => {
-        seen.push({ asLink, text: Read(at), bytes: heap.subarray(at, at + new TextEncoder().encode(Read(at)).length + 1) });
+      _kv_apply_experiment: (asLink, at, length) => {
+        seen.push({ asLink, text: Read(at), length, bytes: heap.subarray(at, at + length + 1) });
         return Write(Read(at).startsWith("{") ? '{"ok":true,"frequency":60}' : '{"ok":false,"message":["Fehler %1","x"]}');
       },
       _kv_table: (table, header, csv, decimal) => Write(JSON.stringify([table, JSON.parse(Read(header)), csv, decimal])),
@@ -95,6 +95,16 @@ test("a string handed to the core is UTF-8 ending in a 0 byte, freed once the co
   assert.deepEqual(wrapped.ApplyExperiment(false, "{}"), { ok: true, frequency: 60 });
   assert.equal(fake.seen[1].asLink, 0);
   assert.equal(fake.freed.length, 2);
+});
+
+test("the core is told a text's length in bytes, so a NUL in it is the text's and not its end", () => {
+  const fake = FakeModule();
+  const wrapped = core.WrapCore(fake.module);
+  wrapped.ApplyExperiment(false, "Größe");
+  wrapped.ApplyExperiment(false, "{}\0 junk");
+  assert.equal(fake.seen[0].length, 7);
+  assert.equal(fake.seen[1].length, 8);
+  assert.deepEqual([...fake.seen[1].bytes], [...new TextEncoder().encode("{}\0 junk"), 0]);
 });
 
 test("a table's header goes in as JSON and its decimal sign as the sign's character code", () => {
