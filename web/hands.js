@@ -15,11 +15,10 @@ const DragTime = 500;     // milliseconds
 // What the hands tell the page: the chain shown anew.
 /** @typedef {{ Shown: () => void }} HandHooks */
 
-/** @param {import("./core.js").Core} core @param {import("./core.js").Layout} layout @param {HTMLElement} client
- *  @param {Record<string, HTMLElement>} e @param {Record<string, import("./scroll_bar.js").ScrollBar>} bars
- *  @param {HandHooks} hooks */
-export function MakeHands(core, layout, client, e, bars, hooks) {
-  const area = /** @type {import("./core.js").LayoutControl} */ (layout.controls.find((c) => c.name === "PaintBox1"));
+// Where a pointer is on the window, and what a press there takes.
+/** @param {import("./core.js").Core} core @param {import("./core.js").LayoutControl} area @param {HTMLElement} client
+ *  @param {Record<string, HTMLElement>} e */
+function PlacesOf(core, area, client, e) {
   // CSS pixels to a pixel at 1 : 1.
   const Zoom = () => client.getBoundingClientRect().width / client.offsetWidth;
   // A point of the client area in window columns and frame rows at 1 : 1.
@@ -60,6 +59,15 @@ export function MakeHands(core, layout, client, e, bars, hooks) {
     const finger = event.pointerType === "touch" || event.pointerType === "pen";
     return core.PointerPress(event.pointerId, p.column, p.row, OnAnimation(event), finger ? Zoom() : 0);
   };
+  return { Zoom, PointOf, GripAt, PressAt };
+}
+
+/** @param {import("./core.js").Core} core @param {import("./core.js").Layout} layout @param {HTMLElement} client
+ *  @param {Record<string, HTMLElement>} e @param {Record<string, import("./scroll_bar.js").ScrollBar>} bars
+ *  @param {HandHooks} hooks */
+export function MakeHands(core, layout, client, e, bars, hooks) {
+  const area = /** @type {import("./core.js").LayoutControl} */ (layout.controls.find((c) => c.name === "PaintBox1"));
+  const { PointOf, GripAt, PressAt } = PlacesOf(core, area, client, e);
 
   // A press on ball 1 that is not yet a grab (its pointer holds the ball's grip).
   /** @type {{ x: number, y: number, row: number, pointer: number }|null} */

@@ -97,6 +97,17 @@ function CheckBox(parts, name) {
   return box;
 }
 
+// "ideale Enden": set on the core, the lab renewed.
+/** @param {ReturnType<typeof PartsIn>} parts @param {import("./core.js").Core} core @param {() => void} refresh */
+function MakeIdealEnds(parts, core, refresh) {
+  const box = CheckBox(parts, "IdealEndsBox");
+  box.addEventListener("change", () => {
+    core.SetIdealEnds(box.checked);
+    refresh();
+  });
+  return box;
+}
+
 // The stopwatch's buttons and its "mit Puls" box; gives what shows its state.
 /** @param {ReturnType<typeof PartsIn>} parts @param {import("./core.js").Core} core
  * @param {import("./texts.js").Texts} texts @param {() => void} refresh */
@@ -151,11 +162,7 @@ export function MakeMeasurementsPage(core, layout, texts, panel, hooks) {
                                   hooks.Refresh();
                                 });
 
-  const idealEnds = CheckBox(parts, "IdealEndsBox");
-  idealEnds.addEventListener("change", () => {
-    core.SetIdealEnds(idealEnds.checked);
-    hooks.Refresh();
-  });
+  const idealEnds = MakeIdealEnds(parts, core, hooks.Refresh);
 
   const ShowTempo = MakeTempo(parts, layout, texts, hooks.SetCycleRate, core.MachineTempo);
 

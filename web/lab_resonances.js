@@ -106,11 +106,9 @@ export function MakeResonancesPage(core, lab, texts, panel, hooks) {
   const Draw = (canvas, chart) =>
     DrawChart(core, canvas, chart, hooks.Scale(), [canvas.offsetWidth, canvas.offsetHeight]);
   let modesShown = "";
-  /** @type {import("./core.js").Resonances|null} */
-  let resonance = null;
   // The readouts, the eigenfrequencies, ω and the measurement's state, from the core.
   const ShowReadouts = () => {
-    const r = resonance = core.Resonances();
+    const r = core.Resonances();
     for (const [name, text] of Object.entries(JoinedReadings(texts, r.readings))) {
       if (readings[name]) SetText(readings[name], text);
     }

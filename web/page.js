@@ -96,13 +96,28 @@ function ListenForFingers() {
                             { capture: true });
 }
 
+// The page's language: the first of the browser's the page speaks, or the
+// one chosen in the menu before.
+/** @param {import("./texts.js").Translations} translations */
+function PageLanguage(translations) {
+  const spoken = LanguagesOf(translations);
+  const language = PreferredLanguage(navigator.languages, spoken, Remembered("language"));
+  document.documentElement.lang = language;
+  return { spoken, language, texts: MakeTexts(translations, language) };
+}
+
+// The info page's picture, and its text as its description to a screen
+// reader, as on the desktop.
+/** @param {HTMLElement} image @param {string} html */
+function ShowInfoPicture(image, html) {
+  image.innerHTML = html;
+  image.setAttribute("aria-description", (image.textContent ?? "").replace(/\s+/g, " ").trim());
+}
+
 async function Start() {
   /** @type {{ core: string, texts: import("./texts.js").Translations, info: Record<string, string> }} */
   const data = JSON.parse(ById("korvando-data").textContent ?? "{}");
-  const spoken = LanguagesOf(data.texts);
-  const language = PreferredLanguage(navigator.languages, spoken, Remembered("language"));
-  document.documentElement.lang = language;
-  const texts = MakeTexts(data.texts, language);
+  const { spoken, language, texts } = PageLanguage(data.texts);
   // Before the core loads: a newer build's word comes while the page is read.
   OfferInstalling(texts);
   const core = await LoadCore(data.core);
@@ -110,9 +125,7 @@ async function Start() {
   const client = ById("client");
   const stage = ById("stage");
   const { elements: e, bars } = BuildWindow(layout, texts, client, (name, value) => panel.SliderMoved(name, value));
-  e.Image2.innerHTML = data.info[language];
-  // A picture to a screen reader, as on the desktop, which reads its text as its description.
-  e.Image2.setAttribute("aria-description", (e.Image2.textContent ?? "").replace(/\s+/g, " ").trim());
+  ShowInfoPicture(e.Image2, data.info[language]);
   const animation = MakeAnimation(core, /** @type {HTMLCanvasElement} */ (e.PaintBox1));
   const Describing = MakeDescribing(core, texts, e.PaintBox1, ById("description"));
   const panel = MakePanel(core, layout, e, bars);
