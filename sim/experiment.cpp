@@ -125,6 +125,7 @@ Json ExperimentObject(const Experiment& e) {
   o["damping"] = std::lround(std::clamp(e.gamma * 50, 0.0, 100.0));
   o["gamma"] = e.gamma;
   o["omega"] = e.omega;
+  o["driveAmplitude"] = e.driveAmplitude;
   o["cycleRate"] = e.cycleRate;
   o["lab"] = e.lab;
   o["zoom"] = e.zoom;
@@ -264,6 +265,14 @@ std::optional<Experiment> ParseExperiment(std::string_view document, ExperimentE
       e.omega = *omega;
     } else {
       r.Fail(ExperimentError::Kind::OutOfRange, "omega", LabOmegaSetting.minimum, LabOmegaSetting.maximum);
+    }
+  }
+  if (const auto amplitude = r.OptionalNumber("driveAmplitude")) {
+    if (*amplitude == 0 || LabAmplitudeSetting.Valid(*amplitude)) {
+      e.driveAmplitude = *amplitude;
+    } else {
+      r.Fail(ExperimentError::Kind::OutOfRange, "driveAmplitude", LabAmplitudeSetting.minimum,
+             LabAmplitudeSetting.maximum);
     }
   }
   if (const auto rate = r.Number("cycleRate")) {

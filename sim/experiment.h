@@ -8,14 +8,15 @@
 //    "frequency": 106, "amplitude": 8, "coupling": 600, "speed": 50,
 //    "leftMarker": 8, "rightMarker": 1008,
 //    "boundary": "running wave" | "fixed end" | "loose end",
-//    "shutters": false, "damping": 0, "gamma": 0.0, "omega": 0.0,
+//    "shutters": false, "damping": 0, "gamma": 0.0, "omega": 0.0, "driveAmplitude": 0.0,
 //    "cycleRate": 0, "lab": false, "zoom": 1.0}
 //
 // Positions are the sliders' (their ranges are the window's); "damping" is
 // the lab view's damping γ in fiftieths (γ = damping / 50), as the first
 // lab views had it, and "gamma", when there, is γ itself, which a file
 // written since carries beside it for the γ between the fiftieths; "omega",
-// when there and not 0, is the drive's ω the lab view sets exactly;
+// when there and not 0, is the drive's ω the lab view sets exactly, and
+// "driveAmplitude" likewise its amplitude in display units;
 // "cycleRate" the steady speed (0: the machine's own tempo). Reading checks
 // every value; a document that fails gives no experiment and says which
 // value is wrong.
@@ -41,6 +42,7 @@ struct Experiment {
   bool shutters = false;
   double gamma = GammaSetting.start;     // the lab view's damping γ
   double omega = LabOmegaSetting.start;  // the lab view's exact ω, 0 for the slider's
+  double driveAmplitude = LabAmplitudeSetting.start;  // its exact amplitude, 0 for the slider's
   long cycleRate = CycleRateSetting.start;
   bool lab = LabSetting.start;
   double zoom = ZoomSetting.start;

@@ -50,5 +50,7 @@ inline constexpr FlagSetting LabSetting{"view/lab", false};
 // (0: the "Frequenz" slider's; otherwise within the limits).
 inline constexpr NumberSetting GammaSetting{"gamma", 0, 0, 2};
 inline constexpr NumberSetting LabOmegaSetting{"omega", 0, 0.001, 100};
+// The drive's exact amplitude in display units (0: the "Amplitude" slider's).
+inline constexpr NumberSetting LabAmplitudeSetting{"driveAmplitude", 0, 0.001, 2};
 
 }  // namespace korvando

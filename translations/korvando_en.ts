@@ -774,10 +774,6 @@ f = ω/2π = %2 1/unit of time</translation>
         <translation>none: the running wave leaves the picture and is not reflected</translation>
     </message>
     <message>
-        <source>%1.  ω = %2 1/Zeiteinheit, λ = %3 Pendelabstände</source>
-        <translation>%1.  ω = %2 1/unit of time, λ = %3 pendulum spacings</translation>
-    </message>
-    <message>
         <source>keine Welle: ω über der Grenzfrequenz</source>
         <translation>no wave: ω above the cut-off frequency</translation>
     </message>
@@ -912,6 +908,36 @@ long waves and a pulse √k = %3</translation>
     <message>
         <source>Noch höchstens %1 Zeiteinheiten der Kette zu rechnen.</source>
         <translation>At most %1 more units of time of the chain to compute.</translation>
+    </message>
+    <message>
+        <source>%1.  ω = %2 1/Zeiteinheit, λ = %3, Knotenabstand λ/2 = %4 Pendelabstände</source>
+        <translation>%1.  ω = %2 1/unit of time, λ = %3, node spacing λ/2 = %4 pendulum spacings</translation>
+    </message>
+    <message>
+        <source>Eine Eigenfrequenz wählen: dann steht eine stehende Welle bereit.</source>
+        <translation>Choose an eigenfrequency: then a standing wave is ready.</translation>
+    </message>
+    <message>
+        <source>γ = %1, A = %2; Knoten höchstens %3 % der Bäuche;
+aus der Ruhe eingeschwungen nach etwa %4 Zeiteinheiten</source>
+        <translation>γ = %1, A = %2; nodes at most %3 % of the antinodes;
+built up from rest after about %4 units of time</translation>
+    </message>
+    <message>
+        <source>stehende Welle einstellen</source>
+        <translation>set up standing wave</translation>
+    </message>
+    <message>
+        <source>Setzt die Kette in die eingeschwungene stehende Welle der gewählten Eigenfrequenz: leicht gedämpft, die Bäuche eine Anzeigeeinheit weit.</source>
+        <translation>Sets the chain into the settled standing wave of the chosen eigenfrequency: lightly damped, its antinodes swinging one display unit.</translation>
+    </message>
+    <message>
+        <source>aufschwingen lassen</source>
+        <translation>let it build up</translation>
+    </message>
+    <message>
+        <source>Startet dieselbe stehende Welle aus der Ruhe: sie schwingt in der genannten Zeit auf.</source>
+        <translation>Starts the same standing wave from rest: it builds up in the time named.</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,7 @@ export const Grip = Object.freeze({ None: 0, Ball: 1, LeftMarker: 2, RightMarker
  * @property {() => number} _kv_damping_position
  * @property {(omega: number) => void} _kv_choose_omega
  * @property {() => number} _kv_chosen_omega
+ * @property {(settled: number) => number} _kv_standing_wave
  * @property {(size: number) => void} _kv_single_step
  * @property {(action: number) => void} _kv_stopwatch
  * @property {() => number} _kv_stopwatch_state
@@ -258,6 +259,7 @@ export const Grip = Object.freeze({ None: 0, Ball: 1, LeftMarker: 2, RightMarker
  * @property {number} omega
  * @property {number} top
  * @property {boolean} chosen
+ * @property {boolean} standing an eigenfrequency is chosen: a standing wave can be set up at it
  * @property {number} pendulum
  * @property {boolean} measuring
  * @property {number} progress the measurement's, 0 … 1
@@ -515,6 +517,9 @@ function LabExports(module, x) {
     /** The drive at exactly `omega` (0: the slider's again); the slider then stands at its nearest position.
      * @param {number} omega */
     ChooseOmega: (omega) => module._kv_choose_omega(omega),
+    /** The standing wave at the chosen eigenfrequency, settled or from rest: true when the run has yet to start.
+     * @param {boolean} settled */
+    StandingWave: (settled) => module._kv_standing_wave(settled ? 1 : 0) !== 0,
     MeasureStart: () => module._kv_measure_start(),
     /** A slice of the measurement: its progress in percent, -1 once done. */
     MeasureSlice: () => module._kv_measure_slice(),

@@ -20,6 +20,7 @@ const KeptRefreshCosts = 100;
  * @property {() => void} Shown the chain shown anew
  * @property {() => string[]} ReadyNames
  * @property {(index: number) => void} StartReady
+ * @property {() => void} StartRun "Simulation", the run not started yet
  */
 
 /** @param {import("./core.js").Core} core @param {import("./core.js").Layout} layout
@@ -44,7 +45,8 @@ export function MakeLab(core, layout, texts, client, hooks) {
     ReadyNames: hooks.ReadyNames, StartReady: hooks.StartReady, Refresh: () => Refresh(), Scale,
   });
   const resonances = MakeResonancesPage(core, layout.lab, texts, panel, {
-    Refresh: () => Refresh(), Scale,
+    Refresh: () => Refresh(), Scale, Start: hooks.StartRun,
+    TakeDamping: () => measurements.ShowDamping(core.DampingPosition()),
   });
   const OnResonances = () => !resonances.page.hidden;
 

@@ -17,6 +17,8 @@ const SliceMs = 10;
  * @typedef {object} ResonancesHooks
  * @property {() => void} Refresh the lab view renewed
  * @property {() => number} Scale device pixels to a pixel of the panel
+ * @property {() => void} Start the run started if it was not ("Simulation")
+ * @property {() => void} TakeDamping the damping slider shows the session's damping
  */
 
 // Measuring the resonance curve: "Messen", its progress and "Abbrechen".
@@ -86,9 +88,11 @@ export function MakeResonancesPage(core, lab, texts, panel, hooks) {
   omegaBox.className = "number";
   omegaBox.inputMode = "decimal";
   const sliderOmega = Button("SliderOmegaButton");
+  const standingWave = Button("StandingWaveButton");
+  const buildUp = Button("BuildUpButton");
   /** @type {Record<string, HTMLElement>} */
   const readings = {};
-  for (const name of ["WaveSpeedsReading", "EnergyReading", "CurveLabel", "CurveScale", "BarsLabel", "BarsScale"]) {
+  for (const name of ["StandingWaveReading", "WaveSpeedsReading", "EnergyReading", "CurveLabel", "CurveScale", "BarsLabel", "BarsScale"]) {
     readings[name] = Label(name);
   }
   readings.CurveLabel.classList.add("heading");
@@ -123,6 +127,7 @@ export function MakeResonancesPage(core, lab, texts, panel, hooks) {
       omegaBox.value = NumberWritten(texts.language, { value: r.omega, decimals: 3, form: "fixed" });
     }
     sliderOmega.disabled = !r.chosen;
+    standingWave.disabled = buildUp.disabled = !r.standing;
     measuring.Show(r.measuring, r.measurement.map((reading) => ReadingWritten(texts, reading)).join(" "));
     Draw(curve, Chart.Curve);
     Draw(barsBox, Chart.Bars);
@@ -144,6 +149,15 @@ export function MakeResonancesPage(core, lab, texts, panel, hooks) {
     else hooks.Refresh();
   });
   sliderOmega.addEventListener("click", () => ChooseOmega(0));
+  /** @param {boolean} settled */
+  const StartStandingWave = (settled) => {
+    const start = core.StandingWave(settled);
+    hooks.TakeDamping();
+    hooks.Refresh();
+    if (start) hooks.Start();
+  };
+  standingWave.addEventListener("click", () => StartStandingWave(true));
+  buildUp.addEventListener("click", () => StartStandingWave(false));
 
   // The two charts for the worksheet picture, at `s` pixels a pixel.
   /** @param {number} s @returns {import("./pictures.js").PrintDiagram[]} */

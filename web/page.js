@@ -132,6 +132,7 @@ async function Start() {
     Shown: animation.Put,
     ReadyNames: () => ready.map((r) => texts.tr("Experiments", r.name)),
     StartReady,
+    StartRun: () => commands.Simulation(),
   });
   /** @param {boolean} on */
   const SetLab = (on) => {

@@ -40,6 +40,7 @@ TEST(ExperimentDocument, WhatIsWrittenReadsBackAsItWas) {
   e.shutters = true;
   e.gamma = 0.0123;  // between the fiftieths "damping" holds
   e.omega = 1.184;
+  e.driveAmplitude = 0.0299;  // a standing wave's, below the slider's least
   e.cycleRate = 1000;
   e.lab = true;
   e.zoom = 1.5;
@@ -108,6 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"GammaNotANumber", With("\"damping\": 0", "\"damping\": 0, \"gamma\": \"klein\""), Kind::NotANumber, "gamma"},
         FaultCase{"OmegaBelowItsRange", With("\"damping\": 0", "\"damping\": 0, \"omega\": 0.0001"), Kind::OutOfRange, "omega", 0.001, 100},
         FaultCase{"OmegaNegative", With("\"damping\": 0", "\"damping\": 0, \"omega\": -1"), Kind::OutOfRange, "omega", 0.001, 100},
+        FaultCase{"DriveAmplitudeBelowItsRange", With("\"damping\": 0", "\"damping\": 0, \"driveAmplitude\": 0.0001"), Kind::OutOfRange, "driveAmplitude", 0.001, 2},
+        FaultCase{"DriveAmplitudeTooLarge", With("\"damping\": 0", "\"damping\": 0, \"driveAmplitude\": 3"), Kind::OutOfRange, "driveAmplitude", 0.001, 2},
         FaultCase{"CycleRateBelowItsRange", With("\"cycleRate\": 0", "\"cycleRate\": 50"), Kind::BadCycleRate, "cycleRate", 100, 20000},
         // Far beyond any whole number a long holds: refused, never converted.
         FaultCase{"CycleRateHuge", With("\"cycleRate\": 0", "\"cycleRate\": 1e300"), Kind::BadCycleRate, "cycleRate", 100, 20000},

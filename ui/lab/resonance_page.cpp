@@ -9,8 +9,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "display/frame.h"
 #include "display/lab_charts.h"
@@ -75,6 +77,9 @@ void LabPanel::CreateResonancePage() {
   OmegaBox->setLocale(NumberLocale());
   OmegaLabel->setBuddy(OmegaBox);
   SliderOmegaButton = MakeButton(page, "SliderOmegaButton");
+  StandingWaveButton = MakeButton(page, "StandingWaveButton");
+  BuildUpButton = MakeButton(page, "BuildUpButton");
+  StandingWaveReading = MakeReading(page, "StandingWaveReading");
   WaveSpeedsReading = MakeReading(page, "WaveSpeedsReading");
   EnergyReading = MakeReading(page, "EnergyReading");
   CurveLabel = MakeReading(page, "CurveLabel");
@@ -138,6 +143,18 @@ void LabPanel::ChooseOmega(double omega) {
   Refresh();
 }
 
+void LabPanel::StartStandingWave(bool settled) {
+  const bool start = session_.StartStandingWave(settled);
+  TakeDamping();
+  Refresh();
+  // Not started yet: "Simulation", from the event loop (its handler runs the loop).
+  if (start) {
+    QTimer::singleShot(0, &form_, [this] {
+      if (!form_.Machine().LoopActive) form_.Press(Command::Simulation);
+    });
+  }
+}
+
 // The list of eigenfrequencies, made anew when the boundary or the coupling
 // changes.
 void LabPanel::ShowModeList() {
@@ -172,6 +189,10 @@ void LabPanel::RefreshResonances() {
     OmegaBox->setValue(v.omega);
   }
   SliderOmegaButton->setEnabled(m.LabOmega > 0);
+  const std::optional<StandingWave> wave = session_.StandingWaveNow();
+  StandingWaveButton->setEnabled(wave.has_value());
+  BuildUpButton->setEnabled(wave.has_value());
+  SetText(StandingWaveReading, lab::Written(korvando::StandingWaveReading(wave)));
 
   // Readings of one name in a row are the lines of one label.
   QString name, text;
