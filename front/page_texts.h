@@ -24,6 +24,13 @@ inline constexpr const char* PageTexts[] = {
     QT_TRANSLATE_NOOP("Page", "Eine Seite nach rechts"),
     QT_TRANSLATE_NOOP("Page", "Nach links scrollen"),
     QT_TRANSLATE_NOOP("Page", "Nach rechts scrollen"),
+    // "Link kopieren": what was copied, or where the link stands when the
+    // clipboard refuses it; and that a page that is a file shares nothing.
+    QT_TRANSLATE_NOOP("Page", "In der Zwischenablage steht der Link zu diesem Versuch: %1"),
+    QT_TRANSLATE_NOOP("Page", "Der Link zu diesem Versuch steht in der Adresszeile, zum Kopieren von dort: %1"),
+    QT_TRANSLATE_NOOP("Page", "Diese Seite ist eine Datei auf diesem Computer: der Link öffnet den Versuch nur in "
+                              "dieser Datei auf diesem Computer. Zum Weitergeben die Seite auf eine Lernplattform oder "
+                              "einen Webserver legen und den Link dort kopieren."),
 };
 
 // The quick guide's row for "Ende " in the page, which cannot close itself.

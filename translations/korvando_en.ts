@@ -235,6 +235,18 @@
         <source>Nach rechts scrollen</source>
         <translation>Scroll right</translation>
     </message>
+    <message>
+        <source>In der Zwischenablage steht der Link zu diesem Versuch: %1</source>
+        <translation>The link to this experiment is on the clipboard: %1</translation>
+    </message>
+    <message>
+        <source>Der Link zu diesem Versuch steht in der Adresszeile, zum Kopieren von dort: %1</source>
+        <translation>The link to this experiment is in the address bar, to be copied from there: %1</translation>
+    </message>
+    <message>
+        <source>Diese Seite ist eine Datei auf diesem Computer: der Link öffnet den Versuch nur in dieser Datei auf diesem Computer. Zum Weitergeben die Seite auf eine Lernplattform oder einen Webserver legen und den Link dort kopieren.</source>
+        <translation>This page is a file on this computer: the link opens the experiment only in this file on this computer. To share it, put the page on a learning platform or a web server and copy the link there.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -539,6 +551,16 @@
     <message>
         <source>Legt den Versuch als Link in die Zwischenablage: an die Adresse von korvando.html angehängt öffnet er ihn im Browser, und „korvando“ öffnet ihn von der Befehlszeile.</source>
         <translation>Puts the experiment on the clipboard as a link: appended to the address of korvando.html it opens it in the browser, and “korvando” opens it from the command line.</translation>
+    </message>
+    <message>
+        <source>Link kopiert</source>
+        <translation>Link copied</translation>
+    </message>
+    <message>
+        <source>In der Zwischenablage steht dieser Versuch als Teil eines Links: %1
+An die Adresse der Browser-Ausgabe angehängt öffnet er den Versuch dort; dieses Programm öffnet ihn auch von seiner Befehlszeile.</source>
+        <translation>This experiment is on the clipboard as part of a link: %1
+Appended to the browser edition&apos;s address it opens the experiment there; this program opens it from its command line too.</translation>
     </message>
 </context>
 <context>

@@ -399,6 +399,17 @@ class BrowserEdition(unittest.TestCase):
                     ['RadioButton1', 'RadioButton2', 'RadioButton3', 'RadioButton4']
                       .map(n => document.getElementById(n).getAttribute('aria-checked'))];""")
 
+    def test_copying_a_link_says_what_it_copied_and_that_a_file_page_shares_it_nowhere(self):
+        b = self.browser
+        address = b.js("return window.korvando.experiments.CopyLink()")
+        b.wait_for("the message", lambda: self.message() is not None)
+        heading, text = self.message()
+        # Copied, or (a clipboard that refuses) where the link stands instead.
+        self.assertIn(heading, ("Link kopiert", "Link kopieren"))
+        self.assertIn(address[:60], text)
+        self.assertIn("nur in dieser Datei auf diesem Computer", text)
+        self.assertIn("Lernplattform oder einen Webserver", text)
+
     def message(self):
         return self.browser.js("""const m = document.querySelector('[role=alertdialog]');
             return m ? [m.querySelector('#message-heading').textContent, m.querySelector('#message-text').textContent] : null;""")
@@ -980,6 +991,12 @@ class InstalledApp(unittest.TestCase):
             b.click("Button6")
             b.wait_for("the run", lambda: b.js("return window.korvando.core._kv_sim_time()") > 0.3)
             self.assertTrue(b.js("return !!navigator.serviceWorker.controller"))
+            # A served page's link opens the setup anywhere: its message says what it copied, no more.
+            copied = b.js("return window.korvando.experiments.CopyLink()")
+            said = "const m = document.querySelector('[role=alertdialog]'); return m && m.textContent"
+            b.wait_for("the message", lambda: b.js(said))
+            self.assertIn(copied[:60], b.js(said))
+            self.assertNotIn("nur in dieser Datei", b.js(said))
         finally:
             b.close()
             server.server_close()

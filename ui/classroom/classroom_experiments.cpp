@@ -94,7 +94,18 @@ bool ClassroomView::OpenExperiment(const QString& path) {
 // The fragment alone ("#experiment=…"): the browser edition's address is
 // wherever the class has it.
 void ClassroomView::CopyLink() {
-  QGuiApplication::clipboard()->setText(QLatin1Char('#') + QString::fromStdString(ExperimentLinkFragment(CurrentExperiment())));
+  const QString link = QLatin1Char('#') + QString::fromStdString(ExperimentLinkFragment(CurrentExperiment()));
+  QGuiApplication::clipboard()->setText(link);
+  // Said, with what was copied: a link's part that wants the page's address before it.
+  auto* box = new QMessageBox(QMessageBox::Information, tr("Link kopieren"), tr("Link kopiert"), QMessageBox::Ok,
+                              &form_);
+  box->setInformativeText(
+      tr("In der Zwischenablage steht dieser Versuch als Teil eines Links: %1\nAn die Adresse der Browser-Ausgabe "
+         "angehängt öffnet er den Versuch dort; dieses Programm öffnet ihn auch von seiner Befehlszeile.")
+          .arg(link.size() > 40 ? link.left(40) + QStringLiteral("…") : link));
+  box->setObjectName(QStringLiteral("LinkCopied"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
 }
 
 void ClassroomView::AskForExperiment(bool save) {

@@ -182,6 +182,13 @@ TEST_F(ExperimentTest, ALinkOpensAsAFileDoesAndABrokenOneChangesNothing) {
   view->CopyLink();
   const QString copied = QGuiApplication::clipboard()->text();
   EXPECT_TRUE(copied.startsWith(QStringLiteral("#experiment="))) << copied.toStdString();
+  // Said, and what: the start of the link's part, and where it opens.
+  auto* said = form->findChild<QMessageBox*>(QStringLiteral("LinkCopied"));
+  ASSERT_NE(said, nullptr);
+  EXPECT_EQ(said->text(), QStringLiteral("Link kopiert"));
+  EXPECT_TRUE(said->informativeText().contains(copied.left(40))) << said->informativeText().toStdString();
+  EXPECT_TRUE(said->informativeText().contains(QStringLiteral("Browser-Ausgabe")));
+  said->close();
   ExperimentError fault;
   const auto fromClipboard = ParseExperimentLink(copied.toStdString(), fault);
   ASSERT_TRUE(fromClipboard);
