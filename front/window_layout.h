@@ -189,6 +189,13 @@ inline constexpr std::array<WindowControl, 41> WindowControls{
         .Font(13, true),
 };
 
+// Beside "Simulation" on the info page, in both editions: "wie vorher
+// fortsetzen", the experiment as it was at the last "Ende ".
+struct ResumeRect {
+  int left, top, width, height;
+};
+inline constexpr ResumeRect ResumePlace{616, 624, 216, 33};
+
 // The control named `name`; the first one for a name not in the table.
 constexpr const WindowControl& ControlNamed(std::string_view name) {
   for (const WindowControl& c : WindowControls)

@@ -562,6 +562,14 @@ An die Adresse der Browser-Ausgabe angehängt öffnet er den Versuch dort; diese
         <translation>This experiment is on the clipboard as part of a link: %1
 Appended to the browser edition&apos;s address it opens the experiment there; this program opens it from its command line too.</translation>
     </message>
+    <message>
+        <source>wie vorher fortsetzen</source>
+        <translation>continue as before</translation>
+    </message>
+    <message>
+        <source>Öffnet den Versuch wieder, wie er beim letzten „Ende“ war, und startet ihn.</source>
+        <translation>Opens the experiment again as it was at the last “Quit”, and starts it.</translation>
+    </message>
 </context>
 <context>
     <name>korvando::LabPanel</name>

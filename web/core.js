@@ -156,6 +156,7 @@ export const Grip = Object.freeze({ None: 0, Ball: 1, LeftMarker: 2, RightMarker
  * @property {number} pulseAmplitude
  * @property {string} labFill
  * @property {number} menuCycleRate
+ * @property {{ left: number, top: number, width: number, height: number }} resume "wie vorher fortsetzen" on the info page
  * @property {LayoutControl[]} controls
  * @property {LabLayout} lab
  * @property {Record<string, SliderRange>} sliders

@@ -40,7 +40,9 @@ std::string LayoutJson() {
                  {"lineWidth", MarkerLineWidth}, {"shutterEnd", ShutterEnd},
                  {"areaLeft", AreaLeft},     {"pulseCoupling", PulseCouplingPosition},
                  {"pulseAmplitude", PulseAmplitudePosition}, {"labFill", Css(PanelFill)},
-                 {"menuCycleRate", MenuCycleRate}};
+                 {"menuCycleRate", MenuCycleRate},
+                 {"resume", {{"left", ResumePlace.left}, {"top", ResumePlace.top}, {"width", ResumePlace.width},
+                             {"height", ResumePlace.height}}}};
   Json& controls = layout["controls"] = Json::array();
   for (const WindowControl& c : WindowControls) {
     controls.push_back({{"name", c.name}, {"kind", KindName(c.kind)}, {"parent", c.parent}, {"left", c.left},

@@ -410,6 +410,32 @@ class BrowserEdition(unittest.TestCase):
         self.assertIn("nur in dieser Datei auf diesem Computer", text)
         self.assertIn("Lernplattform oder einen Webserver", text)
 
+    def test_after_ende_the_info_page_offers_the_experiment_as_it_was_also_after_a_reload(self):
+        b = self.browser
+        self.assertFalse(b.shown("ResumeButton"), "nothing kept yet")
+        b.click("Button8")
+        b.click("RadioButton2")
+        b.js("window.korvando.bars.ScrollBar3.value = 619")
+        b.js("window.korvando.bars.ScrollBar5.value = 218")
+        b.click("RadioButton4")
+        before = self.settings()
+        self.assertEqual(before, [106, 8, 619, 50, 218, 1008, ["false", "true", "false", "true"]])
+        b.click("Button2")  # "Ende "
+        b.wait_for("the info page", lambda: b.shown("Panel7"))
+        self.assertEqual(self.settings()[2], 600, "a fresh start")
+        self.assertTrue(b.shown("ResumeButton"))
+        self.assertEqual(b.js("return document.getElementById('ResumeButton').textContent"), "wie vorher fortsetzen")
+        for reload in (False, True):
+            if reload:
+                b.driver.get(PAGE.as_uri())
+                b.wait_for("the page ready", lambda: b.js("return document.body.dataset.ready === 'true'"))
+                self.assertTrue(b.shown("ResumeButton"), "kept after a reload")
+            b.click("ResumeButton")
+            b.wait_for("the run", lambda: not b.shown("Panel7") and b.js("return window.korvando.running"))
+            self.assertEqual(self.settings(), before)
+            b.click("Button1")  # back to the info page, for the reload
+            b.wait_for("the info page", lambda: b.shown("Panel7"))
+
     def message(self):
         return self.browser.js("""const m = document.querySelector('[role=alertdialog]');
             return m ? [m.querySelector('#message-heading').textContent, m.querySelector('#message-text').textContent] : null;""")

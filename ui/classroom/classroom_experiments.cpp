@@ -2,13 +2,17 @@
 // The classroom view's experiments: the one the window shows, set from a
 // file, a link or the ready-made ones, saved and opened.
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
 #include <QTimer>
 
 #include "front/ready_experiments.h"
+#include "front/window_layout.h"
 #include "ui/classroom/classroom_view.h"
 #include "ui/classroom/file_dialogs.h"
 #include "ui/files/atomic_save.h"
@@ -106,6 +110,48 @@ void ClassroomView::CopyLink() {
   box->setObjectName(QStringLiteral("LinkCopied"));
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
+}
+
+void ClassroomView::KeepLastExperimentIn(const QString& path) {
+  lastExperiment_ = path;
+  if (resume_ == nullptr) {
+    resume_ = new QPushButton(tr("wie vorher fortsetzen"), form_.Panel7);
+    resume_->setObjectName(QStringLiteral("ResumeButton"));
+    resume_->setAccessibleDescription(tr("Öffnet den Versuch wieder, wie er beim letzten „Ende“ war, und startet ihn."));
+    resume_->setGeometry(ResumePlace.left, ResumePlace.top, ResumePlace.width, ResumePlace.height);
+    form_.Layout().Add(resume_);
+    connect(resume_, &QPushButton::clicked, this, &ClassroomView::Resume);
+  }
+  resume_->setVisible(QFileInfo(path).isFile());
+}
+
+// Quietly, as the window closes: a file that cannot be written loses only the offer.
+void ClassroomView::KeepLastExperiment() {
+  if (lastExperiment_.isEmpty()) return;
+  QDir().mkpath(QFileInfo(lastExperiment_).absolutePath());
+  QSaveFile file(lastExperiment_);
+  const QByteArray json = QByteArray::fromStdString(ExperimentJson(CurrentExperiment()));
+  if (file.open(QIODevice::WriteOnly) && file.write(json) == json.size()) file.commit();
+}
+
+// The kept experiment applied, and the run started as "Simulation" starts it.
+void ClassroomView::Resume() {
+  QString error;
+  const std::optional<Experiment> kept = ReadExperiment(lastExperiment_, error);
+  if (!kept) {
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Versuch öffnen"),
+                                tr("Der Versuch „%1“ wurde nicht geöffnet.").arg(QFileInfo(lastExperiment_).fileName()),
+                                QMessageBox::Ok, &form_);
+    box->setInformativeText(error);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return;
+  }
+  Apply(*kept);
+  emit ViewChanged();
+  QTimer::singleShot(0, &form_, [this] {
+    if (form_.TheSession().InfoShown()) form_.Press(Command::Simulation);
+  });
 }
 
 void ClassroomView::AskForExperiment(bool save) {

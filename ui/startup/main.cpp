@@ -2,6 +2,7 @@
 // Korvando: reads its command line, starts the window with its classroom view
 // and runs the event loop until it is told to end.
 #include <QApplication>
+#include <QStandardPaths>
 #include <QCoreApplication>
 #include <QSettings>
 #include <cstdio>
@@ -56,6 +57,8 @@ int main(int argc, char* argv[]) {
   korvando::ClassroomView& view = program.View();
   view.Apply(asked.Over(remembered));
   program.KeepSettingsIn(keeper);
+  view.KeepLastExperimentIn(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+                            QStringLiteral("/last-experiment.korvando"));
   // A logout, Ctrl+C or kill closes the window as its close button does: the
   // run ends, the settings are written, the exit status is 0.
   korvando::EndOnSignal endOnSignal([&Form1] { Form1.close(); });
