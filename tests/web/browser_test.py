@@ -436,6 +436,41 @@ class BrowserEdition(unittest.TestCase):
             b.click("Button1")  # back to the info page, for the reload
             b.wait_for("the info page", lambda: b.shown("Panel7"))
 
+    def test_a_marker_slider_moved_with_the_shutters_on_slides_its_shutter_and_keeps_both(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+        b = self.browser
+        b.click("Button8")
+        places = """return ['Panel1', 'Panel2'].map(n => { const e = document.getElementById(n);
+            const r = e.getBoundingClientRect(); const z = window.korvando.zoom;
+            return [Math.round(r.left / z), Math.round(r.width / z), e.hidden]; })"""
+        b.js("window.korvando.bars.ScrollBar5.value = 300")
+        b.js("window.korvando.bars.ScrollBar6.value = 700")
+        b.click("RadioButton4")
+        left, right = b.js(places)
+        self.assertEqual([left[1], right[1]], [300 - 7, 1000 - 700])
+        # As a user moves them: the keys on the left slider, a drag on the right one.
+        b.js("document.getElementById('ScrollBar5').focus()")
+        ActionChains(b.driver).send_keys(Keys.ARROW_RIGHT).perform()
+        bar = b.driver.find_element("id", "ScrollBar6")
+        ActionChains(b.driver).move_to_element_with_offset(bar, 0, 0).click_and_hold().move_by_offset(20, 0) \
+            .release().perform()
+        moved = b.js("return [window.korvando.bars.ScrollBar5.value, window.korvando.bars.ScrollBar6.value]")
+        self.assertNotEqual(moved, [300, 700])
+        after = b.js(places)
+        # Each shutter starts at its slider's new place and keeps its width; neither is hidden.
+        self.assertEqual([[p[1], p[2]] for p in after], [[left[1], False], [right[1], False]])
+        self.assertEqual([after[0][0], after[1][0]], moved)
+
+    def test_before_the_first_start_the_description_names_the_boundary_checked(self):
+        b = self.browser
+        said = "return document.getElementById('PaintBox1').getAttribute('aria-description')"
+        for radio, boundary in (("RadioButton2", "Festes Ende."), ("RadioButton3", "Loses Ende."),
+                                ("RadioButton1", "Fortlaufende Welle.")):
+            b.click(radio)
+            b.wait_for(boundary, lambda: boundary in b.js(said))
+            self.assertIn("nicht gestartet", b.js(said))
+
     def message(self):
         return self.browser.js("""const m = document.querySelector('[role=alertdialog]');
             return m ? [m.querySelector('#message-heading').textContent, m.querySelector('#message-text').textContent] : null;""")
