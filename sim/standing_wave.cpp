@@ -59,7 +59,9 @@ std::optional<StandingWave> StandingWaveOf(ChainSetting chain, int mode) {
   wave.omega = omegas.back();
   const double halfWavelength = ModeWavelength(chain.boundary, mode) / 2;
   std::vector<Complex> x;
-  for (int position = MostDampingPosition; position >= 0; --position) {
+  // Not below the slider's least damping: without any, the response's
+  // elimination meets sub-chains resonating at the very eigenfrequency.
+  for (int position = MostDampingPosition; position >= 1; --position) {
     chain.gamma = ViscousDampingOf(position);
     x = FrequencyResponse(chain, wave.omega);
     wave.nodeShare = NodeSwing(x, halfWavelength) / LargestSwing(x, last);

@@ -35,8 +35,8 @@ struct StandingWave {
 // The standing wave of mode `mode` (1 …) for `chain` (its γ is the one
 // chosen here); none for the running wave or a mode the chain lacks.
 // The damping is the largest slider position whose nodes swing at most
-// NodeShareAtMost of the antinodes; where even none keeps them so still
-// (the chain's own damping at its end), no damping.
+// NodeShareAtMost of the antinodes; where even the least keeps them less
+// still (the chain's own damping at its end), the least.
 std::optional<StandingWave> StandingWaveOf(ChainSetting chain, int mode);
 
 // The chain of `machine` set to the steady swing of `chain` driven with

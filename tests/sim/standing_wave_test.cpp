@@ -30,6 +30,7 @@ const WaveCase Cases[] = {
     {"Fixed1", Boundary::FixedEnd, 619, 1},
     {"Fixed5", Boundary::FixedEnd, 619, 5},
     {"Fixed3", Boundary::FixedEnd, 619, 3},
+    {"Fixed10", Boundary::FixedEnd, 619, 10},
     {"Loose1", Boundary::LooseEnd, 539, 1},
     {"Loose5", Boundary::LooseEnd, 539, 5},
 };
@@ -133,11 +134,11 @@ TEST_P(StandingWaveTest, FromRestItHasBuiltUpByTheTimeItNames) {
 
 // The damping is the largest slider position that keeps the nodes (the
 // driven pendulum among them) within a few percent of the antinodes; the
-// next position up swings them more. Without a damping that does, none.
+// next position up swings them more. Without a damping that does, the least.
 TEST_P(StandingWaveTest, TheDampingIsTheLargestThatKeepsTheNodesStill) {
   const int position = DampingPositionOf(wave.gamma);
   EXPECT_EQ(ViscousDampingOf(position), wave.gamma) << "a position of the damping slider";
-  EXPECT_TRUE(wave.nodeShare <= NodeShareAtMost || wave.gamma == 0) << wave.nodeShare;
+  EXPECT_TRUE(wave.nodeShare <= NodeShareAtMost || wave.gamma == LeastDamping) << wave.nodeShare;
   EXPECT_GE(wave.nodeShare, computed.front()) << "the driven pendulum is a node";
   ChainSetting more = setting;
   more.gamma = ViscousDampingOf(position + 1);
