@@ -223,8 +223,7 @@ inline std::vector<ModeEntry> ModeEntries(Boundary boundary, int coupling) {
     const int mode = static_cast<int>(i) + 1;
     entries.push_back({omegas[i], {"ModeList",
                                    QT_TRANSLATE_NOOP("korvando::LabPanel",
-                                                     "%1.  ω = %2 1/Zeiteinheit, λ = %3, Knotenabstand λ/2 = %4 "
-                                                     "Pendelabstände"),
+                                                     "%1.  ω = %2;  λ = %3,  λ/2 = %4 Pendelabstände"),
                                    {{static_cast<double>(mode), 0, ReadingNumber::Form::Whole},
                                     {omegas[i], 3, ReadingNumber::Form::Fixed},
                                     {ModeWavelength(boundary, mode), 1, ReadingNumber::Form::Fixed},
@@ -246,9 +245,9 @@ inline LabReading StandingWaveReading(const std::optional<StandingWave>& wave) {
   };
   return {"StandingWaveReading",
           QT_TRANSLATE_NOOP("korvando::LabPanel",
-                            "γ = %1, A = %2; Knoten höchstens %3 % der Bäuche;\n"
-                            "aus der Ruhe eingeschwungen nach etwa %4 Zeiteinheiten"),
-          {fixed(wave->gamma, 4), fixed(wave->amplitude, 3), fixed(100 * wave->nodeShare, 1),
+                            "Knoten höchstens %1 % der Bäuche,\nmit γ = %2 und A = %3;\n"
+                            "aufgeschwungen nach etwa %4 Zeiteinheiten"),
+          {fixed(100 * wave->nodeShare, 1), fixed(wave->gamma, 4), fixed(wave->amplitude, 3),
            {wave->buildUpTime, 0, ReadingNumber::Form::Whole}}};
 }
 

@@ -940,18 +940,8 @@ long waves and a pulse √k = %3</translation>
         <translation>At most %1 more units of time of the chain to compute.</translation>
     </message>
     <message>
-        <source>%1.  ω = %2 1/Zeiteinheit, λ = %3, Knotenabstand λ/2 = %4 Pendelabstände</source>
-        <translation>%1.  ω = %2 1/unit of time, λ = %3, node spacing λ/2 = %4 pendulum spacings</translation>
-    </message>
-    <message>
         <source>Eine Eigenfrequenz wählen: dann steht eine stehende Welle bereit.</source>
         <translation>Choose an eigenfrequency: then a standing wave is ready.</translation>
-    </message>
-    <message>
-        <source>γ = %1, A = %2; Knoten höchstens %3 % der Bäuche;
-aus der Ruhe eingeschwungen nach etwa %4 Zeiteinheiten</source>
-        <translation>γ = %1, A = %2; nodes at most %3 % of the antinodes;
-built up from rest after about %4 units of time</translation>
     </message>
     <message>
         <source>stehende Welle einstellen</source>
@@ -968,6 +958,18 @@ built up from rest after about %4 units of time</translation>
     <message>
         <source>Startet dieselbe stehende Welle aus der Ruhe: sie schwingt in der genannten Zeit auf.</source>
         <translation>Starts the same standing wave from rest: it builds up in the time named.</translation>
+    </message>
+    <message>
+        <source>%1.  ω = %2;  λ = %3,  λ/2 = %4 Pendelabstände</source>
+        <translation>%1.  ω = %2;  λ = %3,  λ/2 = %4 pendulum spacings</translation>
+    </message>
+    <message>
+        <source>Knoten höchstens %1 % der Bäuche,
+mit γ = %2 und A = %3;
+aufgeschwungen nach etwa %4 Zeiteinheiten</source>
+        <translation>nodes at most %1 % of the antinodes,
+with γ = %2 and A = %3;
+built up after about %4 units of time</translation>
     </message>
 </context>
 <context>

@@ -360,7 +360,7 @@ TEST_F(LabView, TheResonancePageDrivesAtTheChosenEigenfrequency) {
   EXPECT_TRUE(panel.ResonancePage->isVisible());
   EXPECT_FALSE(panel.MeasurementsPage->isVisible());
   ASSERT_EQ(panel.ModeList->count(), LabPanel::ModesListed);
-  EXPECT_EQ(panel.ModeList->item(0)->text(), QStringLiteral("1.  ω = 1,184 1/Zeiteinheit, λ = 130,0, Knotenabstand λ/2 = 65,0 Pendelabstände"));
+  EXPECT_EQ(panel.ModeList->item(0)->text(), QStringLiteral("1.  ω = 1,184;  λ = 130,0,  λ/2 = 65,0 Pendelabstände"));
   EXPECT_TRUE(panel.ModeList->item(4)->text().startsWith(QStringLiteral("5.  ω = 5,905")));
   emit panel.ModeList->itemActivated(panel.ModeList->item(4));
   const double fifth = Eigenfrequencies(Boundary::FixedEnd, 600, 5).back();
@@ -410,7 +410,7 @@ TEST_F(LabView, TheStandingWaveIsSetUpAtTheChosenEigenfrequency) {
   const std::optional<StandingWave> wave = StandingWaveOf({Boundary::FixedEnd, 600, 0}, 3);
   ASSERT_TRUE(wave);
   EXPECT_TRUE(panel.StandingWaveReading->text().contains(
-      QStringLiteral("nach etwa %1 Zeiteinheiten").arg(static_cast<int>(wave->buildUpTime))))
+      QStringLiteral("aufgeschwungen nach etwa %1 Zeiteinheiten").arg(static_cast<int>(wave->buildUpTime))))
       << panel.StandingWaveReading->text().toStdString();
   for (QPushButton* button : {panel.StandingWaveButton, panel.BuildUpButton}) {
     SCOPED_TRACE(button->objectName().toStdString());
