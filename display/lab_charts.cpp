@@ -22,12 +22,16 @@ void DrawResonanceCurve(Raster& canvas, const std::vector<CurvePoint>& curve, co
     canvas.FillRect(x, 0, x + pen, h, ChartMark);
   }
   double highest = 0;
-  for (const CurvePoint& p : curve) highest = std::max(highest, std::min(p.amplitude, ceiling));
+  for (const CurvePoint& p : curve) {
+    if (std::isfinite(p.amplitude)) highest = std::max(highest, std::min(p.amplitude, ceiling));
+  }
   if (highest > 0) {
     const auto row = [&](double a) {
       return static_cast<int>(std::lround((h - 1) - std::min(a, ceiling) / highest * (h - 1)));
     };
     for (std::size_t i = 1; i < curve.size(); ++i) {
+      // A point the response cannot give (no number) leaves a gap.
+      if (!std::isfinite(curve[i - 1].amplitude) || !std::isfinite(curve[i].amplitude)) continue;
       canvas.Line(ChartColumn(curve[i - 1].omega, top, w), row(curve[i - 1].amplitude), ChartColumn(curve[i].omega, top, w),
                   row(curve[i].amplitude), ChartCurve, pen);
     }

@@ -29,7 +29,10 @@ void DrawMarkerPanel(Raster& canvas, int left, int top, int width, int height, i
 PrintScene PrintSceneOf(const WaveMachine& machine, const std::vector<AreaRect>& panels, bool shutters) {
   PrintScene scene;
   for (int i = 1; i <= BallsDrawn; ++i) {
-    if (const auto row = BallRow(machine.Chain[static_cast<std::size_t>(i)].X)) {
+    // Within the area only, as the window's frame shows it: a ball of a
+    // large swing never lands on what is drawn below the picture.
+    const auto row = BallRow(machine.Chain[static_cast<std::size_t>(i)].X);
+    if (row && *row + BallRadius > 0 && *row - BallRadius < FrameHeight) {
       scene.balls.push_back({static_cast<double>(BallColumn(i)), static_cast<double>(*row)});
     }
   }

@@ -41,7 +41,8 @@ struct AreaRect {
 
 // The worksheet picture of the animation at 1 : 1 (FrameWidth × FrameHeight):
 // a rest line along RestRow + 0.5 from column 1, the balls shown (centres,
-// radius BallRadius − 0.5, outlined), and each marker panel within the area
+// radius BallRadius − 0.5, outlined; those that reach into the area, which
+// the picture clips them to), and each marker panel within the area
 // as a shutter (outlined, light, inset by half a line) or as a dark line.
 struct PrintBall {
   double column, row;

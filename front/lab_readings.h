@@ -14,6 +14,7 @@
 #include "display/frame.h"
 #include "sim/chain_response.h"
 #include "sim/lab_physics.h"
+#include "sim/standing_wave.h"
 #include "sim/wave_machine.h"
 
 #ifndef QT_TRANSLATE_NOOP
@@ -47,6 +48,7 @@ struct LabReading {
 struct LabState {
   RunParameters parameters{};
   bool exactOmega = false;  // the lab's own ω drives, set to three decimals
+  bool exactAmplitude = false;  // likewise the lab's own amplitude
   double simTime = 0;
   double damping = 0;
   double stopwatch = 0;
@@ -70,6 +72,10 @@ inline LabState LabStateOf(const WaveMachine& machine, const ControlPositions& c
   if (machine.LabOmega > 0) {
     s.parameters.Omega = machine.LabOmega;
     s.exactOmega = true;
+  }
+  if (machine.LabAmplitude > 0) {
+    s.parameters.Amplitude = machine.LabAmplitude;
+    s.exactAmplitude = true;
   }
   s.simTime = machine.SimTime;
   s.damping = machine.ViscousDamping;
@@ -95,7 +101,7 @@ inline std::vector<LabReading> LabReadings(const LabState& s) {
                                  "Frequenz ω = %1 1/Zeiteinheit,\nf = ω/2π = %2 1/Zeiteinheit"),
                {fixed(p.Omega, OmegaDecimals(s)), fixed(p.Omega / (2 * Pi), FrequencyDecimals(s))}});
   r.push_back({"AmplitudeReading", QT_TRANSLATE_NOOP("korvando::LabPanel", "Amplitude A = %1 Anzeigeeinheiten"),
-               {fixed(p.Amplitude, 1)}});
+               {fixed(p.Amplitude, s.exactAmplitude ? 3 : 1)}});
   r.push_back({"CouplingReading", QT_TRANSLATE_NOOP("korvando::LabPanel", "Kopplung k = %1 1/Zeiteinheit²"),
                {{static_cast<double>(p.Coupling), 0, Form::Whole}}});
   r.push_back({"TimeStepReading", QT_TRANSLATE_NOOP("korvando::LabPanel", "Zeitschritt Δt = %1 Zeiteinheiten"),
@@ -149,7 +155,7 @@ inline LabReading PrintCaption(const LabState& s, Boundary boundary) {
                             "t = %1 Zeiteinheiten · ω = %2 1/Zeiteinheit (f = %3 1/Zeiteinheit) · A = %4 · k = %5 · %6 · "
                             "γ = %7 1/Zeiteinheit · Markierungen bei %8 und %9 Pendelabständen"),
           {fixed(s.simTime, 3), fixed(p.Omega, OmegaDecimals(s)), fixed(p.Omega / (2 * Pi), FrequencyDecimals(s)),
-           fixed(p.Amplitude, 1),
+           fixed(p.Amplitude, s.exactAmplitude ? 3 : 1),
            {static_cast<double>(p.Coupling), 0, Form::Whole}, {0, 0, Form::Word, end},
            fixed(s.damping, DecimalsFor(s.damping, 3)), fixed(SpacingsAt(s.leftMarker), 1),
            fixed(SpacingsAt(s.rightMarker), 1)}};
@@ -232,12 +238,32 @@ inline std::vector<ModeEntry> ModeEntries(Boundary boundary, int coupling) {
     const int mode = static_cast<int>(i) + 1;
     entries.push_back({omegas[i], {"ModeList",
                                    QT_TRANSLATE_NOOP("korvando::LabPanel",
-                                                     "%1.  ω = %2 1/Zeiteinheit, λ = %3 Pendelabstände"),
+                                                     "%1.  ω = %2;  λ = %3,  λ/2 = %4 Pendelabstände"),
                                    {{static_cast<double>(mode), 0, ReadingNumber::Form::Whole},
                                     {omegas[i], 3, ReadingNumber::Form::Fixed},
-                                    {ModeWavelength(boundary, mode), 1, ReadingNumber::Form::Fixed}}}});
+                                    {ModeWavelength(boundary, mode), 1, ReadingNumber::Form::Fixed},
+                                    {ModeWavelength(boundary, mode) / 2, 1, ReadingNumber::Form::Fixed}}}});
   }
   return entries;
+}
+
+// What "stehende Welle einstellen" and "aufschwingen lassen" set up at the
+// chosen eigenfrequency, or that one is to be chosen first.
+inline LabReading StandingWaveReading(const std::optional<StandingWave>& wave) {
+  if (!wave) {
+    return {"StandingWaveReading",
+            QT_TRANSLATE_NOOP("korvando::LabPanel", "Eine Eigenfrequenz wählen: dann steht eine stehende Welle bereit."),
+            {}};
+  }
+  const auto fixed = [](double value, int decimals) {
+    return ReadingNumber{value, decimals, ReadingNumber::Form::Fixed};
+  };
+  return {"StandingWaveReading",
+          QT_TRANSLATE_NOOP("korvando::LabPanel",
+                            "Knoten höchstens %1 % der Bäuche,\nmit γ = %2 und A = %3;\n"
+                            "aufgeschwungen nach etwa %4 Zeiteinheiten"),
+          {fixed(100 * wave->nodeShare, 1), fixed(wave->gamma, 4), fixed(wave->amplitude, 3),
+           {wave->buildUpTime, 0, ReadingNumber::Form::Whole}}};
 }
 
 // The readouts of the resonances' page at the drive's ω `omega`, the mode

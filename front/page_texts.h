@@ -32,6 +32,13 @@ inline constexpr const char* PageTexts[] = {
     QT_TRANSLATE_NOOP("Page", "Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er "
                               "gleichmäßig mit %1 Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo "
                               "des Rechners, bis ein anderes gewählt ist."),
+    // "Link kopieren": what was copied, or where the link stands when the
+    // clipboard refuses it; and that a page that is a file shares nothing.
+    QT_TRANSLATE_NOOP("Page", "In der Zwischenablage steht der Link zu diesem Versuch: %1"),
+    QT_TRANSLATE_NOOP("Page", "Der Link zu diesem Versuch steht in der Adresszeile, zum Kopieren von dort: %1"),
+    QT_TRANSLATE_NOOP("Page", "Diese Seite ist eine Datei auf diesem Computer: der Link öffnet den Versuch nur in "
+                              "dieser Datei auf diesem Computer. Zum Weitergeben die Seite auf eine Lernplattform oder "
+                              "einen Webserver legen und den Link dort kopieren."),
 };
 
 // The quick guide's row for "Ende " in the page, which cannot close itself.

@@ -28,6 +28,7 @@ struct ReadyExperiment {
   bool pulse;        // started by the pulse rather than the harmonic drive
   int leftNode;      // for a standing wave: the pendulums at the marker lines, nodes of the wave
   int rightNode;
+  int mode = 0;      // a standing wave's eigenfrequency (1 …): set up standing from its first frame
 };
 
 namespace detail {
@@ -58,12 +59,13 @@ inline const std::vector<ReadyExperiment>& ReadyExperiments() {
       // λ = 14.4 at the start settings: the lines one wavelength apart.
       {QT_TRANSLATE_NOOP("Experiments", "Laufende Welle"),
        ReadySettings(106, 8, 600, Boundary::RunningWave, 0, 1000, 10, 24), false, 0, 0},
-      // m = 5 at k = 619: ω = 5.998, nodes every 13 pendulums (1, 14, 27, 40, 53, 66).
+      // m = 5 at k = 619: ω = 5.998, nodes every 13 pendulums (1, 14, 27, 40, 53, 66);
+      // the standing wave sets its own damping and amplitude.
       {QT_TRANSLATE_NOOP("Experiments", "Stehende Welle am festen Ende"),
-       ReadySettings(60, 2, 619, Boundary::FixedEnd, 0.1, 1000, 14, 27), false, 14, 27},
+       ReadySettings(60, 2, 619, Boundary::FixedEnd, 0, 1000, 14, 27), false, 14, 27, 5},
       // m = 5 at k = 539: ω = 5.001, λ = 29.1, nodes near 1, 15.6, 30.1, 44.7, 59.2.
       {QT_TRANSLATE_NOOP("Experiments", "Stehende Welle am losen Ende"),
-       ReadySettings(50, 2, 539, Boundary::LooseEnd, 0.1, 1000, 30, 59), false, 30, 59},
+       ReadySettings(50, 2, 539, Boundary::LooseEnd, 0, 1000, 30, 59), false, 30, 59, 5},
       // The pulse sets its own strong coupling and large amplitude.
       {QT_TRANSLATE_NOOP("Experiments", "Reflexion eines Pulses am festen Ende"),
        ReadySettings(106, 8, 600, Boundary::FixedEnd, 0, 200, 30, 66), true, 0, 0},

@@ -62,7 +62,13 @@ void Session::SetPosition(SliderName slider, int position) {
         TakeLabSettings();
       }
       break;
-    case SliderName::Amplitude: controls_.amplitude = position; break;
+    case SliderName::Amplitude:
+      controls_.amplitude = position;
+      if (chosenAmplitude_ > 0) {  // likewise the amplitude
+        chosenAmplitude_ = 0;
+        TakeLabSettings();
+      }
+      break;
     case SliderName::Coupling:
       controls_.coupling = position;
       // The exact ω stays within the chain's frequencies, as its field shows it.
@@ -208,6 +214,7 @@ void Session::TakeLabSettings() {
   machine_.ViscousDamping = lab_ ? machine_.LabDamping : 0.0;
   machine_.IdealEnds = lab_ && idealEnds_;
   machine_.LabOmega = lab_ ? chosenOmega_ : 0.0;
+  machine_.LabAmplitude = lab_ ? chosenAmplitude_ : 0.0;
 }
 
 void Session::SetIdealEnds(bool ideal) {
@@ -238,6 +245,48 @@ bool Session::ChooseTypedOmega(double omega) {
   if (!std::isfinite(omega) || !ExactOmegaValid(omega, controls_.coupling)) return false;
   ChooseOmega(omega);
   return true;
+}
+
+void Session::ChooseAmplitude(double amplitude) {
+  chosenAmplitude_ = std::isfinite(amplitude) ? std::clamp(amplitude, 0.0, LabAmplitudeSetting.maximum) : 0.0;
+  if (chosenAmplitude_ > 0) {  // the slider's nearest position, which keeps the drive
+    const double position = std::round(chosenAmplitude_ * AmplitudeSlider.perUnit);
+    controls_.amplitude = static_cast<int>(
+        std::clamp(position, double{AmplitudeSlider.minimum}, double{AmplitudeSlider.maximum}));
+  }
+  TakeLabSettings();
+  Notify();
+}
+
+int Session::ChosenMode() const {
+  if (!(chosenOmega_ > 0)) return 0;
+  const std::vector<double> omegas = Eigenfrequencies(controls_.Checked(), controls_.coupling, ModesListed);
+  for (std::size_t i = 0; i < omegas.size(); ++i) {
+    if (std::fabs(omegas[i] - chosenOmega_) <= 1e-9 * omegas[i]) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+// The chain as the resonances' page computes it, at the standing wave's own damping.
+std::optional<StandingWave> Session::StandingWaveNow() const {
+  return StandingWaveOf(CurveForNow(controls_, 0.0, idealEnds_, rightMarker_).setting, ChosenMode());
+}
+
+bool Session::StartStandingWave(bool settled) {
+  const std::optional<StandingWave> wave = StandingWaveNow();
+  if (!wave) return false;
+  if (!lab_) SetLab(true);
+  SetDamping(wave->gamma);
+  ChooseAmplitude(wave->amplitude);
+  Press(Command::Null);
+  if (Offers(Command::Aus)) Press(Command::Aus);
+  Press(Command::An);  // the drive's time from 0
+  if (settled) {
+    SetSteadySwing(machine_, CurveForNow(controls_, wave->gamma, idealEnds_, rightMarker_).setting, wave->omega, wave->amplitude,
+                   WaveMachine::ParametersOf(controls_).TimeStep);
+    renderer_.RenderFrame();
+  }
+  return !machine_.LoopActive;
 }
 
 void Session::Stopwatch(StopwatchAction action) {
@@ -387,6 +436,7 @@ Experiment Session::CurrentExperiment() const {
   e.gamma = machine_.LabDamping;
   e.idealEnds = idealEnds_;
   e.omega = chosenOmega_;
+  e.driveAmplitude = chosenAmplitude_;
   e.cycleRate = cycleRate_;
   e.lab = lab_;
   return e;
@@ -405,11 +455,20 @@ void Session::ApplyExperiment(const Experiment& e) {
   SetPosition(SliderName::RightMarker, e.rightMarker);
   SetShutters(e.shutters);
   ChooseOmega(e.omega);
+  ChooseAmplitude(e.driveAmplitude);
   SetCycleRate(e.cycleRate);
 }
 
 bool Session::StartReady(const ReadyExperiment& experiment) {
   ApplyExperiment(experiment.settings);
+  if (experiment.mode > 0) {  // a standing wave, standing from its first frame
+    const std::vector<double> omegas =
+        Eigenfrequencies(controls_.Checked(), controls_.coupling, experiment.mode);
+    if (omegas.size() == static_cast<std::size_t>(experiment.mode)) {
+      ChooseOmega(omegas.back());
+      return StartStandingWave(true);
+    }
+  }
   Press(Command::Null);                           // the chain at rest
   if (Offers(Command::Aus)) Press(Command::Aus);  // so the drive starts afresh
   // The experiment's time starts at 0: the pulse from there, the stopwatch

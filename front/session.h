@@ -25,6 +25,7 @@
 #include "sim/experiment.h"
 #include "sim/lab_physics.h"
 #include "sim/measurement_table.h"
+#include "sim/standing_wave.h"
 #include "sim/steady_clock.h"
 #include "sim/wave_machine.h"
 
@@ -119,6 +120,19 @@ class Session {
   // coupling takes a chosen ω above its top down to the top.
   bool ChooseTypedOmega(double omega);
   LabReading OmegaRefusal() const { return ExactOmegaRefusal(controls_.coupling); }
+  // The drive's amplitude set exactly while the lab view shows (0: the
+  // "Amplitude" slider decides, and moved it takes the drive back).
+  void ChooseAmplitude(double amplitude);
+  double ChosenAmplitude() const { return chosenAmplitude_; }
+  // The eigenfrequency (1 …) the drive is set to exactly, or 0.
+  int ChosenMode() const;
+  // The standing wave at the chosen eigenfrequency, if one is chosen.
+  std::optional<StandingWave> StandingWaveNow() const;
+  // "stehende Welle einstellen" (`settled`: the chain in its steady swing,
+  // in phase with the drive) or "aufschwingen lassen" (from rest): the
+  // standing wave's damping and amplitude, the drive started afresh at
+  // time 0. True when the run has yet to be started ("Simulation").
+  bool StartStandingWave(bool settled);
   void Stopwatch(StopwatchAction action);
   // The steady speed the session's experiments carry (0: the machine's own).
   long CycleRate() const { return cycleRate_; }
@@ -192,6 +206,7 @@ class Session {
   bool lab_ = false;
   bool idealEnds_ = false;
   double chosenOmega_ = 0;
+  double chosenAmplitude_ = 0;
   long cycleRate_ = CycleRateSetting.start;
   ResonanceView resonance_;
   std::vector<CurvePoint> measured_;

@@ -202,6 +202,13 @@ inline constexpr std::array<WindowControl, 2> MenuButtons{
         .Caption(QT_TRANSLATE_NOOP3("korvando::TForm1", "Menü", "")),
 };
 
+// Beside "Simulation" on the info page, in both editions: "wie vorher
+// fortsetzen", the experiment as it was at the last "Ende ".
+struct ResumeRect {
+  int left, top, width, height;
+};
+inline constexpr ResumeRect ResumePlace{616, 624, 216, 33};
+
 // The control named `name`; the first one for a name not in the table.
 constexpr const WindowControl& ControlNamed(std::string_view name) {
   for (const WindowControl& c : WindowControls)

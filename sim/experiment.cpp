@@ -183,6 +183,7 @@ Json ExperimentObject(const Experiment& e) {
   o["gamma"] = e.gamma;
   o["omega"] = e.omega;
   o["idealEnds"] = e.idealEnds;
+  o["driveAmplitude"] = e.driveAmplitude;
   o["cycleRate"] = e.cycleRate;
   o["lab"] = e.lab;
   o["zoom"] = e.zoom;
@@ -356,6 +357,14 @@ std::optional<Experiment> ParseExperiment(std::string_view document, ExperimentE
       e.omega = *omega;
     } else {
       r.Fail(ExperimentError::Kind::OutOfRange, "omega", ExactOmegaBottom, ExactOmegaTop(e.controls.coupling));
+    }
+  }
+  if (const auto amplitude = r.OptionalNumber("driveAmplitude")) {
+    if (*amplitude == 0 || LabAmplitudeSetting.Valid(*amplitude)) {
+      e.driveAmplitude = *amplitude;
+    } else {
+      r.Fail(ExperimentError::Kind::OutOfRange, "driveAmplitude", LabAmplitudeSetting.minimum,
+             LabAmplitudeSetting.maximum);
     }
   }
   if (const auto rate = r.Number("cycleRate")) {

@@ -8,7 +8,7 @@
 //    "frequency": 106, "amplitude": 8, "coupling": 600, "speed": 50,
 //    "leftMarker": 8, "rightMarker": 1008,
 //    "boundary": "running wave" | "fixed end" | "loose end",
-//    "shutters": false, "damping": 0, "gamma": 0.0, "omega": 0.0,
+//    "shutters": false, "damping": 0, "gamma": 0.0, "omega": 0.0, "driveAmplitude": 0.0,
 //    "idealEnds": false, "cycleRate": 0, "lab": false, "zoom": 1.0}
 //
 // Positions are the sliders' (their ranges are the window's); "damping" is
@@ -16,7 +16,8 @@
 // lab views had it, and "gamma", when there, is γ itself, which a file
 // written since carries beside it for the γ between the fiftieths; "omega",
 // when there and not 0, is the drive's ω the lab view sets exactly (from
-// 0.001 to the chain's top frequency at the file's coupling);
+// 0.001 to the chain's top frequency at the file's coupling), and
+// "driveAmplitude" likewise its amplitude in display units;
 // "idealEnds", when there, the lab view's ends without the damping ramp;
 // "cycleRate" the steady speed (0: the machine's own tempo). Reading checks
 // every value; a document that fails gives no experiment and says which
@@ -44,6 +45,7 @@ struct Experiment {
   double gamma = GammaSetting.start;     // the lab view's damping γ
   double omega = LabOmegaSetting.start;  // the lab view's exact ω, 0 for the slider's
   bool idealEnds = IdealEndsSetting.start;  // the lab view's ends without the damping ramp
+  double driveAmplitude = LabAmplitudeSetting.start;  // its exact amplitude, 0 for the slider's
   long cycleRate = CycleRateSetting.start;
   bool lab = LabSetting.start;
   double zoom = ZoomSetting.start;

@@ -53,5 +53,7 @@ inline constexpr NumberSetting GammaSetting{"gamma", 0, 0, 2};
 inline constexpr NumberSetting LabOmegaSetting{"omega", 0, 0.001, 100};
 // The lab view's ideal ends: no damping ramp at a fixed or loose end.
 inline constexpr FlagSetting IdealEndsSetting{"idealEnds", false};
+// The drive's exact amplitude in display units (0: the "Amplitude" slider's).
+inline constexpr NumberSetting LabAmplitudeSetting{"driveAmplitude", 0, 0.001, 2};
 
 }  // namespace korvando

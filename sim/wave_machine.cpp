@@ -26,7 +26,7 @@ RunParameters WaveMachine::ParametersOf(const ControlPositions& controls) {
 void WaveMachine::SampleParameters(const ControlPositions& controls) {
   const RunParameters p = ParametersOf(controls);
   Omega = LabOmega > 0 ? LabOmega : p.Omega;
-  Amplitude = p.Amplitude;
+  Amplitude = LabAmplitude > 0 ? LabAmplitude : p.Amplitude;
   Coupling = p.Coupling;
   TimeStep = p.TimeStep;
 

@@ -96,6 +96,9 @@ class WaveMachine {
   // the slider's range) while it is above 0; at 0 the "Frequenz" slider
   // alone decides, as without the lab view.
   double LabOmega = 0;
+  // Likewise the drive's amplitude set exactly (a standing wave's, below the
+  // "Amplitude" slider's least) while it is above 0.
+  double LabAmplitude = 0;
 
   // The stopwatch counts simulation time while it runs, cycle by cycle.
   bool StopwatchRunning = false;

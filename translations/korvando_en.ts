@@ -267,6 +267,18 @@
         <source>Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er gleichmäßig mit %1 Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo des Rechners, bis ein anderes gewählt ist.</source>
         <translation>The experiment has the computer&apos;s own tempo, which the page does not have: here it runs steadily at %1 cycles per second. Saved and as a link it keeps the computer&apos;s own tempo until another is chosen.</translation>
     </message>
+    <message>
+        <source>In der Zwischenablage steht der Link zu diesem Versuch: %1</source>
+        <translation>The link to this experiment is on the clipboard: %1</translation>
+    </message>
+    <message>
+        <source>Der Link zu diesem Versuch steht in der Adresszeile, zum Kopieren von dort: %1</source>
+        <translation>The link to this experiment is in the address bar, to be copied from there: %1</translation>
+    </message>
+    <message>
+        <source>Diese Seite ist eine Datei auf diesem Computer: der Link öffnet den Versuch nur in dieser Datei auf diesem Computer. Zum Weitergeben die Seite auf eine Lernplattform oder einen Webserver legen und den Link dort kopieren.</source>
+        <translation>This page is a file on this computer: the link opens the experiment only in this file on this computer. To share it, put the page on a learning platform or a web server and copy the link there.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -596,6 +608,24 @@
         <source>Hält an und rückt die Simulation um einen Schritt weiter (so weit, wie die Laboransicht ihn wählt, sonst um ein Bild).</source>
         <translation>Pauses and moves the simulation on by one step (as far as the lab view chooses, otherwise by one frame).</translation>
     </message>
+    <message>
+        <source>Link kopiert</source>
+        <translation>Link copied</translation>
+    </message>
+    <message>
+        <source>In der Zwischenablage steht dieser Versuch als Teil eines Links: %1
+An die Adresse der Browser-Ausgabe angehängt öffnet er den Versuch dort; dieses Programm öffnet ihn auch von seiner Befehlszeile.</source>
+        <translation>This experiment is on the clipboard as part of a link: %1
+Appended to the browser edition&apos;s address it opens the experiment there; this program opens it from its command line too.</translation>
+    </message>
+    <message>
+        <source>wie vorher fortsetzen</source>
+        <translation>continue as before</translation>
+    </message>
+    <message>
+        <source>Öffnet den Versuch wieder, wie er beim letzten „Ende“ war, und startet ihn.</source>
+        <translation>Opens the experiment again as it was at the last “Quit”, and starts it.</translation>
+    </message>
 </context>
 <context>
     <name>korvando::LabPanel</name>
@@ -826,10 +856,6 @@ f = ω/2π = %2 1/unit of time</translation>
         <translation>none: the running wave leaves the picture and is not reflected</translation>
     </message>
     <message>
-        <source>%1.  ω = %2 1/Zeiteinheit, λ = %3 Pendelabstände</source>
-        <translation>%1.  ω = %2 1/unit of time, λ = %3 spacings</translation>
-    </message>
-    <message>
         <source>keine Welle: ω über der Grenzfrequenz</source>
         <translation>no wave: ω above the cut-off frequency</translation>
     </message>
@@ -1006,6 +1032,38 @@ long waves and a pulse √k = %3</translation>
     <message>
         <source>Nicht übernommen: ω liegt zwischen %1 und %2, der höchsten Frequenz der Kette bei k = %3.</source>
         <translation>Not taken: ω lies between %1 and %2, the chain’s top frequency at k = %3.</translation>
+    </message>
+    <message>
+        <source>%1.  ω = %2;  λ = %3,  λ/2 = %4 Pendelabstände</source>
+        <translation>%1.  ω = %2;  λ = %3,  λ/2 = %4 pendulum spacings</translation>
+    </message>
+    <message>
+        <source>Eine Eigenfrequenz wählen: dann steht eine stehende Welle bereit.</source>
+        <translation>Choose an eigenfrequency: then a standing wave is ready.</translation>
+    </message>
+    <message>
+        <source>Knoten höchstens %1 % der Bäuche,
+mit γ = %2 und A = %3;
+aufgeschwungen nach etwa %4 Zeiteinheiten</source>
+        <translation>nodes at most %1 % of the antinodes,
+with γ = %2 and A = %3;
+built up after about %4 units of time</translation>
+    </message>
+    <message>
+        <source>stehende Welle einstellen</source>
+        <translation>set up standing wave</translation>
+    </message>
+    <message>
+        <source>Setzt die Kette in die eingeschwungene stehende Welle der gewählten Eigenfrequenz: leicht gedämpft, die Bäuche eine Anzeigeeinheit weit.</source>
+        <translation>Sets the chain into the settled standing wave of the chosen eigenfrequency: lightly damped, its antinodes swinging one display unit.</translation>
+    </message>
+    <message>
+        <source>aufschwingen lassen</source>
+        <translation>let it build up</translation>
+    </message>
+    <message>
+        <source>Startet dieselbe stehende Welle aus der Ruhe: sie schwingt in der genannten Zeit auf.</source>
+        <translation>Starts the same standing wave from rest: it builds up in the time named.</translation>
     </message>
 </context>
 <context>

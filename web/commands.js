@@ -14,6 +14,7 @@ import { Command } from "./core.js";
  * @property {() => void} ShowSession the window as the session has it
  * @property {() => HTMLElement} LabPanel the lab view's panel
  * @property {() => void} FreshLab the lab view as the page had it, on a fresh session
+ * @property {() => void} KeepExperiment the experiment kept for the info page's "wie vorher fortsetzen"
  */
 
 // A click, Enter or Space; and a finger lifted on the control, taken at once
@@ -75,6 +76,7 @@ export function MakeCommands(core, layout, e, run, hooks) {
       core.Press(Command.Info);
     },
     Button2: () => {  // "Ende "
+      hooks.KeepExperiment();
       core.Press(Command.Ende);
       if (!run.running) Ended();
     },

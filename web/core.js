@@ -96,6 +96,7 @@ export const Grip = Object.freeze({ None: 0, Ball: 1, LeftMarker: 2, RightMarker
  * @property {(omega: number) => void} _kv_choose_omega
  * @property {() => number} _kv_chosen_omega
  * @property {(omega: number) => number} _kv_choose_typed_omega
+ * @property {(settled: number) => number} _kv_standing_wave
  * @property {(size: number) => void} _kv_single_step
  * @property {(action: number) => void} _kv_stopwatch
  * @property {() => number} _kv_stopwatch_state
@@ -161,6 +162,7 @@ export const Grip = Object.freeze({ None: 0, Ball: 1, LeftMarker: 2, RightMarker
  * @property {number} menuCycleRate
  * @property {number} fingerTarget a finger's target across, CSS pixels
  * @property {LayoutControl[]} menuButtons the buttons that open the menu, besides the controls; no Tab stops
+ * @property {{ left: number, top: number, width: number, height: number }} resume "wie vorher fortsetzen" on the info page
  * @property {LayoutControl[]} controls
  * @property {LabLayout} lab
  * @property {Record<string, SliderRange>} sliders
@@ -264,6 +266,7 @@ export const Grip = Object.freeze({ None: 0, Ball: 1, LeftMarker: 2, RightMarker
  * @property {number} omega
  * @property {number} top
  * @property {boolean} chosen
+ * @property {boolean} standing an eigenfrequency is chosen: a standing wave can be set up at it
  * @property {number} pendulum
  * @property {boolean} measuring
  * @property {number} progress the measurement's, 0 … 1
@@ -542,6 +545,9 @@ function LabExports(module, x) {
     /** An ω typed into the field, to its three decimals: false if it lies beyond 0.001 … the chain's top.
      * @param {number} omega */
     ChooseTypedOmega: (omega) => module._kv_choose_typed_omega(omega) !== 0,
+    /** The standing wave at the chosen eigenfrequency, settled or from rest: true when the run has yet to start.
+     * @param {boolean} settled */
+    StandingWave: (settled) => module._kv_standing_wave(settled ? 1 : 0) !== 0,
     MeasureStart: () => module._kv_measure_start(),
     /** A slice of the measurement: its progress in percent, -1 once done. */
     MeasureSlice: () => module._kv_measure_slice(),

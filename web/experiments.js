@@ -12,6 +12,7 @@ import { Filled } from "./texts.js";
 
 const FileContext = "ExperimentFile";
 const ViewContext = "korvando::ClassroomView";
+const PageContext = "Page";
 const MaxBytes = 1 << 20;
 
 /**
@@ -104,12 +105,28 @@ export function MakeExperiments(core, texts, page) {
     // "Versuch speichern …": the document as a download.
     Save: () => Download(new Blob([Written(false)], { type: "application/x-korvando+json" }),
                          Text(ViewContext, "Versuch.korvando")),
-    // "Link kopieren": into the address, then to the clipboard.
+    // "Link kopieren": into the address, then to the clipboard, and said:
+    // what was copied, and from a page that is a file, that its link opens
+    // the setup only in that file on that computer.
     CopyLink: () => {
       history.replaceState(null, "", "#" + Written(true));
       const address = location.href;
+      const shown = address.length > 60 ? address.slice(0, 60) + "…" : address;
+      const local = location.protocol === "file:"
+        ? " " + Text(PageContext, "Diese Seite ist eine Datei auf diesem Computer: der Link öffnet den Versuch nur in " +
+                     "dieser Datei auf diesem Computer. Zum Weitergeben die Seite auf eine Lernplattform oder einen " +
+                     "Webserver legen und den Link dort kopieren.")
+        : "";
+      /** @param {boolean} copied */
+      const Say = (copied) => page.Message(
+        Text(ViewContext, copied ? "Link kopiert" : "Link kopieren"),
+        (copied ? Text(PageContext, "In der Zwischenablage steht der Link zu diesem Versuch: %1", shown)
+                : Text(PageContext, "Der Link zu diesem Versuch steht in der Adresszeile, zum Kopieren von dort: %1",
+                       shown)) + local);
       if (navigator.clipboard && window.isSecureContext) {
-        navigator.clipboard.writeText(address).catch(() => {});
+        navigator.clipboard.writeText(address).then(() => Say(true), () => Say(false));
+      } else {
+        Say(false);
       }
       return address;
     },

@@ -42,7 +42,9 @@ std::string LayoutJson() {
                  {"lineWidth", MarkerLineWidth}, {"shutterEnd", ShutterEnd},
                  {"areaLeft", AreaLeft},     {"pulseCoupling", PulseCouplingPosition},
                  {"pulseAmplitude", PulseAmplitudePosition}, {"labFill", Css(PanelFill)},
-                 {"menuCycleRate", MenuCycleRate}, {"fingerTarget", FingerTarget}};
+                 {"menuCycleRate", MenuCycleRate}, {"fingerTarget", FingerTarget},
+                 {"resume", {{"left", ResumePlace.left}, {"top", ResumePlace.top}, {"width", ResumePlace.width},
+                             {"height", ResumePlace.height}}}};
   const auto control = [](const WindowControl& c) {
     return Json{{"name", c.name}, {"kind", KindName(c.kind)}, {"parent", c.parent}, {"left", c.left},
                 {"top", c.top}, {"width", c.width}, {"height", c.height}, {"caption", TextOf(c.caption)},

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <optional>
 
 #include "display/lab_charts.h"
 #include "front/guide_texts.h"
@@ -67,6 +68,12 @@ EMSCRIPTEN_KEEPALIVE double kv_chosen_omega() { return ThePage().session.ChosenO
 // resonances' "refusal" says the limits).
 EMSCRIPTEN_KEEPALIVE int kv_choose_typed_omega(double omega) {
   return ThePage().session.ChooseTypedOmega(omega) ? 1 : 0;
+}
+
+// "stehende Welle einstellen" (1: settled) or "aufschwingen lassen" (0) at
+// the chosen eigenfrequency: 1 when the run has yet to be started.
+EMSCRIPTEN_KEEPALIVE int kv_standing_wave(int settled) {
+  return ThePage().session.StartStandingWave(settled != 0) ? 1 : 0;
 }
 
 // A single step of the size chosen (StepSize) once the run has started; a
@@ -164,12 +171,15 @@ EMSCRIPTEN_KEEPALIVE const char* kv_resonances() {
   for (const korvando::ModeEntry& entry : korvando::ModeEntries(controls.Checked(), controls.coupling)) {
     modes.push_back({{"omega", entry.omega}, {"reading", korvando::ReadingsJson({entry.reading})[0]}});
   }
-  const auto readings = korvando::ResonanceReadings(s.Machine(), controls.coupling, v.omega, v.curveFor.pendulum, v.bars);
+  auto readings = korvando::ResonanceReadings(s.Machine(), controls.coupling, v.omega, v.curveFor.pendulum, v.bars);
+  const std::optional<korvando::StandingWave> wave = s.StandingWaveNow();
+  readings.push_back(korvando::StandingWaveReading(wave));
   return korvando::Handed(json, korvando::Json{{"readings", korvando::ReadingsJson(readings)},
                                                {"modes", modes},
                                                {"omega", v.omega},
                                                {"top", v.top},
                                                {"chosen", s.Machine().LabOmega > 0},
+                                               {"standing", wave.has_value()},
                                                {"pendulum", v.curveFor.pendulum},
                                                {"measuring", s.Measuring()},
                                                {"progress", s.MeasureProgress()},

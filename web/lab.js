@@ -21,6 +21,7 @@ const RefreshMs = 100;  // the readouts renewed at most ten times a second
  * @property {() => string[]} ReadyNames
  * @property {(index: number) => void} StartReady
  * @property {() => boolean} Running whether the run's frames go on, renewing the view
+ * @property {() => void} StartRun "Simulation", the run not started yet
  */
 
 /** @param {import("./core.js").Core} core @param {import("./core.js").Layout} layout
@@ -45,7 +46,8 @@ export function MakeLab(core, layout, texts, client, hooks) {
     ReadyNames: hooks.ReadyNames, StartReady: hooks.StartReady, Refresh: () => Refresh(), Scale,
   });
   const resonances = MakeResonancesPage(core, layout.lab, texts, panel, {
-    Refresh: () => Refresh(), Scale,
+    Refresh: () => Refresh(), Scale, Start: hooks.StartRun,
+    TakeDamping: () => measurements.ShowDamping(core.DampingPosition()),
   });
   const OnResonances = () => !resonances.page.hidden;
 

@@ -15,6 +15,8 @@ import { DrawChart, LabPage, PartsIn, SetText } from "./lab_parts.js";
  * @typedef {object} ResonancesHooks
  * @property {() => void} Refresh the lab view renewed
  * @property {() => number} Scale device pixels to a pixel of the panel
+ * @property {() => void} Start the run started if it was not ("Simulation")
+ * @property {() => void} TakeDamping the damping slider shows the session's damping
  */
 
 // Measuring the resonance curve: "Messen", its progress and "Abbrechen".
@@ -91,9 +93,11 @@ export function MakeResonancesPage(core, lab, texts, panel, hooks) {
   omegaBox.className = "number";
   omegaBox.inputMode = "decimal";
   const sliderOmega = Button("SliderOmegaButton");
+  const standingWave = Button("StandingWaveButton");
+  const buildUp = Button("BuildUpButton");
   /** @type {Record<string, HTMLElement>} */
   const readings = {};
-  for (const name of ["WaveSpeedsReading", "EnergyReading", "CurveLabel", "CurveScale", "BarsLabel", "BarsScale"]) {
+  for (const name of ["StandingWaveReading", "WaveSpeedsReading", "EnergyReading", "CurveLabel", "CurveScale", "BarsLabel", "BarsScale"]) {
     readings[name] = Label(name);
   }
   readings.CurveLabel.classList.add("heading");
@@ -127,6 +131,7 @@ export function MakeResonancesPage(core, lab, texts, panel, hooks) {
       omegaBox.value = NumberWritten(texts.language, { value: r.omega, decimals: 3, form: "fixed" });
     }
     sliderOmega.disabled = !r.chosen;
+    standingWave.disabled = buildUp.disabled = !r.standing;
     measuring.Show(r.measuring, r.progress,
                    r.measurement.map((reading) => ReadingWritten(texts, reading)).join(" "));
   };
@@ -171,6 +176,15 @@ export function MakeResonancesPage(core, lab, texts, panel, hooks) {
     omegaBox.reportValidity();
   });
   sliderOmega.addEventListener("click", () => ChooseOmega(0));
+  /** @param {boolean} settled */
+  const StartStandingWave = (settled) => {
+    const start = core.StandingWave(settled);
+    hooks.TakeDamping();
+    hooks.Refresh();
+    if (start) hooks.Start();
+  };
+  standingWave.addEventListener("click", () => StartStandingWave(true));
+  buildUp.addEventListener("click", () => StartStandingWave(false));
 
   // The two charts for the worksheet picture, at `s` pixels a pixel.
   /** @param {number} s @returns {import("./pictures.js").PrintDiagram[]} */

@@ -10,6 +10,7 @@ import { PreferredLanguage, MakeTexts, LanguagesOf } from "./texts.js";
 import { BuildWindow } from "./window.js";
 import { MakeAnimation } from "./animation.js";
 import { MakeDescribing } from "./description.js";
+import { MakeResume } from "./resume.js";
 import { MakeExperiments } from "./experiments.js";
 import { MakeLab } from "./lab.js";
 import { TempoChoices } from "./lab_measurements.js";
@@ -152,6 +153,7 @@ async function Start() {
     ShowSession,
     LabPanel: () => lab.panel,
     FreshLab: () => lab.SetShown(lab.shown),  // the fresh session with the lab view as the page had it
+    KeepExperiment: () => resume.Keep(),
   });
   panel.ListenToRadios(OnActivate);
   const hands = MakeHands(core, layout, client, e, bars, { Shown: animation.Put });
@@ -164,6 +166,7 @@ async function Start() {
     lab.SetDampingPosition(core.DampingPosition());
   };
   const experiments = MakeExperiments(core, texts, { Applied: ShowLab, Message: ShowMessage });
+  const resume = MakeResume(core, layout, texts, e.Panel7, { Open: experiments.OpenText, Start: () => commands.Simulation() });
   const ready = core.ReadyExperiments();
   // A ready-made experiment as the desktop starts one (the session's), and
   // the run started if it was not.
@@ -180,7 +183,7 @@ async function Start() {
     SetCycleRate: (rate) => SetCycleRate(rate),
     Shown: animation.Put,
     ReadyNames: () => ready.map((r) => texts.tr("Experiments", r.name)),
-    StartReady,
+    StartReady, StartRun: () => commands.Simulation(),
     Running: () => run.running,
   });
   /** @param {boolean} on */

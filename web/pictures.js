@@ -138,6 +138,9 @@ export function MakePictures(core, hooks) {
       ...diagramParts,
       ...captionParts,
       `<line x1="1" y1="${s.restRow + 0.5}" x2="${s.width}" y2="${s.restRow + 0.5}" stroke="${s.ink}" stroke-width="1"/>`,
+      // The animation within its area: a large swing never reaches the diagrams.
+      `<clipPath id="area"><rect width="${s.width}" height="${s.height}"/></clipPath>`,
+      `<g clip-path="url(#area)">`,
       `<g fill="${s.ballFill}" stroke="${s.ink}" stroke-width="1">`,
       ...s.balls.map(([x, y]) => `<circle cx="${x}" cy="${y}" r="${s.radius}"/>`),
       "</g>",
@@ -145,6 +148,7 @@ export function MakePictures(core, hooks) {
         ? `<rect x="${p.left + 0.5}" y="${p.top + 0.5}" width="${p.width - 1}" height="${p.height - 1}" ` +
           `fill="${s.shutterFill}" stroke="${s.ink}" stroke-width="1"/>`
         : `<rect x="${p.left}" y="${p.top}" width="${p.width}" height="${p.height}" fill="${s.ink}"/>`)),
+      "</g>",
       "</svg>",
     ];
     return parts.join("\n") + "\n";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "display/frame.h"
+#include "display/pictures.h"
 #include "sim/wave_machine.h"
 
 namespace korvando {
@@ -395,6 +396,24 @@ TEST(FrameChangeGrouping, IsTheCheapestGroupingOfTheMovedBalls) {
     if (c.boxes > 0) {
       EXPECT_EQ(sink.changed.size(), c.boxes);
     }
+  }
+}
+
+// The worksheet picture keeps a ball while any of it reaches into the area
+// (which the picture clips it to) and drops one wholly beyond it, so a large
+// swing never lands on the diagrams or the caption below.
+TEST(PrintScene, KeepsTheBallsThatReachIntoTheArea) {
+  struct Case {
+    long double x;  // row 200 + 100·x
+    bool kept;
+  };
+  for (const Case c : {Case{0.0L, true}, Case{2.04L, true}, Case{2.05L, false}, Case{3.5L, false},
+                       Case{-2.04L, true}, Case{-2.05L, false}, Case{-4.0L, false}}) {
+    SCOPED_TRACE(static_cast<double>(c.x));
+    WaveMachine m;
+    for (auto& p : m.Chain) p.X = c.x;
+    const PrintScene scene = PrintSceneOf(m, {}, false);
+    EXPECT_EQ(scene.balls.size(), c.kept ? static_cast<std::size_t>(BallsDrawn) : 0u);
   }
 }
 

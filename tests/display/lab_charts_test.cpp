@@ -2,6 +2,8 @@
 // The resonance curve and the mode bars drawn into rasters.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "display/lab_charts.h"
 
 namespace korvando {
@@ -37,6 +39,17 @@ TEST(ResonanceCurve, PeaksAtItsHighestPointWithMarksAndCursor) {
   EXPECT_NEAR(best->omega, marks[0], 0.02) << "pendulum 30 rings most in the first mode";
   EXPECT_EQ(canvas.At(ChartColumn(3.0, 5.0, 250), 50), ChartCursor);
   EXPECT_EQ(canvas.At(ChartColumn(marks[2], 5.0, 250), 99), ChartMark);
+}
+
+// A point without a number (an undamped chain's response where it cannot be
+// solved) leaves a gap: the rest of the curve is drawn at its own height.
+TEST(ResonanceCurve, APointWithoutANumberLeavesAGap) {
+  std::vector<CurvePoint> curve;
+  for (int i = 0; i <= 10; ++i) curve.push_back({i * 0.5, i == 5 ? std::nan("") : 1.0 + 0.1 * i});
+  Raster canvas(100, 50);
+  DrawResonanceCurve(canvas, curve, {}, 0.0, 5.0, 50.0, 50);
+  EXPECT_EQ(canvas.At(ChartColumn(5.0, 5.0, 100), 0), ChartCurve) << "the highest point at the top";
+  EXPECT_EQ(canvas.At(ChartColumn(2.5, 5.0, 100), 0), ChartField) << "nothing drawn for the gap";
 }
 
 // A measured point is a dark square on the curve; one that had not settled

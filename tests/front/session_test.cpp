@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -586,11 +588,74 @@ TEST(Session, AReadyExperimentStartsAfreshAtTimeZero) {
     session.MachineForRun().Chain[3].X = 0.4;
     EXPECT_TRUE(session.StartReady(ready));  // not running yet: the front end starts it
     EXPECT_EQ(session.Machine().SimTime, 0.0);
-    EXPECT_EQ(session.Machine().Chain[3].X, 0.0L);
+    if (ready.mode > 0) {  // a standing wave starts in its steady swing at time 0, nothing left of before
+      WaveMachine steady;
+      SetSteadySwing(steady, {ready.settings.controls.Checked(), ready.settings.controls.coupling,
+                              session.Machine().ViscousDamping},
+                     session.Machine().LabOmega, session.Machine().LabAmplitude,
+                     WaveMachine::ParametersOf(ready.settings.controls).TimeStep);
+      EXPECT_EQ(session.Machine().Chain[3].X, steady.Chain[3].X);
+      EXPECT_NE(session.Machine().Chain[3].X, 0.4L);
+      EXPECT_EQ(session.ChosenMode(), ready.mode);
+    } else {
+      EXPECT_EQ(session.Machine().Chain[3].X, 0.0L);
+    }
     EXPECT_EQ(session.Machine().PulseOn, ready.pulse);
     EXPECT_EQ(session.Machine().HarmonicOn, !ready.pulse);
     EXPECT_EQ(session.Offers(Command::Aus), !ready.pulse);
     EXPECT_EQ(session.Lab(), ready.settings.lab);
+  }
+}
+
+// --- The standing wave -------------------------------------------------------------------------
+
+// Offered once an eigenfrequency is chosen; started settled the chain stands
+// in its steady swing at time 0, from rest it is at rest; either way the
+// wave's damping and exact amplitude drive it, and the "Amplitude" slider
+// moved takes the amplitude back.
+TEST(Session, AStandingWaveIsSetUpAtTheChosenEigenfrequency) {
+  for (const bool settled : {true, false}) {
+    SCOPED_TRACE(settled ? "settled" : "from rest");
+    Session session;
+    session.SetLab(true);
+    session.ChooseBoundary(Boundary::FixedEnd);
+    session.SetPosition(SliderName::Coupling, 619);
+    session.ChooseOmega(5.0);  // no eigenfrequency
+    EXPECT_EQ(session.ChosenMode(), 0);
+    EXPECT_FALSE(session.StandingWaveNow());
+    EXPECT_FALSE(session.StartStandingWave(settled));
+    EXPECT_FALSE(session.Machine().HarmonicOn) << "nothing started";
+
+    const std::vector<double> omegas = Eigenfrequencies(Boundary::FixedEnd, 619, 5);
+    session.ChooseOmega(omegas[4]);
+    EXPECT_EQ(session.ChosenMode(), 5);
+    const std::optional<StandingWave> wave = session.StandingWaveNow();
+    ASSERT_TRUE(wave);
+    session.MachineForRun().SimTime = 9.0;
+    EXPECT_TRUE(session.StartStandingWave(settled));
+    const WaveMachine& m = session.Machine();
+    EXPECT_EQ(m.SimTime, 0.0);
+    EXPECT_TRUE(m.HarmonicOn);
+    EXPECT_EQ(m.ViscousDamping, wave->gamma);
+    EXPECT_EQ(m.LabAmplitude, wave->amplitude);
+    EXPECT_EQ(m.LabOmega, omegas[4]);
+    EXPECT_EQ(session.Position(SliderName::Amplitude), AmplitudeSlider.minimum) << "its nearest position";
+    WaveMachine steady;
+    SetSteadySwing(steady, {Boundary::FixedEnd, 619, wave->gamma}, wave->omega, wave->amplitude,
+                   WaveMachine::ParametersOf(session.Controls()).TimeStep);
+    double largest = 0;
+    for (int j = 2; j < FixedEndIndex; ++j) {
+      const auto i = static_cast<std::size_t>(j);
+      EXPECT_EQ(m.Chain[i].X, settled ? steady.Chain[i].X : 0.0L) << j;
+      EXPECT_EQ(m.Chain[i].V, settled ? steady.Chain[i].V : 0.0L) << j;
+      largest = std::max(largest, std::fabs(static_cast<double>(steady.Chain[i].X)));
+    }
+    EXPECT_GT(largest, 0.5) << "the antinodes' swing at time 0";
+    EXPECT_EQ(session.CurrentExperiment().driveAmplitude, wave->amplitude);
+
+    session.SetPosition(SliderName::Amplitude, 5);
+    EXPECT_EQ(session.ChosenAmplitude(), 0.0);
+    EXPECT_EQ(session.Machine().LabAmplitude, 0.0);
   }
 }
 

@@ -41,6 +41,7 @@ TEST(ExperimentDocument, WhatIsWrittenReadsBackAsItWas) {
   e.shutters = true;
   e.gamma = 0.0123;  // between the fiftieths "damping" holds
   e.omega = 1.184;
+  e.driveAmplitude = 0.0299;  // a standing wave's, below the slider's least
   e.cycleRate = 1000;
   e.lab = true;
   e.zoom = 1.5;
@@ -120,6 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Above the chain's top frequency 2√k (48.9898 at k = 600, 28.2843 at k = 200), to the field's 0.001.
         FaultCase{"OmegaAboveTheTopAt600", With("\"damping\": 0", "\"damping\": 0, \"omega\": 48.99"), Kind::OutOfRange, "omega", 0.001, 48.989},
         FaultCase{"OmegaAboveTheTopAt200", With("\"coupling\": 600", "\"coupling\": 200, \"omega\": 100"), Kind::OutOfRange, "omega", 0.001, 28.284},
+        FaultCase{"DriveAmplitudeBelowItsRange", With("\"damping\": 0", "\"damping\": 0, \"driveAmplitude\": 0.0001"), Kind::OutOfRange, "driveAmplitude", 0.001, 2},
+        FaultCase{"DriveAmplitudeTooLarge", With("\"damping\": 0", "\"damping\": 0, \"driveAmplitude\": 3"), Kind::OutOfRange, "driveAmplitude", 0.001, 2},
         FaultCase{"CycleRateBelowItsRange", With("\"cycleRate\": 0", "\"cycleRate\": 50"), Kind::BadCycleRate, "cycleRate", 100, 20000},
         // Far beyond any whole number a long holds: refused, never converted.
         FaultCase{"CycleRateHuge", With("\"cycleRate\": 0", "\"cycleRate\": 1e300"), Kind::BadCycleRate, "cycleRate", 100, 20000},

@@ -579,6 +579,78 @@ class BrowserEdition(unittest.TestCase):
                     ['RadioButton1', 'RadioButton2', 'RadioButton3', 'RadioButton4']
                       .map(n => document.getElementById(n).getAttribute('aria-checked'))];""")
 
+    def test_copying_a_link_says_what_it_copied_and_that_a_file_page_shares_it_nowhere(self):
+        b = self.browser
+        address = b.js("return window.korvando.experiments.CopyLink()")
+        b.wait_for("the message", lambda: self.message() is not None)
+        heading, text = self.message()
+        # Copied, or (a clipboard that refuses) where the link stands instead.
+        self.assertIn(heading, ("Link kopiert", "Link kopieren"))
+        self.assertIn(address[:60], text)
+        self.assertIn("nur in dieser Datei auf diesem Computer", text)
+        self.assertIn("Lernplattform oder einen Webserver", text)
+
+    def test_after_ende_the_info_page_offers_the_experiment_as_it_was_also_after_a_reload(self):
+        b = self.browser
+        self.assertFalse(b.shown("ResumeButton"), "nothing kept yet")
+        b.click("Button8")
+        b.click("RadioButton2")
+        b.js("window.korvando.bars.ScrollBar3.value = 619")
+        b.js("window.korvando.bars.ScrollBar5.value = 218")
+        b.click("RadioButton4")
+        before = self.settings()
+        self.assertEqual(before, [106, 8, 619, 50, 218, 1008, ["false", "true", "false", "true"]])
+        b.click("Button2")  # "Ende "
+        b.wait_for("the info page", lambda: b.shown("Panel7"))
+        self.assertEqual(self.settings()[2], 600, "a fresh start")
+        self.assertTrue(b.shown("ResumeButton"))
+        self.assertEqual(b.js("return document.getElementById('ResumeButton').textContent"), "wie vorher fortsetzen")
+        for reload in (False, True):
+            if reload:
+                b.driver.get(PAGE.as_uri())
+                b.wait_for("the page ready", lambda: b.js("return document.body.dataset.ready === 'true'"))
+                self.assertTrue(b.shown("ResumeButton"), "kept after a reload")
+            b.click("ResumeButton")
+            b.wait_for("the run", lambda: not b.shown("Panel7") and b.js("return window.korvando.running"))
+            self.assertEqual(self.settings(), before)
+            b.click("Button1")  # back to the info page, for the reload
+            b.wait_for("the info page", lambda: b.shown("Panel7"))
+
+    def test_a_marker_slider_moved_with_the_shutters_on_slides_its_shutter_and_keeps_both(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+        b = self.browser
+        b.click("Button8")
+        places = """return ['Panel1', 'Panel2'].map(n => { const e = document.getElementById(n);
+            const r = e.getBoundingClientRect(); const z = window.korvando.zoom;
+            return [Math.round(r.left / z), Math.round(r.width / z), e.hidden]; })"""
+        b.js("window.korvando.bars.ScrollBar5.value = 300")
+        b.js("window.korvando.bars.ScrollBar6.value = 700")
+        b.click("RadioButton4")
+        left, right = b.js(places)
+        self.assertEqual([left[1], right[1]], [300 - 7, 1000 - 700])
+        # As a user moves them: the keys on the left slider, a drag on the right one.
+        b.js("document.getElementById('ScrollBar5').focus()")
+        ActionChains(b.driver).send_keys(Keys.ARROW_RIGHT).perform()
+        bar = b.driver.find_element("id", "ScrollBar6")
+        ActionChains(b.driver).move_to_element_with_offset(bar, 0, 0).click_and_hold().move_by_offset(20, 0) \
+            .release().perform()
+        moved = b.js("return [window.korvando.bars.ScrollBar5.value, window.korvando.bars.ScrollBar6.value]")
+        self.assertNotEqual(moved, [300, 700])
+        after = b.js(places)
+        # Each shutter starts at its slider's new place and keeps its width; neither is hidden.
+        self.assertEqual([[p[1], p[2]] for p in after], [[left[1], False], [right[1], False]])
+        self.assertEqual([after[0][0], after[1][0]], moved)
+
+    def test_before_the_first_start_the_description_names_the_boundary_checked(self):
+        b = self.browser
+        said = "return document.getElementById('PaintBox1').getAttribute('aria-description')"
+        for radio, boundary in (("RadioButton2", "Festes Ende."), ("RadioButton3", "Loses Ende."),
+                                ("RadioButton1", "Fortlaufende Welle.")):
+            b.click(radio)
+            b.wait_for(boundary, lambda: boundary in b.js(said))
+            self.assertIn("nicht gestartet", b.js(said))
+
     def message(self):
         return self.browser.js("""const m = document.querySelector('[role=alertdialog]');
             return m ? [m.querySelector('#message-heading').textContent, m.querySelector('#message-text').textContent] : null;""")
@@ -1736,6 +1808,12 @@ class InstalledApp(unittest.TestCase):
             b.click("Button6")
             b.wait_for("the run", lambda: b.js("return window.korvando.core._kv_sim_time()") > 0.3)
             self.assertTrue(b.js("return !!navigator.serviceWorker.controller"))
+            # A served page's link opens the setup anywhere: its message says what it copied, no more.
+            copied = b.js("return window.korvando.experiments.CopyLink()")
+            said = "const m = document.querySelector('[role=alertdialog]'); return m && m.textContent"
+            b.wait_for("the message", lambda: b.js(said))
+            self.assertIn(copied[:60], b.js(said))
+            self.assertNotIn("nur in dieser Datei", b.js(said))
         finally:
             b.close()
             server.server_close()

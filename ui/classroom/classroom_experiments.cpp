@@ -2,13 +2,17 @@
 // The classroom view's experiments: the one the window shows, set from a
 // file, a link or the ready-made ones, saved and opened.
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
 #include <QTimer>
 
 #include "front/ready_experiments.h"
+#include "front/window_layout.h"
 #include "ui/classroom/classroom_view.h"
 #include "ui/classroom/file_dialogs.h"
 #include "ui/files/atomic_save.h"
@@ -95,7 +99,60 @@ bool ClassroomView::OpenExperiment(const QString& path) {
 // The fragment alone ("#experiment=…"): the browser edition's address is
 // wherever the class has it.
 void ClassroomView::CopyLink() {
-  QGuiApplication::clipboard()->setText(QLatin1Char('#') + QString::fromStdString(ExperimentLinkFragment(CurrentExperiment())));
+  const QString link = QLatin1Char('#') + QString::fromStdString(ExperimentLinkFragment(CurrentExperiment()));
+  QGuiApplication::clipboard()->setText(link);
+  // Said, with what was copied: a link's part that wants the page's address before it.
+  auto* box = new QMessageBox(QMessageBox::Information, tr("Link kopieren"), tr("Link kopiert"), QMessageBox::Ok,
+                              &form_);
+  box->setInformativeText(
+      tr("In der Zwischenablage steht dieser Versuch als Teil eines Links: %1\nAn die Adresse der Browser-Ausgabe "
+         "angehängt öffnet er den Versuch dort; dieses Programm öffnet ihn auch von seiner Befehlszeile.")
+          .arg(link.size() > 40 ? link.left(40) + QStringLiteral("…") : link));
+  box->setObjectName(QStringLiteral("LinkCopied"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
+}
+
+void ClassroomView::KeepLastExperimentIn(const QString& path) {
+  lastExperiment_ = path;
+  if (resume_ == nullptr) {
+    resume_ = new QPushButton(tr("wie vorher fortsetzen"), form_.Panel7);
+    resume_->setObjectName(QStringLiteral("ResumeButton"));
+    resume_->setAccessibleDescription(tr("Öffnet den Versuch wieder, wie er beim letzten „Ende“ war, und startet ihn."));
+    resume_->setGeometry(ResumePlace.left, ResumePlace.top, ResumePlace.width, ResumePlace.height);
+    form_.Layout().Add(resume_);
+    connect(resume_, &QPushButton::clicked, this, &ClassroomView::Resume);
+  }
+  resume_->setVisible(QFileInfo(path).isFile());
+}
+
+// Quietly, as the window closes: a file that cannot be written loses only the offer.
+void ClassroomView::KeepLastExperiment() {
+  if (lastExperiment_.isEmpty()) return;
+  QDir().mkpath(QFileInfo(lastExperiment_).absolutePath());
+  QSaveFile file(lastExperiment_);
+  const QByteArray json = QByteArray::fromStdString(ExperimentJson(CurrentExperiment()));
+  if (file.open(QIODevice::WriteOnly) && file.write(json) == json.size()) file.commit();
+}
+
+// The kept experiment applied, and the run started as "Simulation" starts it.
+void ClassroomView::Resume() {
+  QString error;
+  const std::optional<Experiment> kept = ReadExperiment(lastExperiment_, error);
+  if (!kept) {
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Versuch öffnen"),
+                                tr("Der Versuch „%1“ wurde nicht geöffnet.").arg(QFileInfo(lastExperiment_).fileName()),
+                                QMessageBox::Ok, &form_);
+    box->setInformativeText(error);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return;
+  }
+  Apply(*kept);
+  emit ViewChanged();
+  QTimer::singleShot(0, &form_, [this] {
+    if (form_.TheSession().InfoShown()) form_.Press(Command::Simulation);
+  });
 }
 
 void ClassroomView::AskForExperiment(bool save) {

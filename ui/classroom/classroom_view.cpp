@@ -129,6 +129,7 @@ bool ClassroomView::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Close:
       // What the last keys asked for is what the next start shows.
       ShowWanted();
+      KeepLastExperiment();
       return false;
     case QEvent::WindowStateChange:
       fullScreenAction_->setChecked(form_.isFullScreen());

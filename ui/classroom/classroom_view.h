@@ -25,6 +25,8 @@
 class QAction;
 class QMenu;
 
+class QPushButton;
+
 namespace korvando {
 
 class FocusOutline;
@@ -120,6 +122,11 @@ class ClassroomView final : public QObject {
   void Apply(const ViewSettings& settings);
   // From now on every change the user makes goes to `keeper`.
   void KeepSettingsIn(SettingsKeeper& keeper);
+  // Nothing lost by "Ende ": the experiment as it is at every close kept in
+  // the file `path` (the experiment file's format), and one kept there
+  // before offered on the info page as "wie vorher fortsetzen".
+  void KeepLastExperimentIn(const QString& path);
+  QPushButton* ResumeButton() const { return resume_; }
 
  signals:
   // The user changed a remembered setting.
@@ -168,6 +175,10 @@ class ClassroomView final : public QObject {
   // The experiments (classroom_experiments.cpp).
   void AskForExperiment(bool save);
   void ApplyExperiment(const Experiment& experiment, bool suggestsZoom);
+  void KeepLastExperiment();
+  void Resume();
+  QString lastExperiment_;
+  QPushButton* resume_ = nullptr;
   void ShowSessionsLab();
 
   TForm1& form_;

@@ -85,7 +85,9 @@ void PaintPrintPicture(QPainter& painter, TForm1& form, double scale, const Prin
   painter.setPen(QPen(Ink, 1.0, Qt::SolidLine, Qt::FlatCap));
   painter.drawLine(QLineF(1, RestRow + 0.5, FrameWidth, RestRow + 0.5));
 
-  // The balls, and the marker lines and shutters where the window shows them.
+  // The balls, and the marker lines and shutters where the window shows them,
+  // within the animation's area: a large swing never reaches the diagrams.
+  painter.setClipRect(QRectF(0, 0, FrameWidth, FrameHeight));
   const PrintScene scene = PrintSceneOf(form.Machine(), PanelsInArea(form), form.Shutters());
   painter.setBrush(QColor::fromRgb(PrintBallFill));
   for (const PrintBall& ball : scene.balls) {

@@ -216,6 +216,8 @@ LabPanel::LabPanel(TForm1& form, Session& session)
   // Also when the focus merely passes through: only an edit counts.
   connect(OmegaBox, &QDoubleSpinBox::editingFinished, this, &LabPanel::TakeTypedOmega);
   connect(SliderOmegaButton, &QPushButton::clicked, this, [this] { ChooseOmega(0); });
+  connect(StandingWaveButton, &QPushButton::clicked, this, [this] { StartStandingWave(true); });
+  connect(BuildUpButton, &QPushButton::clicked, this, [this] { StartStandingWave(false); });
   connect(MeasureButton, &QPushButton::clicked, this, &LabPanel::StartMeasuring);
   connect(CancelMeasureButton, &QPushButton::clicked, this, &LabPanel::StopMeasuring);
   measureSlices_.setInterval(10);

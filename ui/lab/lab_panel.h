@@ -187,6 +187,9 @@ class LabPanel final : public QFrame {
   QLabel* OmegaLabel = nullptr;             // "ω ="
   QDoubleSpinBox* OmegaBox = nullptr;       // the drive's ω to 0.001
   QPushButton* SliderOmegaButton = nullptr; // "wie der Regler": the slider decides again
+  QPushButton* StandingWaveButton = nullptr; // "stehende Welle einstellen": settled at the chosen eigenfrequency
+  QPushButton* BuildUpButton = nullptr;      // "aufschwingen lassen": the same from rest
+  QLabel* StandingWaveReading = nullptr;     // the standing wave's damping, amplitude and build-up time
   QLabel* WaveSpeedsReading = nullptr;      // phase, group and long-wave speed
   QLabel* EnergyReading = nullptr;          // kinetic, coupling and total energy
   QLabel* CurveLabel = nullptr;             // "Resonanzkurve von Pendel …"
@@ -218,6 +221,9 @@ class LabPanel final : public QFrame {
   // The field's value, if the user edited it since it was last shown: taken,
   // or refused with the field's limits said beside it.
   void TakeTypedOmega();
+  // The standing wave at the chosen eigenfrequency, settled or from rest;
+  // the run started if it was not.
+  void StartStandingWave(bool settled);
 
   // How far a single step goes (sim/lab_physics.h).
   using StepSize = korvando::StepSize;

@@ -10,10 +10,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "display/frame.h"
@@ -92,6 +94,9 @@ void LabPanel::CreateResonancePage() {
   OmegaBox->setKeyboardTracking(false);
   OmegaLabel->setBuddy(OmegaBox);
   SliderOmegaButton = MakeButton(page, "SliderOmegaButton");
+  StandingWaveButton = MakeButton(page, "StandingWaveButton");
+  BuildUpButton = MakeButton(page, "BuildUpButton");
+  StandingWaveReading = MakeReading(page, "StandingWaveReading");
   WaveSpeedsReading = MakeReading(page, "WaveSpeedsReading");
   EnergyReading = MakeReading(page, "EnergyReading");
   CurveLabel = MakeReading(page, "CurveLabel");
@@ -199,6 +204,18 @@ void LabPanel::ShowOmega() {
   omegaEdited_ = false;
 }
 
+void LabPanel::StartStandingWave(bool settled) {
+  const bool start = session_.StartStandingWave(settled);
+  TakeDamping();
+  Refresh();
+  // Not started yet: "Simulation", from the event loop (its handler runs the loop).
+  if (start) {
+    QTimer::singleShot(0, &form_, [this] {
+      if (!form_.Machine().LoopActive) form_.Press(Command::Simulation);
+    });
+  }
+}
+
 // The list of eigenfrequencies, made anew when the boundary or the coupling
 // changes.
 void LabPanel::ShowModeList() {
@@ -230,6 +247,10 @@ void LabPanel::RefreshResonances() {
   ShowModeList();
   if (!OmegaBox->hasFocus()) ShowOmega();
   SliderOmegaButton->setEnabled(m.LabOmega > 0);
+  const std::optional<StandingWave> wave = session_.StandingWaveNow();
+  StandingWaveButton->setEnabled(wave.has_value());
+  BuildUpButton->setEnabled(wave.has_value());
+  SetText(StandingWaveReading, lab::Written(korvando::StandingWaveReading(wave)));
 
   // Readings of one name in a row are the lines of one label.
   QString name, text;

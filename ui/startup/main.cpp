@@ -2,6 +2,7 @@
 // Korvando: reads its command line, starts the window with its classroom view
 // and runs the event loop until it is told to end.
 #include <QApplication>
+#include <QStandardPaths>
 #include <QCoreApplication>
 #include <QSettings>
 #include <QTimer>
@@ -69,6 +70,8 @@ int main(int argc, char* argv[]) {
     korvando::ClassroomView& view = program.View();
     view.Apply(first ? asked.Over(remembered) : carriedView);
     program.KeepSettingsIn(keeper);
+    view.KeepLastExperimentIn(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+                              QStringLiteral("/last-experiment.korvando"));
     view.SetLanguageChooser([&](korvando::Language language) {
       chosen = language;
       if (!Form1.Panel7->isVisible()) carried = view.CurrentExperiment();

@@ -28,6 +28,7 @@
 
 #include "display/frame.h"
 #include "display/plot.h"
+#include "display/pictures.h"
 #include "form_fixture.h"
 #include "ui/files/print_picture.h"
 #include "ui/lab/lab_panel.h"
@@ -424,6 +425,33 @@ TEST_F(FormTest, ThePrintPictureCarriesTheLabViewsDiagramsWhenAskedTo) {
   view->SetLab(false);
   ASSERT_TRUE(view->SavePrintPicture(png));
   EXPECT_EQ(QImage(png).size(), QSize(2000, 800));
+}
+
+// Balls of a large swing stay within the animation's area: none drawn over
+// the diagrams or the caption below it.
+TEST_F(FormTest, ThePrintPictureKeepsTheAnimationWithinItsArea) {
+  form->HideInfoPage();
+  view->SetLab(true);
+  view->SetPrintWithDiagrams(true);
+  view->SetPrintCaptioned(true);
+  QTemporaryDir dir;
+  const QString png = dir.filePath(QStringLiteral("print.png"));
+  ASSERT_TRUE(view->SavePrintPicture(png));
+  const QImage atRest = QImage(png).convertToFormat(QImage::Format_RGB32);
+  // Beyond the area's bottom, across it, and within it.
+  for (int i = 1; i <= RunningWaveCount; ++i) Machine().Chain[static_cast<std::size_t>(i)].X = 0.5L * (i % 8);
+  ASSERT_TRUE(view->SavePrintPicture(png));
+  const QImage swinging = QImage(png).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(swinging.size(), atRest.size());
+  ASSERT_GT(swinging.height(), 2 * FrameHeight) << "the diagrams and the caption below the area";
+  const auto Differing = [&](int top, int bottom) {
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = 0; x < swinging.width(); ++x) n += swinging.pixel(x, y) != atRest.pixel(x, y);
+    return n;
+  };
+  EXPECT_GT(Differing(0, 2 * FrameHeight), 0) << "the balls moved within the area";
+  EXPECT_EQ(Differing(2 * FrameHeight, swinging.height()), 0) << "and nothing below it";
 }
 
 // On a full file system, or one with less room left than the picture needs,

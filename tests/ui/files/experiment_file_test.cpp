@@ -13,13 +13,16 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 
 #include "form_fixture.h"
+#include "form_script.h"
 #include "ui/files/experiment_file.h"
 #include "ui/lab/lab_panel.h"
 #include "ui/settings/view_settings.h"
@@ -88,6 +91,43 @@ TEST_F(ExperimentTest, ASavedExperimentOpensInAFreshWindowWithEveryControlAsItWa
 
 // A file keeps a fitted view fitted (its zoom is a suggestion for a window
 // that is not fitted), and the window's title names the file.
+// Nothing lost by "Ende ": the experiment as it was at the close is kept in
+// the experiment file's format, and the next start offers it on the info
+// page; "wie vorher fortsetzen" sets it up again and starts the run.
+TEST_F(ExperimentTest, TheNextStartOffersTheExperimentAsItWasAtTheEnd) {
+  const QString kept = dir.filePath(QStringLiteral("last.korvando"));
+  view->KeepLastExperimentIn(kept);
+  ASSERT_NE(view->ResumeButton(), nullptr);
+  EXPECT_FALSE(view->ResumeButton()->isVisibleTo(form->Panel7)) << "nothing kept yet";
+  SetUpExperiment();
+  const Experiment before = view->CurrentExperiment();
+  form->Button2->click();  // "Ende "
+  QString error;
+  const std::optional<Experiment> written = ReadExperiment(kept, error);
+  ASSERT_TRUE(written) << error.toStdString();
+  EXPECT_EQ(*written, before);
+
+  Program next;
+  TForm1& window = next.Window();
+  ASSERT_TRUE(testing::ShowAndActivate(window));
+  ClassroomView& again = next.View();
+  again.KeepLastExperimentIn(kept);
+  ASSERT_TRUE(again.ResumeButton()->isVisible()) << "offered on the info page";
+  EXPECT_EQ(again.ResumeButton()->parentWidget(), window.Panel7);
+  EXPECT_EQ(again.ResumeButton()->text(), QStringLiteral("wie vorher fortsetzen"));
+  EXPECT_NE(again.CurrentExperiment(), before) << "a fresh start";
+  testing::FormScript script(window);
+  bool running = false;
+  script.script[5] = [&] {
+    running = window.Machine().LoopActive && !window.TheSession().InfoShown();
+    EXPECT_EQ(again.CurrentExperiment(), before);
+  };
+  script.script[6] = [&] { window.Button2->click(); };
+  again.ResumeButton()->click();
+  for (int i = 0; i < 50 && script.passes < 6; ++i) QApplication::processEvents();
+  EXPECT_TRUE(running) << "the run started";
+}
+
 TEST_F(ExperimentTest, AFittedViewStaysFittedAndTheTitleNamesTheFile) {
   SetUpExperiment();
   const QString path = dir.filePath(QStringLiteral("welle.korvando"));
@@ -187,6 +227,13 @@ TEST_F(ExperimentTest, ALinkOpensAsAFileDoesAndABrokenOneChangesNothing) {
   view->CopyLink();
   const QString copied = QGuiApplication::clipboard()->text();
   EXPECT_TRUE(copied.startsWith(QStringLiteral("#experiment="))) << copied.toStdString();
+  // Said, and what: the start of the link's part, and where it opens.
+  auto* said = form->findChild<QMessageBox*>(QStringLiteral("LinkCopied"));
+  ASSERT_NE(said, nullptr);
+  EXPECT_EQ(said->text(), QStringLiteral("Link kopiert"));
+  EXPECT_TRUE(said->informativeText().contains(copied.left(40))) << said->informativeText().toStdString();
+  EXPECT_TRUE(said->informativeText().contains(QStringLiteral("Browser-Ausgabe")));
+  said->close();
   ExperimentError fault;
   const auto fromClipboard = ParseExperimentLink(copied.toStdString(), fault);
   ASSERT_TRUE(fromClipboard);

@@ -4,6 +4,8 @@
 // tempo, single step and stopwatch acting on the run.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
@@ -379,7 +381,7 @@ TEST_F(LabView, TheResonancePageDrivesAtTheChosenEigenfrequency) {
   EXPECT_TRUE(panel.ResonancePage->isVisible());
   EXPECT_FALSE(panel.MeasurementsPage->isVisible());
   ASSERT_EQ(panel.ModeList->count(), LabPanel::ModesListed);
-  EXPECT_EQ(panel.ModeList->item(0)->text(), QStringLiteral("1.  ω = 1,184 1/Zeiteinheit, λ = 130,0 Pendelabstände"));
+  EXPECT_EQ(panel.ModeList->item(0)->text(), QStringLiteral("1.  ω = 1,184;  λ = 130,0,  λ/2 = 65,0 Pendelabstände"));
   EXPECT_TRUE(panel.ModeList->item(4)->text().startsWith(QStringLiteral("5.  ω = 5,905")));
   emit panel.ModeList->itemActivated(panel.ModeList->item(4));
   const double fifth = Eigenfrequencies(Boundary::FixedEnd, 600, 5).back();
@@ -537,6 +539,45 @@ TEST_F(LabView, AMeasurementStoppedByTheBoundarySaysSoAndClearsItsBar) {
   EXPECT_TRUE(panel.MeasureProgress->toolTip().startsWith(
       QStringLiteral("Messung abgebrochen: die Randbedingung wurde geändert.")))
       << panel.MeasureProgress->toolTip().toStdString();
+}
+
+// The standing wave's two buttons wait for an eigenfrequency; "stehende
+// Welle einstellen" sets the chain into its steady swing with the wave's
+// damping (the slider shows it) and names its build-up time, "aufschwingen
+// lassen" starts it from rest.
+TEST_F(LabView, TheStandingWaveIsSetUpAtTheChosenEigenfrequency) {
+  LabPanel& panel = Panel();
+  form->RadioButton2->click();  // fixed end
+  panel.ResonancePageButton->click();
+  EXPECT_FALSE(panel.StandingWaveButton->isEnabled());
+  EXPECT_FALSE(panel.BuildUpButton->isEnabled());
+  EXPECT_EQ(panel.StandingWaveReading->text(), QStringLiteral("Eine Eigenfrequenz wählen: dann steht eine stehende Welle bereit."));
+  emit panel.ModeList->itemActivated(panel.ModeList->item(2));
+  ASSERT_TRUE(panel.StandingWaveButton->isEnabled());
+  ASSERT_TRUE(panel.BuildUpButton->isEnabled());
+  const std::optional<StandingWave> wave = StandingWaveOf({Boundary::FixedEnd, 600, 0}, 3);
+  ASSERT_TRUE(wave);
+  EXPECT_TRUE(panel.StandingWaveReading->text().contains(
+      QStringLiteral("aufgeschwungen nach etwa %1 Zeiteinheiten").arg(static_cast<int>(wave->buildUpTime))))
+      << panel.StandingWaveReading->text().toStdString();
+  for (QPushButton* button : {panel.StandingWaveButton, panel.BuildUpButton}) {
+    SCOPED_TRACE(button->objectName().toStdString());
+    Machine().Chain[20].X = 0.7L;  // what was before
+    button->click();
+    EXPECT_EQ(Machine().ViscousDamping, wave->gamma);
+    EXPECT_EQ(panel.DampingSlider->value(), DampingPositionOf(wave->gamma));
+    EXPECT_EQ(Machine().LabAmplitude, wave->amplitude);
+    EXPECT_TRUE(Machine().HarmonicOn);
+    double largest = 0;
+    for (int j = 2; j < FixedEndIndex; ++j)
+      largest = std::max(largest, std::fabs(static_cast<double>(Machine().Chain[static_cast<std::size_t>(j)].X)));
+    if (button == panel.StandingWaveButton) {
+      EXPECT_GT(largest, 0.5) << "standing at once";
+      EXPECT_LE(largest, AntinodeSwing + 1e-9);
+    } else {
+      EXPECT_EQ(largest, 0.0) << "from rest";
+    }
+  }
 }
 
 // "Messen" measures the curve's points on copies of the chain in slices from

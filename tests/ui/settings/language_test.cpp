@@ -150,8 +150,8 @@ TEST_P(LanguageTest, EveryCaptionOfTheLabViewFitsItsBox) {
     }
   }
   // 14 labels, 4 push buttons and two check boxes on the measurements' page;
-  // on the resonances' page 4 buttons and 2 labels, and 6 readouts once it shows.
-  EXPECT_EQ(captions, 2 * (20 + 6) + 6);
+  // on the resonances' page 6 buttons and 2 labels, and 7 readouts once it shows.
+  EXPECT_EQ(captions, 2 * (20 + 8) + 7);
   const QComboBox* tempo = panel.TempoBox;
   for (int i = 0; i < tempo->count(); ++i) {
     EXPECT_LT(tempo->fontMetrics().horizontalAdvance(tempo->itemText(i)), tempo->width() - 30)

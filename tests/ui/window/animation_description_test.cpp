@@ -68,6 +68,23 @@ TEST_F(FormTest, AnimationAreaIsANamedAnimation) {
   EXPECT_TRUE(area->text(QAccessible::Description).startsWith(QStringLiteral("Die Simulation ist nicht gestartet.")));
 }
 
+// Before the first start the description names the boundary checked, chosen
+// by its button or by an experiment applied.
+TEST_F(FormTest, BeforeTheFirstStartTheDescriptionNamesTheBoundaryChecked) {
+  const auto description = [&] { return form->PaintBox1->accessibleDescription().toStdString(); };
+  ASSERT_FALSE(Machine().LoopActive);
+  for (const auto& [button, said] : {std::pair{form->RadioButton2, "Festes Ende."}, std::pair{form->RadioButton3, "Loses Ende."},
+                                     std::pair{form->RadioButton1, "Fortlaufende Welle."}}) {
+    button->click();
+    EXPECT_NE(description().find(said), std::string::npos) << said << " in: " << description();
+  }
+  Experiment fixed;
+  fixed.controls.Check(Boundary::FixedEnd);
+  view->Apply(fixed);
+  EXPECT_NE(description().find("Festes Ende."), std::string::npos) << description();
+  EXPECT_NE(description().find("nicht gestartet"), std::string::npos) << description();
+}
+
 // Through a run: each command and marker change shows in the description at
 // once, also while paused; steps of the run alone change nothing.
 TEST_F(FormTest, AnimationDescriptionFollowsCommandsAndMarkers) {
