@@ -200,7 +200,14 @@ void Session::SetLab(bool shown) {
 void Session::TakeLabSettings() {
   machine_.ViscousDamping = lab_ ? machine_.LabDamping : 0.0;
   machine_.IdealEnds = lab_ && idealEnds_;
+  machine_.Medium = lab_ ? medium_ : SecondMedium{};
   machine_.LabOmega = lab_ ? chosenOmega_ : 0.0;
+}
+
+void Session::SetMedium(const SecondMedium& medium) {
+  medium_ = medium.Clamped();
+  TakeLabSettings();
+  Notify();
 }
 
 void Session::SetIdealEnds(bool ideal) {

@@ -103,6 +103,10 @@ class Session {
   // energy there but for γ.
   bool IdealEnds() const { return idealEnds_; }
   void SetIdealEnds(bool ideal);
+  // The second medium from its junction pendulum on (kept within its
+  // limits); it acts while the lab view shows, as the damping does.
+  const SecondMedium& Medium() const { return medium_; }
+  void SetMedium(const SecondMedium& medium);
   // The drive at exactly `omega` while the lab view shows (0: the "Frequenz"
   // slider decides again); the slider shows its nearest position.
   void ChooseOmega(double omega);
@@ -174,6 +178,7 @@ class Session {
   BallInHand hand_;
   bool lab_ = false;
   bool idealEnds_ = false;
+  SecondMedium medium_;
   double chosenOmega_ = 0;
   long cycleRate_ = CycleRateSetting.start;
   ResonanceView resonance_;

@@ -160,6 +160,24 @@ TEST(Session, DampingAndExactOmegaActOnlyWhileTheLabShows) {
   EXPECT_TRUE(session.IdealEnds());
 }
 
+// The second medium acts while the lab shows, within its limits, and
+// tells of its change; hidden, the chain is the machine's own again.
+TEST(Session, TheSecondMediumActsWhileTheLabShowsWithinItsLimits) {
+  Session session;
+  int told = 0;
+  session.OnChanged([&] { ++told; });
+  session.SetMedium({true, 200, 9.0, 0.1});
+  EXPECT_EQ(told, 1);
+  const SecondMedium clamped{true, MostJunction, MostMediumRatio, LeastMediumRatio};
+  EXPECT_EQ(session.Medium(), clamped);
+  EXPECT_FALSE(session.Machine().Medium.on);
+  session.SetLab(true);
+  EXPECT_EQ(session.Machine().Medium, clamped);
+  session.SetLab(false);
+  EXPECT_FALSE(session.Machine().Medium.on);
+  EXPECT_EQ(session.Medium(), clamped) << "kept for the next time the lab shows";
+}
+
 // An ω set exactly (a resonance from the list, a link) is read with the
 // digits it was set to, not the slider's tenths.
 TEST(Session, AnExactOmegaIsReadWithItsThreeDecimals) {
