@@ -923,6 +923,42 @@ long waves and a pulse √k = %3</translation>
         <source>Am festen und am losen Ende ohne die Dämpfung der Pendel 61 bis 65: ein Puls behält dort seine Energie, bis auf die Dämpfung γ.</source>
         <translation>At the fixed and the loose end without the damping of pendulums 61 to 65: a pulse keeps its energy there, but for the damping γ.</translation>
     </message>
+    <message>
+        <source>Medien</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Zeigt das zweite Medium, den Übergang und ihre Zahlen.</source>
+        <translation>Shows the second medium, the junction and their numbers.</translation>
+    </message>
+    <message>
+        <source>Zweites Medium</source>
+        <translation>Second medium</translation>
+    </message>
+    <message>
+        <source>Zeigt wieder die Messwerte.</source>
+        <translation>Shows the measurements again.</translation>
+    </message>
+    <message>
+        <source>zweites Medium ab dem Übergang</source>
+        <translation>second medium from the junction</translation>
+    </message>
+    <message>
+        <source>Vom Übergang an haben die Pendel die Trägheit m₂ und die Federn die Kopplung k₂.</source>
+        <translation>From the junction on the pendulums have the inertia m₂ and the springs the coupling k₂.</translation>
+    </message>
+    <message>
+        <source>Übergang bei Pendel</source>
+        <translation>Junction at pendulum</translation>
+    </message>
+    <message>
+        <source>Trägheit m₂/m₁</source>
+        <translation>Inertia m₂/m₁</translation>
+    </message>
+    <message>
+        <source>Kopplung k₂/k₁</source>
+        <translation>Coupling k₂/k₁</translation>
+    </message>
 </context>
 <context>
     <name>korvando::QuickGuide</name>

@@ -9,6 +9,8 @@ import { MeasurementTable } from "./core.js";
 import { LabContext, ReadingWritten } from "./readings.js";
 import { MakeMeasurementsPage } from "./lab_measurements.js";
 import { MakeResonancesPage } from "./lab_resonances.js";
+import { MakeMediaPage } from "./lab_media.js";
+import { PartsIn } from "./lab_parts.js";
 
 const RefreshMs = 100;  // the readouts renewed at most ten times a second
 const KeptRefreshCosts = 100;
@@ -46,13 +48,25 @@ export function MakeLab(core, layout, texts, client, hooks) {
   const resonances = MakeResonancesPage(core, layout.lab, texts, panel, {
     Refresh: () => Refresh(), Scale,
   });
+  const media = MakeMediaPage(core, layout.lab, texts, panel, { Refresh: () => Refresh() });
+  const toMedia = PartsIn(measurements.page, layout.lab, texts).Button("MediaPageButton");
   const OnResonances = () => !resonances.page.hidden;
 
   // Every readout and the diagrams of the page shown, from the core.
   const Refresh = () => {
     if (panel.hidden) return;
-    (OnResonances() ? resonances : measurements).Refresh();
+    (OnResonances() ? resonances : !media.page.hidden ? media : measurements).Refresh();
   };
+  /** @param {boolean} shown */
+  const ShowMedia = (shown) => {
+    media.page.hidden = !shown;
+    resonances.page.hidden = true;
+    measurements.page.hidden = shown;
+    (shown ? media.back : toMedia).focus();
+    Refresh();
+  };
+  toMedia.addEventListener("click", () => ShowMedia(true));
+  media.back.addEventListener("click", () => ShowMedia(false));
   /** @param {boolean} shown */
   const ShowResonances = (shown) => {
     resonances.page.hidden = !shown;
@@ -107,6 +121,7 @@ export function MakeLab(core, layout, texts, client, hooks) {
       panel.hidden = !shown;
       core.SetLab(shown);
       measurements.ShowDamping(core.DampingPosition());
+      media.Show();
       clearInterval(timer);
       if (!shown) resonances.StopSlices();
       if (shown) {
@@ -123,6 +138,7 @@ export function MakeLab(core, layout, texts, client, hooks) {
     SetDampingPosition(position) {
       core.SetDampingPosition(position);
       measurements.ShowDamping(position);
+      media.Show();
       Refresh();
     },
   };

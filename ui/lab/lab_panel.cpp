@@ -235,6 +235,7 @@ void LabPanel::CreateControls() {
   QWidget* page = MeasurementsPage;
   MeasurementsLabel = MakeLabel(page, "MeasurementsLabel");
   ResonancePageButton = MakeButton(page, "ResonancePageButton");
+  MediaPageButton = MakeButton(page, "MediaPageButton");
   MeasurementsLabel->setFont(WindowFont(13, true));
   FrequencyReading = MakeReading(page, "FrequencyReading");
   AmplitudeReading = MakeReading(page, "AmplitudeReading");
@@ -295,6 +296,7 @@ void LabPanel::CreateControls() {
   Plot = Placed(new PlotBox(page), "PlotBox");
 
   CreateResonancePage();
+  CreateMediaPage();
 }
 
 void LabPanel::SetShown(bool shown) {
@@ -315,6 +317,7 @@ void LabPanel::TakeDamping() {
   DampingSlider->setValue(session_.DampingPosition());
   const QSignalBlocker quietBox(IdealEndsBox);
   IdealEndsBox->setChecked(session_.IdealEnds());
+  TakeMedium();
   Refresh();
 }
 

@@ -135,9 +135,10 @@ TEST_P(LanguageTest, EveryCaptionOfTheLabViewFitsItsBox) {
                                     << "\": " << misfit.toStdString();
     }
   }
-  // 14 labels, 4 push buttons and two check boxes on the measurements' page;
-  // on the resonances' page 4 buttons and 2 labels, and 6 readouts once it shows.
-  EXPECT_EQ(captions, 2 * (20 + 6) + 6);
+  // 14 labels, 5 push buttons and two check boxes on the measurements' page;
+  // on the resonances' page 4 buttons and 2 labels, and 6 readouts once it
+  // shows; on the media page 4 labels, a button and a check box.
+  EXPECT_EQ(captions, 2 * (21 + 6 + 6) + 6);
   const QComboBox* tempo = panel.TempoBox;
   for (int i = 0; i < tempo->count(); ++i) {
     EXPECT_LT(tempo->fontMetrics().horizontalAdvance(tempo->itemText(i)), tempo->width() - 30)
