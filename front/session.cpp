@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "front/media_readings.h"
 #include "front/window_layout.h"
 
 namespace korvando {
@@ -264,7 +265,12 @@ void Session::SingleStep(StepSize size, long cyclesPerFrame) {
 }
 
 std::vector<LabReading> Session::Readings() const {
-  return LabReadings(LabStateOf(machine_, controls_, leftMarker_, rightMarker_));
+  std::vector<LabReading> readings = LabReadings(LabStateOf(machine_, controls_, leftMarker_, rightMarker_));
+  const RunParameters p = WaveMachine::ParametersOf(controls_);
+  for (LabReading& reading : MediaReadings(p.Coupling, chosenOmega_ > 0 ? chosenOmega_ : p.Omega, medium_)) {
+    readings.push_back(std::move(reading));
+  }
+  return readings;
 }
 
 LabReading Session::Caption() const {

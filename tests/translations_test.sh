@@ -13,7 +13,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$ts" "$work/korvando_en.ts"
 "$lupdate" -silent -locations none -no-obsolete -I "$source_dir" -source-language de_DE -target-language en \
-  "$source_dir/ui" "$source_dir/front/window_layout.h" "$source_dir/sim/experiment_messages.h" "$source_dir/front/lab_readings.h" "$source_dir/front/page_texts.h" "$source_dir/front/guide_texts.h" \
+  "$source_dir/ui" "$source_dir/front/window_layout.h" "$source_dir/sim/experiment_messages.h" "$source_dir/front/lab_readings.h" "$source_dir/front/media_readings.h" "$source_dir/front/page_texts.h" "$source_dir/front/guide_texts.h" \
   "$source_dir/front/ready_experiments.h" "$source_dir/front/animation_state.h" "$source_dir/front/lab_layout.h" -ts "$work/korvando_en.ts"
 status=0
 if grep -q 'type="unfinished"' "$work/korvando_en.ts"; then

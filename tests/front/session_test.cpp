@@ -3,6 +3,7 @@
 // the marker panels, the experiment's order, the lab switch, the stopwatch
 // and the measurement in slices.
 #include "front/session.h"
+#include "sim/media_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -176,6 +177,34 @@ TEST(Session, TheSecondMediumActsWhileTheLabShowsWithinItsLimits) {
   session.SetLab(false);
   EXPECT_FALSE(session.Machine().Medium.on);
   EXPECT_EQ(session.Medium(), clamped) << "kept for the next time the lab shows";
+}
+
+// The media page's readout: the numbers of the medium set, at the drive's
+// ω, and a single line while there is one medium.
+TEST(Session, TheMediaReadoutNamesTheMediasNumbers) {
+  Session session;
+  session.SetLab(true);
+  const auto media = [&] {
+    std::vector<LabReading> lines;
+    for (const LabReading& r : session.Readings()) {
+      if (std::string(r.name) == "MediaReading") lines.push_back(r);
+    }
+    return lines;
+  };
+  ASSERT_EQ(media().size(), 1u);
+  EXPECT_TRUE(media()[0].numbers.empty());
+  const SecondMedium heavier{true, 33, 4, 1};
+  session.SetMedium(heavier);
+  const std::vector<LabReading> lines = media();
+  ASSERT_EQ(lines.size(), 6u);
+  const int k = session.Machine().Coupling > 0 ? session.Machine().Coupling : CouplingSlider.start;
+  EXPECT_NEAR(lines[1].numbers[0].value, std::sqrt(k / 4.0), 1e-9) << "v₂";
+  EXPECT_NEAR(lines[2].numbers[0].value, -1.0 / 3, 1e-12) << "r, upside down";
+  const auto atOmega = JunctionAt(session.Machine().Omega > 0 ? session.Machine().Omega : 10.6, k, heavier);
+  ASSERT_TRUE(atOmega.has_value());
+  EXPECT_NEAR(lines[3].numbers[1].value, -std::abs(atOmega->r), 1e-12) << "r(ω) at the drive's ω";
+  const std::vector<double> fixed = MediaEigenfrequencies(true, k, heavier, 3);
+  for (std::size_t m = 0; m < 3; ++m) EXPECT_EQ(lines[4].numbers[m].value, fixed[m]);
 }
 
 // An ω set exactly (a resonance from the list, a link) is read with the

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "sim/chain_response.h"
+#include "sim/lab_physics.h"
 #include "sim/media_numbers.h"
 #include "sim/wave_machine.h"
 #include "sim_fixture.h"
@@ -58,6 +59,20 @@ TEST(JunctionFactors, OfTheLatticeAtOmega) {
   }
   EXPECT_FALSE(JunctionAt(cutoff2 + 0.01, 600, heavier).has_value());
   EXPECT_FALSE(JunctionAt(0, 600, heavier).has_value());
+  // Stiffer, softer and both: the long-wave limit and the energy kept.
+  for (const SecondMedium& other : {SecondMedium{true, 33, 1, 4}, SecondMedium{true, 33, 0.5, 2},
+                                    SecondMedium{true, 33, 2, 0.25}}) {
+    SCOPED_TRACE(::testing::Message() << "m2/m1 " << other.massRatio << ", k2/k1 " << other.couplingRatio);
+    const MediaNumbers o = LongWaveNumbers(600, other);
+    const auto longWave = JunctionAt(0.01, 600, other);
+    ASSERT_TRUE(longWave.has_value());
+    EXPECT_NEAR(longWave->r.real(), o.longWaves.r.real(), 1e-4);
+    for (double omega = 1; omega < 2 * std::min(o.speed1, o.speed2); omega += 1) {
+      const auto f = JunctionAt(omega, 600, other);
+      ASSERT_TRUE(f.has_value()) << omega;
+      EXPECT_NEAR(f->R + f->T, 1.0, 1e-9) << omega;
+    }
+  }
 }
 
 // Without a second medium the eigenvalues are the plain chain's closed forms.
@@ -107,6 +122,8 @@ TEST(MediaEigenfrequencies, AreTheSimulatedChainsOwnModes) {
       }
       return xs / std::sqrt(xx * ss);
     };
+    ASSERT_GT(omega, 0.1);
+    ASSERT_LT(omega, 2 * std::sqrt(4.0 * m.Coupling)) << "below the stiffer medium's cut-off";
     const double period = 2 * Pi / omega;
     testing::RunUntil(m, controls, period / 2);
     EXPECT_LT(overlap(), -0.995) << "upside down half a period on";
