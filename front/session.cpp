@@ -202,11 +202,18 @@ void Session::TakeLabSettings() {
   machine_.ViscousDamping = lab_ ? machine_.LabDamping : 0.0;
   machine_.IdealEnds = lab_ && idealEnds_;
   machine_.Medium = lab_ ? medium_ : SecondMedium{};
+  machine_.MatchedEnd = lab_ && matchedEnd_;
   machine_.LabOmega = lab_ ? chosenOmega_ : 0.0;
 }
 
 void Session::SetMedium(const SecondMedium& medium) {
   medium_ = medium.Clamped();
+  TakeLabSettings();
+  Notify();
+}
+
+void Session::SetMatchedEnd(bool matched) {
+  matchedEnd_ = matched;
   TakeLabSettings();
   Notify();
 }

@@ -107,6 +107,9 @@ class Session {
   // limits); it acts while the lab view shows, as the damping does.
   const SecondMedium& Medium() const { return medium_; }
   void SetMedium(const SecondMedium& medium);
+  // The matched end at the loose end, acting while the lab view shows.
+  bool MatchedEnd() const { return matchedEnd_; }
+  void SetMatchedEnd(bool matched);
   // The drive at exactly `omega` while the lab view shows (0: the "Frequenz"
   // slider decides again); the slider shows its nearest position.
   void ChooseOmega(double omega);
@@ -179,6 +182,7 @@ class Session {
   bool lab_ = false;
   bool idealEnds_ = false;
   SecondMedium medium_;
+  bool matchedEnd_ = false;
   double chosenOmega_ = 0;
   long cycleRate_ = CycleRateSetting.start;
   ResonanceView resonance_;

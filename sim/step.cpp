@@ -184,7 +184,10 @@ void IntegrateStretch(ChainArray& chain, const ChainArray& prev, const DampingTa
 // The chain of two media: mᵢ·x″ᵢ = k_left·(xᵢ₋₁ − xᵢ) + k_right·(xᵢ₊₁ − xᵢ) − cᵢ·vᵢ.
 // The damping (the ramp, γ) takes the same share of the velocity per unit
 // of time in either medium, as in the machine's own step, so cᵢ = mᵢ·(rampᵢ + γ);
-// `endForce` is a dashpot's force per velocity on the last pendulum. The
+// `endForce` is a dashpot's force per velocity on the last pendulum, which
+// then moves as half a pendulum: the chain ends half way to the next one, so
+// an endless chain beyond would add the dashpot's force and half the
+// inertia back (long waves leave such an end with an echo of order q²). The
 // first and the last pendulum have one spring, the last the damping of its
 // left neighbour, as in the machine's own step.
 void IntegrateMedia(ChainArray& chain, const ChainArray& prev, const DampingTable& ramp, const SecondMedium& medium,
@@ -213,8 +216,9 @@ void IntegrateMedia(ChainArray& chain, const ChainArray& prev, const DampingTabl
     const bool second = n >= junction;
     const Real inverseMass = second ? inverse2 : Real{1.0};
     const Real kLeft = n - 1 >= junction ? k2 : second ? k1 * inverse2 : k1;
-    const Real force = (second ? minusD2 : minusD1) * p.X + kLeft * (prev[n - 1].X - p.X) -
-                       p.V * Real{endForce} * inverseMass;
+    const Real halfPendulum = endForce > 0 ? Real{2.0} : Real{1.0};
+    const Real force = ((second ? minusD2 : minusD1) * p.X + kLeft * (prev[n - 1].X - p.X) -
+                        p.V * Real{endForce} * inverseMass) * halfPendulum;
     p.V = (force - p.V * Real{damping} - p.V * g) * step + p.V;
     p.X = p.V * step + p.X;
   }
@@ -232,10 +236,14 @@ void WaveMachine::SimulationStep() {
 
   ChainPrev = Chain;
 
-  const DampingTable& ramp = DampingOf(IdealEnds, PendulumCount);
-  if (Medium.on) {
-    IntegrateMedia(Chain, ChainPrev, ramp, Medium, RestoringConst, Coupling, TimeStep, PendulumCount, Damping,
-                   ViscousDamping, 0);
+  const bool matched = MatchedEnd && PendulumCount == EndModeCount && !FixedEnd;
+  const DampingTable& ramp = DampingOf(IdealEnds || matched, PendulumCount);
+  if (Medium.on || matched) {
+    const SecondMedium& medium = Medium.on ? Medium : SecondMedium{};
+    const int n = PendulumCount;
+    const double dashpot = matched ? std::sqrt(medium.SpringRightOf(n - 1, Coupling) * medium.MassOf(n)) : 0.0;
+    IntegrateMedia(Chain, ChainPrev, ramp, medium, RestoringConst, Coupling, TimeStep, n, Damping, ViscousDamping,
+                   dashpot);
   } else if (ViscousDamping == 0) {
     Integrate<false>(Chain, ChainPrev, ramp, RestoringConst, Coupling, TimeStep, PendulumCount, Damping, 0);
   } else {

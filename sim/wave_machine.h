@@ -94,6 +94,11 @@ class WaveMachine {
   // a step of its own integrates every pendulum with its inertia and
   // springs; off, the machine's own step runs, bit for bit.
   SecondMedium Medium;
+  // A matched end: at the loose end the last pendulum carries a dashpot of
+  // c = Z = √(k·m) of its medium, the force the rest of an endless chain
+  // would give it, moves as half a pendulum (the half cell the chain ends
+  // in) and has no damping ramp before it; a wave leaves without an echo.
+  bool MatchedEnd = false;
   // The drive's ω set exactly in the lab view (a resonance, a value below
   // the slider's range) while it is above 0; at 0 the "Frequenz" slider
   // alone decides, as without the lab view.

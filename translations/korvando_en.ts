@@ -997,6 +997,14 @@ R + T = %4</translation>
         <source>loses Ende: ω = %1, %2, %3</source>
         <translation>loose end: ω = %1, %2, %3</translation>
     </message>
+    <message>
+        <source>angepasstes Ende</source>
+        <translation>matched end</translation>
+    </message>
+    <message>
+        <source>Am losen Ende trägt das letzte Pendel einen Dämpfer c = Z seines Mediums: die Welle läuft ohne Echo hinaus.</source>
+        <translation>At the loose end the last pendulum carries a damper c = Z of its medium: the wave runs out without an echo.</translation>
+    </message>
 </context>
 <context>
     <name>korvando::QuickGuide</name>

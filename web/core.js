@@ -94,6 +94,8 @@ export const Grip = Object.freeze({ None: 0, Ball: 1, LeftMarker: 2, RightMarker
  * @property {() => number} _kv_ideal_ends
  * @property {(on: number, junction: number, massRatio: number, couplingRatio: number) => void} _kv_set_medium
  * @property {(part: number) => number} _kv_medium
+ * @property {(on: number) => void} _kv_set_matched_end
+ * @property {() => number} _kv_matched_end
  * @property {(omega: number) => void} _kv_choose_omega
  * @property {() => number} _kv_chosen_omega
  * @property {(size: number) => void} _kv_single_step
@@ -505,6 +507,9 @@ function LabExports(module, x) {
      * @param {Medium} medium */
     SetMedium: (medium) => module._kv_set_medium(Flag(medium.on), medium.junction, medium.massRatio,
                                                  medium.couplingRatio),
+    /** @param {boolean} on */
+    SetMatchedEnd: (on) => module._kv_set_matched_end(Flag(on)),
+    MatchedEnd: () => module._kv_matched_end() !== 0,
     /** @returns {Medium} */
     Medium: () => ({
       on: module._kv_medium(0) !== 0, junction: module._kv_medium(1), massRatio: module._kv_medium(2),

@@ -60,6 +60,8 @@ EMSCRIPTEN_KEEPALIVE int kv_ideal_ends() { return ThePage().session.IdealEnds() 
 EMSCRIPTEN_KEEPALIVE void kv_set_medium(int on, int junction, double massRatio, double couplingRatio) {
   ThePage().session.SetMedium(korvando::SecondMedium{on != 0, junction, massRatio, couplingRatio});
 }
+EMSCRIPTEN_KEEPALIVE void kv_set_matched_end(int on) { ThePage().session.SetMatchedEnd(on != 0); }
+EMSCRIPTEN_KEEPALIVE int kv_matched_end() { return ThePage().session.MatchedEnd() ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE double kv_medium(int part) {
   const korvando::SecondMedium& m = ThePage().session.Medium();
   switch (part) {

@@ -36,6 +36,11 @@ export function MakeMediaPage(core, lab, texts, panel, hooks) {
   const massRatio = NumberBox("MassRatioBox", Ratios);
   const couplingRatio = NumberBox("CouplingRatioBox", Ratios);
   const reading = Label("MediaReading");
+  const matched = CheckBox(parts, "MatchedEndBox");
+  matched.addEventListener("change", () => {
+    core.SetMatchedEnd(matched.checked);
+    hooks.Refresh();
+  });
 
   // The boxes show the core's medium, whoever set it.
   const Show = () => {
@@ -44,6 +49,7 @@ export function MakeMediaPage(core, lab, texts, panel, hooks) {
     junction.value = String(m.junction);
     massRatio.value = String(m.massRatio);
     couplingRatio.value = String(m.couplingRatio);
+    matched.checked = core.MatchedEnd();
   };
   // Every box hands the whole medium to the core, which keeps its limits.
   const Take = () => {

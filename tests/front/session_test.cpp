@@ -177,6 +177,11 @@ TEST(Session, TheSecondMediumActsWhileTheLabShowsWithinItsLimits) {
   session.SetLab(false);
   EXPECT_FALSE(session.Machine().Medium.on);
   EXPECT_EQ(session.Medium(), clamped) << "kept for the next time the lab shows";
+  session.SetMatchedEnd(true);
+  EXPECT_EQ(told, 4);
+  EXPECT_FALSE(session.Machine().MatchedEnd);
+  session.SetLab(true);
+  EXPECT_TRUE(session.Machine().MatchedEnd);
 }
 
 // The media page's readout: the numbers of the medium set, at the drive's

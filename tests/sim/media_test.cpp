@@ -131,3 +131,52 @@ TEST(SecondMedium, ClampsItsJunctionAndRatios) {
 
 }  // namespace
 }  // namespace korvando
+
+namespace korvando {
+namespace {
+
+struct EchoCase {
+  const char* name;
+  int coupling;
+  bool matched;
+  double least, most;  // the echo's crest against the incident one
+};
+
+// The start pulse watched at pendulum 30: its crest on the way out, and the
+// largest swing once the echo from the end can be back (and before the
+// echo's own echo from the driven pendulum 1 could be). A matched end sends
+// back below 1 %; the loose end without its ramp sends the whole crest back
+// upright, which shows the watch sees an echo where there is one.
+TEST(MatchedEnd, SendsBackNoEchoOfThePulse) {
+  for (const EchoCase& c : {EchoCase{"matched, the pulse's k", PulseCouplingPosition, true, 0.0, 0.01},
+                            // Waves shorter against the spacing: the echo grows as q².
+                            EchoCase{"matched, k 600", 600, true, 0.0, 0.02},
+                            EchoCase{"loose end, no ramp", PulseCouplingPosition, false, 0.9, 1.05}}) {
+    SCOPED_TRACE(c.name);
+    WaveMachine m;
+    ControlPositions controls = Controls(ControlPositions{}, Boundary::LooseEnd);
+    controls.coupling = c.coupling;
+    controls.amplitude = PulseAmplitudePosition;
+    m.IdealEnds = true;
+    m.MatchedEnd = c.matched;
+    m.SampleParameters(controls);
+    m.CommandPulse();
+    const int watched = 30;
+    const double v = std::sqrt(double(c.coupling));
+    const double split = (EndModeCount - 1) / v;                          // the crest at the end
+    const double echoBack = (EndModeCount - 1 + EndModeCount - watched) / v;
+    const double until = echoBack + (2 * watched - 2) / v * 0.9;          // before the echo's echo
+    double incident = 0, echo = 0;
+    while (m.SimTime < until) {
+      RunUntil(m, controls, m.SimTime + m.TimeStep / 2);
+      const double x = std::fabs(double(m.Chain[watched].X));
+      (m.SimTime < split ? incident : echo) = std::max(m.SimTime < split ? incident : echo, x);
+    }
+    ASSERT_GT(incident, 0.5) << "the pulse passed";
+    EXPECT_GE(echo / incident, c.least);
+    EXPECT_LT(echo / incident, c.most);
+  }
+}
+
+}  // namespace
+}  // namespace korvando

@@ -528,6 +528,8 @@ class BrowserEdition(unittest.TestCase):
         medium = b.js("return [0, 1, 2, 3].map((part) => window.korvando.core._kv_medium(part))")
         self.assertEqual(medium, [1, 40, 4, 0.5], "the core keeps m2/m1 within 4")
         self.assertEqual(b.js("return document.getElementById('MassRatioBox').value"), "4", "the box shows the limit")
+        b.click("MatchedEndBox")
+        self.assertEqual(b.js("return window.korvando.core._kv_matched_end()"), 1)
         b.click("MediaBackButton")
         self.assertTrue(b.shown("MeasurementsPage"))
         self.assertFalse(b.shown("MediaPage"))

@@ -160,6 +160,7 @@ class LabPanel final : public QFrame {
   QLabel* CouplingRatioLabel = nullptr;
   QDoubleSpinBox* CouplingRatioBox = nullptr;  // k₂/k₁
   QLabel* MediaReading = nullptr;           // the media's numbers
+  QCheckBox* MatchedEndBox = nullptr;       // "angepasstes Ende": a dashpot at the loose end
   void ShowMedia(bool shown);
   // The boxes show the session's medium (after a file, a link, an experiment).
   void TakeMedium();

@@ -51,6 +51,11 @@ void LabPanel::CreateMediaPage() {
   CouplingRatioLabel->setBuddy(CouplingRatioBox);
   MediaReading = lab::MakeReading(page, "MediaReading");
   MediaReading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  MatchedEndBox = Placed(new QCheckBox(lab::Tr(LabControlNamed("MatchedEndBox").caption), page), "MatchedEndBox");
+  connect(MatchedEndBox, &QCheckBox::toggled, this, [this](bool on) {
+    session_.SetMatchedEnd(on);
+    Refresh();
+  });
   MediaPage->hide();
 
   // Every box hands the whole medium to the session, which keeps its limits.
@@ -70,7 +75,9 @@ void LabPanel::CreateMediaPage() {
 // The boxes show the session's medium, whoever set it.
 void LabPanel::TakeMedium() {
   const SecondMedium& m = session_.Medium();
-  const QSignalBlocker quiet1(MediumBox), quiet2(JunctionBox), quiet3(MassRatioBox), quiet4(CouplingRatioBox);
+  const QSignalBlocker quiet1(MediumBox), quiet2(JunctionBox), quiet3(MassRatioBox), quiet4(CouplingRatioBox),
+      quiet5(MatchedEndBox);
+  MatchedEndBox->setChecked(session_.MatchedEnd());
   MediumBox->setChecked(m.on);
   JunctionBox->setValue(m.junction);
   MassRatioBox->setValue(m.massRatio);

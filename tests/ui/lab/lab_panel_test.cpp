@@ -214,6 +214,11 @@ TEST_F(LabView, TheMediaPageSetsTheSecondMedium) {
   EXPECT_DOUBLE_EQ(panel.MassRatioBox->value(), 0.25);
   EXPECT_DOUBLE_EQ(panel.CouplingRatioBox->value(), 3.0);
   EXPECT_EQ(Machine().Medium, (SecondMedium{true, 12, 0.25, 3.0})) << "showing it changed nothing";
+  panel.MatchedEndBox->setChecked(true);
+  EXPECT_TRUE(Machine().MatchedEnd);
+  form->TheSession().SetMatchedEnd(false);
+  panel.TakeDamping();
+  EXPECT_FALSE(panel.MatchedEndBox->isChecked());
   panel.MediaBackButton->click();
   EXPECT_TRUE(panel.MeasurementsPage->isVisible());
   EXPECT_FALSE(panel.MediaPage->isVisible());

@@ -138,8 +138,8 @@ TEST_P(LanguageTest, EveryCaptionOfTheLabViewFitsItsBox) {
   }
   // 14 labels, 5 push buttons and two check boxes on the measurements' page;
   // on the resonances' page 4 buttons and 2 labels, and 6 readouts once it
-  // shows; on the media page 4 labels, a button, a check box and the readout.
-  EXPECT_EQ(captions, 2 * (21 + 6 + 7) + 6);
+  // shows; on the media page 4 labels, a button, two check boxes and the readout.
+  EXPECT_EQ(captions, 2 * (21 + 6 + 8) + 6);
   const QComboBox* tempo = panel.TempoBox;
   for (int i = 0; i < tempo->count(); ++i) {
     EXPECT_LT(tempo->fontMetrics().horizontalAdvance(tempo->itemText(i)), tempo->width() - 30)
