@@ -363,6 +363,8 @@ Experiment Session::CurrentExperiment() const {
   e.shutters = shutters_;
   e.gamma = machine_.LabDamping;
   e.idealEnds = idealEnds_;
+  e.medium = medium_;
+  e.matchedEnd = matchedEnd_;
   e.omega = chosenOmega_;
   e.cycleRate = cycleRate_;
   e.lab = lab_;
@@ -372,6 +374,8 @@ Experiment Session::CurrentExperiment() const {
 void Session::ApplyExperiment(const Experiment& e) {
   SetDamping(e.gamma);
   SetIdealEnds(e.idealEnds);
+  SetMedium(e.medium);
+  SetMatchedEnd(e.matchedEnd);
   SetLab(e.lab);
   SetPosition(SliderName::Frequency, e.controls.frequency);
   SetPosition(SliderName::Amplitude, e.controls.amplitude);

@@ -182,6 +182,12 @@ TEST(Session, TheSecondMediumActsWhileTheLabShowsWithinItsLimits) {
   EXPECT_FALSE(session.Machine().MatchedEnd);
   session.SetLab(true);
   EXPECT_TRUE(session.Machine().MatchedEnd);
+  // An experiment carries both to another session.
+  Session other;
+  other.ApplyExperiment(session.CurrentExperiment());
+  EXPECT_EQ(other.Medium(), clamped);
+  EXPECT_TRUE(other.MatchedEnd());
+  EXPECT_TRUE(other.Machine().MatchedEnd);
 }
 
 // The media page's readout: the numbers of the medium set, at the drive's
