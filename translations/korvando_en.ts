@@ -192,6 +192,18 @@
         <source>Reflexion eines Pulses am losen Ende</source>
         <translation>A pulse reflected at a loose end</translation>
     </message>
+    <message>
+        <source>Puls in ein schwereres Medium</source>
+        <translation>Pulse into a heavier medium</translation>
+    </message>
+    <message>
+        <source>Puls in ein leichteres Medium</source>
+        <translation>Pulse into a lighter medium</translation>
+    </message>
+    <message>
+        <source>Angepasstes Ende: kein Echo</source>
+        <translation>Matched end: no echo</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

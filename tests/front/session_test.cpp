@@ -445,6 +445,48 @@ TEST(Session, AReadyExperimentStartsAfreshAtTimeZero) {
   }
 }
 
+// The pulses into a second medium come back from the junction upside down
+// from the heavier one and upright from the lighter one, as the lesson
+// says; the matched end sends almost nothing back. Watched at pendulum 12
+// while the run goes from the experiment's own start.
+TEST(Session, TheReadyPulsesIntoTheMediaComeBackAsTheFactorsSay) {
+  struct Case {
+    const char* name;
+    double least, most;  // the reflected crest against the incident one
+  };
+  for (const Case& c : {Case{"Puls in ein schwereres Medium", -0.45, -0.25},
+                        Case{"Puls in ein leichteres Medium", 0.25, 0.45},
+                        Case{"Angepasstes Ende: kein Echo", -0.02, 0.02}}) {
+    SCOPED_TRACE(c.name);
+    const ReadyExperiment* ready = nullptr;
+    for (const ReadyExperiment& r : ReadyExperiments()) {
+      if (std::string(r.name) == c.name) ready = &r;
+    }
+    ASSERT_NE(ready, nullptr);
+    Session session;
+    session.StartReady(*ready);
+    WaveMachine& m = session.MachineForRun();
+    // The pulse sets the window's strong coupling, as its button does.
+    ControlPositions controls = session.Controls();
+    controls.coupling = PulseCouplingPosition;
+    const double v = std::sqrt(double(PulseCouplingPosition));
+    const int junction = session.Medium().on ? session.Medium().junction : EndModeCount;
+    const double back = (2 * junction - 12 - 1) / v, again = back + 2 * 11 / v;
+    double incident = 0, reflected = 0;
+    while (m.SimTime < again) {
+      m.SampleParameters(controls);
+      m.SimulationStep();
+      m.AdvanceSimTime();
+      const double x = static_cast<double>(m.Chain[12].X);
+      double& crest = m.SimTime < back ? incident : reflected;
+      if (std::fabs(x) > std::fabs(crest)) crest = x;
+    }
+    ASSERT_GT(std::fabs(incident), 0.3);
+    EXPECT_GT(reflected / incident, c.least);
+    EXPECT_LT(reflected / incident, c.most);
+  }
+}
+
 // --- The description ----------------------------------------------------------------------------
 
 TEST(Session, TheDescriptionSaysWhatTheAnimationShows) {
