@@ -36,6 +36,19 @@ void BM_SimulationStep(benchmark::State& state) {
 }
 BENCHMARK(BM_SimulationStep);
 
+// The same chain with a second medium from pendulum 33 on: its own step.
+void BM_SimulationStepTwoMedia(benchmark::State& state) {
+  WaveMachine m;
+  m.Medium = {true, StartJunction, 4.0, 1.0};
+  WarmChain(m);
+  for (auto _ : state) {
+    m.SimulationStep();
+    m.SimTime += m.TimeStep;
+    benchmark::DoNotOptimize(m.Chain[66].X);
+  }
+}
+BENCHMARK(BM_SimulationStepTwoMedia);
+
 void BM_ComposeFrame(benchmark::State& state) {
   WaveMachine m;
   WarmChain(m);

@@ -92,10 +92,10 @@ FrameRenderer::BallPlace FrameRenderer::PlaceOf(int i) const {
 
 // The ball's outline is round(s) wide; a ball with no pixels on the frame is
 // not drawn at all.
-void FrameRenderer::Draw(const BallPlace& place) {
+void FrameRenderer::Draw(const BallPlace& place, Pixel brush) {
   if (place.box.Empty()) return;
   FrameBitmap.PenColor = BallPen;
-  FrameBitmap.BrushColor = BallBrush;
+  FrameBitmap.BrushColor = brush;
   FrameBitmap.Ellipse(place.x1, place.y1, place.x1 + place.diameter, place.y1 + place.diameter,
                       std::max(1, Scaled(1, scale_)));
 }
@@ -107,16 +107,33 @@ FrameBox FrameBox::United(const FrameBox& other) const {
           std::max(bottom, other.bottom)};
 }
 
+FrameRenderer::MediumShown FrameRenderer::MediumNow() const {
+  const SecondMedium& m = machine_.Medium;
+  if (!m.on) return {};
+  return {m.junction, m.massRatio > 1 ? HeavierMediumBrush : LighterMediumBrush};
+}
+
+// The junction's line lies in the gap between pendulums junction − 1 and
+// junction, which no ball's box reaches, so moving balls leave it whole.
+void FrameRenderer::DrawJunction() {
+  if (medium_.junction == 0) return;
+  const int width = std::max(1, Scaled(1, scale_));
+  const int column = Scaled(BallColumn(medium_.junction) - BallSpacing / 2.0, scale_) - width / 2;
+  FrameBitmap.FillRect(column, 0, column + width, FrameBitmap.Height(), JunctionLineColour);
+}
+
 void FrameRenderer::DrawBalls() {
   for (int i = 1; i <= BallsDrawn; ++i) {
     const BallPlace place = PlaceOf(i);
-    Draw(place);
+    Draw(place, medium_.junction != 0 && i >= medium_.junction ? medium_.brush : BallBrush);
     drawn_[i] = place.box;
   }
 }
 
 void FrameRenderer::RenderFrame() {
   if (background_ != nullptr) FrameBitmap.Draw(0, 0, *background_);
+  medium_ = MediumNow();
+  DrawJunction();
   DrawBalls();
   ShowFrame();
   // Neighbouring squares round(10 s) wide whose corners lie 15 s apart, each
@@ -128,7 +145,7 @@ void FrameRenderer::RenderFrame() {
 }
 
 void FrameRenderer::RenderChanges() {
-  if (!partsKnown_) {
+  if (!partsKnown_ || !(MediumNow() == medium_)) {
     RenderFrame();
     return;
   }
@@ -144,7 +161,7 @@ void FrameRenderer::RenderChanges() {
     const FrameBox& box = before_[i];
     if (box == drawn_[i]) continue;
     if (!box.Empty()) FrameBitmap.CopyRect(*background_, box.left, box.top, box.right, box.bottom);
-    Draw(places[i]);
+    Draw(places[i], medium_.junction != 0 && i >= medium_.junction ? medium_.brush : BallBrush);
   }
   GroupChanges();
   if (sink_ != nullptr) sink_->ShowFrameChanges(FrameBitmap, changed_);

@@ -20,6 +20,12 @@ constexpr int RestRow = 200;       // row of displacement 0
 constexpr int BallRadius = 5;      // pixels; a ball is 10 pixels across
 constexpr Pixel BallPen = Rgb(0, 0, 0);
 constexpr Pixel BallBrush = Rgb(255, 255, 170);
+// The second medium's balls: a heavier medium's darker, a lighter one's
+// paler than the first medium's; the junction a thin line of its own
+// colour, unlike the black marker lines, half way between two balls.
+constexpr Pixel HeavierMediumBrush = Rgb(225, 135, 60);
+constexpr Pixel LighterMediumBrush = Rgb(165, 215, 255);
+constexpr Pixel JunctionLineColour = Rgb(0, 70, 200);
 constexpr Pixel BackgroundGrey = Rgb(128, 128, 128);
 constexpr Pixel RestLineGrey = Rgb(175, 175, 175);
 
@@ -144,6 +150,16 @@ class FrameRenderer {
   double scale_ = 1.0;
   FrameSink* sink_ = nullptr;
   void DrawBalls();
+  // What of the second medium the frame shows: the junction pendulum (0
+  // for none) and its balls' fill.
+  struct MediumShown {
+    int junction = 0;
+    Pixel brush = BallBrush;
+    bool operator==(const MediumShown&) const = default;
+  };
+  MediumShown MediumNow() const;
+  void DrawJunction();
+  MediumShown medium_;
   // Where a ball centred at the 1 : 1 point (cx, cy) goes: the top-left
   // corner and size of its square, and the frame pixels it covers (empty
   // when it lies wholly off the frame, and then it is not drawn).
@@ -153,7 +169,7 @@ class FrameRenderer {
   };
   BallPlace PlaceBall(int cx, int cy) const;
   BallPlace PlaceOf(int i) const;
-  void Draw(const BallPlace& place);
+  void Draw(const BallPlace& place, Pixel brush = BallBrush);
   // Groups the boxes of the balls that moved into changed_.
   void GroupChanges();
   // Each ball's box in FrameBitmap now and in the frame before (empty: not

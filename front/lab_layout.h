@@ -42,7 +42,9 @@ constexpr LabControl Reading(const char* name, int top, int height = 16) { retur
 inline constexpr auto LabControls = std::to_array<LabControl>({
     // The measurements' page.
     {"MeasurementsPage", {0, 0, LabArea.width, LabArea.height}},
-    {"MeasurementsLabel", {8, 8, 180, 16}, QT_TRANSLATE_NOOP("korvando::LabPanel", "Messwerte")},
+    {"MeasurementsLabel", {8, 8, 84, 16}, QT_TRANSLATE_NOOP("korvando::LabPanel", "Messwerte")},
+    {"MediaPageButton", {96, 4, 94, 22}, QT_TRANSLATE_NOOP("korvando::LabPanel", "Medien"), nullptr,
+     QT_TRANSLATE_NOOP("korvando::LabPanel", "Zeigt das zweite Medium, den Übergang und ihre Zahlen.")},
     {"ResonancePageButton", {196, 4, 96, 22}, QT_TRANSLATE_NOOP("korvando::LabPanel", "Resonanzen"), nullptr,
      QT_TRANSLATE_NOOP("korvando::LabPanel", "Zeigt die Eigenfrequenzen, die Resonanzkurve und die Eigenschwingungen.")},
     Reading("FrequencyReading", 28, 32),
@@ -122,6 +124,31 @@ inline constexpr auto LabControls = std::to_array<LabControl>({
                        "Misst Punkte der Resonanzkurve an Kopien der Kette, während die Simulation weiterläuft.")},
     {"MeasureProgress", {104, 658, 110, 18}, nullptr, QT_TRANSLATE_NOOP("korvando::LabPanel", "Fortschritt der Messung")},
     {"CancelMeasureButton", {220, 656, 72, 22}, QT_TRANSLATE_NOOP("korvando::LabPanel", "Abbrechen")},
+
+    // The media's page: a second medium from a junction pendulum on.
+    {"MediaPage", {0, 0, LabArea.width, LabArea.height}},
+    {"MediaLabel", {8, 8, 180, 16}, QT_TRANSLATE_NOOP("korvando::LabPanel", "Zweites Medium")},
+    {"MediaBackButton", {196, 4, 96, 22}, QT_TRANSLATE_NOOP("korvando::LabPanel", "Messwerte"), nullptr,
+     QT_TRANSLATE_NOOP("korvando::LabPanel", "Zeigt wieder die Messwerte.")},
+    {"MediumBox", {8, 32, 284, 22}, QT_TRANSLATE_NOOP("korvando::LabPanel", "zweites Medium ab dem Übergang"), nullptr,
+     QT_TRANSLATE_NOOP("korvando::LabPanel",
+                       "Vom Übergang an haben die Pendel die Trägheit m₂ und die Federn die Kopplung k₂."),
+     QT_TRANSLATE_NOOP("korvando::LabPanel",
+                       "Vom Übergang an haben die Pendel die Trägheit m₂ und die Federn die Kopplung k₂.")},
+    {"JunctionLabel", {8, 62, 150, 16}, QT_TRANSLATE_NOOP("korvando::LabPanel", "Übergang bei Pendel")},
+    {"JunctionBox", {160, 58, 132, 22}, nullptr, QT_TRANSLATE_NOOP("korvando::LabPanel", "Übergang bei Pendel")},
+    {"MassRatioLabel", {8, 90, 150, 16}, QT_TRANSLATE_NOOP("korvando::LabPanel", "Trägheit m₂/m₁")},
+    {"MassRatioBox", {160, 86, 132, 22}, nullptr, QT_TRANSLATE_NOOP("korvando::LabPanel", "Trägheit m₂/m₁")},
+    {"CouplingRatioLabel", {8, 118, 150, 16}, QT_TRANSLATE_NOOP("korvando::LabPanel", "Kopplung k₂/k₁")},
+    {"CouplingRatioBox", {160, 114, 132, 22}, nullptr, QT_TRANSLATE_NOOP("korvando::LabPanel", "Kopplung k₂/k₁")},
+    Reading("MediaReading", 146, 176),
+    {"MatchedEndBox", {8, 326, 284, 22}, QT_TRANSLATE_NOOP("korvando::LabPanel", "angepasstes Ende"), nullptr,
+     QT_TRANSLATE_NOOP("korvando::LabPanel",
+                       "Am losen Ende trägt das letzte Pendel einen Dämpfer c = Z seines Mediums: die Welle läuft "
+                       "ohne Echo hinaus."),
+     QT_TRANSLATE_NOOP("korvando::LabPanel",
+                       "Am losen Ende trägt das letzte Pendel einen Dämpfer c = Z seines Mediums: die Welle läuft "
+                       "ohne Echo hinaus.")},
 });
 
 // The control of that name; a name the table lacks is a fault of the code

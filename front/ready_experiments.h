@@ -47,6 +47,13 @@ inline Experiment ReadySettings(int frequency, int amplitude, int coupling, Boun
   e.zoom = 1.0;
   return e;
 }
+// The same settings with a second medium and a matched end, as version 2
+// documents carry them.
+inline Experiment WithMedium(Experiment e, const SecondMedium& medium, bool matchedEnd) {
+  e.medium = medium;
+  e.matchedEnd = matchedEnd;
+  return e;
+}
 }  // namespace detail
 
 // The resonances of the 66-pendulum chain driven at pendulum 1 (a node):
@@ -71,6 +78,18 @@ inline const std::vector<ReadyExperiment>& ReadyExperiments() {
        ReadySettings(106, 8, 600, Boundary::FixedEnd, 0, 200, 30, 66), true, 0, 0},
       {QT_TRANSLATE_NOOP("Experiments", "Reflexion eines Pulses am losen Ende"),
        ReadySettings(106, 8, 600, Boundary::LooseEnd, 0, 200, 30, 66), true, 0, 0},
+      // Into a medium of four times the inertia (Z₂ = 2Z₁): r = −1/3, the echo
+      // upside down; into one of a quarter (Z₂ = Z₁/2): r = +1/3, upright. The
+      // matched end beyond swallows what passes.
+      {QT_TRANSLATE_NOOP("Experiments", "Puls in ein schwereres Medium"),
+       detail::WithMedium(ReadySettings(106, 8, 600, Boundary::LooseEnd, 0, 200, 12, 52), {true, 33, 4.0, 1.0}, true),
+       true, 0, 0},
+      {QT_TRANSLATE_NOOP("Experiments", "Puls in ein leichteres Medium"),
+       detail::WithMedium(ReadySettings(106, 8, 600, Boundary::LooseEnd, 0, 200, 12, 52), {true, 33, 0.25, 1.0}, true),
+       true, 0, 0},
+      // The loose end with its dashpot: the pulse leaves without an echo.
+      {QT_TRANSLATE_NOOP("Experiments", "Angepasstes Ende: kein Echo"),
+       detail::WithMedium(ReadySettings(106, 8, 600, Boundary::LooseEnd, 0, 200, 30, 66), {}, true), true, 0, 0},
   };
   return experiments;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "front/media_readings.h"
 #include "front/window_layout.h"
 
 namespace korvando {
@@ -213,8 +214,22 @@ void Session::SetLab(bool shown) {
 void Session::TakeLabSettings() {
   machine_.ViscousDamping = lab_ ? machine_.LabDamping : 0.0;
   machine_.IdealEnds = lab_ && idealEnds_;
+  machine_.Medium = lab_ ? medium_ : SecondMedium{};
+  machine_.MatchedEnd = lab_ && matchedEnd_;
   machine_.LabOmega = lab_ ? chosenOmega_ : 0.0;
   machine_.LabAmplitude = lab_ ? chosenAmplitude_ : 0.0;
+}
+
+void Session::SetMedium(const SecondMedium& medium) {
+  medium_ = medium.Clamped();
+  TakeLabSettings();
+  Notify();
+}
+
+void Session::SetMatchedEnd(bool matched) {
+  matchedEnd_ = matched;
+  TakeLabSettings();
+  Notify();
 }
 
 void Session::SetIdealEnds(bool ideal) {
@@ -322,7 +337,12 @@ void Session::SingleStep(StepSize size, long cyclesPerFrame) {
 std::vector<LabReading> Session::Readings() const {
   LabState state = LabStateOf(machine_, controls_, leftMarker_, rightMarker_);
   state.cycleRate = cycleRate_;
-  return LabReadings(state);
+  std::vector<LabReading> readings = LabReadings(state);
+  const RunParameters p = WaveMachine::ParametersOf(controls_);
+  for (LabReading& reading : MediaReadings(p.Coupling, chosenOmega_ > 0 ? chosenOmega_ : p.Omega, medium_)) {
+    readings.push_back(std::move(reading));
+  }
+  return readings;
 }
 
 LabReading Session::Caption() const {
@@ -435,6 +455,8 @@ Experiment Session::CurrentExperiment() const {
   e.shutters = shutters_;
   e.gamma = machine_.LabDamping;
   e.idealEnds = idealEnds_;
+  e.medium = medium_;
+  e.matchedEnd = matchedEnd_;
   e.omega = chosenOmega_;
   e.driveAmplitude = chosenAmplitude_;
   e.cycleRate = cycleRate_;
@@ -445,6 +467,8 @@ Experiment Session::CurrentExperiment() const {
 void Session::ApplyExperiment(const Experiment& e) {
   SetDamping(e.gamma);
   SetIdealEnds(e.idealEnds);
+  SetMedium(e.medium);
+  SetMatchedEnd(e.matchedEnd);
   SetLab(e.lab);
   SetPosition(SliderName::Frequency, e.controls.frequency);
   SetPosition(SliderName::Amplitude, e.controls.amplitude);

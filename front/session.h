@@ -110,6 +110,13 @@ class Session {
   // energy there but for γ.
   bool IdealEnds() const { return idealEnds_; }
   void SetIdealEnds(bool ideal);
+  // The second medium from its junction pendulum on (kept within its
+  // limits); it acts while the lab view shows, as the damping does.
+  const SecondMedium& Medium() const { return medium_; }
+  void SetMedium(const SecondMedium& medium);
+  // The matched end at the loose end, acting while the lab view shows.
+  bool MatchedEnd() const { return matchedEnd_; }
+  void SetMatchedEnd(bool matched);
   // The drive at exactly `omega` while the lab view shows (0: the "Frequenz"
   // slider decides again); the slider shows its nearest position.
   void ChooseOmega(double omega);
@@ -205,6 +212,8 @@ class Session {
   BallInHand hand_;
   bool lab_ = false;
   bool idealEnds_ = false;
+  SecondMedium medium_;
+  bool matchedEnd_ = false;
   double chosenOmega_ = 0;
   double chosenAmplitude_ = 0;
   long cycleRate_ = CycleRateSetting.start;

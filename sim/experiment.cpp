@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "sim/lab_physics.h"
@@ -170,7 +171,7 @@ namespace {
 Json ExperimentObject(const Experiment& e) {
   Json o;
   o["format"] = ExperimentFormat;
-  o["version"] = ExperimentVersion;
+  o["version"] = e.medium.on || e.matchedEnd ? ExperimentVersion : ExperimentPlainVersion;
   o["frequency"] = e.controls.frequency;
   o["amplitude"] = e.controls.amplitude;
   o["coupling"] = e.controls.coupling;
@@ -187,6 +188,12 @@ Json ExperimentObject(const Experiment& e) {
   o["cycleRate"] = e.cycleRate;
   o["lab"] = e.lab;
   o["zoom"] = e.zoom;
+  if (e.medium.on) {
+    o["junction"] = e.medium.junction;
+    o["massRatio"] = e.medium.massRatio;
+    o["couplingRatio"] = e.medium.couplingRatio;
+  }
+  if (e.matchedEnd) o["matchedEnd"] = true;
   return o;
 }
 
@@ -318,7 +325,7 @@ std::optional<Experiment> ParseExperiment(std::string_view document, ExperimentE
     error.key = "version";
     return std::nullopt;
   }
-  if (version->get<double>() != ExperimentVersion) {
+  if (version->get<double>() != ExperimentVersion && version->get<double>() != ExperimentPlainVersion) {
     error.kind = ExperimentError::Kind::UnknownVersion;
     // As written: a double would show 1e23 as 9.999999999999999e+22.
     const std::string written = version->is_number_float() ? ReadAsWritten(document).versionText : "";
@@ -379,6 +386,26 @@ std::optional<Experiment> ParseExperiment(std::string_view document, ExperimentE
   }
   // Files written before the ideal ends have none.
   e.idealEnds = r.OptionalFlag(IdealEndsSetting.key, IdealEndsSetting.start);
+  // A second medium and a matched end come only with version 2.
+  if (version->get<double>() == ExperimentVersion) {
+    if (const auto junction = r.OptionalNumber("junction")) {
+      e.medium.on = true;
+      if (*junction == std::floor(*junction) && *junction >= LeastJunction && *junction <= MostJunction) {
+        e.medium.junction = static_cast<int>(*junction);
+      } else {
+        r.Fail(ExperimentError::Kind::OutOfRange, "junction", LeastJunction, MostJunction);
+      }
+      for (auto [key, ratio] : {std::pair{"massRatio", &e.medium.massRatio}, std::pair{"couplingRatio", &e.medium.couplingRatio}}) {
+        const auto value = r.Number(key);
+        if (value && *value >= LeastMediumRatio && *value <= MostMediumRatio) {
+          *ratio = *value;
+        } else if (value) {
+          r.Fail(ExperimentError::Kind::OutOfRange, key, LeastMediumRatio, MostMediumRatio);
+        }
+      }
+    }
+    e.matchedEnd = r.OptionalFlag("matchedEnd", false);
+  }
   e.lab = r.Flag("lab", LabSetting.start);
   if (const auto zoom = r.Number("zoom")) {
     if (ZoomSetting.Valid(*zoom)) {

@@ -29,12 +29,17 @@
 #include <string_view>
 
 #include "sim/control_values.h"
+#include "sim/media.h"
 #include "sim/setting_limits.h"
 
 namespace korvando {
 
 inline constexpr char ExperimentFormat[] = "korvando-experiment";
-inline constexpr int ExperimentVersion = 1;
+// The latest version read and written: a document with a second medium or a
+// matched end is version 2, so an older program refuses it as newer rather
+// than drop them unseen; every other document is still written as version 1.
+inline constexpr int ExperimentVersion = 2;
+inline constexpr int ExperimentPlainVersion = 1;
 inline constexpr long ExperimentMaxBytes = 1 << 20;  // a larger file is not read
 
 struct Experiment {
@@ -46,6 +51,8 @@ struct Experiment {
   double omega = LabOmegaSetting.start;  // the lab view's exact ω, 0 for the slider's
   bool idealEnds = IdealEndsSetting.start;  // the lab view's ends without the damping ramp
   double driveAmplitude = LabAmplitudeSetting.start;  // its exact amplitude, 0 for the slider's
+  SecondMedium medium;      // "junction", "massRatio", "couplingRatio" (version 2)
+  bool matchedEnd = false;  // "matchedEnd" (version 2)
   long cycleRate = CycleRateSetting.start;
   bool lab = LabSetting.start;
   double zoom = ZoomSetting.start;

@@ -2,6 +2,7 @@
 // The drives of pendulum 1 and the integration step. Every operation runs in
 // the chain's precision (Real); doubles are widened on loading and rounded on
 // storing.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -151,6 +152,78 @@ void Integrate(ChainArray& chain, const ChainArray& prev, const DampingTable& ra
   }
 }
 
+// Pendulums from..to of the chain of two media, all with the same springs
+// per inertia `kLeft` and `kRight` (k/m) and the restoring constant per
+// inertia `minusD`: the same semi-implicit step as the machine's own, the
+// left neighbour from the snapshot, the right one not yet moved. A stretch
+// within one medium (`Uniform`) sums as the machine's own step does.
+template <bool Uniform>
+void IntegrateStretch(ChainArray& chain, const ChainArray& prev, const DampingTable& ramp, Real minusD, Real kLeft,
+                      Real kRight, Real dt, double gamma, int from, int to) {
+  if (from > to) return;
+  Real left = prev[from - 1].X;
+  Real x = chain[from].X;
+  for (int i = from; i <= to; ++i) {
+    TPendulum& p = chain[i];
+    const Real right = chain[i + 1].X;
+    const Real v = p.V;
+    Real springs;
+    if constexpr (Uniform) {
+      springs = kLeft * ((left + right) - Real{2.0} * x);
+    } else {
+      springs = kLeft * (left - x) + kRight * (right - x);
+    }
+    const Real newV = (minusD * x + springs - v * Real{ramp[i] + gamma}) * dt + v;
+    p.V = newV;
+    p.X = newV * dt + x;
+    left = x;
+    x = right;
+  }
+}
+
+// The chain of two media: mᵢ·x″ᵢ = k_left·(xᵢ₋₁ − xᵢ) + k_right·(xᵢ₊₁ − xᵢ) − cᵢ·vᵢ.
+// The damping (the ramp, γ) takes the same share of the velocity per unit
+// of time in either medium, as in the machine's own step, so cᵢ = mᵢ·(rampᵢ + γ);
+// `endForce` is a dashpot's force per velocity on the last pendulum, which
+// then moves as half a pendulum: the chain ends half way to the next one, so
+// an endless chain beyond would add the dashpot's force and half the
+// inertia back (long waves leave such an end with an echo of order q²). The
+// first and the last pendulum have one spring, the last the damping of its
+// left neighbour, as in the machine's own step.
+void IntegrateMedia(ChainArray& chain, const ChainArray& prev, const DampingTable& ramp, const SecondMedium& medium,
+                    double restoring, int k, double dt, int n, double& damping, double gamma, double endForce) {
+  const Real k1 = Real(k);
+  const Real inverse2 = Real{1.0} / Real{medium.massRatio};
+  const Real k2 = Real(k) * Real{medium.couplingRatio} * inverse2;  // per inertia
+  const Real minusD1 = -Real{restoring};
+  const Real minusD2 = minusD1 * inverse2;
+  const Real step = dt;
+  const Real g = gamma;
+  const int junction = medium.junction;
+  {
+    TPendulum& p = chain[1];  // always of the first medium
+    p.V = (minusD1 * p.X + k1 * (chain[2].X - p.X) - p.V * Real{damping} - p.V * g) * step + p.V;
+    p.X = p.V * step + p.X;
+  }
+  IntegrateStretch<true>(chain, prev, ramp, minusD1, k1, k1, step, gamma, 2, std::min(junction - 1, n - 1));
+  if (junction <= n - 1) {
+    IntegrateStretch<false>(chain, prev, ramp, minusD2, k1 * inverse2, k2, step, gamma, junction, junction);
+  }
+  IntegrateStretch<true>(chain, prev, ramp, minusD2, k2, k2, step, gamma, std::max(junction + 1, 2), n - 1);
+  if (n - 1 >= 2) damping = ramp[n - 1];
+  {
+    TPendulum& p = chain[n];
+    const bool second = n >= junction;
+    const Real inverseMass = second ? inverse2 : Real{1.0};
+    const Real kLeft = n - 1 >= junction ? k2 : second ? k1 * inverse2 : k1;
+    const Real halfPendulum = endForce > 0 ? Real{2.0} : Real{1.0};
+    const Real force = ((second ? minusD2 : minusD1) * p.X + kLeft * (prev[n - 1].X - p.X) -
+                        p.V * Real{endForce} * inverseMass) * halfPendulum;
+    p.V = (force - p.V * Real{damping} - p.V * g) * step + p.V;
+    p.X = p.V * step + p.X;
+  }
+}
+
 }  // namespace
 
 void WaveMachine::SimulationStep() {
@@ -163,8 +236,15 @@ void WaveMachine::SimulationStep() {
 
   ChainPrev = Chain;
 
-  const DampingTable& ramp = DampingOf(IdealEnds, PendulumCount);
-  if (ViscousDamping == 0) {
+  const bool matched = MatchedEnd && PendulumCount == EndModeCount && !FixedEnd;
+  const DampingTable& ramp = DampingOf(IdealEnds || matched, PendulumCount);
+  if (Medium.on || matched) {
+    const SecondMedium& medium = Medium.on ? Medium : SecondMedium{};
+    const int n = PendulumCount;
+    const double dashpot = matched ? std::sqrt(medium.SpringRightOf(n - 1, Coupling) * medium.MassOf(n)) : 0.0;
+    IntegrateMedia(Chain, ChainPrev, ramp, medium, RestoringConst, Coupling, TimeStep, n, Damping, ViscousDamping,
+                   dashpot);
+  } else if (ViscousDamping == 0) {
     Integrate<false>(Chain, ChainPrev, ramp, RestoringConst, Coupling, TimeStep, PendulumCount, Damping, 0);
   } else {
     Integrate<true>(Chain, ChainPrev, ramp, RestoringConst, Coupling, TimeStep, PendulumCount, Damping, ViscousDamping);

@@ -66,11 +66,11 @@ ChainEnergy EnergyOf(const WaveMachine& machine) {
   const int n = machine.PendulumCount;
   for (int i = 1; i <= n; ++i) {
     const double v = static_cast<double>(machine.Chain[static_cast<std::size_t>(i)].V);
-    e.kinetic += 0.5 * v * v;
+    e.kinetic += 0.5 * machine.Medium.MassOf(i) * v * v;
     if (i < n) {
       const double stretch = static_cast<double>(machine.Chain[static_cast<std::size_t>(i + 1)].X -
                                                  machine.Chain[static_cast<std::size_t>(i)].X);
-      e.coupling += 0.5 * machine.Coupling * stretch * stretch;
+      e.coupling += 0.5 * machine.Medium.SpringRightOf(i, machine.Coupling) * stretch * stretch;
     }
   }
   return e;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "sim/control_values.h"
+#include "sim/media.h"
 #include "sim/probe_trace.h"
 #include "sim/real.h"
 
@@ -92,6 +93,15 @@ class WaveMachine {
   // off, so nothing but γ takes energy from the chain. The running wave keeps
   // its ramp, which swallows the wave. Off, the chain is the machine's own.
   bool IdealEnds = false;
+  // A second medium from its junction pendulum on (sim/media.h): while on,
+  // a step of its own integrates every pendulum with its inertia and
+  // springs; off, the machine's own step runs, bit for bit.
+  SecondMedium Medium;
+  // A matched end: at the loose end the last pendulum carries a dashpot of
+  // c = Z = √(k·m) of its medium, the force the rest of an endless chain
+  // would give it, moves as half a pendulum (the half cell the chain ends
+  // in) and has no damping ramp before it; a wave leaves without an echo.
+  bool MatchedEnd = false;
   // The drive's ω set exactly in the lab view (a resonance, a value below
   // the slider's range) while it is above 0; at 0 the "Frequenz" slider
   // alone decides, as without the lab view.
@@ -227,8 +237,8 @@ class WaveMachine {
   bool stoppedOnCrest_ = false;
 };
 
-// Kinetic and coupling energy of the integrated chain (unit masses):
-// ½·Σv² and ½·k·Σ(xᵢ₊₁ − xᵢ)².
+// Kinetic and coupling energy of the integrated chain: ½·Σmᵢvᵢ² and
+// ½·Σkᵢ(xᵢ₊₁ − xᵢ)², each pendulum's inertia and spring its medium's.
 ChainEnergy EnergyOf(const WaveMachine& machine);
 
 }  // namespace korvando

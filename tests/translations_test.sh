@@ -19,7 +19,7 @@ for ts in "$source_dir"/translations/korvando_*.ts; do
   name=$(basename "$ts")
   cp "$ts" "$work/$name"
   "$lupdate" -silent -locations none -no-obsolete -I "$source_dir" -source-language de_DE \
-    "$source_dir/ui" "$source_dir/front/window_layout.h" "$source_dir/sim/experiment_messages.h" "$source_dir/front/lab_readings.h" "$source_dir/front/page_texts.h" "$source_dir/front/guide_texts.h" \
+    "$source_dir/ui" "$source_dir/front/window_layout.h" "$source_dir/sim/experiment_messages.h" "$source_dir/front/lab_readings.h" "$source_dir/front/media_readings.h" "$source_dir/front/page_texts.h" "$source_dir/front/guide_texts.h" \
     "$source_dir/front/ready_experiments.h" "$source_dir/front/animation_state.h" "$source_dir/front/lab_layout.h" -ts "$work/$name"
   if grep -q 'type="unfinished"' "$work/$name"; then
     echo "$name: $(grep -c 'type="unfinished"' "$work/$name") texts without a translation (context: German source):"

@@ -212,6 +212,18 @@
         <source>Reflexion eines Pulses am losen Ende</source>
         <translation>A pulse reflected at a loose end</translation>
     </message>
+    <message>
+        <source>Puls in ein schwereres Medium</source>
+        <translation>Pulse into a heavier medium</translation>
+    </message>
+    <message>
+        <source>Puls in ein leichteres Medium</source>
+        <translation>Pulse into a lighter medium</translation>
+    </message>
+    <message>
+        <source>Angepasstes Ende: kein Echo</source>
+        <translation>Matched end: no echo</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -1064,6 +1076,88 @@ built up after about %4 units of time</translation>
     <message>
         <source>Startet dieselbe stehende Welle aus der Ruhe: sie schwingt in der genannten Zeit auf.</source>
         <translation>Starts the same standing wave from rest: it builds up in the time named.</translation>
+    </message>
+    <message>
+        <source>aus: die Kette ist ein Medium</source>
+        <translation>off: the chain is one medium</translation>
+    </message>
+    <message>
+        <source>Medium 1: v₁ = √(k₁/m₁) = %1, Z₁ = √(k₁·m₁) = %2</source>
+        <translation>Medium 1: v₁ = √(k₁/m₁) = %1, Z₁ = √(k₁·m₁) = %2</translation>
+    </message>
+    <message>
+        <source>Medium 2: v₂ = √(k₂/m₂) = %1, Z₂ = √(k₂·m₂) = %2</source>
+        <translation>Medium 2: v₂ = √(k₂/m₂) = %1, Z₂ = √(k₂·m₂) = %2</translation>
+    </message>
+    <message>
+        <source>lange Wellen: r = %1, t = %2,
+R = r² = %3, T = (Z₂/Z₁)·t² = %4</source>
+        <translation>long waves: r = %1, t = %2,
+R = r² = %3, T = (Z₂/Z₁)·t² = %4</translation>
+    </message>
+    <message>
+        <source>bei ω = %1: r(ω) = %2, t(ω) = %3,
+R + T = %4</source>
+        <translation>at ω = %1: r(ω) = %2, t(ω) = %3,
+R + T = %4</translation>
+    </message>
+    <message>
+        <source>bei ω = %1 läuft keine Welle über den Übergang</source>
+        <translation>at ω = %1 no wave crosses the junction</translation>
+    </message>
+    <message>
+        <source>Eigenfrequenzen, festes Ende:
+ω = %1, %2, %3</source>
+        <translation>Eigenfrequencies, fixed end:
+ω = %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>loses Ende: ω = %1, %2, %3</source>
+        <translation>loose end: ω = %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Medien</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Zeigt das zweite Medium, den Übergang und ihre Zahlen.</source>
+        <translation>Shows the second medium, the junction and their numbers.</translation>
+    </message>
+    <message>
+        <source>Zweites Medium</source>
+        <translation>Second medium</translation>
+    </message>
+    <message>
+        <source>Zeigt wieder die Messwerte.</source>
+        <translation>Shows the measurements again.</translation>
+    </message>
+    <message>
+        <source>zweites Medium ab dem Übergang</source>
+        <translation>second medium from the junction</translation>
+    </message>
+    <message>
+        <source>Vom Übergang an haben die Pendel die Trägheit m₂ und die Federn die Kopplung k₂.</source>
+        <translation>From the junction on the pendulums have the inertia m₂ and the springs the coupling k₂.</translation>
+    </message>
+    <message>
+        <source>Übergang bei Pendel</source>
+        <translation>Junction at pendulum</translation>
+    </message>
+    <message>
+        <source>Trägheit m₂/m₁</source>
+        <translation>Inertia m₂/m₁</translation>
+    </message>
+    <message>
+        <source>Kopplung k₂/k₁</source>
+        <translation>Coupling k₂/k₁</translation>
+    </message>
+    <message>
+        <source>angepasstes Ende</source>
+        <translation>matched end</translation>
+    </message>
+    <message>
+        <source>Am losen Ende trägt das letzte Pendel einen Dämpfer c = Z seines Mediums: die Welle läuft ohne Echo hinaus.</source>
+        <translation>At the loose end the last pendulum carries a damper c = Z of its medium: the wave runs out without an echo.</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,10 @@ export const Grip = Object.freeze({ None: 0, Ball: 1, LeftMarker: 2, RightMarker
  * @property {() => number} _kv_damping_position
  * @property {(on: number) => void} _kv_set_ideal_ends
  * @property {() => number} _kv_ideal_ends
+ * @property {(on: number, junction: number, massRatio: number, couplingRatio: number) => void} _kv_set_medium
+ * @property {(part: number) => number} _kv_medium
+ * @property {(on: number) => void} _kv_set_matched_end
+ * @property {() => number} _kv_matched_end
  * @property {(omega: number) => void} _kv_choose_omega
  * @property {() => number} _kv_chosen_omega
  * @property {(omega: number) => number} _kv_choose_typed_omega
@@ -118,6 +122,16 @@ export const Grip = Object.freeze({ None: 0, Ball: 1, LeftMarker: 2, RightMarker
 /** @typedef {(options: { wasmBinary: Uint8Array }) => Promise<KorvandoModule>} CoreFactory */
 
 /** @typedef {[string, string]} LayoutText a German source and its translator's note */
+/**
+ * A second medium from its junction pendulum on: its inertia and coupling
+ * against the first medium's.
+ * @typedef {object} Medium
+ * @property {boolean} on
+ * @property {number} junction the first pendulum of the second medium
+ * @property {number} massRatio m₂/m₁
+ * @property {number} couplingRatio k₂/k₁
+ */
+
 /**
  * @typedef {object} LayoutControl
  * @property {string} name
@@ -510,6 +524,18 @@ function LabExports(module, x) {
     /** @param {boolean} on */
     SetIdealEnds: (on) => module._kv_set_ideal_ends(Flag(on)),
     IdealEnds: () => module._kv_ideal_ends() !== 0,
+    /** The second medium, which the core keeps within its limits.
+     * @param {Medium} medium */
+    SetMedium: (medium) => module._kv_set_medium(Flag(medium.on), medium.junction, medium.massRatio,
+                                                 medium.couplingRatio),
+    /** @param {boolean} on */
+    SetMatchedEnd: (on) => module._kv_set_matched_end(Flag(on)),
+    MatchedEnd: () => module._kv_matched_end() !== 0,
+    /** @returns {Medium} */
+    Medium: () => ({
+      on: module._kv_medium(0) !== 0, junction: module._kv_medium(1), massRatio: module._kv_medium(2),
+      couplingRatio: module._kv_medium(3),
+    }),
     /** @returns {Reading[]} */
     LabReadings: () => Json(module._kv_lab_readings()),
     /** The diagram's legend and description, and the stopwatch button's caption and name.

@@ -60,6 +60,24 @@ EMSCRIPTEN_KEEPALIVE int kv_damping_position() { return ThePage().session.Dampin
 EMSCRIPTEN_KEEPALIVE void kv_set_ideal_ends(int on) { ThePage().session.SetIdealEnds(on != 0); }
 EMSCRIPTEN_KEEPALIVE int kv_ideal_ends() { return ThePage().session.IdealEnds() ? 1 : 0; }
 
+// The second medium, set whole and read part by part: 0 on, 1 the junction
+// pendulum, 2 m₂/m₁, 3 k₂/k₁.
+EMSCRIPTEN_KEEPALIVE void kv_set_medium(int on, int junction, double massRatio, double couplingRatio) {
+  ThePage().session.SetMedium(korvando::SecondMedium{on != 0, junction, massRatio, couplingRatio});
+}
+EMSCRIPTEN_KEEPALIVE void kv_set_matched_end(int on) { ThePage().session.SetMatchedEnd(on != 0); }
+EMSCRIPTEN_KEEPALIVE int kv_matched_end() { return ThePage().session.MatchedEnd() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE double kv_medium(int part) {
+  const korvando::SecondMedium& m = ThePage().session.Medium();
+  switch (part) {
+    case 0: return m.on ? 1 : 0;
+    case 1: return m.junction;
+    case 2: return m.massRatio;
+    case 3: return m.couplingRatio;
+    default: return 0;
+  }
+}
+
 // The drive at exactly `omega` while the lab view shows (0: the "Frequenz"
 // slider decides again); the slider then stands at its nearest position.
 EMSCRIPTEN_KEEPALIVE void kv_choose_omega(double omega) { ThePage().session.ChooseOmega(omega); }

@@ -10,6 +10,8 @@ import { LabContext, ReadingWritten } from "./readings.js";
 import { MakeMeasurementsPage } from "./lab_measurements.js";
 import { MakeResonancesPage } from "./lab_resonances.js";
 import { DecimalSign } from "./texts.js";
+import { MakeMediaPage } from "./lab_media.js";
+import { PartsIn } from "./lab_parts.js";
 
 const RefreshMs = 100;  // the readouts renewed at most ten times a second
 
@@ -49,13 +51,25 @@ export function MakeLab(core, layout, texts, client, hooks) {
     Refresh: () => Refresh(), Scale, Start: hooks.StartRun,
     TakeDamping: () => measurements.ShowDamping(core.DampingPosition()),
   });
+  const media = MakeMediaPage(core, layout.lab, texts, panel, { Refresh: () => Refresh() });
+  const toMedia = PartsIn(measurements.page, layout.lab, texts).Button("MediaPageButton");
   const OnResonances = () => !resonances.page.hidden;
 
   // Every readout and the diagrams of the page shown, from the core.
   const Refresh = () => {
     if (panel.hidden) return;
-    (OnResonances() ? resonances : measurements).Refresh();
+    (OnResonances() ? resonances : !media.page.hidden ? media : measurements).Refresh();
   };
+  /** @param {boolean} shown */
+  const ShowMedia = (shown) => {
+    media.page.hidden = !shown;
+    resonances.page.hidden = true;
+    measurements.page.hidden = shown;
+    (shown ? media.back : toMedia).focus();
+    Refresh();
+  };
+  toMedia.addEventListener("click", () => ShowMedia(true));
+  media.back.addEventListener("click", () => ShowMedia(false));
   /** @param {boolean} shown */
   const ShowResonances = (shown) => {
     resonances.page.hidden = !shown;
@@ -121,6 +135,7 @@ export function MakeLab(core, layout, texts, client, hooks) {
       panel.hidden = !shown;
       core.SetLab(shown);
       measurements.ShowDamping(core.DampingPosition());
+      media.Show();
       clearInterval(timer);
       if (!shown) resonances.StopSlices();
       if (shown) {
@@ -137,6 +152,7 @@ export function MakeLab(core, layout, texts, client, hooks) {
     SetDampingPosition(position) {
       core.SetDampingPosition(position);
       measurements.ShowDamping(position);
+      media.Show();
       Refresh();
     },
   };

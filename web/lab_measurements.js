@@ -83,7 +83,7 @@ function MakeTempo(parts, layout, texts, setCycleRate, machineTempo) {
 // A check box in a label at the box's place (the label shows the tool tip),
 // with its caption, name and description from the panel's table.
 /** @param {ReturnType<typeof PartsIn>} parts @param {string} name */
-function CheckBox(parts, name) {
+export function CheckBox(parts, name) {
   const { PlaceAt, Words, Caption } = parts;
   const label = PlaceAt(document.createElement("label"), name.replace(/Box$/, "Label"), name);
   label.className = "check";

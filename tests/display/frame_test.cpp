@@ -419,3 +419,75 @@ TEST(PrintScene, KeepsTheBallsThatReachIntoTheArea) {
 
 }  // namespace
 }  // namespace korvando
+
+namespace korvando {
+namespace {
+
+struct MediumFrameCase {
+  const char* name;
+  SecondMedium medium;
+  Pixel brush;  // of the second medium's balls
+};
+void PrintTo(const MediumFrameCase& c, std::ostream* os) { *os << c.name; }
+
+class MediumFrame : public FrameTest, public ::testing::WithParamInterface<MediumFrameCase> {};
+
+// The second medium's balls in their own fill from the junction pendulum
+// on, the first medium's as ever, and the junction a line from top to
+// bottom in the gap before the junction pendulum.
+TEST_P(MediumFrame, FillsTheSecondMediumsBallsAndDrawsTheJunction) {
+  const MediumFrameCase& c = GetParam();
+  m.Medium = c.medium;
+  r.RenderFrame();
+  for (int i = 1; i <= 66; ++i) {
+    const Pixel fill = i >= c.medium.junction ? c.brush : BallBrush;
+    EXPECT_EQ(r.FrameBitmap.At(BallColumn(i), RestRow), fill) << "ball " << i;
+  }
+  const int line = BallColumn(c.medium.junction) - BallSpacing / 2;
+  for (int y = 0; y < FrameHeight; y += 7) {
+    EXPECT_EQ(r.FrameBitmap.At(line, y), JunctionLineColour) << "row " << y;
+    EXPECT_EQ(r.FrameBitmap.At(line - 1, y), background_.At(line - 1, y)) << "a thin line, row " << y;
+    EXPECT_EQ(r.FrameBitmap.At(line + 1, y), background_.At(line + 1, y)) << "a thin line, row " << y;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Media, MediumFrame,
+    ::testing::Values(MediumFrameCase{"heavier", {true, 33, 4.0, 1.0}, HeavierMediumBrush},
+                      MediumFrameCase{"lighter", {true, 5, 0.25, 1.0}, LighterMediumBrush},
+                      MediumFrameCase{"stiffer alone", {true, 60, 1.0, 4.0}, LighterMediumBrush}));
+
+// A medium switched on, its junction moved and its fill changed while the
+// frames go by their changes: each frame is the whole frame pixel for pixel.
+TEST(MediumFrameChanges, EqualTheWholeFrameAsTheMediumChanges) {
+  for (const double scale : {1.0, 2.0}) {
+    SCOPED_TRACE(scale);
+    const Raster background = RestLineBackground();
+    WaveMachine m;
+    FrameRenderer byParts(m), whole(m);
+    for (FrameRenderer* r : {&byParts, &whole}) {
+      r->CreateFrameBitmap(background);
+      r->SetFrameScale(scale);
+    }
+    ChangeSink sink;
+    byParts.SetFrameSink(&sink);
+    for (int frame = 0; frame < 80; ++frame) {
+      if (frame == 20) m.Medium = {true, 33, 4.0, 1.0};
+      if (frame == 40) m.Medium.junction = 12;
+      if (frame == 60) m.Medium.massRatio = 0.5;
+      if (frame == 70) m.Medium.on = false;
+      for (int i = 1; i <= BallsDrawn; ++i) m.Chain[i].X = 1.2L * std::sin(0.05L * frame - 0.3L * i);
+      byParts.RenderChanges();
+      whole.RenderFrame();
+      bool same = true;
+      for (int y = 0; y < whole.FrameBitmap.Height() && same; ++y)
+        for (int x = 0; x < whole.FrameBitmap.Width() && same; ++x)
+          same = byParts.FrameBitmap.At(x, y) == whole.FrameBitmap.At(x, y);
+      ASSERT_TRUE(same) << "frame " << frame << " differs from the whole frame";
+    }
+    EXPECT_EQ(sink.whole, 5) << "the first frame and each change of the medium go out whole";
+  }
+}
+
+}  // namespace
+}  // namespace korvando

@@ -3,6 +3,7 @@
 // the marker panels, the experiment's order, the lab switch, the stopwatch
 // and the measurement in slices.
 #include "front/session.h"
+#include "sim/media_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +165,63 @@ TEST(Session, DampingAndExactOmegaActOnlyWhileTheLabShows) {
   EXPECT_FALSE(session.Machine().IdealEnds);
   EXPECT_EQ(session.Damping(), 0.3);  // kept for the next time it shows
   EXPECT_TRUE(session.IdealEnds());
+}
+
+// The second medium acts while the lab shows, within its limits, and
+// tells of its change; hidden, the chain is the machine's own again.
+TEST(Session, TheSecondMediumActsWhileTheLabShowsWithinItsLimits) {
+  Session session;
+  int told = 0;
+  session.OnChanged([&] { ++told; });
+  session.SetMedium({true, 200, 9.0, 0.1});
+  EXPECT_EQ(told, 1);
+  const SecondMedium clamped{true, MostJunction, MostMediumRatio, LeastMediumRatio};
+  EXPECT_EQ(session.Medium(), clamped);
+  EXPECT_FALSE(session.Machine().Medium.on);
+  session.SetLab(true);
+  EXPECT_EQ(session.Machine().Medium, clamped);
+  session.SetLab(false);
+  EXPECT_FALSE(session.Machine().Medium.on);
+  EXPECT_EQ(session.Medium(), clamped) << "kept for the next time the lab shows";
+  session.SetMatchedEnd(true);
+  EXPECT_EQ(told, 4);
+  EXPECT_FALSE(session.Machine().MatchedEnd);
+  session.SetLab(true);
+  EXPECT_TRUE(session.Machine().MatchedEnd);
+  // An experiment carries both to another session.
+  Session other;
+  other.ApplyExperiment(session.CurrentExperiment());
+  EXPECT_EQ(other.Medium(), clamped);
+  EXPECT_TRUE(other.MatchedEnd());
+  EXPECT_TRUE(other.Machine().MatchedEnd);
+}
+
+// The media page's readout: the numbers of the medium set, at the drive's
+// ω, and a single line while there is one medium.
+TEST(Session, TheMediaReadoutNamesTheMediasNumbers) {
+  Session session;
+  session.SetLab(true);
+  const auto media = [&] {
+    std::vector<LabReading> lines;
+    for (const LabReading& r : session.Readings()) {
+      if (std::string(r.name) == "MediaReading") lines.push_back(r);
+    }
+    return lines;
+  };
+  ASSERT_EQ(media().size(), 1u);
+  EXPECT_TRUE(media()[0].numbers.empty());
+  const SecondMedium heavier{true, 33, 4, 1};
+  session.SetMedium(heavier);
+  const std::vector<LabReading> lines = media();
+  ASSERT_EQ(lines.size(), 6u);
+  const int k = session.Machine().Coupling > 0 ? session.Machine().Coupling : CouplingSlider.start;
+  EXPECT_NEAR(lines[1].numbers[0].value, std::sqrt(k / 4.0), 1e-9) << "v₂";
+  EXPECT_NEAR(lines[2].numbers[0].value, -1.0 / 3, 1e-12) << "r, upside down";
+  const auto atOmega = JunctionAt(session.Machine().Omega > 0 ? session.Machine().Omega : 10.6, k, heavier);
+  ASSERT_TRUE(atOmega.has_value());
+  EXPECT_NEAR(lines[3].numbers[1].value, -std::abs(atOmega->r), 1e-12) << "r(ω) at the drive's ω";
+  const std::vector<double> fixed = MediaEigenfrequencies(true, k, heavier, 3);
+  for (std::size_t m = 0; m < 3; ++m) EXPECT_EQ(lines[4].numbers[m].value, fixed[m]);
 }
 
 // An ω set exactly (a resonance from the list, a link) is read with the
@@ -656,6 +714,48 @@ TEST(Session, AStandingWaveIsSetUpAtTheChosenEigenfrequency) {
     session.SetPosition(SliderName::Amplitude, 5);
     EXPECT_EQ(session.ChosenAmplitude(), 0.0);
     EXPECT_EQ(session.Machine().LabAmplitude, 0.0);
+  }
+}
+
+// The pulses into a second medium come back from the junction upside down
+// from the heavier one and upright from the lighter one, as the lesson
+// says; the matched end sends almost nothing back. Watched at pendulum 12
+// while the run goes from the experiment's own start.
+TEST(Session, TheReadyPulsesIntoTheMediaComeBackAsTheFactorsSay) {
+  struct Case {
+    const char* name;
+    double least, most;  // the reflected crest against the incident one
+  };
+  for (const Case& c : {Case{"Puls in ein schwereres Medium", -0.45, -0.25},
+                        Case{"Puls in ein leichteres Medium", 0.25, 0.45},
+                        Case{"Angepasstes Ende: kein Echo", -0.02, 0.02}}) {
+    SCOPED_TRACE(c.name);
+    const ReadyExperiment* ready = nullptr;
+    for (const ReadyExperiment& r : ReadyExperiments()) {
+      if (std::string(r.name) == c.name) ready = &r;
+    }
+    ASSERT_NE(ready, nullptr);
+    Session session;
+    session.StartReady(*ready);
+    WaveMachine& m = session.MachineForRun();
+    // The pulse sets the window's strong coupling, as its button does.
+    ControlPositions controls = session.Controls();
+    controls.coupling = PulseCouplingPosition;
+    const double v = std::sqrt(double(PulseCouplingPosition));
+    const int junction = session.Medium().on ? session.Medium().junction : EndModeCount;
+    const double back = (2 * junction - 12 - 1) / v, again = back + 2 * 11 / v;
+    double incident = 0, reflected = 0;
+    while (m.SimTime < again) {
+      m.SampleParameters(controls);
+      m.SimulationStep();
+      m.AdvanceSimTime();
+      const double x = static_cast<double>(m.Chain[12].X);
+      double& crest = m.SimTime < back ? incident : reflected;
+      if (std::fabs(x) > std::fabs(crest)) crest = x;
+    }
+    ASSERT_GT(std::fabs(incident), 0.3);
+    EXPECT_GT(reflected / incident, c.least);
+    EXPECT_LT(reflected / incident, c.most);
   }
 }
 

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"NulInAText", With("running wave", std::string("running wave\0", 13)), Kind::HoldsNul, ""},
         FaultCase{"OtherFormat", With("korvando-experiment", "other"), Kind::NotAnExperiment, ""},
         FaultCase{"FormatNotAText", With("\"korvando-experiment\"", "7"), Kind::NotAnExperiment, ""},
-        FaultCase{"UnknownVersion", With("\"version\": 1", "\"version\": 2"), Kind::UnknownVersion, ""},
+        FaultCase{"UnknownVersion", With("\"version\": 1", "\"version\": 3"), Kind::UnknownVersion, ""},
         FaultCase{"MissingValue", With("\"coupling\": 600,", ""), Kind::Missing, "coupling"},
         FaultCase{"WrongType", With("\"frequency\": 106", "\"frequency\": \"hoch\""), Kind::NotWhole, "frequency"},
         FaultCase{"NotWhole", With("\"amplitude\": 8", "\"amplitude\": 8.5"), Kind::NotWhole, "amplitude"},
@@ -330,13 +330,65 @@ TEST(ExperimentMessage, ALongTextIsCutInItsMiddleToEightyCharacters) {
   EXPECT_EQ(cut.size(), 6 + 4 + 3 + 2 * (79u - 1 - 6 - 4)) << "whole umlauts of two bytes each, and the ellipsis";
 }
 
+struct MediaDocumentCase {
+  const char* name;
+  const char* version;
+  const char* added;  // keys after "zoom"
+  bool read;
+  SecondMedium medium;
+  bool matchedEnd;
+};
+
+// A second medium and a matched end are read from version 2 alone: a
+// version 1 document reads as before, whatever else it holds; the medium's
+// limits hold.
+TEST(ExperimentDocument, ReadsTheSecondMediumAndTheMatchedEndFromVersionTwo) {
+  for (const MediaDocumentCase& c : {
+           MediaDocumentCase{"medium", "2", R"(, "junction": 20, "massRatio": 4, "couplingRatio": 0.5)", true,
+                             {true, 20, 4, 0.5}, false},
+           MediaDocumentCase{"matched end", "2", R"(, "matchedEnd": true)", true, {}, true},
+           MediaDocumentCase{"version 1 ignores them", "1", R"(, "junction": 20, "massRatio": 4, "couplingRatio": 1)",
+                             true, {}, false},
+           MediaDocumentCase{"junction out of range", "2", R"(, "junction": 61, "massRatio": 4, "couplingRatio": 1)",
+                             false, {}, false},
+           MediaDocumentCase{"ratio out of range", "2", R"(, "junction": 20, "massRatio": 4.5, "couplingRatio": 1)",
+                             false, {}, false},
+           MediaDocumentCase{"ratio missing", "2", R"(, "junction": 20, "massRatio": 2)", false, {}, false}}) {
+    SCOPED_TRACE(c.name);
+    std::string doc = With("\"version\": 1", std::string("\"version\": ") + c.version);
+    doc.insert(doc.rfind('}'), c.added);
+    ExperimentError error;
+    const auto e = ParseExperiment(doc, error);
+    ASSERT_EQ(e.has_value(), c.read) << static_cast<int>(error.kind) << " " << error.key;
+    if (!e) continue;
+    EXPECT_EQ(e->medium, c.medium);
+    EXPECT_EQ(e->matchedEnd, c.matchedEnd);
+  }
+}
+
+// A document with a second medium or a matched end is written as version 2
+// and reads back the same; one with neither stays version 1.
+TEST(ExperimentDocument, WritesVersionTwoOnlyForTheSecondMediumOrTheMatchedEnd) {
+  Experiment plain, medium, matched;
+  medium.medium = {true, 12, 0.25, 3.0};
+  matched.matchedEnd = true;
+  for (const auto& [e, version] : {std::pair{plain, 1}, std::pair{medium, 2}, std::pair{matched, 2}}) {
+    const std::string text = ExperimentJson(e);
+    EXPECT_NE(text.find("\"version\": " + std::to_string(version)), std::string::npos) << text;
+    ExperimentError error;
+    const auto back = ParseExperiment(text, error);
+    ASSERT_TRUE(back.has_value()) << text;
+    EXPECT_EQ(*back, e);
+  }
+}
+
 // A version is a whole number; a later one is named as written, anything
 // else is no version at all.
 TEST(ExperimentDocument, AVersionIsAWholeNumberAndAnUnknownOneIsShownAsWritten) {
   ExperimentError error;
-  EXPECT_FALSE(ParseExperiment(With("\"version\": 1", "\"version\": 2"), error));
+  EXPECT_FALSE(ParseExperiment(With("\"version\": 1", "\"version\": 3"), error));
   EXPECT_EQ(error.kind, Kind::UnknownVersion);
-  EXPECT_EQ(error.found, "2");
+  EXPECT_EQ(error.found, "3");
   for (const char* notWhole : {"\"1\"", "{}", "2.5", "null", "true"}) {
     EXPECT_FALSE(ParseExperiment(With("\"version\": 1", std::string("\"version\": ") + notWhole), error)) << notWhole;
     EXPECT_EQ(error.kind, Kind::NotWhole) << notWhole;

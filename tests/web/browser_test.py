@@ -860,6 +860,40 @@ class BrowserEdition(unittest.TestCase):
         self.assertTrue(b.js("return document.getElementById('MeasureProgress').title").startswith(
             "Messung abgebrochen: die Randbedingung wurde geändert."))
 
+    def test_the_media_page_sets_the_second_medium(self):
+        b = self.browser
+        b.driver.get("about:blank")
+        b.driver.get(PAGE.as_uri())
+        b.wait_for("the page ready", lambda: b.js("return document.body.dataset.ready === 'true'"))
+        b.click("Button8")  # "Simulation": the info page away
+        b.js("window.korvando.SetLab(true)")
+        b.click("MediaPageButton")
+        self.assertTrue(b.shown("MediaPage"))
+        self.assertFalse(b.shown("MeasurementsPage"))
+        self.assertEqual(b.js("return document.activeElement.id"), "MediaBackButton")
+        b.click("MediumBox")
+        b.js("""const set = (id, value) => { const e = document.getElementById(id); e.value = value;
+                e.dispatchEvent(new Event('change')); };
+                set('JunctionBox', '40'); set('MassRatioBox', '9'); set('CouplingRatioBox', '0.5');""")
+        medium = b.js("return [0, 1, 2, 3].map((part) => window.korvando.core._kv_medium(part))")
+        self.assertEqual(medium, [1, 40, 4, 0.5], "the core keeps m2/m1 within 4")
+        self.assertEqual(b.js("return document.getElementById('MassRatioBox').value"), "4", "the box shows the limit")
+        b.click("MatchedEndBox")
+        self.assertEqual(b.js("return window.korvando.core._kv_matched_end()"), 1)
+        # The page's own link carries both, as a version 2 document.
+        address = b.js("return window.korvando.experiments.CopyLink()")
+        document = json.loads(base64.urlsafe_b64decode(address.split("#experiment=")[1] + "==="))
+        self.assertEqual(document["version"], 2)
+        b.driver.get("about:blank")
+        b.driver.get(address)
+        b.wait_for("the page ready", lambda: b.js("return document.body.dataset.ready === 'true'"))
+        medium = b.js("return [0, 1, 2, 3].map((part) => window.korvando.core._kv_medium(part))")
+        self.assertEqual(medium, [1, 40, 4, 0.5])
+        self.assertEqual(b.js("return window.korvando.core._kv_matched_end()"), 1)
+        b.click("MediaBackButton")
+        self.assertTrue(b.shown("MeasurementsPage"))
+        self.assertFalse(b.shown("MediaPage"))
+
     def test_an_experiment_file_opens_and_a_broken_one_changes_nothing(self):
         b = self.browser
         from selenium.webdriver.common.by import By

@@ -238,6 +238,7 @@ void LabPanel::CreateControls() {
   QWidget* page = MeasurementsPage;
   MeasurementsLabel = MakeLabel(page, "MeasurementsLabel");
   ResonancePageButton = MakeButton(page, "ResonancePageButton");
+  MediaPageButton = MakeButton(page, "MediaPageButton");
   MeasurementsLabel->setFont(WindowFont(13, true));
   FrequencyReading = MakeReading(page, "FrequencyReading");
   AmplitudeReading = MakeReading(page, "AmplitudeReading");
@@ -296,6 +297,7 @@ void LabPanel::CreateControls() {
   Plot = Placed(new PlotBox(page), "PlotBox");
 
   CreateResonancePage();
+  CreateMediaPage();
 }
 
 void LabPanel::SetShown(bool shown) {
@@ -316,6 +318,7 @@ void LabPanel::TakeDamping() {
   DampingSlider->setValue(session_.DampingPosition());
   const QSignalBlocker quietBox(IdealEndsBox);
   IdealEndsBox->setChecked(session_.IdealEnds());
+  TakeMedium();
   Refresh();
 }
 
@@ -323,11 +326,18 @@ void LabPanel::Refresh() {
   const WaveMachine& m = machine_;
   // The readouts from the parameters the next step takes from the sliders,
   // also before the run starts and while it is paused.
-  for (const LabReading& reading : session_.Readings()) {
+  const std::vector<LabReading> readings = session_.Readings();
+  for (const LabReading& reading : readings) {
     if (auto* label = MeasurementsPage->findChild<QLabel*>(QLatin1String(reading.name))) {
       SetText(label, lab::Written(reading));
     }
   }
+  // The media's readout: its lines in one label.
+  QStringList media;
+  for (const LabReading& reading : readings) {
+    if (QLatin1String(reading.name) == QLatin1String("MediaReading")) media << lab::Written(reading);
+  }
+  SetText(MediaReading, media.join(QLatin1Char('\n')));
   // The pulse starts and stops the stopwatch by itself: its button follows.
   const StopwatchWords stopwatch = StopwatchWordsOf(m.StopwatchRunning);
   SetText(StopwatchButton, tr(stopwatch.caption));

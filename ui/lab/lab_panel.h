@@ -32,6 +32,7 @@ class QDoubleSpinBox;
 class QLabel;
 class QListWidget;
 class QProgressBar;
+class QSpinBox;
 class QPushButton;
 
 namespace korvando {
@@ -150,6 +151,24 @@ class LabPanel final : public QFrame {
   QPushButton* MeasurementsPageButton = nullptr;  // "Messwerte"
   void ShowResonances(bool shown);
 
+  // The media's page, reached from the measurements' page.
+  QWidget* MediaPage = nullptr;
+  QPushButton* MediaPageButton = nullptr;   // "Medien"
+  QPushButton* MediaBackButton = nullptr;   // "Messwerte"
+  QLabel* MediaLabel = nullptr;             // "Zweites Medium"
+  QCheckBox* MediumBox = nullptr;           // the second medium on or off
+  QLabel* JunctionLabel = nullptr;
+  QSpinBox* JunctionBox = nullptr;          // the junction pendulum
+  QLabel* MassRatioLabel = nullptr;
+  QDoubleSpinBox* MassRatioBox = nullptr;   // m₂/m₁
+  QLabel* CouplingRatioLabel = nullptr;
+  QDoubleSpinBox* CouplingRatioBox = nullptr;  // k₂/k₁
+  QLabel* MediaReading = nullptr;           // the media's numbers
+  QCheckBox* MatchedEndBox = nullptr;       // "angepasstes Ende": a dashpot at the loose end
+  void ShowMedia(bool shown);
+  // The boxes show the session's medium (after a file, a link, an experiment).
+  void TakeMedium();
+
   QLabel* MeasurementsLabel = nullptr;   // "Messwerte"
   QLabel* FrequencyReading = nullptr;    // "Frequenz ω = …"
   QLabel* AmplitudeReading = nullptr;    // "Amplitude A = …"
@@ -257,6 +276,7 @@ class LabPanel final : public QFrame {
  private:
   void CreateControls();
   void CreateResonancePage();
+  void CreateMediaPage();
   void RefreshResonances();
   void ShowOmega();
   void ShowModeList();

@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BrokenCase{"NotJson", "Hallo", "kein gültiges JSON-Objekt"},
                       BrokenCase{"AnArray", "[1, 2]", "kein gültiges JSON-Objekt"},
                       BrokenCase{"OtherFormat", With("korvando-experiment", "other"), "„format“"},
-                      BrokenCase{"UnknownVersion", With("\"version\": 1", "\"version\": 2"), "Version 2"},
+                      BrokenCase{"UnknownVersion", With("\"version\": 1", "\"version\": 3"), "Version 3"},
                       BrokenCase{"MissingValue", With("\"coupling\": 600,", ""), "„coupling“ fehlt"},
                       BrokenCase{"WrongType", With("\"frequency\": 106", "\"frequency\": \"hoch\""), "„frequency“ ist keine ganze Zahl"},
                       BrokenCase{"NotWhole", With("\"amplitude\": 8", "\"amplitude\": 8.5"), "„amplitude“ ist keine ganze Zahl"},

@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -23,6 +24,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QDoubleSpinBox>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <set>
@@ -193,6 +195,37 @@ TEST_F(LabView, TheIdealEndsBoxTakesTheRampAwayAtTheEnds) {
   panel.TakeDamping();
   EXPECT_FALSE(panel.IdealEndsBox->isChecked());
   EXPECT_FALSE(Machine().IdealEnds);
+}
+
+// The media's page from the measurements' page and back: its boxes set
+// the second medium in the machine, and a medium set elsewhere shows on
+// them.
+TEST_F(LabView, TheMediaPageSetsTheSecondMedium) {
+  LabPanel& panel = Panel();
+  EXPECT_EQ(panel.MediaPageButton->text(), QStringLiteral("Medien"));
+  panel.MediaPageButton->click();
+  EXPECT_TRUE(panel.MediaPage->isVisible());
+  EXPECT_FALSE(panel.MeasurementsPage->isVisible());
+  EXPECT_FALSE(Machine().Medium.on);
+  panel.MediumBox->setChecked(true);
+  panel.JunctionBox->setValue(40);
+  panel.MassRatioBox->setValue(4.0);
+  panel.CouplingRatioBox->setValue(0.5);
+  EXPECT_EQ(Machine().Medium, (SecondMedium{true, 40, 4.0, 0.5}));
+  form->TheSession().SetMedium({true, 12, 0.25, 3.0});
+  panel.TakeDamping();
+  EXPECT_EQ(panel.JunctionBox->value(), 12);
+  EXPECT_DOUBLE_EQ(panel.MassRatioBox->value(), 0.25);
+  EXPECT_DOUBLE_EQ(panel.CouplingRatioBox->value(), 3.0);
+  EXPECT_EQ(Machine().Medium, (SecondMedium{true, 12, 0.25, 3.0})) << "showing it changed nothing";
+  panel.MatchedEndBox->setChecked(true);
+  EXPECT_TRUE(Machine().MatchedEnd);
+  form->TheSession().SetMatchedEnd(false);
+  panel.TakeDamping();
+  EXPECT_FALSE(panel.MatchedEndBox->isChecked());
+  panel.MediaBackButton->click();
+  EXPECT_TRUE(panel.MeasurementsPage->isVisible());
+  EXPECT_FALSE(panel.MediaPage->isVisible());
 }
 
 // None at the left end, then 0.001 to 2 on a logarithmic scale, a hundred

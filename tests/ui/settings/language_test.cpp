@@ -137,6 +137,7 @@ TEST_P(LanguageTest, EveryCaptionOfTheLabViewFitsItsBox) {
   form->ScrollBar4->setValue(3);
   int captions = 0;
   form->RadioButton2->click();  // the fixed end: the resonance page's longest texts
+  form->TheSession().SetMedium({true, 33, 4.0, 1.0});  // the media readout's every line
   for (const bool stopwatchRunning : {false, true}) {
     if (stopwatchRunning) panel.StopwatchButton->click();
     panel.ShowResonances(stopwatchRunning);
@@ -149,9 +150,10 @@ TEST_P(LanguageTest, EveryCaptionOfTheLabViewFitsItsBox) {
                                     << "\": " << misfit.toStdString();
     }
   }
-  // 14 labels, 4 push buttons and two check boxes on the measurements' page;
-  // on the resonances' page 6 buttons and 2 labels, and 7 readouts once it shows.
-  EXPECT_EQ(captions, 2 * (20 + 8) + 7);
+  // 14 labels, 5 push buttons and two check boxes on the measurements' page;
+  // on the resonances' page 6 buttons and 2 labels, and 7 readouts once it
+  // shows; on the media page 4 labels, a button, two check boxes and the readout.
+  EXPECT_EQ(captions, 2 * (21 + 8 + 8) + 7);
   const QComboBox* tempo = panel.TempoBox;
   for (int i = 0; i < tempo->count(); ++i) {
     EXPECT_LT(tempo->fontMetrics().horizontalAdvance(tempo->itemText(i)), tempo->width() - 30)
