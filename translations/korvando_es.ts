@@ -169,6 +169,26 @@
         <source>Die Datei „%1“ kann nicht gelesen werden: %2</source>
         <translation>No se puede leer el archivo «%1»: %2</translation>
     </message>
+    <message>
+        <source>Der Link enthält keinen Versuch: kein gültiges JSON-Objekt.</source>
+        <translation>El enlace no contiene ningún experimento: no es un objeto JSON válido.</translation>
+    </message>
+    <message>
+        <source>Der Link enthält keinen Korvando-Versuch (der Wert „format“ fehlt oder ist falsch).</source>
+        <translation>El enlace no contiene ningún experimento de Korvando (falta el valor «format» o es incorrecto).</translation>
+    </message>
+    <message>
+        <source>Der Link enthält ein Nullzeichen und damit keinen Versuch.</source>
+        <translation>El enlace contiene un carácter nulo y, por tanto, ningún experimento.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält ein Nullzeichen und ist damit kein Versuch.</source>
+        <translation>El archivo contiene un carácter nulo y, por tanto, no es un experimento.</translation>
+    </message>
+    <message>
+        <source>Der Wert „%1“ ist mit %2 zu groß für eine Zahl.</source>
+        <translation>El valor «%1», %2, es demasiado grande para un número.</translation>
+    </message>
 </context>
 <context>
     <name>Experiments</name>
@@ -191,6 +211,18 @@
     <message>
         <source>Reflexion eines Pulses am losen Ende</source>
         <translation>Reflexión de un pulso en el extremo libre</translation>
+    </message>
+    <message>
+        <source>Puls in ein schwereres Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puls in ein leichteres Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angepasstes Ende: kein Echo</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -234,6 +266,30 @@
     <message>
         <source>Nach rechts scrollen</source>
         <translation>Desplazar a la derecha</translation>
+    </message>
+    <message>
+        <source>Neue Version – neu laden</source>
+        <translation>Nueva versión – recargar</translation>
+    </message>
+    <message>
+        <source>Rechnertempo, hier %1/s</source>
+        <translation>Ritmo del ordenador, aquí %1/s</translation>
+    </message>
+    <message>
+        <source>Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er gleichmäßig mit %1 Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo des Rechners, bis ein anderes gewählt ist.</source>
+        <translation>El experimento tiene el ritmo del ordenador, que la página no tiene: aquí avanza de forma constante a %1 ciclos por segundo. Guardado y como enlace conserva el ritmo del ordenador hasta que se elija otro.</translation>
+    </message>
+    <message>
+        <source>In der Zwischenablage steht der Link zu diesem Versuch: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Link zu diesem Versuch steht in der Adresszeile, zum Kopieren von dort: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Seite ist eine Datei auf diesem Computer: der Link öffnet den Versuch nur in dieser Datei auf diesem Computer. Zum Weitergeben die Seite auf eine Lernplattform oder einen Webserver legen und den Link dort kopieren.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -548,6 +604,39 @@
         <source>Die Sprache des Fensters; sie gilt sofort und beim nächsten Start.</source>
         <translation>El idioma de la ventana; se aplica al instante y en el próximo inicio.</translation>
     </message>
+    <message>
+        <source>Link kopiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In der Zwischenablage steht dieser Versuch als Teil eines Links: %1
+An die Adresse der Browser-Ausgabe angehängt öffnet er den Versuch dort; dieses Programm öffnet ihn auch von seiner Befehlszeile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wie vorher fortsetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffnet den Versuch wieder, wie er beim letzten „Ende“ war, und startet ihn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzelschritt</source>
+        <translation type="unfinished">Paso a paso</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation type="unfinished">Ritmo</translation>
+    </message>
+    <message>
+        <source>Wie schnell die Simulation läuft, auch in Zeitlupe (×0,1, ×0,25, …); bei ×1 und der Start-Simulationsgeschwindigkeit ist eine Zeiteinheit eine Sekunde.</source>
+        <translation>Lo rápido que avanza la simulación, también a cámara lenta (×0,1, ×0,25, …); con ×1 y la velocidad de simulación inicial, una unidad de tiempo es un segundo.</translation>
+    </message>
+    <message>
+        <source>Hält an und rückt die Simulation um einen Schritt weiter (so weit, wie die Laboransicht ihn wählt, sonst um ein Bild).</source>
+        <translation>Pausa y avanza la simulación un paso (lo que elija la vista de laboratorio; si no, una imagen).</translation>
+    </message>
 </context>
 <context>
     <name>korvando::LabPanel</name>
@@ -702,10 +791,6 @@ f = ω/2π = %2 1/unidad de tiempo</translation>
         <translation>Paso temporal Δt = %1 unidades de tiempo</translation>
     </message>
     <message>
-        <source>Zeit t = %1 Zeiteinheiten</source>
-        <translation>Tiempo t = %1 unidades de tiempo</translation>
-    </message>
-    <message>
         <source>Periode T = %1 Zeiteinheiten</source>
         <translation>Periodo T = %1 unidades de tiempo</translation>
     </message>
@@ -782,10 +867,6 @@ f = ω/2π = %2 1/unidad de tiempo</translation>
         <translation>ninguna: la onda viajera sale de la imagen y no se refleja</translation>
     </message>
     <message>
-        <source>%1.  ω = %2 1/Zeiteinheit, λ = %3 Pendelabstände</source>
-        <translation>%1.  ω = %2 1/u. de tiempo, λ = %3 separaciones</translation>
-    </message>
-    <message>
         <source>keine Welle: ω über der Grenzfrequenz</source>
         <translation>no hay onda: ω por encima de la frecuencia de corte</translation>
     </message>
@@ -860,10 +941,6 @@ rojo: la excitación, gris: frecuencias propias</translation>
         <translation>El pulso pone en marcha el cronómetro; se detiene cuando su cresta llega a la línea de marca derecha. La página «Resonancias» da entonces su velocidad.</translation>
     </message>
     <message>
-        <source>der Puls bis Pendel %1 gestoppt: %2</source>
-        <translation>el pulso cronometrado hasta el péndulo %1: %2</translation>
-    </message>
-    <message>
         <source>Energie E</source>
         <translation>Energía E</translation>
     </message>
@@ -920,6 +997,126 @@ ondas largas y un pulso √k = %3</translation>
     <message>
         <source>Noch höchstens %1 Zeiteinheiten der Kette zu rechnen.</source>
         <translation>Quedan como mucho %1 unidades de tiempo de la cadena por calcular.</translation>
+    </message>
+    <message>
+        <source>Zeit t = %1 Zeiteinheiten (je %2 s)</source>
+        <translation>Tiempo t = %1 unidades de tiempo (de %2 s cada una)</translation>
+    </message>
+    <message>
+        <source>Zeit t = %1 Zeiteinheiten (Maschinentempo)</source>
+        <translation>Tiempo t = %1 unidades de tiempo (ritmo de la máquina)</translation>
+    </message>
+    <message>
+        <source>%1.  ω = %2;  λ = %3,  λ/2 = %4 Pendelabstände</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Eigenfrequenz wählen: dann steht eine stehende Welle bereit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Knoten höchstens %1 % der Bäuche,
+mit γ = %2 und A = %3;
+aufgeschwungen nach etwa %4 Zeiteinheiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puls 1 bis %1: v = s / t = %2 Pendelabstände /
+(%3 − %4) Zeiteinheiten = %5</source>
+        <translation>Pulso 1 a %1: v = s / t = %2 separaciones /
+(%3 − %4) unidades de tiempo = %5</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die rechte Markierungslinie wurde verschoben.</source>
+        <translation>Medida interrumpida: se movió la línea de marca derecha.</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die Randbedingung wurde geändert.</source>
+        <translation>Medida interrumpida: se cambió la condición de contorno.</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die Kopplung wurde geändert.</source>
+        <translation>Medida interrumpida: se cambió el acoplamiento.</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die Dämpfung wurde geändert.</source>
+        <translation>Medida interrumpida: se cambió el amortiguamiento.</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die idealen Enden wurden umgeschaltet.</source>
+        <translation>Medida interrumpida: se conmutaron los extremos ideales.</translation>
+    </message>
+    <message>
+        <source>Nicht übernommen: ω liegt zwischen %1 und %2, der höchsten Frequenz der Kette bei k = %3.</source>
+        <translation>No aplicado: ω está entre %1 y %2, la frecuencia más alta de la cadena con k = %3.</translation>
+    </message>
+    <message>
+        <source>Medien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeigt das zweite Medium, den Übergang und ihre Zahlen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ideale Enden</source>
+        <translation>extremos ideales</translation>
+    </message>
+    <message>
+        <source>Am festen und am losen Ende ohne die Dämpfung der Pendel 61 bis 65: ein Puls behält dort seine Energie, bis auf die Dämpfung γ.</source>
+        <translation>En el extremo fijo y en el libre sin el amortiguamiento de los péndulos 61 a 65: un pulso conserva allí su energía, salvo el amortiguamiento γ.</translation>
+    </message>
+    <message>
+        <source>stehende Welle einstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setzt die Kette in die eingeschwungene stehende Welle der gewählten Eigenfrequenz: leicht gedämpft, die Bäuche eine Anzeigeeinheit weit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aufschwingen lassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startet dieselbe stehende Welle aus der Ruhe: sie schwingt in der genannten Zeit auf.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zweites Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeigt wieder die Messwerte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zweites Medium ab dem Übergang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vom Übergang an haben die Pendel die Trägheit m₂ und die Federn die Kopplung k₂.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übergang bei Pendel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trägheit m₂/m₁</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopplung k₂/k₁</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>angepasstes Ende</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Am losen Ende trägt das letzte Pendel einen Dämpfer c = Z seines Mediums: die Welle läuft ohne Echo hinaus.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1085,16 +1282,32 @@ ondas largas y un pulso √k = %3</translation>
         <translation>Botones y controles deslizantes</translation>
     </message>
     <message>
-        <source>Menü (Rechtsklick)</source>
-        <translation>Menú (clic derecho)</translation>
-    </message>
-    <message>
         <source>Tasten</source>
         <translation>Teclas</translation>
     </message>
     <message>
-        <source>Maus</source>
-        <translation>Ratón</translation>
+        <source>Öffnet das Menü: Laboransicht, Tempo, Einzelschritt, Bilder, Messwerte, Versuche, Öffnen, Speichern, Link, Kurzanleitung.</source>
+        <translation>Abre el menú: vista de laboratorio, ritmo, paso a paso, imágenes, medidas, experimentos, abrir, guardar, enlace, guía rápida.</translation>
+    </message>
+    <message>
+        <source>Langer Druck mit dem Finger</source>
+        <translation>Pulsación larga con el dedo</translation>
+    </message>
+    <message>
+        <source>Auf die Kette oder die Info-Seite, wo er nichts greift: öffnet das Menü wie ein Rechtsklick.</source>
+        <translation>En la cadena o la página de información, donde no agarra nada: abre el menú como un clic derecho.</translation>
+    </message>
+    <message>
+        <source>Menü (Knopf „Menü“, Rechtsklick oder langer Druck)</source>
+        <translation>Menú (botón «Menú», clic derecho o pulsación larga)</translation>
+    </message>
+    <message>
+        <source>Maus und Finger</source>
+        <translation>Ratón y dedo</translation>
+    </message>
+    <message>
+        <source>Laboransicht</source>
+        <translation type="unfinished">Vista de laboratorio</translation>
     </message>
 </context>
 <context>
@@ -1246,6 +1459,10 @@ ondas largas y un pulso √k = %3</translation>
         <source>Simulationsgeschwindigkeit</source>
         <comment>slider</comment>
         <translation>Velocidad de simulación</translation>
+    </message>
+    <message>
+        <source>Menü</source>
+        <translation>Menú</translation>
     </message>
 </context>
 </TS>

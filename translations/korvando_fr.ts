@@ -169,6 +169,26 @@
         <source>Die Datei „%1“ kann nicht gelesen werden: %2</source>
         <translation>Le fichier « %1 » ne peut pas être lu : %2</translation>
     </message>
+    <message>
+        <source>Der Link enthält keinen Versuch: kein gültiges JSON-Objekt.</source>
+        <translation>Le lien ne contient aucune expérience : ce n'est pas un objet JSON valide.</translation>
+    </message>
+    <message>
+        <source>Der Link enthält keinen Korvando-Versuch (der Wert „format“ fehlt oder ist falsch).</source>
+        <translation>Le lien ne contient aucune expérience Korvando (la valeur « format » manque ou est fausse).</translation>
+    </message>
+    <message>
+        <source>Der Link enthält ein Nullzeichen und damit keinen Versuch.</source>
+        <translation>Le lien contient un caractère nul et donc aucune expérience.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält ein Nullzeichen und ist damit kein Versuch.</source>
+        <translation>Le fichier contient un caractère nul et n'est donc pas une expérience.</translation>
+    </message>
+    <message>
+        <source>Der Wert „%1“ ist mit %2 zu groß für eine Zahl.</source>
+        <translation>La valeur « %1 », %2, est trop grande pour un nombre.</translation>
+    </message>
 </context>
 <context>
     <name>Experiments</name>
@@ -191,6 +211,18 @@
     <message>
         <source>Reflexion eines Pulses am losen Ende</source>
         <translation>Réflexion d&apos;une impulsion à l&apos;extrémité libre</translation>
+    </message>
+    <message>
+        <source>Puls in ein schwereres Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puls in ein leichteres Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angepasstes Ende: kein Echo</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -234,6 +266,30 @@
     <message>
         <source>Nach rechts scrollen</source>
         <translation>Défiler vers la droite</translation>
+    </message>
+    <message>
+        <source>Neue Version – neu laden</source>
+        <translation>Nouvelle version – recharger</translation>
+    </message>
+    <message>
+        <source>Rechnertempo, hier %1/s</source>
+        <translation>Rythme de l'ordinateur, ici %1/s</translation>
+    </message>
+    <message>
+        <source>Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er gleichmäßig mit %1 Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo des Rechners, bis ein anderes gewählt ist.</source>
+        <translation>L'expérience a le rythme de l'ordinateur, que la page n'a pas : ici, elle avance régulièrement à %1 cycles par seconde. Enregistrée ou en lien, elle garde le rythme de l'ordinateur jusqu'à ce qu'un autre soit choisi.</translation>
+    </message>
+    <message>
+        <source>In der Zwischenablage steht der Link zu diesem Versuch: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Link zu diesem Versuch steht in der Adresszeile, zum Kopieren von dort: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Seite ist eine Datei auf diesem Computer: der Link öffnet den Versuch nur in dieser Datei auf diesem Computer. Zum Weitergeben die Seite auf eine Lernplattform oder einen Webserver legen und den Link dort kopieren.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -548,6 +604,39 @@
         <source>Die Sprache des Fensters; sie gilt sofort und beim nächsten Start.</source>
         <translation>La langue de la fenêtre ; elle s&apos;applique aussitôt et au prochain démarrage.</translation>
     </message>
+    <message>
+        <source>Link kopiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In der Zwischenablage steht dieser Versuch als Teil eines Links: %1
+An die Adresse der Browser-Ausgabe angehängt öffnet er den Versuch dort; dieses Programm öffnet ihn auch von seiner Befehlszeile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wie vorher fortsetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffnet den Versuch wieder, wie er beim letzten „Ende“ war, und startet ihn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzelschritt</source>
+        <translation type="unfinished">Pas à pas</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation type="unfinished">Rythme</translation>
+    </message>
+    <message>
+        <source>Wie schnell die Simulation läuft, auch in Zeitlupe (×0,1, ×0,25, …); bei ×1 und der Start-Simulationsgeschwindigkeit ist eine Zeiteinheit eine Sekunde.</source>
+        <translation>La vitesse de la simulation, aussi au ralenti (×0,1, ×0,25, …) ; à ×1 et à la vitesse de simulation de départ, une unité de temps vaut une seconde.</translation>
+    </message>
+    <message>
+        <source>Hält an und rückt die Simulation um einen Schritt weiter (so weit, wie die Laboransicht ihn wählt, sonst um ein Bild).</source>
+        <translation>Met en pause et avance la simulation d'un pas (autant que la vue laboratoire le choisit, sinon d'une image).</translation>
+    </message>
 </context>
 <context>
     <name>korvando::LabPanel</name>
@@ -702,10 +791,6 @@ f = ω/2π = %2 1/unité de temps</translation>
         <translation>Pas de temps Δt = %1 unités de temps</translation>
     </message>
     <message>
-        <source>Zeit t = %1 Zeiteinheiten</source>
-        <translation>Temps t = %1 unités de temps</translation>
-    </message>
-    <message>
         <source>Periode T = %1 Zeiteinheiten</source>
         <translation>Période T = %1 unités de temps</translation>
     </message>
@@ -782,10 +867,6 @@ f = ω/2π = %2 1/unité de temps</translation>
         <translation>aucune : l&apos;onde progressive sort de l&apos;image et n&apos;est pas réfléchie</translation>
     </message>
     <message>
-        <source>%1.  ω = %2 1/Zeiteinheit, λ = %3 Pendelabstände</source>
-        <translation>%1.  ω = %2 1/u. de temps, λ = %3 espacements</translation>
-    </message>
-    <message>
         <source>keine Welle: ω über der Grenzfrequenz</source>
         <translation>pas d&apos;onde : ω au-dessus de la fréquence de coupure</translation>
     </message>
@@ -860,10 +941,6 @@ rouge : l&apos;excitation, gris : fréquences propres</translation>
         <translation>L&apos;impulsion démarre le chronomètre ; il s&apos;arrête quand sa crête atteint la ligne de repère de droite. La page « Résonances » donne alors sa célérité.</translation>
     </message>
     <message>
-        <source>der Puls bis Pendel %1 gestoppt: %2</source>
-        <translation>l&apos;impulsion chronométrée jusqu&apos;au pendule %1 : %2</translation>
-    </message>
-    <message>
         <source>Energie E</source>
         <translation>Énergie E</translation>
     </message>
@@ -920,6 +997,126 @@ ondes longues et impulsion √k = %3</translation>
     <message>
         <source>Noch höchstens %1 Zeiteinheiten der Kette zu rechnen.</source>
         <translation>Encore au plus %1 unités de temps de la chaîne à calculer.</translation>
+    </message>
+    <message>
+        <source>Zeit t = %1 Zeiteinheiten (je %2 s)</source>
+        <translation>Temps t = %1 unités de temps (de %2 s chacune)</translation>
+    </message>
+    <message>
+        <source>Zeit t = %1 Zeiteinheiten (Maschinentempo)</source>
+        <translation>Temps t = %1 unités de temps (rythme de la machine)</translation>
+    </message>
+    <message>
+        <source>%1.  ω = %2;  λ = %3,  λ/2 = %4 Pendelabstände</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Eigenfrequenz wählen: dann steht eine stehende Welle bereit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Knoten höchstens %1 % der Bäuche,
+mit γ = %2 und A = %3;
+aufgeschwungen nach etwa %4 Zeiteinheiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puls 1 bis %1: v = s / t = %2 Pendelabstände /
+(%3 − %4) Zeiteinheiten = %5</source>
+        <translation>Impulsion 1 à %1 : v = s / t = %2 espacements /
+(%3 − %4) unités de temps = %5</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die rechte Markierungslinie wurde verschoben.</source>
+        <translation>Mesure interrompue : la ligne de repère de droite a été déplacée.</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die Randbedingung wurde geändert.</source>
+        <translation>Mesure interrompue : la condition aux limites a été modifiée.</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die Kopplung wurde geändert.</source>
+        <translation>Mesure interrompue : le couplage a été modifié.</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die Dämpfung wurde geändert.</source>
+        <translation>Mesure interrompue : l'amortissement a été modifié.</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die idealen Enden wurden umgeschaltet.</source>
+        <translation>Mesure interrompue : les extrémités idéales ont été basculées.</translation>
+    </message>
+    <message>
+        <source>Nicht übernommen: ω liegt zwischen %1 und %2, der höchsten Frequenz der Kette bei k = %3.</source>
+        <translation>Non appliqué : ω est entre %1 et %2, la fréquence la plus haute de la chaîne pour k = %3.</translation>
+    </message>
+    <message>
+        <source>Medien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeigt das zweite Medium, den Übergang und ihre Zahlen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ideale Enden</source>
+        <translation>extrémités idéales</translation>
+    </message>
+    <message>
+        <source>Am festen und am losen Ende ohne die Dämpfung der Pendel 61 bis 65: ein Puls behält dort seine Energie, bis auf die Dämpfung γ.</source>
+        <translation>Aux extrémités fixe et libre sans l'amortissement des pendules 61 à 65 : une impulsion y conserve son énergie, à l'amortissement γ près.</translation>
+    </message>
+    <message>
+        <source>stehende Welle einstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setzt die Kette in die eingeschwungene stehende Welle der gewählten Eigenfrequenz: leicht gedämpft, die Bäuche eine Anzeigeeinheit weit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aufschwingen lassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startet dieselbe stehende Welle aus der Ruhe: sie schwingt in der genannten Zeit auf.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zweites Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeigt wieder die Messwerte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zweites Medium ab dem Übergang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vom Übergang an haben die Pendel die Trägheit m₂ und die Federn die Kopplung k₂.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übergang bei Pendel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trägheit m₂/m₁</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopplung k₂/k₁</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>angepasstes Ende</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Am losen Ende trägt das letzte Pendel einen Dämpfer c = Z seines Mediums: die Welle läuft ohne Echo hinaus.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1085,16 +1282,32 @@ ondes longues et impulsion √k = %3</translation>
         <translation>Boutons et curseurs</translation>
     </message>
     <message>
-        <source>Menü (Rechtsklick)</source>
-        <translation>Menu (clic droit)</translation>
-    </message>
-    <message>
         <source>Tasten</source>
         <translation>Touches</translation>
     </message>
     <message>
-        <source>Maus</source>
-        <translation>Souris</translation>
+        <source>Öffnet das Menü: Laboransicht, Tempo, Einzelschritt, Bilder, Messwerte, Versuche, Öffnen, Speichern, Link, Kurzanleitung.</source>
+        <translation>Ouvre le menu : vue laboratoire, rythme, pas à pas, images, mesures, expériences, ouvrir, enregistrer, lien, guide rapide.</translation>
+    </message>
+    <message>
+        <source>Langer Druck mit dem Finger</source>
+        <translation>Appui long du doigt</translation>
+    </message>
+    <message>
+        <source>Auf die Kette oder die Info-Seite, wo er nichts greift: öffnet das Menü wie ein Rechtsklick.</source>
+        <translation>Sur la chaîne ou la page d'information, là où il ne saisit rien : ouvre le menu comme un clic droit.</translation>
+    </message>
+    <message>
+        <source>Menü (Knopf „Menü“, Rechtsklick oder langer Druck)</source>
+        <translation>Menu (bouton « Menu », clic droit ou appui long)</translation>
+    </message>
+    <message>
+        <source>Maus und Finger</source>
+        <translation>Souris et doigt</translation>
+    </message>
+    <message>
+        <source>Laboransicht</source>
+        <translation type="unfinished">Vue laboratoire</translation>
     </message>
 </context>
 <context>
@@ -1246,6 +1459,10 @@ ondes longues et impulsion √k = %3</translation>
         <source>Simulationsgeschwindigkeit</source>
         <comment>slider</comment>
         <translation>Vitesse de simulation</translation>
+    </message>
+    <message>
+        <source>Menü</source>
+        <translation>Menu</translation>
     </message>
 </context>
 </TS>

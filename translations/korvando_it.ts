@@ -27,10 +27,6 @@
         <translation>Si avvia a schermo intero.</translation>
     </message>
     <message>
-        <source>Sprache der Oberfläche: de (Deutsch) oder en (Englisch); ohne die Option die Sprache der Arbeitsumgebung.</source>
-        <translation>Lingua dell’interfaccia: de (tedesco) o en (inglese); senza l’opzione, la lingua dell’ambiente desktop.</translation>
-    </message>
-    <message>
         <source>Korvando – interaktive Simulation einer mechanischen Wellenmaschine.</source>
         <translation>Korvando – simulazione interattiva di una macchina delle onde meccanica.</translation>
     </message>
@@ -45,10 +41,6 @@
     <message>
         <source>korvando: %1 „korvando --help“ zeigt die Optionen.</source>
         <translation>korvando: %1 «korvando --help» mostra le opzioni.</translation>
-    </message>
-    <message>
-        <source>korvando: --lang erwartet „de“ oder „en“, nicht „%1“.</source>
-        <translation>korvando: --lang richiede «de» o «en», non «%1».</translation>
     </message>
     <message>
         <source>korvando: Unerwartetes Argument „%1“. „korvando --help“ zeigt die Optionen.</source>
@@ -105,6 +97,14 @@
     <message>
         <source>Ein Versuch (.korvando) oder ein Link auf einen Versuch („…korvando.html#experiment=…“), der beim Start geöffnet wird.</source>
         <translation>Un esperimento (.korvando) o un link a un esperimento («…korvando.html#experiment=…») da aprire all’avvio.</translation>
+    </message>
+    <message>
+        <source>Sprache der Oberfläche: %1; ohne die Option die Sprache der Arbeitsumgebung.</source>
+        <translation>Lingua dell’interfaccia: %1; senza l’opzione, la lingua dell’ambiente desktop.</translation>
+    </message>
+    <message>
+        <source>korvando: --lang erwartet einen dieser Codes: %1; nicht „%2“.</source>
+        <translation>korvando: --lang richiede uno di questi codici: %1; non «%2».</translation>
     </message>
 </context>
 <context>
@@ -169,6 +169,26 @@
         <source>Die Datei „%1“ kann nicht gelesen werden: %2</source>
         <translation>Il file «%1» non può essere letto: %2</translation>
     </message>
+    <message>
+        <source>Der Link enthält keinen Versuch: kein gültiges JSON-Objekt.</source>
+        <translation>Il link non contiene alcun esperimento: non è un oggetto JSON valido.</translation>
+    </message>
+    <message>
+        <source>Der Link enthält keinen Korvando-Versuch (der Wert „format“ fehlt oder ist falsch).</source>
+        <translation>Il link non contiene alcun esperimento di Korvando (il valore «format» manca o è errato).</translation>
+    </message>
+    <message>
+        <source>Der Link enthält ein Nullzeichen und damit keinen Versuch.</source>
+        <translation>Il link contiene un carattere nullo e quindi nessun esperimento.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält ein Nullzeichen und ist damit kein Versuch.</source>
+        <translation>Il file contiene un carattere nullo e quindi non è un esperimento.</translation>
+    </message>
+    <message>
+        <source>Der Wert „%1“ ist mit %2 zu groß für eine Zahl.</source>
+        <translation>Il valore «%1», %2, è troppo grande per un numero.</translation>
+    </message>
 </context>
 <context>
     <name>Experiments</name>
@@ -191,6 +211,18 @@
     <message>
         <source>Reflexion eines Pulses am losen Ende</source>
         <translation>Riflessione di un impulso all’estremo libero</translation>
+    </message>
+    <message>
+        <source>Puls in ein schwereres Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puls in ein leichteres Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angepasstes Ende: kein Echo</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -234,6 +266,30 @@
     <message>
         <source>Nach rechts scrollen</source>
         <translation>Scorri a destra</translation>
+    </message>
+    <message>
+        <source>Neue Version – neu laden</source>
+        <translation>Nuova versione – ricarica</translation>
+    </message>
+    <message>
+        <source>Rechnertempo, hier %1/s</source>
+        <translation>Ritmo del computer, qui %1/s</translation>
+    </message>
+    <message>
+        <source>Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er gleichmäßig mit %1 Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo des Rechners, bis ein anderes gewählt ist.</source>
+        <translation>L’esperimento ha il ritmo del computer, che la pagina non ha: qui procede costante a %1 cicli al secondo. Salvato e come link mantiene il ritmo del computer finché non se ne sceglie un altro.</translation>
+    </message>
+    <message>
+        <source>In der Zwischenablage steht der Link zu diesem Versuch: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Link zu diesem Versuch steht in der Adresszeile, zum Kopieren von dort: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Seite ist eine Datei auf diesem Computer: der Link öffnet den Versuch nur in dieser Datei auf diesem Computer. Zum Weitergeben die Seite auf eine Lernplattform oder einen Webserver legen und den Link dort kopieren.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -540,6 +596,47 @@
         <source>Legt den Versuch als Link in die Zwischenablage: an die Adresse von korvando.html angehängt öffnet er ihn im Browser, und „korvando“ öffnet ihn von der Befehlszeile.</source>
         <translation>Copia negli appunti l’esperimento come link: aggiunto all’indirizzo di korvando.html lo apre nel browser, e «korvando» lo apre dalla riga di comando.</translation>
     </message>
+    <message>
+        <source>Link kopiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In der Zwischenablage steht dieser Versuch als Teil eines Links: %1
+An die Adresse der Browser-Ausgabe angehängt öffnet er den Versuch dort; dieses Programm öffnet ihn auch von seiner Befehlszeile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wie vorher fortsetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffnet den Versuch wieder, wie er beim letzten „Ende“ war, und startet ihn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzelschritt</source>
+        <translation type="unfinished">Passo singolo</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation type="unfinished">Ritmo</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Die Sprache des Fensters; sie gilt sofort und beim nächsten Start.</source>
+        <translation>La lingua della finestra; vale subito e al prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>Wie schnell die Simulation läuft, auch in Zeitlupe (×0,1, ×0,25, …); bei ×1 und der Start-Simulationsgeschwindigkeit ist eine Zeiteinheit eine Sekunde.</source>
+        <translation>Quanto velocemente procede la simulazione, anche al rallentatore (×0,1, ×0,25, …); a ×1 e con la velocità di simulazione iniziale un’unità di tempo è un secondo.</translation>
+    </message>
+    <message>
+        <source>Hält an und rückt die Simulation um einen Schritt weiter (so weit, wie die Laboransicht ihn wählt, sonst um ein Bild).</source>
+        <translation>Mette in pausa e fa avanzare la simulazione di un passo (quanto lo sceglie la vista di laboratorio, altrimenti di un fotogramma).</translation>
+    </message>
 </context>
 <context>
     <name>korvando::LabPanel</name>
@@ -694,10 +791,6 @@ f = ω/2π = %2 1/unità di tempo</translation>
         <translation>Passo temporale Δt = %1 unità di tempo</translation>
     </message>
     <message>
-        <source>Zeit t = %1 Zeiteinheiten</source>
-        <translation>Tempo t = %1 unità di tempo</translation>
-    </message>
-    <message>
         <source>Periode T = %1 Zeiteinheiten</source>
         <translation>Periodo T = %1 unità di tempo</translation>
     </message>
@@ -772,10 +865,6 @@ f = ω/2π = %2 1/unità di tempo</translation>
     <message>
         <source>keine: die fortlaufende Welle läuft aus dem Bild und wird nicht zurückgeworfen</source>
         <translation>nessuno: l’onda progressiva esce dall’immagine e non viene riflessa</translation>
-    </message>
-    <message>
-        <source>%1.  ω = %2 1/Zeiteinheit, λ = %3 Pendelabstände</source>
-        <translation>%1.  ω = %2 1/unità di tempo, λ = %3 distanze tra pendoli</translation>
     </message>
     <message>
         <source>keine Welle: ω über der Grenzfrequenz</source>
@@ -922,6 +1011,112 @@ onde lunghe e un impulso √k = %3</translation>
     <message>
         <source>Am festen und am losen Ende ohne die Dämpfung der Pendel 61 bis 65: ein Puls behält dort seine Energie, bis auf die Dämpfung γ.</source>
         <translation>All’estremo fisso e a quello libero senza lo smorzamento dei pendoli da 61 a 65: lì un impulso conserva la sua energia, salvo lo smorzamento γ.</translation>
+    </message>
+    <message>
+        <source>Zeit t = %1 Zeiteinheiten (je %2 s)</source>
+        <translation>Tempo t = %1 unità di tempo (da %2 s l’una)</translation>
+    </message>
+    <message>
+        <source>Zeit t = %1 Zeiteinheiten (Maschinentempo)</source>
+        <translation>Tempo t = %1 unità di tempo (ritmo della macchina)</translation>
+    </message>
+    <message>
+        <source>%1.  ω = %2;  λ = %3,  λ/2 = %4 Pendelabstände</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Eigenfrequenz wählen: dann steht eine stehende Welle bereit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Knoten höchstens %1 % der Bäuche,
+mit γ = %2 und A = %3;
+aufgeschwungen nach etwa %4 Zeiteinheiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die rechte Markierungslinie wurde verschoben.</source>
+        <translation>Misura interrotta: la linea di riferimento destra è stata spostata.</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die Randbedingung wurde geändert.</source>
+        <translation>Misura interrotta: la condizione al contorno è stata cambiata.</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die Kopplung wurde geändert.</source>
+        <translation>Misura interrotta: l’accoppiamento è stato cambiato.</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die Dämpfung wurde geändert.</source>
+        <translation>Misura interrotta: lo smorzamento è stato cambiato.</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die idealen Enden wurden umgeschaltet.</source>
+        <translation>Misura interrotta: gli estremi ideali sono stati commutati.</translation>
+    </message>
+    <message>
+        <source>Nicht übernommen: ω liegt zwischen %1 und %2, der höchsten Frequenz der Kette bei k = %3.</source>
+        <translation>Non applicato: ω è tra %1 e %2, la frequenza più alta della catena con k = %3.</translation>
+    </message>
+    <message>
+        <source>Medien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeigt das zweite Medium, den Übergang und ihre Zahlen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stehende Welle einstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setzt die Kette in die eingeschwungene stehende Welle der gewählten Eigenfrequenz: leicht gedämpft, die Bäuche eine Anzeigeeinheit weit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aufschwingen lassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startet dieselbe stehende Welle aus der Ruhe: sie schwingt in der genannten Zeit auf.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zweites Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeigt wieder die Messwerte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zweites Medium ab dem Übergang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vom Übergang an haben die Pendel die Trägheit m₂ und die Federn die Kopplung k₂.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übergang bei Pendel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trägheit m₂/m₁</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopplung k₂/k₁</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>angepasstes Ende</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Am losen Ende trägt das letzte Pendel einen Dämpfer c = Z seines Mediums: die Welle läuft ohne Echo hinaus.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1087,16 +1282,32 @@ onde lunghe e un impulso √k = %3</translation>
         <translation>Pulsanti e cursori</translation>
     </message>
     <message>
-        <source>Menü (Rechtsklick)</source>
-        <translation>Menu (clic destro)</translation>
-    </message>
-    <message>
         <source>Tasten</source>
         <translation>Tasti</translation>
     </message>
     <message>
-        <source>Maus</source>
-        <translation>Mouse</translation>
+        <source>Öffnet das Menü: Laboransicht, Tempo, Einzelschritt, Bilder, Messwerte, Versuche, Öffnen, Speichern, Link, Kurzanleitung.</source>
+        <translation>Apre il menu: vista di laboratorio, ritmo, passo singolo, immagini, valori misurati, esperimenti, apri, salva, link, guida rapida.</translation>
+    </message>
+    <message>
+        <source>Langer Druck mit dem Finger</source>
+        <translation>Pressione prolungata col dito</translation>
+    </message>
+    <message>
+        <source>Auf die Kette oder die Info-Seite, wo er nichts greift: öffnet das Menü wie ein Rechtsklick.</source>
+        <translation>Sulla catena o sulla pagina informativa, dove non afferra nulla: apre il menu come un clic destro.</translation>
+    </message>
+    <message>
+        <source>Menü (Knopf „Menü“, Rechtsklick oder langer Druck)</source>
+        <translation>Menu (pulsante «Menu», clic destro o pressione prolungata)</translation>
+    </message>
+    <message>
+        <source>Maus und Finger</source>
+        <translation>Mouse e dito</translation>
+    </message>
+    <message>
+        <source>Laboransicht</source>
+        <translation type="unfinished">Vista di laboratorio</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1459,10 @@ onde lunghe e un impulso √k = %3</translation>
         <source>Simulationsgeschwindigkeit</source>
         <comment>slider</comment>
         <translation>Velocità di simulazione</translation>
+    </message>
+    <message>
+        <source>Menü</source>
+        <translation>Menu</translation>
     </message>
 </context>
 </TS>

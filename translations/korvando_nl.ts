@@ -27,10 +27,6 @@
         <translation>Start op volledig scherm.</translation>
     </message>
     <message>
-        <source>Sprache der Oberfläche: de (Deutsch) oder en (Englisch); ohne die Option die Sprache der Arbeitsumgebung.</source>
-        <translation>Taal van de gebruikersinterface: de (Duits) of en (Engels); zonder de optie de taal van de werkomgeving.</translation>
-    </message>
-    <message>
         <source>Korvando – interaktive Simulation einer mechanischen Wellenmaschine.</source>
         <translation>Korvando – interactieve simulatie van een mechanische golfmachine.</translation>
     </message>
@@ -45,10 +41,6 @@
     <message>
         <source>korvando: %1 „korvando --help“ zeigt die Optionen.</source>
         <translation>korvando: %1 “korvando --help” toont de opties.</translation>
-    </message>
-    <message>
-        <source>korvando: --lang erwartet „de“ oder „en“, nicht „%1“.</source>
-        <translation>korvando: --lang verwacht “de” of “en”, niet “%1”.</translation>
     </message>
     <message>
         <source>korvando: Unerwartetes Argument „%1“. „korvando --help“ zeigt die Optionen.</source>
@@ -105,6 +97,14 @@
     <message>
         <source>Ein Versuch (.korvando) oder ein Link auf einen Versuch („…korvando.html#experiment=…“), der beim Start geöffnet wird.</source>
         <translation>Een proef (.korvando) of een link naar een proef (“…korvando.html#experiment=…”) die bij de start wordt geopend.</translation>
+    </message>
+    <message>
+        <source>Sprache der Oberfläche: %1; ohne die Option die Sprache der Arbeitsumgebung.</source>
+        <translation>Taal van de gebruikersinterface: %1; zonder de optie de taal van de werkomgeving.</translation>
+    </message>
+    <message>
+        <source>korvando: --lang erwartet einen dieser Codes: %1; nicht „%2“.</source>
+        <translation>korvando: --lang verwacht een van deze codes: %1; niet “%2”.</translation>
     </message>
 </context>
 <context>
@@ -169,6 +169,26 @@
         <source>Die Datei „%1“ kann nicht gelesen werden: %2</source>
         <translation>Het bestand “%1” kan niet worden gelezen: %2</translation>
     </message>
+    <message>
+        <source>Der Link enthält keinen Versuch: kein gültiges JSON-Objekt.</source>
+        <translation>De link bevat geen proef: geen geldig JSON-object.</translation>
+    </message>
+    <message>
+        <source>Der Link enthält keinen Korvando-Versuch (der Wert „format“ fehlt oder ist falsch).</source>
+        <translation>De link bevat geen Korvando-proef (de waarde “format” ontbreekt of is onjuist).</translation>
+    </message>
+    <message>
+        <source>Der Link enthält ein Nullzeichen und damit keinen Versuch.</source>
+        <translation>De link bevat een nulteken en dus geen proef.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält ein Nullzeichen und ist damit kein Versuch.</source>
+        <translation>Het bestand bevat een nulteken en is dus geen proef.</translation>
+    </message>
+    <message>
+        <source>Der Wert „%1“ ist mit %2 zu groß für eine Zahl.</source>
+        <translation>De waarde “%1” is met %2 te groot voor een getal.</translation>
+    </message>
 </context>
 <context>
     <name>Experiments</name>
@@ -191,6 +211,18 @@
     <message>
         <source>Reflexion eines Pulses am losen Ende</source>
         <translation>Puls teruggekaatst aan een los uiteinde</translation>
+    </message>
+    <message>
+        <source>Puls in ein schwereres Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puls in ein leichteres Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angepasstes Ende: kein Echo</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -234,6 +266,30 @@
     <message>
         <source>Nach rechts scrollen</source>
         <translation>Naar rechts schuiven</translation>
+    </message>
+    <message>
+        <source>Neue Version – neu laden</source>
+        <translation>Nieuwe versie – herladen</translation>
+    </message>
+    <message>
+        <source>Rechnertempo, hier %1/s</source>
+        <translation>Computertempo, hier %1/s</translation>
+    </message>
+    <message>
+        <source>Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er gleichmäßig mit %1 Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo des Rechners, bis ein anderes gewählt ist.</source>
+        <translation>De proef heeft het computertempo, dat de pagina niet heeft: hier loopt hij gelijkmatig met %1 cycli per seconde. Opgeslagen en als link houdt hij het computertempo, tot er een ander is gekozen.</translation>
+    </message>
+    <message>
+        <source>In der Zwischenablage steht der Link zu diesem Versuch: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Link zu diesem Versuch steht in der Adresszeile, zum Kopieren von dort: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Seite ist eine Datei auf diesem Computer: der Link öffnet den Versuch nur in dieser Datei auf diesem Computer. Zum Weitergeben die Seite auf eine Lernplattform oder einen Webserver legen und den Link dort kopieren.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -540,6 +596,47 @@
         <source>Legt den Versuch als Link in die Zwischenablage: an die Adresse von korvando.html angehängt öffnet er ihn im Browser, und „korvando“ öffnet ihn von der Befehlszeile.</source>
         <translation>Zet de proef als link op het klembord: achter het adres van korvando.html geplakt opent hij de proef in de browser, en “korvando” opent hem vanaf de opdrachtregel.</translation>
     </message>
+    <message>
+        <source>Link kopiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In der Zwischenablage steht dieser Versuch als Teil eines Links: %1
+An die Adresse der Browser-Ausgabe angehängt öffnet er den Versuch dort; dieses Programm öffnet ihn auch von seiner Befehlszeile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wie vorher fortsetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffnet den Versuch wieder, wie er beim letzten „Ende“ war, und startet ihn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzelschritt</source>
+        <translation type="unfinished">Enkele stap</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation type="unfinished">Tempo</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Die Sprache des Fensters; sie gilt sofort und beim nächsten Start.</source>
+        <translation>De taal van het venster; die geldt meteen en bij de volgende start.</translation>
+    </message>
+    <message>
+        <source>Wie schnell die Simulation läuft, auch in Zeitlupe (×0,1, ×0,25, …); bei ×1 und der Start-Simulationsgeschwindigkeit ist eine Zeiteinheit eine Sekunde.</source>
+        <translation>Hoe snel de simulatie loopt, ook vertraagd (×0,1, ×0,25, …); bij ×1 en de simulatiesnelheid bij de start is een tijdseenheid één seconde.</translation>
+    </message>
+    <message>
+        <source>Hält an und rückt die Simulation um einen Schritt weiter (so weit, wie die Laboransicht ihn wählt, sonst um ein Bild).</source>
+        <translation>Pauzeert en zet de simulatie één stap verder (zo ver als de laboratoriumweergave kiest, anders één beeld).</translation>
+    </message>
 </context>
 <context>
     <name>korvando::LabPanel</name>
@@ -694,10 +791,6 @@ f = ω/2π = %2 1/tijdseenheid</translation>
         <translation>Tijdstap Δt = %1 tijdseenheden</translation>
     </message>
     <message>
-        <source>Zeit t = %1 Zeiteinheiten</source>
-        <translation>Tijd t = %1 tijdseenheden</translation>
-    </message>
-    <message>
         <source>Periode T = %1 Zeiteinheiten</source>
         <translation>Periode T = %1 tijdseenheden</translation>
     </message>
@@ -772,10 +865,6 @@ f = ω/2π = %2 1/tijdseenheid</translation>
     <message>
         <source>keine: die fortlaufende Welle läuft aus dem Bild und wird nicht zurückgeworfen</source>
         <translation>geen: de lopende golf loopt het beeld uit en wordt niet teruggekaatst</translation>
-    </message>
-    <message>
-        <source>%1.  ω = %2 1/Zeiteinheit, λ = %3 Pendelabstände</source>
-        <translation>%1.  ω = %2 1/tijdseenheid, λ = %3 slingerafstanden</translation>
     </message>
     <message>
         <source>keine Welle: ω über der Grenzfrequenz</source>
@@ -922,6 +1011,112 @@ lange golven en een puls √k = %3</translation>
     <message>
         <source>Am festen und am losen Ende ohne die Dämpfung der Pendel 61 bis 65: ein Puls behält dort seine Energie, bis auf die Dämpfung γ.</source>
         <translation>Aan het vaste en het losse uiteinde zonder de demping van slingers 61 tot 65: een puls houdt daar zijn energie, op de demping γ na.</translation>
+    </message>
+    <message>
+        <source>Zeit t = %1 Zeiteinheiten (je %2 s)</source>
+        <translation>Tijd t = %1 tijdseenheden (elk %2 s)</translation>
+    </message>
+    <message>
+        <source>Zeit t = %1 Zeiteinheiten (Maschinentempo)</source>
+        <translation>Tijd t = %1 tijdseenheden (machinetempo)</translation>
+    </message>
+    <message>
+        <source>%1.  ω = %2;  λ = %3,  λ/2 = %4 Pendelabstände</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Eigenfrequenz wählen: dann steht eine stehende Welle bereit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Knoten höchstens %1 % der Bäuche,
+mit γ = %2 und A = %3;
+aufgeschwungen nach etwa %4 Zeiteinheiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die rechte Markierungslinie wurde verschoben.</source>
+        <translation>Meting afgebroken: de rechter markeerlijn is verschoven.</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die Randbedingung wurde geändert.</source>
+        <translation>Meting afgebroken: de randvoorwaarde is gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die Kopplung wurde geändert.</source>
+        <translation>Meting afgebroken: de koppeling is gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die Dämpfung wurde geändert.</source>
+        <translation>Meting afgebroken: de demping is gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die idealen Enden wurden umgeschaltet.</source>
+        <translation>Meting afgebroken: de ideale uiteinden zijn omgeschakeld.</translation>
+    </message>
+    <message>
+        <source>Nicht übernommen: ω liegt zwischen %1 und %2, der höchsten Frequenz der Kette bei k = %3.</source>
+        <translation>Niet overgenomen: ω ligt tussen %1 en %2, de hoogste frequentie van de keten bij k = %3.</translation>
+    </message>
+    <message>
+        <source>Medien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeigt das zweite Medium, den Übergang und ihre Zahlen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stehende Welle einstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setzt die Kette in die eingeschwungene stehende Welle der gewählten Eigenfrequenz: leicht gedämpft, die Bäuche eine Anzeigeeinheit weit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aufschwingen lassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startet dieselbe stehende Welle aus der Ruhe: sie schwingt in der genannten Zeit auf.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zweites Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeigt wieder die Messwerte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zweites Medium ab dem Übergang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vom Übergang an haben die Pendel die Trägheit m₂ und die Federn die Kopplung k₂.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übergang bei Pendel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trägheit m₂/m₁</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopplung k₂/k₁</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>angepasstes Ende</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Am losen Ende trägt das letzte Pendel einen Dämpfer c = Z seines Mediums: die Welle läuft ohne Echo hinaus.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1087,16 +1282,32 @@ lange golven en een puls √k = %3</translation>
         <translation>Knoppen en schuifregelaars</translation>
     </message>
     <message>
-        <source>Menü (Rechtsklick)</source>
-        <translation>Menu (rechtsklik)</translation>
-    </message>
-    <message>
         <source>Tasten</source>
         <translation>Toetsen</translation>
     </message>
     <message>
-        <source>Maus</source>
-        <translation>Muis</translation>
+        <source>Öffnet das Menü: Laboransicht, Tempo, Einzelschritt, Bilder, Messwerte, Versuche, Öffnen, Speichern, Link, Kurzanleitung.</source>
+        <translation>Opent het menu: laboratoriumweergave, tempo, enkele stap, afbeeldingen, meetwaarden, proeven, openen, opslaan, link, korte handleiding.</translation>
+    </message>
+    <message>
+        <source>Langer Druck mit dem Finger</source>
+        <translation>Lang drukken met de vinger</translation>
+    </message>
+    <message>
+        <source>Auf die Kette oder die Info-Seite, wo er nichts greift: öffnet das Menü wie ein Rechtsklick.</source>
+        <translation>Op de keten of de infopagina, waar hij niets pakt: opent het menu zoals een rechtsklik.</translation>
+    </message>
+    <message>
+        <source>Menü (Knopf „Menü“, Rechtsklick oder langer Druck)</source>
+        <translation>Menu (knop “Menu”, rechtsklik of lang drukken)</translation>
+    </message>
+    <message>
+        <source>Maus und Finger</source>
+        <translation>Muis en vinger</translation>
+    </message>
+    <message>
+        <source>Laboransicht</source>
+        <translation type="unfinished">Laboratoriumweergave</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1459,10 @@ lange golven en een puls √k = %3</translation>
         <source>Simulationsgeschwindigkeit</source>
         <comment>slider</comment>
         <translation>Simulatiesnelheid</translation>
+    </message>
+    <message>
+        <source>Menü</source>
+        <translation>Menu</translation>
     </message>
 </context>
 </TS>

@@ -27,10 +27,6 @@
         <translation>Uruchamia program na pełnym ekranie.</translation>
     </message>
     <message>
-        <source>Sprache der Oberfläche: de (Deutsch) oder en (Englisch); ohne die Option die Sprache der Arbeitsumgebung.</source>
-        <translation>Język interfejsu: de (niemiecki) lub en (angielski); bez tej opcji język środowiska pulpitu.</translation>
-    </message>
-    <message>
         <source>Korvando – interaktive Simulation einer mechanischen Wellenmaschine.</source>
         <translation>Korvando – interaktywna symulacja mechanicznej maszyny falowej.</translation>
     </message>
@@ -45,10 +41,6 @@
     <message>
         <source>korvando: %1 „korvando --help“ zeigt die Optionen.</source>
         <translation>korvando: %1 „korvando --help” pokazuje opcje.</translation>
-    </message>
-    <message>
-        <source>korvando: --lang erwartet „de“ oder „en“, nicht „%1“.</source>
-        <translation>korvando: --lang oczekuje „de” lub „en”, a nie „%1”.</translation>
     </message>
     <message>
         <source>korvando: Unerwartetes Argument „%1“. „korvando --help“ zeigt die Optionen.</source>
@@ -105,6 +97,14 @@
     <message>
         <source>Ein Versuch (.korvando) oder ein Link auf einen Versuch („…korvando.html#experiment=…“), der beim Start geöffnet wird.</source>
         <translation>Doświadczenie (.korvando) lub link do doświadczenia („…korvando.html#experiment=…”), otwierane przy starcie.</translation>
+    </message>
+    <message>
+        <source>Sprache der Oberfläche: %1; ohne die Option die Sprache der Arbeitsumgebung.</source>
+        <translation>Język interfejsu: %1; bez tej opcji język środowiska pulpitu.</translation>
+    </message>
+    <message>
+        <source>korvando: --lang erwartet einen dieser Codes: %1; nicht „%2“.</source>
+        <translation>korvando: --lang oczekuje jednego z tych kodów: %1; a nie „%2”.</translation>
     </message>
 </context>
 <context>
@@ -169,6 +169,26 @@
         <source>Die Datei „%1“ kann nicht gelesen werden: %2</source>
         <translation>Nie można odczytać pliku „%1”: %2</translation>
     </message>
+    <message>
+        <source>Der Link enthält keinen Versuch: kein gültiges JSON-Objekt.</source>
+        <translation>Link nie zawiera doświadczenia: to nie jest poprawny obiekt JSON.</translation>
+    </message>
+    <message>
+        <source>Der Link enthält keinen Korvando-Versuch (der Wert „format“ fehlt oder ist falsch).</source>
+        <translation>Link nie zawiera doświadczenia Korvando (brak wartości „format” lub jest błędna).</translation>
+    </message>
+    <message>
+        <source>Der Link enthält ein Nullzeichen und damit keinen Versuch.</source>
+        <translation>Link zawiera znak NUL, więc nie zawiera doświadczenia.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält ein Nullzeichen und ist damit kein Versuch.</source>
+        <translation>Plik zawiera znak NUL, więc nie jest doświadczeniem.</translation>
+    </message>
+    <message>
+        <source>Der Wert „%1“ ist mit %2 zu groß für eine Zahl.</source>
+        <translation>Wartość „%1”, %2, jest za duża na liczbę.</translation>
+    </message>
 </context>
 <context>
     <name>Experiments</name>
@@ -191,6 +211,18 @@
     <message>
         <source>Reflexion eines Pulses am losen Ende</source>
         <translation>Odbicie impulsu od końca swobodnego</translation>
+    </message>
+    <message>
+        <source>Puls in ein schwereres Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puls in ein leichteres Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angepasstes Ende: kein Echo</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -234,6 +266,30 @@
     <message>
         <source>Nach rechts scrollen</source>
         <translation>Przewiń w prawo</translation>
+    </message>
+    <message>
+        <source>Neue Version – neu laden</source>
+        <translation>Nowa wersja – odśwież</translation>
+    </message>
+    <message>
+        <source>Rechnertempo, hier %1/s</source>
+        <translation>Tempo komputera, tu %1/s</translation>
+    </message>
+    <message>
+        <source>Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er gleichmäßig mit %1 Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo des Rechners, bis ein anderes gewählt ist.</source>
+        <translation>Doświadczenie ma tempo komputera, którego strona nie ma: tutaj biegnie stale z prędkością %1 cykli na sekundę. Zapisane i jako link zachowuje tempo komputera, dopóki nie zostanie wybrane inne.</translation>
+    </message>
+    <message>
+        <source>In der Zwischenablage steht der Link zu diesem Versuch: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Link zu diesem Versuch steht in der Adresszeile, zum Kopieren von dort: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Seite ist eine Datei auf diesem Computer: der Link öffnet den Versuch nur in dieser Datei auf diesem Computer. Zum Weitergeben die Seite auf eine Lernplattform oder einen Webserver legen und den Link dort kopieren.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -540,6 +596,47 @@
         <source>Legt den Versuch als Link in die Zwischenablage: an die Adresse von korvando.html angehängt öffnet er ihn im Browser, und „korvando“ öffnet ihn von der Befehlszeile.</source>
         <translation>Kopiuje doświadczenie do schowka jako link: dołączony do adresu korvando.html otwiera je w przeglądarce, a „korvando” otwiera je z wiersza poleceń.</translation>
     </message>
+    <message>
+        <source>Link kopiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In der Zwischenablage steht dieser Versuch als Teil eines Links: %1
+An die Adresse der Browser-Ausgabe angehängt öffnet er den Versuch dort; dieses Programm öffnet ihn auch von seiner Befehlszeile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wie vorher fortsetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffnet den Versuch wieder, wie er beim letzten „Ende“ war, und startet ihn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzelschritt</source>
+        <translation type="unfinished">Pojedynczy krok</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation type="unfinished">Tempo</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Die Sprache des Fensters; sie gilt sofort und beim nächsten Start.</source>
+        <translation>Język okna; obowiązuje od razu i przy następnym uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>Wie schnell die Simulation läuft, auch in Zeitlupe (×0,1, ×0,25, …); bei ×1 und der Start-Simulationsgeschwindigkeit ist eine Zeiteinheit eine Sekunde.</source>
+        <translation>Jak szybko biegnie symulacja, także w zwolnionym tempie (×0,1, ×0,25, …); przy ×1 i początkowej prędkości symulacji jednostka czasu to jedna sekunda.</translation>
+    </message>
+    <message>
+        <source>Hält an und rückt die Simulation um einen Schritt weiter (so weit, wie die Laboransicht ihn wählt, sonst um ein Bild).</source>
+        <translation>Wstrzymuje i przesuwa symulację o jeden krok (tak daleko, jak wybiera widok laboratorium, w przeciwnym razie o jedną klatkę).</translation>
+    </message>
 </context>
 <context>
     <name>korvando::LabPanel</name>
@@ -694,10 +791,6 @@ f = ω/2π = %2 1/jednostkę czasu</translation>
         <translation>Krok czasowy Δt = %1 jednostki czasu</translation>
     </message>
     <message>
-        <source>Zeit t = %1 Zeiteinheiten</source>
-        <translation>Czas t = %1 jednostki czasu</translation>
-    </message>
-    <message>
         <source>Periode T = %1 Zeiteinheiten</source>
         <translation>Okres T = %1 jednostki czasu</translation>
     </message>
@@ -772,10 +865,6 @@ f = ω/2π = %2 1/jednostkę czasu</translation>
     <message>
         <source>keine: die fortlaufende Welle läuft aus dem Bild und wird nicht zurückgeworfen</source>
         <translation>brak: fala bieżąca wybiega z obrazu i nie jest odbijana</translation>
-    </message>
-    <message>
-        <source>%1.  ω = %2 1/Zeiteinheit, λ = %3 Pendelabstände</source>
-        <translation>%1.  ω = %2 1/jednostkę czasu, λ = %3 odstępu między wahadłami</translation>
     </message>
     <message>
         <source>keine Welle: ω über der Grenzfrequenz</source>
@@ -922,6 +1011,112 @@ fale długie i impuls √k = %3</translation>
     <message>
         <source>Am festen und am losen Ende ohne die Dämpfung der Pendel 61 bis 65: ein Puls behält dort seine Energie, bis auf die Dämpfung γ.</source>
         <translation>Na końcu sztywnym i swobodnym bez tłumienia wahadeł 61–65: impuls zachowuje tam swoją energię, poza tłumieniem γ.</translation>
+    </message>
+    <message>
+        <source>Zeit t = %1 Zeiteinheiten (je %2 s)</source>
+        <translation>Czas t = %1 jednostki czasu (po %2 s)</translation>
+    </message>
+    <message>
+        <source>Zeit t = %1 Zeiteinheiten (Maschinentempo)</source>
+        <translation>Czas t = %1 jednostki czasu (tempo maszyny)</translation>
+    </message>
+    <message>
+        <source>%1.  ω = %2;  λ = %3,  λ/2 = %4 Pendelabstände</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Eigenfrequenz wählen: dann steht eine stehende Welle bereit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Knoten höchstens %1 % der Bäuche,
+mit γ = %2 und A = %3;
+aufgeschwungen nach etwa %4 Zeiteinheiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die rechte Markierungslinie wurde verschoben.</source>
+        <translation>Pomiar przerwany: przesunięto prawą linię znacznikową.</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die Randbedingung wurde geändert.</source>
+        <translation>Pomiar przerwany: zmieniono warunek brzegowy.</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die Kopplung wurde geändert.</source>
+        <translation>Pomiar przerwany: zmieniono sprzężenie.</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die Dämpfung wurde geändert.</source>
+        <translation>Pomiar przerwany: zmieniono tłumienie.</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die idealen Enden wurden umgeschaltet.</source>
+        <translation>Pomiar przerwany: przełączono idealne końce.</translation>
+    </message>
+    <message>
+        <source>Nicht übernommen: ω liegt zwischen %1 und %2, der höchsten Frequenz der Kette bei k = %3.</source>
+        <translation>Nie przyjęto: ω leży między %1 a %2, najwyższą częstością łańcucha przy k = %3.</translation>
+    </message>
+    <message>
+        <source>Medien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeigt das zweite Medium, den Übergang und ihre Zahlen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stehende Welle einstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setzt die Kette in die eingeschwungene stehende Welle der gewählten Eigenfrequenz: leicht gedämpft, die Bäuche eine Anzeigeeinheit weit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aufschwingen lassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startet dieselbe stehende Welle aus der Ruhe: sie schwingt in der genannten Zeit auf.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zweites Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeigt wieder die Messwerte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zweites Medium ab dem Übergang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vom Übergang an haben die Pendel die Trägheit m₂ und die Federn die Kopplung k₂.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übergang bei Pendel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trägheit m₂/m₁</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopplung k₂/k₁</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>angepasstes Ende</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Am losen Ende trägt das letzte Pendel einen Dämpfer c = Z seines Mediums: die Welle läuft ohne Echo hinaus.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1087,16 +1282,32 @@ fale długie i impuls √k = %3</translation>
         <translation>Przyciski i suwaki</translation>
     </message>
     <message>
-        <source>Menü (Rechtsklick)</source>
-        <translation>Menu (prawy klik)</translation>
-    </message>
-    <message>
         <source>Tasten</source>
         <translation>Klawisze</translation>
     </message>
     <message>
-        <source>Maus</source>
-        <translation>Mysz</translation>
+        <source>Öffnet das Menü: Laboransicht, Tempo, Einzelschritt, Bilder, Messwerte, Versuche, Öffnen, Speichern, Link, Kurzanleitung.</source>
+        <translation>Otwiera menu: widok laboratorium, tempo, pojedynczy krok, obrazy, pomiary, doświadczenia, otwórz, zapisz, link, krótka instrukcja.</translation>
+    </message>
+    <message>
+        <source>Langer Druck mit dem Finger</source>
+        <translation>Długie naciśnięcie palcem</translation>
+    </message>
+    <message>
+        <source>Auf die Kette oder die Info-Seite, wo er nichts greift: öffnet das Menü wie ein Rechtsklick.</source>
+        <translation>Na łańcuchu lub stronie informacyjnej, tam gdzie niczego nie chwyta: otwiera menu jak prawy klik.</translation>
+    </message>
+    <message>
+        <source>Menü (Knopf „Menü“, Rechtsklick oder langer Druck)</source>
+        <translation>Menu (przycisk „Menu”, prawy klik lub długie naciśnięcie)</translation>
+    </message>
+    <message>
+        <source>Maus und Finger</source>
+        <translation>Mysz i palec</translation>
+    </message>
+    <message>
+        <source>Laboransicht</source>
+        <translation type="unfinished">Widok laboratorium</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1459,10 @@ fale długie i impuls √k = %3</translation>
         <source>Simulationsgeschwindigkeit</source>
         <comment>slider</comment>
         <translation>Prędkość symulacji</translation>
+    </message>
+    <message>
+        <source>Menü</source>
+        <translation>Menu</translation>
     </message>
 </context>
 </TS>

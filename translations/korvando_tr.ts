@@ -27,10 +27,6 @@
         <translation>Tam ekranda başlar.</translation>
     </message>
     <message>
-        <source>Sprache der Oberfläche: de (Deutsch) oder en (Englisch); ohne die Option die Sprache der Arbeitsumgebung.</source>
-        <translation>Arayüz dili: de (Almanca) veya en (İngilizce); seçenek verilmezse masaüstü ortamının dili.</translation>
-    </message>
-    <message>
         <source>Korvando – interaktive Simulation einer mechanischen Wellenmaschine.</source>
         <translation>Korvando – mekanik bir dalga makinesinin etkileşimli simülasyonu.</translation>
     </message>
@@ -45,10 +41,6 @@
     <message>
         <source>korvando: %1 „korvando --help“ zeigt die Optionen.</source>
         <translation>korvando: %1 “korvando --help” seçenekleri gösterir.</translation>
-    </message>
-    <message>
-        <source>korvando: --lang erwartet „de“ oder „en“, nicht „%1“.</source>
-        <translation>korvando: --lang “de” veya “en” bekler, “%1” değil.</translation>
     </message>
     <message>
         <source>korvando: Unerwartetes Argument „%1“. „korvando --help“ zeigt die Optionen.</source>
@@ -105,6 +97,14 @@
     <message>
         <source>Ein Versuch (.korvando) oder ein Link auf einen Versuch („…korvando.html#experiment=…“), der beim Start geöffnet wird.</source>
         <translation>Başlangıçta açılacak bir deney (.korvando) veya bir deneye bağlantı (“…korvando.html#experiment=…”).</translation>
+    </message>
+    <message>
+        <source>Sprache der Oberfläche: %1; ohne die Option die Sprache der Arbeitsumgebung.</source>
+        <translation>Arayüz dili: %1; seçenek verilmezse masaüstü ortamının dili.</translation>
+    </message>
+    <message>
+        <source>korvando: --lang erwartet einen dieser Codes: %1; nicht „%2“.</source>
+        <translation>korvando: --lang şu kodlardan birini bekler: %1; “%2” değil.</translation>
     </message>
 </context>
 <context>
@@ -169,6 +169,26 @@
         <source>Die Datei „%1“ kann nicht gelesen werden: %2</source>
         <translation>“%1” dosyası okunamıyor: %2</translation>
     </message>
+    <message>
+        <source>Der Link enthält keinen Versuch: kein gültiges JSON-Objekt.</source>
+        <translation>Bağlantı bir deney içermiyor: geçerli bir JSON nesnesi değil.</translation>
+    </message>
+    <message>
+        <source>Der Link enthält keinen Korvando-Versuch (der Wert „format“ fehlt oder ist falsch).</source>
+        <translation>Bağlantı bir Korvando deneyi içermiyor (“format” değeri eksik veya yanlış).</translation>
+    </message>
+    <message>
+        <source>Der Link enthält ein Nullzeichen und damit keinen Versuch.</source>
+        <translation>Bağlantı bir NUL karakteri içeriyor, bu yüzden deney içermiyor.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält ein Nullzeichen und ist damit kein Versuch.</source>
+        <translation>Dosya bir NUL karakteri içeriyor, bu yüzden bir deney değil.</translation>
+    </message>
+    <message>
+        <source>Der Wert „%1“ ist mit %2 zu groß für eine Zahl.</source>
+        <translation>“%1” değeri %2 ile bir sayı için çok büyük.</translation>
+    </message>
 </context>
 <context>
     <name>Experiments</name>
@@ -191,6 +211,18 @@
     <message>
         <source>Reflexion eines Pulses am losen Ende</source>
         <translation>Bir atmanın serbest uçtan yansıması</translation>
+    </message>
+    <message>
+        <source>Puls in ein schwereres Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puls in ein leichteres Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angepasstes Ende: kein Echo</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -234,6 +266,30 @@
     <message>
         <source>Nach rechts scrollen</source>
         <translation>Sağa kaydır</translation>
+    </message>
+    <message>
+        <source>Neue Version – neu laden</source>
+        <translation>Yeni sürüm – yeniden yükle</translation>
+    </message>
+    <message>
+        <source>Rechnertempo, hier %1/s</source>
+        <translation>Bilgisayar temposu, burada %1/s</translation>
+    </message>
+    <message>
+        <source>Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er gleichmäßig mit %1 Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo des Rechners, bis ein anderes gewählt ist.</source>
+        <translation>Deneyde, sayfanın sunmadığı bilgisayar temposu seçili: burada saniyede %1 döngüyle sabit ilerler. Kaydedilince ve bağlantı olarak, başka bir tempo seçilene kadar bilgisayar temposunu korur.</translation>
+    </message>
+    <message>
+        <source>In der Zwischenablage steht der Link zu diesem Versuch: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Link zu diesem Versuch steht in der Adresszeile, zum Kopieren von dort: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Seite ist eine Datei auf diesem Computer: der Link öffnet den Versuch nur in dieser Datei auf diesem Computer. Zum Weitergeben die Seite auf eine Lernplattform oder einen Webserver legen und den Link dort kopieren.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -540,6 +596,47 @@
         <source>Legt den Versuch als Link in die Zwischenablage: an die Adresse von korvando.html angehängt öffnet er ihn im Browser, und „korvando“ öffnet ihn von der Befehlszeile.</source>
         <translation>Deneyi bağlantı olarak panoya koyar: korvando.html adresinin sonuna eklendiğinde deneyi tarayıcıda açar, “korvando” ise komut satırından açar.</translation>
     </message>
+    <message>
+        <source>Link kopiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In der Zwischenablage steht dieser Versuch als Teil eines Links: %1
+An die Adresse der Browser-Ausgabe angehängt öffnet er den Versuch dort; dieses Programm öffnet ihn auch von seiner Befehlszeile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wie vorher fortsetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffnet den Versuch wieder, wie er beim letzten „Ende“ war, und startet ihn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzelschritt</source>
+        <translation type="unfinished">Tek adım</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation type="unfinished">Tempo</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>Die Sprache des Fensters; sie gilt sofort und beim nächsten Start.</source>
+        <translation>Pencerenin dili; hemen ve bir sonraki başlangıçta geçerli olur.</translation>
+    </message>
+    <message>
+        <source>Wie schnell die Simulation läuft, auch in Zeitlupe (×0,1, ×0,25, …); bei ×1 und der Start-Simulationsgeschwindigkeit ist eine Zeiteinheit eine Sekunde.</source>
+        <translation>Simülasyonun ne kadar hızlı ilerlediği, ağır çekimde de (×0,1, ×0,25, …); ×1’de ve başlangıçtaki simülasyon hızında bir zaman birimi bir saniyedir.</translation>
+    </message>
+    <message>
+        <source>Hält an und rückt die Simulation um einen Schritt weiter (so weit, wie die Laboransicht ihn wählt, sonst um ein Bild).</source>
+        <translation>Duraklatır ve simülasyonu bir adım ilerletir (laboratuvar görünümünün seçtiği kadar, yoksa bir kare).</translation>
+    </message>
 </context>
 <context>
     <name>korvando::LabPanel</name>
@@ -694,10 +791,6 @@ f = ω/2π = %2 1/zaman birimi</translation>
         <translation>Zaman adımı Δt = %1 zaman birimi</translation>
     </message>
     <message>
-        <source>Zeit t = %1 Zeiteinheiten</source>
-        <translation>Zaman t = %1 zaman birimi</translation>
-    </message>
-    <message>
         <source>Periode T = %1 Zeiteinheiten</source>
         <translation>Periyot T = %1 zaman birimi</translation>
     </message>
@@ -772,10 +865,6 @@ f = ω/2π = %2 1/zaman birimi</translation>
     <message>
         <source>keine: die fortlaufende Welle läuft aus dem Bild und wird nicht zurückgeworfen</source>
         <translation>yok: ilerleyen dalga resimden çıkar ve yansımaz</translation>
-    </message>
-    <message>
-        <source>%1.  ω = %2 1/Zeiteinheit, λ = %3 Pendelabstände</source>
-        <translation>%1.  ω = %2 1/zaman birimi, λ = %3 sarkaç aralığı</translation>
     </message>
     <message>
         <source>keine Welle: ω über der Grenzfrequenz</source>
@@ -922,6 +1011,112 @@ uzun dalgalar ve bir atma √k = %3</translation>
     <message>
         <source>Am festen und am losen Ende ohne die Dämpfung der Pendel 61 bis 65: ein Puls behält dort seine Energie, bis auf die Dämpfung γ.</source>
         <translation>Sabit ve serbest uçta 61–65 numaralı sarkaçların sönümü olmadan: bir atma orada, γ sönümü dışında enerjisini korur.</translation>
+    </message>
+    <message>
+        <source>Zeit t = %1 Zeiteinheiten (je %2 s)</source>
+        <translation>Zaman t = %1 zaman birimi (her biri %2 s)</translation>
+    </message>
+    <message>
+        <source>Zeit t = %1 Zeiteinheiten (Maschinentempo)</source>
+        <translation>Zaman t = %1 zaman birimi (makine temposu)</translation>
+    </message>
+    <message>
+        <source>%1.  ω = %2;  λ = %3,  λ/2 = %4 Pendelabstände</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Eigenfrequenz wählen: dann steht eine stehende Welle bereit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Knoten höchstens %1 % der Bäuche,
+mit γ = %2 und A = %3;
+aufgeschwungen nach etwa %4 Zeiteinheiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die rechte Markierungslinie wurde verschoben.</source>
+        <translation>Ölçüm iptal edildi: sağ işaret çizgisi kaydırıldı.</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die Randbedingung wurde geändert.</source>
+        <translation>Ölçüm iptal edildi: sınır koşulu değiştirildi.</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die Kopplung wurde geändert.</source>
+        <translation>Ölçüm iptal edildi: bağlaşım değiştirildi.</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die Dämpfung wurde geändert.</source>
+        <translation>Ölçüm iptal edildi: sönüm değiştirildi.</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die idealen Enden wurden umgeschaltet.</source>
+        <translation>Ölçüm iptal edildi: ideal uçlar açılıp kapatıldı.</translation>
+    </message>
+    <message>
+        <source>Nicht übernommen: ω liegt zwischen %1 und %2, der höchsten Frequenz der Kette bei k = %3.</source>
+        <translation>Uygulanmadı: ω, %1 ile zincirin k = %3 için en yüksek frekansı olan %2 arasında.</translation>
+    </message>
+    <message>
+        <source>Medien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeigt das zweite Medium, den Übergang und ihre Zahlen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stehende Welle einstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setzt die Kette in die eingeschwungene stehende Welle der gewählten Eigenfrequenz: leicht gedämpft, die Bäuche eine Anzeigeeinheit weit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aufschwingen lassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startet dieselbe stehende Welle aus der Ruhe: sie schwingt in der genannten Zeit auf.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zweites Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeigt wieder die Messwerte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zweites Medium ab dem Übergang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vom Übergang an haben die Pendel die Trägheit m₂ und die Federn die Kopplung k₂.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übergang bei Pendel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trägheit m₂/m₁</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopplung k₂/k₁</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>angepasstes Ende</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Am losen Ende trägt das letzte Pendel einen Dämpfer c = Z seines Mediums: die Welle läuft ohne Echo hinaus.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1087,16 +1282,32 @@ uzun dalgalar ve bir atma √k = %3</translation>
         <translation>Düğmeler ve kaydırıcılar</translation>
     </message>
     <message>
-        <source>Menü (Rechtsklick)</source>
-        <translation>Menü (sağ tıklama)</translation>
-    </message>
-    <message>
         <source>Tasten</source>
         <translation>Tuşlar</translation>
     </message>
     <message>
-        <source>Maus</source>
-        <translation>Fare</translation>
+        <source>Öffnet das Menü: Laboransicht, Tempo, Einzelschritt, Bilder, Messwerte, Versuche, Öffnen, Speichern, Link, Kurzanleitung.</source>
+        <translation>Menüyü açar: laboratuvar görünümü, tempo, tek adım, resimler, ölçümler, deneyler, aç, kaydet, bağlantı, kısa kılavuz.</translation>
+    </message>
+    <message>
+        <source>Langer Druck mit dem Finger</source>
+        <translation>Parmakla uzun basma</translation>
+    </message>
+    <message>
+        <source>Auf die Kette oder die Info-Seite, wo er nichts greift: öffnet das Menü wie ein Rechtsklick.</source>
+        <translation>Zincirde veya bilgi sayfasında, hiçbir şey tutmadığı yerde: menüyü sağ tıklama gibi açar.</translation>
+    </message>
+    <message>
+        <source>Menü (Knopf „Menü“, Rechtsklick oder langer Druck)</source>
+        <translation>Menü (“Menü” düğmesi, sağ tıklama veya uzun basma)</translation>
+    </message>
+    <message>
+        <source>Maus und Finger</source>
+        <translation>Fare ve parmak</translation>
+    </message>
+    <message>
+        <source>Laboransicht</source>
+        <translation type="unfinished">Laboratuvar görünümü</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1459,10 @@ uzun dalgalar ve bir atma √k = %3</translation>
         <source>Simulationsgeschwindigkeit</source>
         <comment>slider</comment>
         <translation>Simülasyon hızı</translation>
+    </message>
+    <message>
+        <source>Menü</source>
+        <translation>Menü</translation>
     </message>
 </context>
 </TS>

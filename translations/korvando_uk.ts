@@ -27,10 +27,6 @@
         <translation>Запускається на повний екран.</translation>
     </message>
     <message>
-        <source>Sprache der Oberfläche: de (Deutsch) oder en (Englisch); ohne die Option die Sprache der Arbeitsumgebung.</source>
-        <translation>Мова інтерфейсу: de (німецька) або en (англійська); без параметра — мова робочого середовища.</translation>
-    </message>
-    <message>
         <source>Korvando – interaktive Simulation einer mechanischen Wellenmaschine.</source>
         <translation>Korvando – інтерактивна модель механічної хвильової машини.</translation>
     </message>
@@ -45,10 +41,6 @@
     <message>
         <source>korvando: %1 „korvando --help“ zeigt die Optionen.</source>
         <translation>korvando: %1 «korvando --help» показує параметри.</translation>
-    </message>
-    <message>
-        <source>korvando: --lang erwartet „de“ oder „en“, nicht „%1“.</source>
-        <translation>korvando: --lang очікує «de» або «en», а не «%1».</translation>
     </message>
     <message>
         <source>korvando: Unerwartetes Argument „%1“. „korvando --help“ zeigt die Optionen.</source>
@@ -105,6 +97,14 @@
     <message>
         <source>Ein Versuch (.korvando) oder ein Link auf einen Versuch („…korvando.html#experiment=…“), der beim Start geöffnet wird.</source>
         <translation>Дослід (.korvando) або посилання на дослід («…korvando.html#experiment=…»), що відкривається під час запуску.</translation>
+    </message>
+    <message>
+        <source>Sprache der Oberfläche: %1; ohne die Option die Sprache der Arbeitsumgebung.</source>
+        <translation>Мова інтерфейсу: %1; без параметра — мова робочого середовища.</translation>
+    </message>
+    <message>
+        <source>korvando: --lang erwartet einen dieser Codes: %1; nicht „%2“.</source>
+        <translation>korvando: --lang очікує один із цих кодів: %1; а не «%2».</translation>
     </message>
 </context>
 <context>
@@ -169,6 +169,26 @@
         <source>Die Datei „%1“ kann nicht gelesen werden: %2</source>
         <translation>Не вдається прочитати файл «%1»: %2</translation>
     </message>
+    <message>
+        <source>Der Link enthält keinen Versuch: kein gültiges JSON-Objekt.</source>
+        <translation>Посилання не містить досліду: це не коректний об’єкт JSON.</translation>
+    </message>
+    <message>
+        <source>Der Link enthält keinen Korvando-Versuch (der Wert „format“ fehlt oder ist falsch).</source>
+        <translation>Посилання не містить досліду Korvando (значення «format» відсутнє або хибне).</translation>
+    </message>
+    <message>
+        <source>Der Link enthält ein Nullzeichen und damit keinen Versuch.</source>
+        <translation>Посилання містить нульовий символ, а отже, не містить досліду.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält ein Nullzeichen und ist damit kein Versuch.</source>
+        <translation>Файл містить нульовий символ, а отже, не є дослідом.</translation>
+    </message>
+    <message>
+        <source>Der Wert „%1“ ist mit %2 zu groß für eine Zahl.</source>
+        <translation>Значення «%1», %2, завелике для числа.</translation>
+    </message>
 </context>
 <context>
     <name>Experiments</name>
@@ -191,6 +211,18 @@
     <message>
         <source>Reflexion eines Pulses am losen Ende</source>
         <translation>Відбиття імпульсу від вільного кінця</translation>
+    </message>
+    <message>
+        <source>Puls in ein schwereres Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puls in ein leichteres Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angepasstes Ende: kein Echo</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -234,6 +266,30 @@
     <message>
         <source>Nach rechts scrollen</source>
         <translation>Прокрутити праворуч</translation>
+    </message>
+    <message>
+        <source>Neue Version – neu laden</source>
+        <translation>Нова версія – оновити</translation>
+    </message>
+    <message>
+        <source>Rechnertempo, hier %1/s</source>
+        <translation>Темп комп’ютера, тут %1/s</translation>
+    </message>
+    <message>
+        <source>Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er gleichmäßig mit %1 Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo des Rechners, bis ein anderes gewählt ist.</source>
+        <translation>Дослід має темп комп’ютера, якого сторінка не має: тут він іде рівномірно, %1 циклів за секунду. Збережений і як посилання він зберігає темп комп’ютера, доки не вибрано інший.</translation>
+    </message>
+    <message>
+        <source>In der Zwischenablage steht der Link zu diesem Versuch: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Link zu diesem Versuch steht in der Adresszeile, zum Kopieren von dort: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Seite ist eine Datei auf diesem Computer: der Link öffnet den Versuch nur in dieser Datei auf diesem Computer. Zum Weitergeben die Seite auf eine Lernplattform oder einen Webserver legen und den Link dort kopieren.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -540,6 +596,47 @@
         <source>Legt den Versuch als Link in die Zwischenablage: an die Adresse von korvando.html angehängt öffnet er ihn im Browser, und „korvando“ öffnet ihn von der Befehlszeile.</source>
         <translation>Кладе дослід до буфера обміну як посилання: доданий до адреси korvando.html, він відкриває дослід у браузері, а «korvando» відкриває його з командного рядка.</translation>
     </message>
+    <message>
+        <source>Link kopiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In der Zwischenablage steht dieser Versuch als Teil eines Links: %1
+An die Adresse der Browser-Ausgabe angehängt öffnet er den Versuch dort; dieses Programm öffnet ihn auch von seiner Befehlszeile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wie vorher fortsetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffnet den Versuch wieder, wie er beim letzten „Ende“ war, und startet ihn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzelschritt</source>
+        <translation type="unfinished">Один крок</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation type="unfinished">Темп</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Мова</translation>
+    </message>
+    <message>
+        <source>Die Sprache des Fensters; sie gilt sofort und beim nächsten Start.</source>
+        <translation>Мова вікна; діє одразу і під час наступного запуску.</translation>
+    </message>
+    <message>
+        <source>Wie schnell die Simulation läuft, auch in Zeitlupe (×0,1, ×0,25, …); bei ×1 und der Start-Simulationsgeschwindigkeit ist eine Zeiteinheit eine Sekunde.</source>
+        <translation>Як швидко йде модель, також уповільнено (×0,1, ×0,25, …); при ×1 і початковій швидкості моделі одна одиниця часу — одна секунда.</translation>
+    </message>
+    <message>
+        <source>Hält an und rückt die Simulation um einen Schritt weiter (so weit, wie die Laboransicht ihn wählt, sonst um ein Bild).</source>
+        <translation>Призупиняє і просуває модель на один крок (настільки, наскільки вибирає лабораторний вигляд, інакше на один кадр).</translation>
+    </message>
 </context>
 <context>
     <name>korvando::LabPanel</name>
@@ -694,10 +791,6 @@ f = ω/2π = %2 1/одиницю часу</translation>
         <translation>Крок часу Δt = %1 одиниці часу</translation>
     </message>
     <message>
-        <source>Zeit t = %1 Zeiteinheiten</source>
-        <translation>Час t = %1 одиниці часу</translation>
-    </message>
-    <message>
         <source>Periode T = %1 Zeiteinheiten</source>
         <translation>Період T = %1 одиниці часу</translation>
     </message>
@@ -772,10 +865,6 @@ f = ω/2π = %2 1/одиницю часу</translation>
     <message>
         <source>keine: die fortlaufende Welle läuft aus dem Bild und wird nicht zurückgeworfen</source>
         <translation>немає: біжуча хвиля виходить за зображення і не відбивається</translation>
-    </message>
-    <message>
-        <source>%1.  ω = %2 1/Zeiteinheit, λ = %3 Pendelabstände</source>
-        <translation>%1.  ω = %2 1/одиницю часу, λ = %3 відстані між маятниками</translation>
     </message>
     <message>
         <source>keine Welle: ω über der Grenzfrequenz</source>
@@ -922,6 +1011,112 @@ lange Wellen und ein Puls √k = %3</source>
     <message>
         <source>Am festen und am losen Ende ohne die Dämpfung der Pendel 61 bis 65: ein Puls behält dort seine Energie, bis auf die Dämpfung γ.</source>
         <translation>На закріпленому і вільному кінці без загасання маятників 61–65: імпульс зберігає там свою енергію, крім загасання γ.</translation>
+    </message>
+    <message>
+        <source>Zeit t = %1 Zeiteinheiten (je %2 s)</source>
+        <translation>Час t = %1 одиниці часу (по %2 s)</translation>
+    </message>
+    <message>
+        <source>Zeit t = %1 Zeiteinheiten (Maschinentempo)</source>
+        <translation>Час t = %1 одиниці часу (темп машини)</translation>
+    </message>
+    <message>
+        <source>%1.  ω = %2;  λ = %3,  λ/2 = %4 Pendelabstände</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Eigenfrequenz wählen: dann steht eine stehende Welle bereit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Knoten höchstens %1 % der Bäuche,
+mit γ = %2 und A = %3;
+aufgeschwungen nach etwa %4 Zeiteinheiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die rechte Markierungslinie wurde verschoben.</source>
+        <translation>Вимірювання перервано: праву лінію-мітку зсунуто.</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die Randbedingung wurde geändert.</source>
+        <translation>Вимірювання перервано: граничну умову змінено.</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die Kopplung wurde geändert.</source>
+        <translation>Вимірювання перервано: зв’язок змінено.</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die Dämpfung wurde geändert.</source>
+        <translation>Вимірювання перервано: загасання змінено.</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: die idealen Enden wurden umgeschaltet.</source>
+        <translation>Вимірювання перервано: ідеальні кінці перемкнено.</translation>
+    </message>
+    <message>
+        <source>Nicht übernommen: ω liegt zwischen %1 und %2, der höchsten Frequenz der Kette bei k = %3.</source>
+        <translation>Не прийнято: ω лежить між %1 і %2, найвищою частотою ланцюжка при k = %3.</translation>
+    </message>
+    <message>
+        <source>Medien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeigt das zweite Medium, den Übergang und ihre Zahlen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stehende Welle einstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setzt die Kette in die eingeschwungene stehende Welle der gewählten Eigenfrequenz: leicht gedämpft, die Bäuche eine Anzeigeeinheit weit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aufschwingen lassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startet dieselbe stehende Welle aus der Ruhe: sie schwingt in der genannten Zeit auf.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zweites Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeigt wieder die Messwerte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zweites Medium ab dem Übergang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vom Übergang an haben die Pendel die Trägheit m₂ und die Federn die Kopplung k₂.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übergang bei Pendel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trägheit m₂/m₁</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopplung k₂/k₁</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>angepasstes Ende</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Am losen Ende trägt das letzte Pendel einen Dämpfer c = Z seines Mediums: die Welle läuft ohne Echo hinaus.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1087,16 +1282,32 @@ lange Wellen und ein Puls √k = %3</source>
         <translation>Кнопки і повзунки</translation>
     </message>
     <message>
-        <source>Menü (Rechtsklick)</source>
-        <translation>Меню (правий клік)</translation>
-    </message>
-    <message>
         <source>Tasten</source>
         <translation>Клавіші</translation>
     </message>
     <message>
-        <source>Maus</source>
-        <translation>Миша</translation>
+        <source>Öffnet das Menü: Laboransicht, Tempo, Einzelschritt, Bilder, Messwerte, Versuche, Öffnen, Speichern, Link, Kurzanleitung.</source>
+        <translation>Відкриває меню: лабораторний вигляд, темп, один крок, зображення, виміри, досліди, відкрити, зберегти, посилання, коротка довідка.</translation>
+    </message>
+    <message>
+        <source>Langer Druck mit dem Finger</source>
+        <translation>Довге натискання пальцем</translation>
+    </message>
+    <message>
+        <source>Auf die Kette oder die Info-Seite, wo er nichts greift: öffnet das Menü wie ein Rechtsklick.</source>
+        <translation>На ланцюжку або інформаційній сторінці, де він нічого не захоплює: відкриває меню, як правий клік.</translation>
+    </message>
+    <message>
+        <source>Menü (Knopf „Menü“, Rechtsklick oder langer Druck)</source>
+        <translation>Меню (кнопка «Меню», правий клік або довге натискання)</translation>
+    </message>
+    <message>
+        <source>Maus und Finger</source>
+        <translation>Миша і палець</translation>
+    </message>
+    <message>
+        <source>Laboransicht</source>
+        <translation type="unfinished">Лабораторний вигляд</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1459,10 @@ lange Wellen und ein Puls √k = %3</source>
         <source>Simulationsgeschwindigkeit</source>
         <comment>slider</comment>
         <translation>Швидкість моделі</translation>
+    </message>
+    <message>
+        <source>Menü</source>
+        <translation>Меню</translation>
     </message>
 </context>
 </TS>
