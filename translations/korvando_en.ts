@@ -606,11 +606,11 @@
     </message>
     <message>
         <source>Einzelschritt</source>
-        <translation type="unfinished">Single step</translation>
+        <translation>Single step</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished">Tempo</translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Wie schnell die Simulation läuft, auch in Zeitlupe (×0,1, ×0,25, …); bei ×1 und der Start-Simulationsgeschwindigkeit ist eine Zeiteinheit eine Sekunde.</source>
@@ -1348,7 +1348,7 @@ R + T = %4</translation>
     </message>
     <message>
         <source>Laboransicht</source>
-        <translation type="unfinished">Lab view</translation>
+        <translation>Lab view</translation>
     </message>
 </context>
 <context>

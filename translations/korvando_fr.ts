@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>Der Link enthält keinen Versuch: kein gültiges JSON-Objekt.</source>
-        <translation>Le lien ne contient aucune expérience : ce n'est pas un objet JSON valide.</translation>
+        <translation>Le lien ne contient aucune expérience : ce n&apos;est pas un objet JSON valide.</translation>
     </message>
     <message>
         <source>Der Link enthält keinen Korvando-Versuch (der Wert „format“ fehlt oder ist falsch).</source>
@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>Die Datei enthält ein Nullzeichen und ist damit kein Versuch.</source>
-        <translation>Le fichier contient un caractère nul et n'est donc pas une expérience.</translation>
+        <translation>Le fichier contient un caractère nul et n&apos;est donc pas une expérience.</translation>
     </message>
     <message>
         <source>Der Wert „%1“ ist mit %2 zu groß für eine Zahl.</source>
@@ -214,15 +214,15 @@
     </message>
     <message>
         <source>Puls in ein schwereres Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulsion vers un milieu plus lourd</translation>
     </message>
     <message>
         <source>Puls in ein leichteres Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulsion vers un milieu plus léger</translation>
     </message>
     <message>
         <source>Angepasstes Ende: kein Echo</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrémité adaptée : pas d&apos;écho</translation>
     </message>
 </context>
 <context>
@@ -273,23 +273,23 @@
     </message>
     <message>
         <source>Rechnertempo, hier %1/s</source>
-        <translation>Rythme de l'ordinateur, ici %1/s</translation>
+        <translation>Rythme de l&apos;ordinateur, ici %1/s</translation>
     </message>
     <message>
         <source>Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er gleichmäßig mit %1 Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo des Rechners, bis ein anderes gewählt ist.</source>
-        <translation>L'expérience a le rythme de l'ordinateur, que la page n'a pas : ici, elle avance régulièrement à %1 cycles par seconde. Enregistrée ou en lien, elle garde le rythme de l'ordinateur jusqu'à ce qu'un autre soit choisi.</translation>
+        <translation>L&apos;expérience a le rythme de l&apos;ordinateur, que la page n&apos;a pas : ici, elle avance régulièrement à %1 cycles par seconde. Enregistrée ou en lien, elle garde le rythme de l&apos;ordinateur jusqu&apos;à ce qu&apos;un autre soit choisi.</translation>
     </message>
     <message>
         <source>In der Zwischenablage steht der Link zu diesem Versuch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lien vers cette expérience est dans le presse-papiers : %1</translation>
     </message>
     <message>
         <source>Der Link zu diesem Versuch steht in der Adresszeile, zum Kopieren von dort: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lien vers cette expérience est dans la barre d&apos;adresse, à copier depuis là : %1</translation>
     </message>
     <message>
         <source>Diese Seite ist eine Datei auf diesem Computer: der Link öffnet den Versuch nur in dieser Datei auf diesem Computer. Zum Weitergeben die Seite auf eine Lernplattform oder einen Webserver legen und den Link dort kopieren.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette page est un fichier sur cet ordinateur : le lien n&apos;ouvre l&apos;expérience que dans ce fichier sur cet ordinateur. Pour la partager, placer la page sur une plateforme d&apos;apprentissage ou un serveur web et y copier le lien.</translation>
     </message>
 </context>
 <context>
@@ -606,28 +606,29 @@
     </message>
     <message>
         <source>Link kopiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien copié</translation>
     </message>
     <message>
         <source>In der Zwischenablage steht dieser Versuch als Teil eines Links: %1
 An die Adresse der Browser-Ausgabe angehängt öffnet er den Versuch dort; dieses Programm öffnet ihn auch von seiner Befehlszeile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette expérience est dans le presse-papiers comme partie d&apos;un lien : %1
+Ajouté à l&apos;adresse de la version navigateur, il y ouvre l&apos;expérience ; ce programme l&apos;ouvre aussi depuis sa ligne de commande.</translation>
     </message>
     <message>
         <source>wie vorher fortsetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>reprendre comme avant</translation>
     </message>
     <message>
         <source>Öffnet den Versuch wieder, wie er beim letzten „Ende“ war, und startet ihn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouvre l&apos;expérience telle qu&apos;elle était au dernier « Quitter » et la lance.</translation>
     </message>
     <message>
         <source>Einzelschritt</source>
-        <translation type="unfinished">Pas à pas</translation>
+        <translation>Pas à pas</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished">Rythme</translation>
+        <translation>Rythme</translation>
     </message>
     <message>
         <source>Wie schnell die Simulation läuft, auch in Zeitlupe (×0,1, ×0,25, …); bei ×1 und der Start-Simulationsgeschwindigkeit ist eine Zeiteinheit eine Sekunde.</source>
@@ -635,7 +636,7 @@ An die Adresse der Browser-Ausgabe angehängt öffnet er den Versuch dort; diese
     </message>
     <message>
         <source>Hält an und rückt die Simulation um einen Schritt weiter (so weit, wie die Laboransicht ihn wählt, sonst um ein Bild).</source>
-        <translation>Met en pause et avance la simulation d'un pas (autant que la vue laboratoire le choisit, sinon d'une image).</translation>
+        <translation>Met en pause et avance la simulation d&apos;un pas (autant que la vue laboratoire le choisit, sinon d&apos;une image).</translation>
     </message>
 </context>
 <context>
@@ -1000,25 +1001,27 @@ ondes longues et impulsion √k = %3</translation>
     </message>
     <message>
         <source>Zeit t = %1 Zeiteinheiten (je %2 s)</source>
-        <translation>Temps t = %1 unités de temps (de %2 s chacune)</translation>
+        <translation>Temps t = %1 u. de temps (%2 s chacune)</translation>
     </message>
     <message>
         <source>Zeit t = %1 Zeiteinheiten (Maschinentempo)</source>
-        <translation>Temps t = %1 unités de temps (rythme de la machine)</translation>
+        <translation>Temps t = %1 u. de temps (rythme machine)</translation>
     </message>
     <message>
         <source>%1.  ω = %2;  λ = %3,  λ/2 = %4 Pendelabstände</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.  ω = %2;  λ = %3,  λ/2 = %4 espacements</translation>
     </message>
     <message>
         <source>Eine Eigenfrequenz wählen: dann steht eine stehende Welle bereit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une fréquence propre : une onde stationnaire est alors prête.</translation>
     </message>
     <message>
         <source>Knoten höchstens %1 % der Bäuche,
 mit γ = %2 und A = %3;
 aufgeschwungen nach etwa %4 Zeiteinheiten</source>
-        <translation type="unfinished"></translation>
+        <translation>nœuds au plus %1 % des ventres,
+avec γ = %2 et A = %3 ;
+établie après environ %4 unités de temps</translation>
     </message>
     <message>
         <source>Puls 1 bis %1: v = s / t = %2 Pendelabstände /
@@ -1040,7 +1043,7 @@ aufgeschwungen nach etwa %4 Zeiteinheiten</source>
     </message>
     <message>
         <source>Messung abgebrochen: die Dämpfung wurde geändert.</source>
-        <translation>Mesure interrompue : l'amortissement a été modifié.</translation>
+        <translation>Mesure interrompue : l&apos;amortissement a été modifié.</translation>
     </message>
     <message>
         <source>Messung abgebrochen: die idealen Enden wurden umgeschaltet.</source>
@@ -1052,71 +1055,109 @@ aufgeschwungen nach etwa %4 Zeiteinheiten</source>
     </message>
     <message>
         <source>Medien</source>
-        <translation type="unfinished"></translation>
+        <translation>Milieux</translation>
     </message>
     <message>
         <source>Zeigt das zweite Medium, den Übergang und ihre Zahlen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le second milieu, la jonction et leurs valeurs.</translation>
     </message>
     <message>
         <source>ideale Enden</source>
-        <translation>extrémités idéales</translation>
+        <translation>bouts idéaux</translation>
     </message>
     <message>
         <source>Am festen und am losen Ende ohne die Dämpfung der Pendel 61 bis 65: ein Puls behält dort seine Energie, bis auf die Dämpfung γ.</source>
-        <translation>Aux extrémités fixe et libre sans l'amortissement des pendules 61 à 65 : une impulsion y conserve son énergie, à l'amortissement γ près.</translation>
+        <translation>Aux extrémités fixe et libre sans l&apos;amortissement des pendules 61 à 65 : une impulsion y conserve son énergie, à l&apos;amortissement γ près.</translation>
     </message>
     <message>
         <source>stehende Welle einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>créer l&apos;onde stationnaire</translation>
     </message>
     <message>
         <source>Setzt die Kette in die eingeschwungene stehende Welle der gewählten Eigenfrequenz: leicht gedämpft, die Bäuche eine Anzeigeeinheit weit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met la chaîne dans l&apos;onde stationnaire établie de la fréquence propre choisie : faiblement amortie, ventres d&apos;une unité d&apos;affichage.</translation>
     </message>
     <message>
         <source>aufschwingen lassen</source>
-        <translation type="unfinished"></translation>
+        <translation>laisser s&apos;établir</translation>
     </message>
     <message>
         <source>Startet dieselbe stehende Welle aus der Ruhe: sie schwingt in der genannten Zeit auf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lance la même onde stationnaire depuis le repos : elle s&apos;établit dans le temps indiqué.</translation>
     </message>
     <message>
         <source>Zweites Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Second milieu</translation>
     </message>
     <message>
         <source>Zeigt wieder die Messwerte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche de nouveau les mesures.</translation>
     </message>
     <message>
         <source>zweites Medium ab dem Übergang</source>
-        <translation type="unfinished"></translation>
+        <translation>second milieu après la jonction</translation>
     </message>
     <message>
         <source>Vom Übergang an haben die Pendel die Trägheit m₂ und die Federn die Kopplung k₂.</source>
-        <translation type="unfinished"></translation>
+        <translation>À partir de la jonction, les pendules ont l&apos;inertie m₂ et les ressorts le couplage k₂.</translation>
     </message>
     <message>
         <source>Übergang bei Pendel</source>
-        <translation type="unfinished"></translation>
+        <translation>Jonction au pendule</translation>
     </message>
     <message>
         <source>Trägheit m₂/m₁</source>
-        <translation type="unfinished"></translation>
+        <translation>Inertie m₂/m₁</translation>
     </message>
     <message>
         <source>Kopplung k₂/k₁</source>
-        <translation type="unfinished"></translation>
+        <translation>Couplage k₂/k₁</translation>
     </message>
     <message>
         <source>angepasstes Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>extrémité adaptée</translation>
     </message>
     <message>
         <source>Am losen Ende trägt das letzte Pendel einen Dämpfer c = Z seines Mediums: die Welle läuft ohne Echo hinaus.</source>
-        <translation type="unfinished"></translation>
+        <translation>À l&apos;extrémité libre, le dernier pendule porte un amortisseur c = Z de son milieu : l&apos;onde sort sans écho.</translation>
+    </message>
+    <message>
+        <source>aus: die Kette ist ein Medium</source>
+        <translation>non : la chaîne est un seul milieu</translation>
+    </message>
+    <message>
+        <source>Medium 1: v₁ = √(k₁/m₁) = %1, Z₁ = √(k₁·m₁) = %2</source>
+        <translation>Milieu 1 : v₁ = √(k₁/m₁) = %1, Z₁ = √(k₁·m₁) = %2</translation>
+    </message>
+    <message>
+        <source>Medium 2: v₂ = √(k₂/m₂) = %1, Z₂ = √(k₂·m₂) = %2</source>
+        <translation>Milieu 2 : v₂ = √(k₂/m₂) = %1, Z₂ = √(k₂·m₂) = %2</translation>
+    </message>
+    <message>
+        <source>lange Wellen: r = %1, t = %2,
+R = r² = %3, T = (Z₂/Z₁)·t² = %4</source>
+        <translation>ondes longues : r = %1, t = %2,
+R = r² = %3, T = (Z₂/Z₁)·t² = %4</translation>
+    </message>
+    <message>
+        <source>bei ω = %1: r(ω) = %2, t(ω) = %3,
+R + T = %4</source>
+        <translation>à ω = %1 : r(ω) = %2, t(ω) = %3,
+R + T = %4</translation>
+    </message>
+    <message>
+        <source>bei ω = %1 läuft keine Welle über den Übergang</source>
+        <translation>à ω = %1, aucune onde ne franchit la jonction</translation>
+    </message>
+    <message>
+        <source>Eigenfrequenzen, festes Ende:
+ω = %1, %2, %3</source>
+        <translation>Fréquences propres, extrémité fixe :
+ω = %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>loses Ende: ω = %1, %2, %3</source>
+        <translation>extrémité libre : ω = %1, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -1295,7 +1336,7 @@ aufgeschwungen nach etwa %4 Zeiteinheiten</source>
     </message>
     <message>
         <source>Auf die Kette oder die Info-Seite, wo er nichts greift: öffnet das Menü wie ein Rechtsklick.</source>
-        <translation>Sur la chaîne ou la page d'information, là où il ne saisit rien : ouvre le menu comme un clic droit.</translation>
+        <translation>Sur la chaîne ou la page d&apos;information, là où il ne saisit rien : ouvre le menu comme un clic droit.</translation>
     </message>
     <message>
         <source>Menü (Knopf „Menü“, Rechtsklick oder langer Druck)</source>
@@ -1307,7 +1348,7 @@ aufgeschwungen nach etwa %4 Zeiteinheiten</source>
     </message>
     <message>
         <source>Laboransicht</source>
-        <translation type="unfinished">Vue laboratoire</translation>
+        <translation>Vue laboratoire</translation>
     </message>
 </context>
 <context>

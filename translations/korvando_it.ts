@@ -214,15 +214,15 @@
     </message>
     <message>
         <source>Puls in ein schwereres Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulso verso un mezzo più pesante</translation>
     </message>
     <message>
         <source>Puls in ein leichteres Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulso verso un mezzo più leggero</translation>
     </message>
     <message>
         <source>Angepasstes Ende: kein Echo</source>
-        <translation type="unfinished"></translation>
+        <translation>Estremo adattato: nessuna eco</translation>
     </message>
 </context>
 <context>
@@ -281,15 +281,15 @@
     </message>
     <message>
         <source>In der Zwischenablage steht der Link zu diesem Versuch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Negli appunti c’è il link a questo esperimento: %1</translation>
     </message>
     <message>
         <source>Der Link zu diesem Versuch steht in der Adresszeile, zum Kopieren von dort: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il link a questo esperimento è nella barra degli indirizzi, da copiare da lì: %1</translation>
     </message>
     <message>
         <source>Diese Seite ist eine Datei auf diesem Computer: der Link öffnet den Versuch nur in dieser Datei auf diesem Computer. Zum Weitergeben die Seite auf eine Lernplattform oder einen Webserver legen und den Link dort kopieren.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa pagina è un file su questo computer: il link apre l’esperimento solo in questo file su questo computer. Per condividerlo, mettere la pagina su una piattaforma didattica o un server web e copiare lì il link.</translation>
     </message>
 </context>
 <context>
@@ -598,28 +598,29 @@
     </message>
     <message>
         <source>Link kopiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Link copiato</translation>
     </message>
     <message>
         <source>In der Zwischenablage steht dieser Versuch als Teil eines Links: %1
 An die Adresse der Browser-Ausgabe angehängt öffnet er den Versuch dort; dieses Programm öffnet ihn auch von seiner Befehlszeile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Negli appunti c’è questo esperimento come parte di un link: %1
+Aggiunto all’indirizzo della versione per browser, apre lì l’esperimento; questo programma lo apre anche dalla sua riga di comando.</translation>
     </message>
     <message>
         <source>wie vorher fortsetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>continua come prima</translation>
     </message>
     <message>
         <source>Öffnet den Versuch wieder, wie er beim letzten „Ende“ war, und startet ihn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riapre l’esperimento com’era all’ultimo «Esci» e lo avvia.</translation>
     </message>
     <message>
         <source>Einzelschritt</source>
-        <translation type="unfinished">Passo singolo</translation>
+        <translation>Passo singolo</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished">Ritmo</translation>
+        <translation>Ritmo</translation>
     </message>
     <message>
         <source>Sprache</source>
@@ -646,7 +647,7 @@ An die Adresse der Browser-Ausgabe angehängt öffnet er den Versuch dort; diese
     </message>
     <message>
         <source>Messwerte</source>
-        <translation>Valori misurati</translation>
+        <translation>Misure</translation>
     </message>
     <message>
         <source>Dämpfung</source>
@@ -1014,25 +1015,27 @@ onde lunghe e un impulso √k = %3</translation>
     </message>
     <message>
         <source>Zeit t = %1 Zeiteinheiten (je %2 s)</source>
-        <translation>Tempo t = %1 unità di tempo (da %2 s l’una)</translation>
+        <translation>Tempo t = %1 u. di tempo (%2 s l’una)</translation>
     </message>
     <message>
         <source>Zeit t = %1 Zeiteinheiten (Maschinentempo)</source>
-        <translation>Tempo t = %1 unità di tempo (ritmo della macchina)</translation>
+        <translation>Tempo t = %1 u. di tempo (ritmo macchina)</translation>
     </message>
     <message>
         <source>%1.  ω = %2;  λ = %3,  λ/2 = %4 Pendelabstände</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.  ω = %2;  λ = %3,  λ/2 = %4 distanze tra pendoli</translation>
     </message>
     <message>
         <source>Eine Eigenfrequenz wählen: dann steht eine stehende Welle bereit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere una frequenza propria: poi è pronta un’onda stazionaria.</translation>
     </message>
     <message>
         <source>Knoten höchstens %1 % der Bäuche,
 mit γ = %2 und A = %3;
 aufgeschwungen nach etwa %4 Zeiteinheiten</source>
-        <translation type="unfinished"></translation>
+        <translation>nodi al massimo il %1 % dei ventri,
+con γ = %2 e A = %3;
+a regime dopo circa %4 unità di tempo</translation>
     </message>
     <message>
         <source>Messung abgebrochen: die rechte Markierungslinie wurde verschoben.</source>
@@ -1060,63 +1063,101 @@ aufgeschwungen nach etwa %4 Zeiteinheiten</source>
     </message>
     <message>
         <source>Medien</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezzi</translation>
     </message>
     <message>
         <source>Zeigt das zweite Medium, den Übergang und ihre Zahlen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il secondo mezzo, la giunzione e i loro valori.</translation>
     </message>
     <message>
         <source>stehende Welle einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>imposta onda stazionaria</translation>
     </message>
     <message>
         <source>Setzt die Kette in die eingeschwungene stehende Welle der gewählten Eigenfrequenz: leicht gedämpft, die Bäuche eine Anzeigeeinheit weit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta la catena nell’onda stazionaria a regime della frequenza propria scelta: poco smorzata, ventri di un’unità dello schermo.</translation>
     </message>
     <message>
         <source>aufschwingen lassen</source>
-        <translation type="unfinished"></translation>
+        <translation>lasciar crescere</translation>
     </message>
     <message>
         <source>Startet dieselbe stehende Welle aus der Ruhe: sie schwingt in der genannten Zeit auf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia la stessa onda stazionaria da ferma: cresce fino a regime nel tempo indicato.</translation>
     </message>
     <message>
         <source>Zweites Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondo mezzo</translation>
     </message>
     <message>
         <source>Zeigt wieder die Messwerte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra di nuovo i valori misurati.</translation>
     </message>
     <message>
         <source>zweites Medium ab dem Übergang</source>
-        <translation type="unfinished"></translation>
+        <translation>secondo mezzo dalla giunzione</translation>
     </message>
     <message>
         <source>Vom Übergang an haben die Pendel die Trägheit m₂ und die Federn die Kopplung k₂.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalla giunzione in poi i pendoli hanno l’inerzia m₂ e le molle l’accoppiamento k₂.</translation>
     </message>
     <message>
         <source>Übergang bei Pendel</source>
-        <translation type="unfinished"></translation>
+        <translation>Giunzione al pendolo</translation>
     </message>
     <message>
         <source>Trägheit m₂/m₁</source>
-        <translation type="unfinished"></translation>
+        <translation>Inerzia m₂/m₁</translation>
     </message>
     <message>
         <source>Kopplung k₂/k₁</source>
-        <translation type="unfinished"></translation>
+        <translation>Accoppiamento k₂/k₁</translation>
     </message>
     <message>
         <source>angepasstes Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>estremo adattato</translation>
     </message>
     <message>
         <source>Am losen Ende trägt das letzte Pendel einen Dämpfer c = Z seines Mediums: die Welle läuft ohne Echo hinaus.</source>
-        <translation type="unfinished"></translation>
+        <translation>All’estremo libero l’ultimo pendolo porta uno smorzatore c = Z del suo mezzo: l’onda esce senza eco.</translation>
+    </message>
+    <message>
+        <source>aus: die Kette ist ein Medium</source>
+        <translation>no: la catena è un solo mezzo</translation>
+    </message>
+    <message>
+        <source>Medium 1: v₁ = √(k₁/m₁) = %1, Z₁ = √(k₁·m₁) = %2</source>
+        <translation>Mezzo 1: v₁ = √(k₁/m₁) = %1, Z₁ = √(k₁·m₁) = %2</translation>
+    </message>
+    <message>
+        <source>Medium 2: v₂ = √(k₂/m₂) = %1, Z₂ = √(k₂·m₂) = %2</source>
+        <translation>Mezzo 2: v₂ = √(k₂/m₂) = %1, Z₂ = √(k₂·m₂) = %2</translation>
+    </message>
+    <message>
+        <source>lange Wellen: r = %1, t = %2,
+R = r² = %3, T = (Z₂/Z₁)·t² = %4</source>
+        <translation>onde lunghe: r = %1, t = %2,
+R = r² = %3, T = (Z₂/Z₁)·t² = %4</translation>
+    </message>
+    <message>
+        <source>bei ω = %1: r(ω) = %2, t(ω) = %3,
+R + T = %4</source>
+        <translation>a ω = %1: r(ω) = %2, t(ω) = %3,
+R + T = %4</translation>
+    </message>
+    <message>
+        <source>bei ω = %1 läuft keine Welle über den Übergang</source>
+        <translation>a ω = %1 nessuna onda attraversa la giunzione</translation>
+    </message>
+    <message>
+        <source>Eigenfrequenzen, festes Ende:
+ω = %1, %2, %3</source>
+        <translation>Frequenze proprie, estremo fisso:
+ω = %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>loses Ende: ω = %1, %2, %3</source>
+        <translation>estremo libero: ω = %1, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -1307,7 +1348,7 @@ aufgeschwungen nach etwa %4 Zeiteinheiten</source>
     </message>
     <message>
         <source>Laboransicht</source>
-        <translation type="unfinished">Vista di laboratorio</translation>
+        <translation>Vista di laboratorio</translation>
     </message>
 </context>
 <context>

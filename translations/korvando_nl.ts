@@ -214,15 +214,15 @@
     </message>
     <message>
         <source>Puls in ein schwereres Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Puls naar een zwaarder medium</translation>
     </message>
     <message>
         <source>Puls in ein leichteres Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Puls naar een lichter medium</translation>
     </message>
     <message>
         <source>Angepasstes Ende: kein Echo</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangepast uiteinde: geen echo</translation>
     </message>
 </context>
 <context>
@@ -281,15 +281,15 @@
     </message>
     <message>
         <source>In der Zwischenablage steht der Link zu diesem Versuch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De link naar deze proef staat op het klembord: %1</translation>
     </message>
     <message>
         <source>Der Link zu diesem Versuch steht in der Adresszeile, zum Kopieren von dort: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De link naar deze proef staat in de adresbalk, om daar te kopiëren: %1</translation>
     </message>
     <message>
         <source>Diese Seite ist eine Datei auf diesem Computer: der Link öffnet den Versuch nur in dieser Datei auf diesem Computer. Zum Weitergeben die Seite auf eine Lernplattform oder einen Webserver legen und den Link dort kopieren.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze pagina is een bestand op deze computer: de link opent de proef alleen in dit bestand op deze computer. Om te delen: zet de pagina op een leerplatform of een webserver en kopieer daar de link.</translation>
     </message>
 </context>
 <context>
@@ -598,28 +598,29 @@
     </message>
     <message>
         <source>Link kopiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Link gekopieerd</translation>
     </message>
     <message>
         <source>In der Zwischenablage steht dieser Versuch als Teil eines Links: %1
 An die Adresse der Browser-Ausgabe angehängt öffnet er den Versuch dort; dieses Programm öffnet ihn auch von seiner Befehlszeile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze proef staat op het klembord als deel van een link: %1
+Achter het adres van de browserversie geplakt opent hij de proef daar; dit programma opent hem ook vanaf zijn opdrachtregel.</translation>
     </message>
     <message>
         <source>wie vorher fortsetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>verder zoals eerder</translation>
     </message>
     <message>
         <source>Öffnet den Versuch wieder, wie er beim letzten „Ende“ war, und startet ihn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opent de proef weer zoals hij was bij het laatste “Einde”, en start hem.</translation>
     </message>
     <message>
         <source>Einzelschritt</source>
-        <translation type="unfinished">Enkele stap</translation>
+        <translation>Enkele stap</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished">Tempo</translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Sprache</source>
@@ -1022,17 +1023,19 @@ lange golven en een puls √k = %3</translation>
     </message>
     <message>
         <source>%1.  ω = %2;  λ = %3,  λ/2 = %4 Pendelabstände</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.  ω = %2;  λ = %3,  λ/2 = %4 slingerafstanden</translation>
     </message>
     <message>
         <source>Eine Eigenfrequenz wählen: dann steht eine stehende Welle bereit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een eigenfrequentie: dan staat er een staande golf klaar.</translation>
     </message>
     <message>
         <source>Knoten höchstens %1 % der Bäuche,
 mit γ = %2 und A = %3;
 aufgeschwungen nach etwa %4 Zeiteinheiten</source>
-        <translation type="unfinished"></translation>
+        <translation>knopen hoogstens %1 % van de buiken,
+met γ = %2 en A = %3;
+opgebouwd na ongeveer %4 tijdseenheden</translation>
     </message>
     <message>
         <source>Messung abgebrochen: die rechte Markierungslinie wurde verschoben.</source>
@@ -1060,63 +1063,101 @@ aufgeschwungen nach etwa %4 Zeiteinheiten</source>
     </message>
     <message>
         <source>Medien</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Zeigt das zweite Medium, den Übergang und ihre Zahlen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont het tweede medium, de overgang en hun getallen.</translation>
     </message>
     <message>
         <source>stehende Welle einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>staande golf instellen</translation>
     </message>
     <message>
         <source>Setzt die Kette in die eingeschwungene stehende Welle der gewählten Eigenfrequenz: leicht gedämpft, die Bäuche eine Anzeigeeinheit weit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet de keten in de stabiele staande golf van de gekozen eigenfrequentie: licht gedempt, met buiken van één beeldeenheid.</translation>
     </message>
     <message>
         <source>aufschwingen lassen</source>
-        <translation type="unfinished"></translation>
+        <translation>laten opbouwen</translation>
     </message>
     <message>
         <source>Startet dieselbe stehende Welle aus der Ruhe: sie schwingt in der genannten Zeit auf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Start dezelfde staande golf vanuit rust: die bouwt zich op in de genoemde tijd.</translation>
     </message>
     <message>
         <source>Zweites Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweede medium</translation>
     </message>
     <message>
         <source>Zeigt wieder die Messwerte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont weer de meetwaarden.</translation>
     </message>
     <message>
         <source>zweites Medium ab dem Übergang</source>
-        <translation type="unfinished"></translation>
+        <translation>tweede medium vanaf de overgang</translation>
     </message>
     <message>
         <source>Vom Übergang an haben die Pendel die Trägheit m₂ und die Federn die Kopplung k₂.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanaf de overgang hebben de slingers de traagheid m₂ en de veren de koppeling k₂.</translation>
     </message>
     <message>
         <source>Übergang bei Pendel</source>
-        <translation type="unfinished"></translation>
+        <translation>Overgang bij slinger</translation>
     </message>
     <message>
         <source>Trägheit m₂/m₁</source>
-        <translation type="unfinished"></translation>
+        <translation>Traagheid m₂/m₁</translation>
     </message>
     <message>
         <source>Kopplung k₂/k₁</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppeling k₂/k₁</translation>
     </message>
     <message>
         <source>angepasstes Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>aangepast uiteinde</translation>
     </message>
     <message>
         <source>Am losen Ende trägt das letzte Pendel einen Dämpfer c = Z seines Mediums: die Welle läuft ohne Echo hinaus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan het losse uiteinde draagt de laatste slinger een demper c = Z van zijn medium: de golf loopt zonder echo weg.</translation>
+    </message>
+    <message>
+        <source>aus: die Kette ist ein Medium</source>
+        <translation>uit: de keten is één medium</translation>
+    </message>
+    <message>
+        <source>Medium 1: v₁ = √(k₁/m₁) = %1, Z₁ = √(k₁·m₁) = %2</source>
+        <translation>Medium 1: v₁ = √(k₁/m₁) = %1, Z₁ = √(k₁·m₁) = %2</translation>
+    </message>
+    <message>
+        <source>Medium 2: v₂ = √(k₂/m₂) = %1, Z₂ = √(k₂·m₂) = %2</source>
+        <translation>Medium 2: v₂ = √(k₂/m₂) = %1, Z₂ = √(k₂·m₂) = %2</translation>
+    </message>
+    <message>
+        <source>lange Wellen: r = %1, t = %2,
+R = r² = %3, T = (Z₂/Z₁)·t² = %4</source>
+        <translation>lange golven: r = %1, t = %2,
+R = r² = %3, T = (Z₂/Z₁)·t² = %4</translation>
+    </message>
+    <message>
+        <source>bei ω = %1: r(ω) = %2, t(ω) = %3,
+R + T = %4</source>
+        <translation>bij ω = %1: r(ω) = %2, t(ω) = %3,
+R + T = %4</translation>
+    </message>
+    <message>
+        <source>bei ω = %1 läuft keine Welle über den Übergang</source>
+        <translation>bij ω = %1 loopt geen golf over de overgang</translation>
+    </message>
+    <message>
+        <source>Eigenfrequenzen, festes Ende:
+ω = %1, %2, %3</source>
+        <translation>Eigenfrequenties, vast uiteinde:
+ω = %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>loses Ende: ω = %1, %2, %3</source>
+        <translation>los uiteinde: ω = %1, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -1307,7 +1348,7 @@ aufgeschwungen nach etwa %4 Zeiteinheiten</source>
     </message>
     <message>
         <source>Laboransicht</source>
-        <translation type="unfinished">Laboratoriumweergave</translation>
+        <translation>Laboratoriumweergave</translation>
     </message>
 </context>
 <context>

@@ -214,15 +214,15 @@
     </message>
     <message>
         <source>Puls in ein schwereres Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Impuls do cięższego ośrodka</translation>
     </message>
     <message>
         <source>Puls in ein leichteres Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Impuls do lżejszego ośrodka</translation>
     </message>
     <message>
         <source>Angepasstes Ende: kein Echo</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec dopasowany: bez echa</translation>
     </message>
 </context>
 <context>
@@ -281,15 +281,15 @@
     </message>
     <message>
         <source>In der Zwischenablage steht der Link zu diesem Versuch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Link do tego doświadczenia jest w schowku: %1</translation>
     </message>
     <message>
         <source>Der Link zu diesem Versuch steht in der Adresszeile, zum Kopieren von dort: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Link do tego doświadczenia jest w pasku adresu, do skopiowania stamtąd: %1</translation>
     </message>
     <message>
         <source>Diese Seite ist eine Datei auf diesem Computer: der Link öffnet den Versuch nur in dieser Datei auf diesem Computer. Zum Weitergeben die Seite auf eine Lernplattform oder einen Webserver legen und den Link dort kopieren.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta strona jest plikiem na tym komputerze: link otwiera doświadczenie tylko w tym pliku na tym komputerze. Aby je udostępnić, umieść stronę na platformie e-learningowej lub serwerze WWW i tam skopiuj link.</translation>
     </message>
 </context>
 <context>
@@ -598,28 +598,29 @@
     </message>
     <message>
         <source>Link kopiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Link skopiowany</translation>
     </message>
     <message>
         <source>In der Zwischenablage steht dieser Versuch als Teil eines Links: %1
 An die Adresse der Browser-Ausgabe angehängt öffnet er den Versuch dort; dieses Programm öffnet ihn auch von seiner Befehlszeile.</source>
-        <translation type="unfinished"></translation>
+        <translation>W schowku jest to doświadczenie jako część linku: %1
+Dołączony do adresu wersji przeglądarkowej otwiera tam doświadczenie; ten program otwiera je także z wiersza poleceń.</translation>
     </message>
     <message>
         <source>wie vorher fortsetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>kontynuuj jak wcześniej</translation>
     </message>
     <message>
         <source>Öffnet den Versuch wieder, wie er beim letzten „Ende“ war, und startet ihn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponownie otwiera doświadczenie w stanie z ostatniego „Koniec” i je uruchamia.</translation>
     </message>
     <message>
         <source>Einzelschritt</source>
-        <translation type="unfinished">Pojedynczy krok</translation>
+        <translation>Pojedynczy krok</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished">Tempo</translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Sprache</source>
@@ -1022,17 +1023,19 @@ fale długie i impuls √k = %3</translation>
     </message>
     <message>
         <source>%1.  ω = %2;  λ = %3,  λ/2 = %4 Pendelabstände</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.  ω = %2;  λ = %3,  λ/2 = %4 odstępu między wahadłami</translation>
     </message>
     <message>
         <source>Eine Eigenfrequenz wählen: dann steht eine stehende Welle bereit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz częstość własną: wtedy fala stojąca jest gotowa.</translation>
     </message>
     <message>
         <source>Knoten höchstens %1 % der Bäuche,
 mit γ = %2 und A = %3;
 aufgeschwungen nach etwa %4 Zeiteinheiten</source>
-        <translation type="unfinished"></translation>
+        <translation>węzły najwyżej %1 % strzałek,
+przy γ = %2 i A = %3;
+ustala się po ok. %4 jedn. czasu</translation>
     </message>
     <message>
         <source>Messung abgebrochen: die rechte Markierungslinie wurde verschoben.</source>
@@ -1060,63 +1063,101 @@ aufgeschwungen nach etwa %4 Zeiteinheiten</source>
     </message>
     <message>
         <source>Medien</source>
-        <translation type="unfinished"></translation>
+        <translation>Ośrodki</translation>
     </message>
     <message>
         <source>Zeigt das zweite Medium, den Übergang und ihre Zahlen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje drugi ośrodek, granicę ośrodków i ich wartości.</translation>
     </message>
     <message>
         <source>stehende Welle einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>ustaw falę stojącą</translation>
     </message>
     <message>
         <source>Setzt die Kette in die eingeschwungene stehende Welle der gewählten Eigenfrequenz: leicht gedämpft, die Bäuche eine Anzeigeeinheit weit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadza łańcuch w ustaloną falę stojącą wybranej częstości własnej: lekko tłumioną, ze strzałkami o amplitudzie jednej jednostki ekranu.</translation>
     </message>
     <message>
         <source>aufschwingen lassen</source>
-        <translation type="unfinished"></translation>
+        <translation>niech narasta</translation>
     </message>
     <message>
         <source>Startet dieselbe stehende Welle aus der Ruhe: sie schwingt in der genannten Zeit auf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamia tę samą falę stojącą ze spoczynku: narasta ona w podanym czasie.</translation>
     </message>
     <message>
         <source>Zweites Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi ośrodek</translation>
     </message>
     <message>
         <source>Zeigt wieder die Messwerte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znowu pokazuje pomiary.</translation>
     </message>
     <message>
         <source>zweites Medium ab dem Übergang</source>
-        <translation type="unfinished"></translation>
+        <translation>drugi ośrodek od granicy</translation>
     </message>
     <message>
         <source>Vom Übergang an haben die Pendel die Trägheit m₂ und die Federn die Kopplung k₂.</source>
-        <translation type="unfinished"></translation>
+        <translation>Od granicy wahadła mają bezwładność m₂, a sprężyny sprzężenie k₂.</translation>
     </message>
     <message>
         <source>Übergang bei Pendel</source>
-        <translation type="unfinished"></translation>
+        <translation>Granica przy wahadle</translation>
     </message>
     <message>
         <source>Trägheit m₂/m₁</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezwładność m₂/m₁</translation>
     </message>
     <message>
         <source>Kopplung k₂/k₁</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprzężenie k₂/k₁</translation>
     </message>
     <message>
         <source>angepasstes Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>koniec dopasowany</translation>
     </message>
     <message>
         <source>Am losen Ende trägt das letzte Pendel einen Dämpfer c = Z seines Mediums: die Welle läuft ohne Echo hinaus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na końcu swobodnym ostatnie wahadło ma tłumik c = Z swojego ośrodka: fala wybiega bez echa.</translation>
+    </message>
+    <message>
+        <source>aus: die Kette ist ein Medium</source>
+        <translation>wył.: łańcuch to jeden ośrodek</translation>
+    </message>
+    <message>
+        <source>Medium 1: v₁ = √(k₁/m₁) = %1, Z₁ = √(k₁·m₁) = %2</source>
+        <translation>Ośrodek 1: v₁ = √(k₁/m₁) = %1, Z₁ = √(k₁·m₁) = %2</translation>
+    </message>
+    <message>
+        <source>Medium 2: v₂ = √(k₂/m₂) = %1, Z₂ = √(k₂·m₂) = %2</source>
+        <translation>Ośrodek 2: v₂ = √(k₂/m₂) = %1, Z₂ = √(k₂·m₂) = %2</translation>
+    </message>
+    <message>
+        <source>lange Wellen: r = %1, t = %2,
+R = r² = %3, T = (Z₂/Z₁)·t² = %4</source>
+        <translation>fale długie: r = %1, t = %2,
+R = r² = %3, T = (Z₂/Z₁)·t² = %4</translation>
+    </message>
+    <message>
+        <source>bei ω = %1: r(ω) = %2, t(ω) = %3,
+R + T = %4</source>
+        <translation>przy ω = %1: r(ω) = %2, t(ω) = %3,
+R + T = %4</translation>
+    </message>
+    <message>
+        <source>bei ω = %1 läuft keine Welle über den Übergang</source>
+        <translation>przy ω = %1 żadna fala nie przechodzi przez granicę</translation>
+    </message>
+    <message>
+        <source>Eigenfrequenzen, festes Ende:
+ω = %1, %2, %3</source>
+        <translation>Częstości własne, koniec sztywny:
+ω = %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>loses Ende: ω = %1, %2, %3</source>
+        <translation>koniec swobodny: ω = %1, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -1307,7 +1348,7 @@ aufgeschwungen nach etwa %4 Zeiteinheiten</source>
     </message>
     <message>
         <source>Laboransicht</source>
-        <translation type="unfinished">Widok laboratorium</translation>
+        <translation>Widok laboratorium</translation>
     </message>
 </context>
 <context>

@@ -214,15 +214,15 @@
     </message>
     <message>
         <source>Puls in ein schwereres Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulso para um meio mais pesado</translation>
     </message>
     <message>
         <source>Puls in ein leichteres Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulso para um meio mais leve</translation>
     </message>
     <message>
         <source>Angepasstes Ende: kein Echo</source>
-        <translation type="unfinished"></translation>
+        <translation>Extremidade adaptada: sem eco</translation>
     </message>
 </context>
 <context>
@@ -281,15 +281,15 @@
     </message>
     <message>
         <source>In der Zwischenablage steht der Link zu diesem Versuch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A ligação para esta experiência está na área de transferência: %1</translation>
     </message>
     <message>
         <source>Der Link zu diesem Versuch steht in der Adresszeile, zum Kopieren von dort: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A ligação para esta experiência está na barra de endereço, para copiar daí: %1</translation>
     </message>
     <message>
         <source>Diese Seite ist eine Datei auf diesem Computer: der Link öffnet den Versuch nur in dieser Datei auf diesem Computer. Zum Weitergeben die Seite auf eine Lernplattform oder einen Webserver legen und den Link dort kopieren.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta página é um ficheiro neste computador: a ligação abre a experiência apenas neste ficheiro neste computador. Para a partilhar, colocar a página numa plataforma de aprendizagem ou num servidor web e copiar aí a ligação.</translation>
     </message>
 </context>
 <context>
@@ -598,28 +598,29 @@
     </message>
     <message>
         <source>Link kopiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligação copiada</translation>
     </message>
     <message>
         <source>In der Zwischenablage steht dieser Versuch als Teil eines Links: %1
 An die Adresse der Browser-Ausgabe angehängt öffnet er den Versuch dort; dieses Programm öffnet ihn auch von seiner Befehlszeile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta experiência está na área de transferência como parte de uma ligação: %1
+Acrescentada ao endereço da versão para navegador, abre lá a experiência; este programa também a abre a partir da sua linha de comandos.</translation>
     </message>
     <message>
         <source>wie vorher fortsetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>continuar como antes</translation>
     </message>
     <message>
         <source>Öffnet den Versuch wieder, wie er beim letzten „Ende“ war, und startet ihn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reabre a experiência como estava no último «Sair» e inicia-a.</translation>
     </message>
     <message>
         <source>Einzelschritt</source>
-        <translation type="unfinished">Passo único</translation>
+        <translation>Passo único</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished">Ritmo</translation>
+        <translation>Ritmo</translation>
     </message>
     <message>
         <source>Sprache</source>
@@ -788,7 +789,7 @@ f = ω/2π = %2 1/unidade de tempo</translation>
     </message>
     <message>
         <source>Zeitschritt Δt = %1 Zeiteinheiten</source>
-        <translation>Passo de tempo Δt = %1 unidades de tempo</translation>
+        <translation>Passo Δt = %1 unidades de tempo</translation>
     </message>
     <message>
         <source>Periode T = %1 Zeiteinheiten</source>
@@ -1014,25 +1015,27 @@ ondas longas e um pulso √k = %3</translation>
     </message>
     <message>
         <source>Zeit t = %1 Zeiteinheiten (je %2 s)</source>
-        <translation>Tempo t = %1 unidades de tempo (de %2 s cada)</translation>
+        <translation>Tempo t = %1 unid. de tempo (%2 s cada)</translation>
     </message>
     <message>
         <source>Zeit t = %1 Zeiteinheiten (Maschinentempo)</source>
-        <translation>Tempo t = %1 unidades de tempo (ritmo da máquina)</translation>
+        <translation>Tempo t = %1 unid. de tempo (ritmo máquina)</translation>
     </message>
     <message>
         <source>%1.  ω = %2;  λ = %3,  λ/2 = %4 Pendelabstände</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.  ω = %2;  λ = %3,  λ/2 = %4 distâncias entre pêndulos</translation>
     </message>
     <message>
         <source>Eine Eigenfrequenz wählen: dann steht eine stehende Welle bereit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher uma frequência própria: fica então pronta uma onda estacionária.</translation>
     </message>
     <message>
         <source>Knoten höchstens %1 % der Bäuche,
 mit γ = %2 und A = %3;
 aufgeschwungen nach etwa %4 Zeiteinheiten</source>
-        <translation type="unfinished"></translation>
+        <translation>nodos no máximo %1 % dos ventres,
+com γ = %2 e A = %3;
+estabelecida após cerca de %4 unid. de tempo</translation>
     </message>
     <message>
         <source>Messung abgebrochen: die rechte Markierungslinie wurde verschoben.</source>
@@ -1060,63 +1063,101 @@ aufgeschwungen nach etwa %4 Zeiteinheiten</source>
     </message>
     <message>
         <source>Medien</source>
-        <translation type="unfinished"></translation>
+        <translation>Meios</translation>
     </message>
     <message>
         <source>Zeigt das zweite Medium, den Übergang und ihre Zahlen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o segundo meio, a junção e os seus valores.</translation>
     </message>
     <message>
         <source>stehende Welle einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>criar onda estacionária</translation>
     </message>
     <message>
         <source>Setzt die Kette in die eingeschwungene stehende Welle der gewählten Eigenfrequenz: leicht gedämpft, die Bäuche eine Anzeigeeinheit weit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloca a cadeia na onda estacionária já estabelecida da frequência própria escolhida: pouco amortecida, com ventres de uma unidade de ecrã.</translation>
     </message>
     <message>
         <source>aufschwingen lassen</source>
-        <translation type="unfinished"></translation>
+        <translation>deixar crescer</translation>
     </message>
     <message>
         <source>Startet dieselbe stehende Welle aus der Ruhe: sie schwingt in der genannten Zeit auf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia a mesma onda estacionária a partir do repouso: cresce até se estabelecer no tempo indicado.</translation>
     </message>
     <message>
         <source>Zweites Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo meio</translation>
     </message>
     <message>
         <source>Zeigt wieder die Messwerte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra de novo as medições.</translation>
     </message>
     <message>
         <source>zweites Medium ab dem Übergang</source>
-        <translation type="unfinished"></translation>
+        <translation>segundo meio a partir da junção</translation>
     </message>
     <message>
         <source>Vom Übergang an haben die Pendel die Trägheit m₂ und die Federn die Kopplung k₂.</source>
-        <translation type="unfinished"></translation>
+        <translation>A partir da junção, os pêndulos têm a inércia m₂ e as molas o acoplamento k₂.</translation>
     </message>
     <message>
         <source>Übergang bei Pendel</source>
-        <translation type="unfinished"></translation>
+        <translation>Junção no pêndulo</translation>
     </message>
     <message>
         <source>Trägheit m₂/m₁</source>
-        <translation type="unfinished"></translation>
+        <translation>Inércia m₂/m₁</translation>
     </message>
     <message>
         <source>Kopplung k₂/k₁</source>
-        <translation type="unfinished"></translation>
+        <translation>Acoplamento k₂/k₁</translation>
     </message>
     <message>
         <source>angepasstes Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>extremo adaptado</translation>
     </message>
     <message>
         <source>Am losen Ende trägt das letzte Pendel einen Dämpfer c = Z seines Mediums: die Welle läuft ohne Echo hinaus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na extremidade livre, o último pêndulo tem um amortecedor c = Z do seu meio: a onda sai sem eco.</translation>
+    </message>
+    <message>
+        <source>aus: die Kette ist ein Medium</source>
+        <translation>não: a cadeia é um só meio</translation>
+    </message>
+    <message>
+        <source>Medium 1: v₁ = √(k₁/m₁) = %1, Z₁ = √(k₁·m₁) = %2</source>
+        <translation>Meio 1: v₁ = √(k₁/m₁) = %1, Z₁ = √(k₁·m₁) = %2</translation>
+    </message>
+    <message>
+        <source>Medium 2: v₂ = √(k₂/m₂) = %1, Z₂ = √(k₂·m₂) = %2</source>
+        <translation>Meio 2: v₂ = √(k₂/m₂) = %1, Z₂ = √(k₂·m₂) = %2</translation>
+    </message>
+    <message>
+        <source>lange Wellen: r = %1, t = %2,
+R = r² = %3, T = (Z₂/Z₁)·t² = %4</source>
+        <translation>ondas longas: r = %1, t = %2,
+R = r² = %3, T = (Z₂/Z₁)·t² = %4</translation>
+    </message>
+    <message>
+        <source>bei ω = %1: r(ω) = %2, t(ω) = %3,
+R + T = %4</source>
+        <translation>a ω = %1: r(ω) = %2, t(ω) = %3,
+R + T = %4</translation>
+    </message>
+    <message>
+        <source>bei ω = %1 läuft keine Welle über den Übergang</source>
+        <translation>a ω = %1 nenhuma onda atravessa a junção</translation>
+    </message>
+    <message>
+        <source>Eigenfrequenzen, festes Ende:
+ω = %1, %2, %3</source>
+        <translation>Frequências próprias, extremidade fixa:
+ω = %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>loses Ende: ω = %1, %2, %3</source>
+        <translation>extremidade livre: ω = %1, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -1307,7 +1348,7 @@ aufgeschwungen nach etwa %4 Zeiteinheiten</source>
     </message>
     <message>
         <source>Laboransicht</source>
-        <translation type="unfinished">Vista de laboratório</translation>
+        <translation>Vista de laboratório</translation>
     </message>
 </context>
 <context>

@@ -214,15 +214,15 @@
     </message>
     <message>
         <source>Puls in ein schwereres Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha ağır ortama geçen atma</translation>
     </message>
     <message>
         <source>Puls in ein leichteres Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha hafif ortama geçen atma</translation>
     </message>
     <message>
         <source>Angepasstes Ende: kein Echo</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyumlu uç: yankı yok</translation>
     </message>
 </context>
 <context>
@@ -281,15 +281,15 @@
     </message>
     <message>
         <source>In der Zwischenablage steht der Link zu diesem Versuch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu deneyin bağlantısı panoda: %1</translation>
     </message>
     <message>
         <source>Der Link zu diesem Versuch steht in der Adresszeile, zum Kopieren von dort: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu deneyin bağlantısı adres çubuğunda, oradan kopyalanabilir: %1</translation>
     </message>
     <message>
         <source>Diese Seite ist eine Datei auf diesem Computer: der Link öffnet den Versuch nur in dieser Datei auf diesem Computer. Zum Weitergeben die Seite auf eine Lernplattform oder einen Webserver legen und den Link dort kopieren.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sayfa bu bilgisayardaki bir dosyadır: bağlantı deneyi yalnızca bu bilgisayardaki bu dosyada açar. Paylaşmak için sayfayı bir öğrenme platformuna veya bir web sunucusuna koyun ve bağlantıyı orada kopyalayın.</translation>
     </message>
 </context>
 <context>
@@ -598,28 +598,29 @@
     </message>
     <message>
         <source>Link kopiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı kopyalandı</translation>
     </message>
     <message>
         <source>In der Zwischenablage steht dieser Versuch als Teil eines Links: %1
 An die Adresse der Browser-Ausgabe angehängt öffnet er den Versuch dort; dieses Programm öffnet ihn auch von seiner Befehlszeile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu deney bir bağlantının parçası olarak panoda: %1
+Tarayıcı sürümünün adresine eklendiğinde deneyi orada açar; bu program da onu kendi komut satırından açar.</translation>
     </message>
     <message>
         <source>wie vorher fortsetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>kaldığı yerden devam</translation>
     </message>
     <message>
         <source>Öffnet den Versuch wieder, wie er beim letzten „Ende“ war, und startet ihn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deneyi son “Çıkış” anındaki hâliyle yeniden açar ve başlatır.</translation>
     </message>
     <message>
         <source>Einzelschritt</source>
-        <translation type="unfinished">Tek adım</translation>
+        <translation>Tek adım</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished">Tempo</translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Sprache</source>
@@ -1022,17 +1023,19 @@ uzun dalgalar ve bir atma √k = %3</translation>
     </message>
     <message>
         <source>%1.  ω = %2;  λ = %3,  λ/2 = %4 Pendelabstände</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.  ω = %2;  λ = %3,  λ/2 = %4 sarkaç aralığı</translation>
     </message>
     <message>
         <source>Eine Eigenfrequenz wählen: dann steht eine stehende Welle bereit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir doğal frekans seçin: duran dalga hazır olur.</translation>
     </message>
     <message>
         <source>Knoten höchstens %1 % der Bäuche,
 mit γ = %2 und A = %3;
 aufgeschwungen nach etwa %4 Zeiteinheiten</source>
-        <translation type="unfinished"></translation>
+        <translation>düğüm/karın oranı en çok %1 %,
+γ = %2 ve A = %3 ile;
+yaklaşık %4 zaman biriminde oluşur</translation>
     </message>
     <message>
         <source>Messung abgebrochen: die rechte Markierungslinie wurde verschoben.</source>
@@ -1060,63 +1063,101 @@ aufgeschwungen nach etwa %4 Zeiteinheiten</source>
     </message>
     <message>
         <source>Medien</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortamlar</translation>
     </message>
     <message>
         <source>Zeigt das zweite Medium, den Übergang und ihre Zahlen.</source>
-        <translation type="unfinished"></translation>
+        <translation>İkinci ortamı, ek yerini ve bunların değerlerini gösterir.</translation>
     </message>
     <message>
         <source>stehende Welle einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>duran dalgayı kur</translation>
     </message>
     <message>
         <source>Setzt die Kette in die eingeschwungene stehende Welle der gewählten Eigenfrequenz: leicht gedämpft, die Bäuche eine Anzeigeeinheit weit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinciri seçilen doğal frekansın kararlı duran dalgasına getirir: hafif sönümlü, karın genliği bir ekran birimi.</translation>
     </message>
     <message>
         <source>aufschwingen lassen</source>
-        <translation type="unfinished"></translation>
+        <translation>oluşmasını bekle</translation>
     </message>
     <message>
         <source>Startet dieselbe stehende Welle aus der Ruhe: sie schwingt in der genannten Zeit auf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aynı duran dalgayı durgun hâlden başlatır: dalga belirtilen sürede oluşur.</translation>
     </message>
     <message>
         <source>Zweites Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>İkinci ortam</translation>
     </message>
     <message>
         <source>Zeigt wieder die Messwerte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçümleri yeniden gösterir.</translation>
     </message>
     <message>
         <source>zweites Medium ab dem Übergang</source>
-        <translation type="unfinished"></translation>
+        <translation>ek yerinden sonra ikinci ortam</translation>
     </message>
     <message>
         <source>Vom Übergang an haben die Pendel die Trägheit m₂ und die Federn die Kopplung k₂.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ek yerinden itibaren sarkaçların eylemsizliği m₂, yayların bağlaşımı k₂ olur.</translation>
     </message>
     <message>
         <source>Übergang bei Pendel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ek yeri: sarkaç</translation>
     </message>
     <message>
         <source>Trägheit m₂/m₁</source>
-        <translation type="unfinished"></translation>
+        <translation>Eylemsizlik m₂/m₁</translation>
     </message>
     <message>
         <source>Kopplung k₂/k₁</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlaşım k₂/k₁</translation>
     </message>
     <message>
         <source>angepasstes Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>uyumlu uç</translation>
     </message>
     <message>
         <source>Am losen Ende trägt das letzte Pendel einen Dämpfer c = Z seines Mediums: die Welle läuft ohne Echo hinaus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serbest uçta son sarkaç, ortamının c = Z değerinde bir sönümleyici taşır: dalga yankısız dışarı çıkar.</translation>
+    </message>
+    <message>
+        <source>aus: die Kette ist ein Medium</source>
+        <translation>kapalı: zincir tek ortamdır</translation>
+    </message>
+    <message>
+        <source>Medium 1: v₁ = √(k₁/m₁) = %1, Z₁ = √(k₁·m₁) = %2</source>
+        <translation>Ortam 1: v₁ = √(k₁/m₁) = %1, Z₁ = √(k₁·m₁) = %2</translation>
+    </message>
+    <message>
+        <source>Medium 2: v₂ = √(k₂/m₂) = %1, Z₂ = √(k₂·m₂) = %2</source>
+        <translation>Ortam 2: v₂ = √(k₂/m₂) = %1, Z₂ = √(k₂·m₂) = %2</translation>
+    </message>
+    <message>
+        <source>lange Wellen: r = %1, t = %2,
+R = r² = %3, T = (Z₂/Z₁)·t² = %4</source>
+        <translation>uzun dalgalar: r = %1, t = %2,
+R = r² = %3, T = (Z₂/Z₁)·t² = %4</translation>
+    </message>
+    <message>
+        <source>bei ω = %1: r(ω) = %2, t(ω) = %3,
+R + T = %4</source>
+        <translation>ω = %1 için: r(ω) = %2, t(ω) = %3,
+R + T = %4</translation>
+    </message>
+    <message>
+        <source>bei ω = %1 läuft keine Welle über den Übergang</source>
+        <translation>ω = %1 için ek yerinden dalga geçmez</translation>
+    </message>
+    <message>
+        <source>Eigenfrequenzen, festes Ende:
+ω = %1, %2, %3</source>
+        <translation>Öz frekanslar, sabit uç:
+ω = %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>loses Ende: ω = %1, %2, %3</source>
+        <translation>serbest uç: ω = %1, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -1307,7 +1348,7 @@ aufgeschwungen nach etwa %4 Zeiteinheiten</source>
     </message>
     <message>
         <source>Laboransicht</source>
-        <translation type="unfinished">Laboratuvar görünümü</translation>
+        <translation>Laboratuvar görünümü</translation>
     </message>
 </context>
 <context>

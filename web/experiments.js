@@ -112,11 +112,10 @@ export function MakeExperiments(core, texts, page) {
       history.replaceState(null, "", "#" + Written(true));
       const address = location.href;
       const shown = address.length > 60 ? address.slice(0, 60) + "…" : address;
-      const local = location.protocol === "file:"
-        ? " " + Text(PageContext, "Diese Seite ist eine Datei auf diesem Computer: der Link öffnet den Versuch nur in " +
-                     "dieser Datei auf diesem Computer. Zum Weitergeben die Seite auf eine Lernplattform oder einen " +
-                     "Webserver legen und den Link dort kopieren.")
-        : "";
+      // One literal, so that the translation test finds it among the sources.
+      // eslint-disable-next-line max-len
+      const fileNote = Text(PageContext, "Diese Seite ist eine Datei auf diesem Computer: der Link öffnet den Versuch nur in dieser Datei auf diesem Computer. Zum Weitergeben die Seite auf eine Lernplattform oder einen Webserver legen und den Link dort kopieren.");
+      const local = location.protocol === "file:" ? " " + fileNote : "";
       /** @param {boolean} copied */
       const Say = (copied) => page.Message(
         Text(ViewContext, copied ? "Link kopiert" : "Link kopieren"),

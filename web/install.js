@@ -5,7 +5,7 @@
 // asks for nothing, and takes pictures from itself alone. A newer build's worker that takes charge of the open
 // page says so in one line: the page shown stays the old one until loaded anew.
 
-const PageContext = "Page";
+const InstallContext = "Page";
 
 /** @param {import("./texts.js").Texts} texts */
 function ShowNewVersion(texts) {
@@ -13,7 +13,7 @@ function ShowNewVersion(texts) {
   const line = document.createElement("button");
   line.type = "button";
   line.className = "new-version";
-  line.textContent = texts.tr(PageContext, "Neue Version – neu laden");
+  line.textContent = texts.tr(InstallContext, "Neue Version – neu laden");
   line.addEventListener("click", () => location.reload());
   document.body.append(line);
 }

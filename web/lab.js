@@ -26,9 +26,9 @@ const RefreshMs = 100;  // the readouts renewed at most ten times a second
  * @property {() => void} StartRun "Simulation", the run not started yet
  */
 
-/** @param {import("./core.js").Core} core @param {import("./core.js").Layout} layout
- *  @param {import("./texts.js").Texts} texts @param {HTMLElement} client @param {LabHooks} hooks */
-export function MakeLab(core, layout, texts, client, hooks) {
+// The lab panel right of the window's layout, hidden until it is asked for.
+/** @param {HTMLElement} client @param {import("./core.js").Layout} layout @param {import("./texts.js").Texts} texts */
+function LabPanelIn(client, layout, texts) {
   const panel = document.createElement("div");
   panel.id = "LabPanel";
   panel.className = "panel lab";
@@ -41,6 +41,13 @@ export function MakeLab(core, layout, texts, client, hooks) {
   });
   panel.hidden = true;
   client.append(panel);
+  return panel;
+}
+
+/** @param {import("./core.js").Core} core @param {import("./core.js").Layout} layout
+ *  @param {import("./texts.js").Texts} texts @param {HTMLElement} client @param {LabHooks} hooks */
+export function MakeLab(core, layout, texts, client, hooks) {
+  const panel = LabPanelIn(client, layout, texts);
   let scale = 1;
   const Scale = () => scale;
   const measurements = MakeMeasurementsPage(core, layout, texts, panel, {

@@ -76,6 +76,28 @@ function MakeMeasuring(parts, core, hooks) {
   };
 }
 
+// An ω typed into its field: taken, or refused with the limits said beside
+// the field, which shows the drive's ω again.
+/** @param {import("./core.js").Core} core @param {import("./texts.js").Texts} texts
+ *  @param {HTMLInputElement} omegaBox @param {() => void} refresh */
+function TakeTypedOmega(core, texts, omegaBox, refresh) {
+  const typed = omegaBox.value.trim();
+  const omega = typed === "" ? NaN : Number(typed.replace(",", "."));
+  if (core.ChooseTypedOmega(omega)) {
+    omegaBox.title = "";
+    omegaBox.removeAttribute("aria-description");
+    refresh();
+    return;
+  }
+  const shown = core.Resonances();
+  const why = ReadingWritten(texts, shown.refusal);
+  omegaBox.value = NumberWritten(texts.language, { value: shown.omega, decimals: 3, form: "fixed" });
+  omegaBox.title = why;
+  omegaBox.setAttribute("aria-description", why);
+  omegaBox.setCustomValidity(why);
+  omegaBox.reportValidity();
+}
+
 /** @param {import("./core.js").Core} core @param {import("./core.js").LabLayout} lab
  *  @param {import("./texts.js").Texts} texts @param {HTMLElement} panel @param {ResonancesHooks} hooks */
 export function MakeResonancesPage(core, lab, texts, panel, hooks) {
@@ -158,23 +180,7 @@ export function MakeResonancesPage(core, lab, texts, panel, hooks) {
   // A typed value the chain has no place for is refused with the limits,
   // never turned into another number; the field shows the drive's ω again.
   omegaBox.addEventListener("input", () => omegaBox.setCustomValidity(""));
-  omegaBox.addEventListener("change", () => {
-    const typed = omegaBox.value.trim();
-    const omega = typed === "" ? NaN : Number(typed.replace(",", "."));
-    if (core.ChooseTypedOmega(omega)) {
-      omegaBox.title = "";
-      omegaBox.removeAttribute("aria-description");
-      hooks.Refresh();
-      return;
-    }
-    const shown = core.Resonances();
-    const why = ReadingWritten(texts, shown.refusal);
-    omegaBox.value = NumberWritten(texts.language, { value: shown.omega, decimals: 3, form: "fixed" });
-    omegaBox.title = why;
-    omegaBox.setAttribute("aria-description", why);
-    omegaBox.setCustomValidity(why);
-    omegaBox.reportValidity();
-  });
+  omegaBox.addEventListener("change", () => TakeTypedOmega(core, texts, omegaBox, hooks.Refresh));
   sliderOmega.addEventListener("click", () => ChooseOmega(0));
   /** @param {boolean} settled */
   const StartStandingWave = (settled) => {

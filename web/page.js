@@ -123,8 +123,7 @@ async function Start() {
   OfferInstalling(texts);
   const core = await LoadCore(data.core);
   const layout = core.Layout();
-  const client = ById("client");
-  const stage = ById("stage");
+  const client = ById("client"), stage = ById("stage");
   const { elements: e, bars } = BuildWindow(layout, texts, client, (name, value) => panel.SliderMoved(name, value));
   ShowInfoPicture(e.Image2, data.info[language]);
   const animation = MakeAnimation(core, /** @type {HTMLCanvasElement} */ (e.PaintBox1));

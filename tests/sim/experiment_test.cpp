@@ -294,7 +294,7 @@ TEST(ExperimentDocument, ANumberTooLargeIsNamedAsWritten) {
                         Case{With("\"version\": 1", "\"version\": 1e23"), Kind::UnknownVersion, "1e23"},
                         Case{With("\"version\": 1", "\"version\": 99999999999999999999999"), Kind::UnknownVersion,
                              "99999999999999999999999"},
-                        Case{With("\"version\": 1", "\"version\": 2.0"), Kind::UnknownVersion, "2.0"}}) {
+                        Case{With("\"version\": 1", "\"version\": 3.0"), Kind::UnknownVersion, "3.0"}}) {
     SCOPED_TRACE(c.found);
     ExperimentError error;
     EXPECT_FALSE(ParseExperiment(c.document, error));
