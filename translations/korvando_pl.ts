@@ -1023,7 +1023,7 @@ fale długie i impuls √k = %3</translation>
     </message>
     <message>
         <source>%1.  ω = %2;  λ = %3,  λ/2 = %4 Pendelabstände</source>
-        <translation>%1.  ω = %2;  λ = %3,  λ/2 = %4 odstępu między wahadłami</translation>
+        <translation>%1.  ω = %2;  λ = %3,  λ/2 = %4 odstępu</translation>
     </message>
     <message>
         <source>Eine Eigenfrequenz wählen: dann steht eine stehende Welle bereit.</source>

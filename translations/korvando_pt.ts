@@ -1023,7 +1023,7 @@ ondas longas e um pulso √k = %3</translation>
     </message>
     <message>
         <source>%1.  ω = %2;  λ = %3,  λ/2 = %4 Pendelabstände</source>
-        <translation>%1.  ω = %2;  λ = %3,  λ/2 = %4 distâncias entre pêndulos</translation>
+        <translation>%1.  ω = %2;  λ = %3,  λ/2 = %4 distâncias</translation>
     </message>
     <message>
         <source>Eine Eigenfrequenz wählen: dann steht eine stehende Welle bereit.</source>

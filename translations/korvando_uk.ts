@@ -1023,7 +1023,7 @@ lange Wellen und ein Puls √k = %3</source>
     </message>
     <message>
         <source>%1.  ω = %2;  λ = %3,  λ/2 = %4 Pendelabstände</source>
-        <translation>%1.  ω = %2;  λ = %3,  λ/2 = %4 відстані між маятниками</translation>
+        <translation>%1.  ω = %2;  λ = %3,  λ/2 = %4 відстані</translation>
     </message>
     <message>
         <source>Eine Eigenfrequenz wählen: dann steht eine stehende Welle bereit.</source>

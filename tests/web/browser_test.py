@@ -806,7 +806,7 @@ class BrowserEdition(unittest.TestCase):
         for changed, said in (((b'"frequency": 60', b'"frequency": 1e999'),
                                "Der Wert „frequency“ ist mit 1e999 zu groß für eine Zahl."),
                               ((b'"version": 1', b'"version": 1e23'),
-                               "Die Version 1e23 des Versuchs ist unbekannt; diese Fassung liest Version 1."),
+                               "Die Version 1e23 des Versuchs ist unbekannt; diese Fassung liest Version 2."),
                               # The field's limits at the file's coupling: 2√200 = 28.284.
                               ((b'"coupling": 619', b'"coupling": 200'), None),
                               ((b'"lab": true', b'"lab": true}\0 junk'),
@@ -1050,6 +1050,12 @@ class BrowserEdition(unittest.TestCase):
                 desktop["TimeReading"] = desktop["TimeReading"][:-len(words)]
                 self.assertRegex(page.get("TimeReading", ""), r" \((je \d+,\d\d s|\d+\.\d\d s each)\)$")
                 page["TimeReading"] = re.sub(r" \([^()]*\)$", "", page["TimeReading"])
+        # In the other languages the same: the desktop's words for its own tempo, the page's seconds a unit.
+        shown, said = page.get("TimeReading", ""), desktop.get("TimeReading", "")
+        if shown != said and said.endswith(")") and not re.search(r"\d[.,]\d\d", said[said.rfind("("):]):
+            self.assertRegex(shown, r"\([^()]*\d+[.,]\d\d[^()]*\)$")
+            desktop["TimeReading"] = re.sub(r" \([^()]*\)$", "", said)
+            page["TimeReading"] = re.sub(r" \([^()]*\)$", "", shown)
         self.assertEqual(page, desktop)
 
     def page_readings(self, browser):
@@ -1638,8 +1644,13 @@ class BrowserEdition(unittest.TestCase):
                 for offset in (-15, 0, 15):
                     with self.subTest(row=row, offset=offset):
                         b.js("document.getElementById('ModeList').selectedIndex = -1")
+                        # The row scrolled to the list's top, as a finger scrolls a short list.
+                        top, height = b.js("""const l = document.getElementById('ModeList');
+                            const o = l.options[arguments[0]];
+                            l.scrollTop += o.getBoundingClientRect().top - l.getBoundingClientRect().top;
+                            const r = o.getBoundingClientRect(); return [r.top, r.height];""", row)
                         x = b.js("return document.getElementById('ModeList').getBoundingClientRect().left + 60")
-                        self.tap(b, x, rows[row][0] + rows[row][1] / 2 + offset)
+                        self.tap(b, x, top + height / 2 + offset)
                         b.wait_for("a row chosen",
                                    lambda: b.js("return document.getElementById('ModeList').selectedIndex") >= 0)
                         self.assertEqual(b.js("return document.getElementById('ModeList').selectedIndex"), row)
