@@ -18,6 +18,16 @@
 
 #include "e2e_fixture.h"
 
+// The half second a request to end is answered in. AddressSanitizer makes the
+// program's own work several times slower (a flood of 3000 zoom keys ended
+// after 0.51 s there), so the instrumented build is held to twice the time;
+// the real program keeps the half second.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int EndLimitMs = 1000;
+#else
+constexpr int EndLimitMs = 500;
+#endif
+
 namespace korvando::e2e {
 namespace {
 
@@ -110,7 +120,7 @@ TEST_P(KeyFlood, EndsWithinHalfASecondOfTheRequestBehindIt) {
   } else {
     x.Run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), x.WindowId()});
   }
-  const auto code = x.WaitForExit(500);
+  const auto code = x.WaitForExit(EndLimitMs);
   ASSERT_TRUE(code.has_value()) << "still running after " << t.elapsed() << " ms";
   EXPECT_EQ(*code, 0);
   if (c.zoomAfter == nullptr) return;
@@ -200,7 +210,7 @@ TEST_P(StepBurst, EndsWithinHalfASecondOfASignalThatOvertakesIt) {
   QElapsedTimer t;
   t.start();
   x.Signal(GetParam());
-  const auto code = x.WaitForExit(500);
+  const auto code = x.WaitForExit(EndLimitMs);
   ASSERT_TRUE(code.has_value()) << "still running after " << t.elapsed() << " ms";
   EXPECT_EQ(*code, 0);
 }
@@ -236,7 +246,7 @@ TEST_P(ModeListFlood, EndsWithinHalfASecondOfTheRequestBehindIt) {
   QElapsedTimer t;
   t.start();
   SendEnd(x, c.bySignal);
-  const auto code = x.WaitForExit(500);
+  const auto code = x.WaitForExit(EndLimitMs);
   ASSERT_TRUE(code.has_value()) << "still running after " << t.elapsed() << " ms";
   std::cout << c.name << ": ended after " << t.elapsed() << " ms\n";
   EXPECT_EQ(*code, 0);
