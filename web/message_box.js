@@ -8,6 +8,9 @@
 
 /** @type {HTMLDialogElement|null} */
 let open = null;
+// What closing the one that shows leaves behind: the box gone, the keys the page's again.
+/** @type {() => void} */
+let Closed = () => {};
 
 // Keys while a message shows: none for the page's own listeners; none of
 // the page's controls' keys outside the box either.
@@ -19,6 +22,8 @@ const HoldKeys = (event) => {
 
 /** @param {string} heading @param {string} text @returns {false} */
 export function ShowMessage(heading, text) {
+  // A box closed a moment ago whose close event has not come yet is gone already.
+  if (open && !open.open) Closed();
   if (open) {
     /** @type {HTMLElement} */ (open.querySelector("#message-heading")).textContent = heading;
     /** @type {HTMLElement} */ (open.querySelector("#message-text")).textContent = text;
@@ -42,14 +47,17 @@ export function ShowMessage(heading, text) {
   box.setAttribute("aria-labelledby", "message-heading");
   box.setAttribute("aria-describedby", "message-text");
   const previous = document.activeElement;
-  ok.addEventListener("click", () => box.close());
-  // Closed by OK, Enter on it, or Escape.
-  box.addEventListener("close", () => {
+  // Closed by OK, Enter on it, or Escape; tidied once, at once for OK.
+  Closed = () => {
+    if (open !== box) return;
     window.removeEventListener("keydown", HoldKeys, true);
     box.remove();
     open = null;
     if (previous instanceof HTMLElement) previous.focus();
-  });
+  };
+  const closed = Closed;
+  ok.addEventListener("click", () => { box.close(); closed(); });
+  box.addEventListener("close", closed);
   box.append(title, body, ok);
   document.body.append(box);
   open = box;

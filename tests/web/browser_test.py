@@ -823,6 +823,17 @@ class BrowserEdition(unittest.TestCase):
                 self.assertEqual(self.message(), ["Der Versuch „x.korvando“ wurde nicht geöffnet.", said])
                 self.assertEqual(self.settings(), [106, 8, 600, 50, 8, 1008, ["true", "false", "false", "false"]])
                 b.js("document.querySelectorAll('[role=alertdialog] button').forEach((button) => button.click())")
+        # A fault that comes the moment OK closed the message before it is shown all the same.
+        broken = json.dumps(self.STANDING_WAVE).replace('"version": 1', '"version": 7')
+        shown = b.js("""const files = window.korvando.experiments;
+            files.OpenText('a.korvando', arguments[0]);
+            document.querySelector('[role=alertdialog] button').click();
+            files.OpenText('b.korvando', arguments[0]);
+            return document.querySelectorAll('[role=alertdialog]').length;""", broken)
+        self.assertEqual(shown, 1)
+        b.wait_for("the close event behind OK", lambda: b.js("return new Promise((done) => setTimeout(done, 50)).then(() => true)"))
+        self.assertEqual(self.message()[0], "Der Versuch „b.korvando“ wurde nicht geöffnet.")
+        b.js("document.querySelector('[role=alertdialog] button').click()")
 
     def test_the_omega_field_takes_only_what_the_chain_has_a_place_for(self):
         b = self.browser
