@@ -28,7 +28,9 @@ PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
             xvfb xauth xdotool x11-utils imagemagick openbox wmctrl \
             desktop-file-utils libxml2-utils dpkg-dev file clang librsvg2-bin lintian appstream man-db xclip x11-apps \
             at-spi2-core python3-pyatspi dbus-x11 dbus-daemon weston qt6-wayland \
-            nlohmann-json3-dev emscripten shared-mime-info libglib2.0-bin tesseract-ocr \
+            nlohmann-json3-dev libeigen3-dev emscripten shared-mime-info libglib2.0-bin libreoffice-calc-nogui \
+            tesseract-ocr tesseract-ocr-deu tesseract-ocr-fra tesseract-ocr-spa tesseract-ocr-ita tesseract-ocr-pol \
+            tesseract-ocr-nld tesseract-ocr-por tesseract-ocr-tur tesseract-ocr-ukr \
             chromium chromium-driver python3-selenium node-typescript eslint
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
