@@ -122,6 +122,7 @@ TEST_P(KeyFlood, EndsWithinHalfASecondOfTheRequestBehindIt) {
   }
   const auto code = x.WaitForExit(EndLimitMs);
   ASSERT_TRUE(code.has_value()) << "still running after " << t.elapsed() << " ms";
+  std::cout << c.name << ": ended after " << t.elapsed() << " ms\n";
   EXPECT_EQ(*code, 0);
   if (c.zoomAfter == nullptr) return;
   QFile settings(x.ConfigDir() + QStringLiteral("/Korvando/korvando.conf"));
