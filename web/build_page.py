@@ -2,14 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Puts the browser edition together into one self-contained HTML file: the
 page's template with its style, the core (Emscripten's loader and the
-WebAssembly as base64), the texts of every translation
-(translations/korvando_<code>.ts), the info pages, the icon, and the page's
-JavaScript modules joined into one script.
+WebAssembly, packed), the texts of every translation
+(translations/korvando_<code>.ts) and the info pages (packed together), the
+icon, and the page's JavaScript modules joined into one script.
 
 Usage: build_page.py --core-js F --core-wasm F --translations DIR --assets DIR --out F
 """
 import argparse
 import base64
+import gzip
 import hashlib
 import json
 import pathlib
@@ -139,6 +140,19 @@ def info_page(path):
     return f'<div style="{style.group(1) if style else ""}">{body.group(2).strip()}</div>'
 
 
+def packed(data):
+    """`data` as the page unpacks it (web/packed.js): gzip, as the browser's
+    DecompressionStream reads it, in base64. No time stamp: the same build
+    gives the same page."""
+    return base64.b64encode(gzip.compress(data, compresslevel=9, mtime=0)).decode("ascii")
+
+
+def page_data(wasm, texts, info):
+    """The page's data: the core's WebAssembly and its words, each packed."""
+    words = json.dumps({"texts": texts, "info": info}, ensure_ascii=False, separators=(",", ":"))
+    return {"core": packed(wasm), "words": packed(words.encode("utf-8"))}
+
+
 def script_safe(text, what):
     if re.search(r"</script", text, flags=re.I):
         raise SystemExit(f"{what} holds </script and cannot be inlined")
@@ -167,13 +181,9 @@ def main():
     args = parser.parse_args()
     assets = pathlib.Path(args.assets)
     texts = translations(args.translations)
-    data = {
-        "core": base64.b64encode(pathlib.Path(args.core_wasm).read_bytes()).decode("ascii"),
-        "texts": texts,
-        "info": info_pages(assets, texts["languages"]),
-    }
-    # Inside <script type="application/json">: no "</" that could end it.
-    data_text = json.dumps(data, ensure_ascii=False, separators=(",", ":")).replace("</", "<\\/")
+    data = page_data(pathlib.Path(args.core_wasm).read_bytes(), texts, info_pages(assets, texts["languages"]))
+    # Inside <script type="application/json">: base64 only, nothing that could end it.
+    data_text = json.dumps(data, separators=(",", ":"))
     icon = "data:image/svg+xml;base64," + base64.b64encode((assets / "korvando.svg").read_bytes()).decode("ascii")
     page = (WEB / "page.html").read_text(encoding="utf-8")
     for marker, value in (

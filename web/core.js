@@ -565,11 +565,10 @@ export function WrapCore(module) {
   return { module, ...RunExports(module, x), ...SceneExports(module, x), ...LabExports(module, x) };
 }
 
-// The core made from the WebAssembly in base64 by Emscripten's loader,
-// which the page's first script defines.
-/** @param {string} base64 @returns {Promise<Core>} */
-export async function LoadCore(base64) {
-  const wasm = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+// The core made from its WebAssembly by Emscripten's loader, which the
+// page's first script defines.
+/** @param {Uint8Array} wasm @returns {Promise<Core>} */
+export async function LoadCore(wasm) {
   const create = /** @type {{ createKorvandoCore: CoreFactory }} */ (/** @type {unknown} */ (window)).createKorvandoCore;
   return WrapCore(await create({ wasmBinary: wasm }));
 }

@@ -6,6 +6,7 @@
 // speed, and the layout fitted to the browser's window. This module puts
 // the page's parts together; each lives in a module of its own.
 import { LoadCore } from "./core.js";
+import { Unpacked, UnpackedJson } from "./packed.js";
 import { PreferredLanguage, MakeTexts, LanguagesOf } from "./texts.js";
 import { BuildWindow } from "./window.js";
 import { MakeAnimation } from "./animation.js";
@@ -115,17 +116,25 @@ function ShowInfoPicture(image, html) {
   image.setAttribute("aria-description", (image.textContent ?? "").replace(/\s+/g, " ").trim());
 }
 
-async function Start() {
-  /** @type {{ core: string, texts: import("./texts.js").Translations, info: Record<string, string> }} */
+// The core's WebAssembly and the words (translations, info pages), as the
+// build packed them into the page.
+/** @returns {Promise<[Uint8Array, { texts: import("./texts.js").Translations, info: Record<string, string> }]>} */
+function PageData() {
+  /** @type {{ core: string, words: string }} */
   const data = JSON.parse(ById("korvando-data").textContent ?? "{}");
-  const { spoken, language, texts } = PageLanguage(data.texts);
+  return Promise.all([Unpacked(data.core), UnpackedJson(data.words)]);
+}
+
+async function Start() {
+  const [wasm, words] = await PageData();
+  const { spoken, language, texts } = PageLanguage(words.texts);
   // Before the core loads: a newer build's word comes while the page is read.
   OfferInstalling(texts);
-  const core = await LoadCore(data.core);
+  const core = await LoadCore(wasm);
   const layout = core.Layout();
   const client = ById("client"), stage = ById("stage");
   const { elements: e, bars } = BuildWindow(layout, texts, client, (name, value) => panel.SliderMoved(name, value));
-  ShowInfoPicture(e.Image2, data.info[language]);
+  ShowInfoPicture(e.Image2, words.info[language]);
   const animation = MakeAnimation(core, /** @type {HTMLCanvasElement} */ (e.PaintBox1));
   const Describing = MakeDescribing(core, texts, e.PaintBox1, ById("description"));
   const panel = MakePanel(core, layout, e, bars);

@@ -148,7 +148,8 @@ class BrowserEdition(unittest.TestCase):
         b.wait_for("the run", lambda: b.js("return window.korvando.core._kv_sim_time()") > 0.3)
 
     def test_one_small_file_that_asks_the_network_for_nothing(self):
-        self.assertLess(PAGE.stat().st_size, 1_000_000)
+        # The core and the words packed (web/packed.js): about half of the 0.99 MB they took as they were.
+        self.assertLess(PAGE.stat().st_size, 550_000)
         b = self.browser
         b.click("Button8")
         b.click("Button6")
