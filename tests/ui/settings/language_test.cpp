@@ -624,6 +624,50 @@ TEST_P(LanguageTest, QtsOwnButtonsAndMenusSpeakTheLanguage) {
   EXPECT_TRUE(entries.contains(QString::fromUtf8(row->selectAll))) << entries.join(u'|').toStdString();
 }
 
+// A tempo's count in the plural form its language gives it: Polish and
+// Ukrainian have three (1 cykl, 2 cykle, 5 cykli; 22 cykle, but 101 cykli
+// and 101 цикл); German and English are written as the code says.
+TEST(PluralForms, TheTemposCountTakesItsLanguagesForm) {
+  struct Row {
+    Language language;
+    long count;
+    const char* meaning;  // of any count
+    const char* shown;    // in the tempo box, a steady rate the box does not list
+  };
+  const Row rows[] = {
+      {Language::Polish, 1, "Stale 1 cykl na sekundę, na każdym komputerze tak samo szybko.", nullptr},
+      {Language::Polish, 2, "Stale 2 cykle na sekundę, na każdym komputerze tak samo szybko.", nullptr},
+      {Language::Polish, 5, "Stale 5 cykli na sekundę, na każdym komputerze tak samo szybko.", nullptr},
+      {Language::Polish, 22, "Stale 22 cykle na sekundę, na każdym komputerze tak samo szybko.", nullptr},
+      {Language::Polish, 101, "Stale 101 cykli na sekundę, na każdym komputerze tak samo szybko.", "101 cykli na sekundę"},
+      {Language::Polish, 122, "Stale 122 cykle na sekundę, na każdym komputerze tak samo szybko.", "122 cykle na sekundę"},
+      {Language::Polish, 112, "Stale 112 cykli na sekundę, na każdym komputerze tak samo szybko.", "112 cykli na sekundę"},
+      {Language::Ukrainian, 1, "Рівномірно 1 цикл за секунду, на кожному комп’ютері однаково швидко.", nullptr},
+      {Language::Ukrainian, 2, "Рівномірно 2 цикли за секунду, на кожному комп’ютері однаково швидко.", nullptr},
+      {Language::Ukrainian, 5, "Рівномірно 5 циклів за секунду, на кожному комп’ютері однаково швидко.", nullptr},
+      {Language::Ukrainian, 22, "Рівномірно 22 цикли за секунду, на кожному комп’ютері однаково швидко.", nullptr},
+      {Language::Ukrainian, 101, "Рівномірно 101 цикл за секунду, на кожному комп’ютері однаково швидко.", "101 цикл за секунду"},
+      {Language::Ukrainian, 111, "Рівномірно 111 циклів за секунду, на кожному комп’ютері однаково швидко.", "111 циклів за секунду"},
+      {Language::Ukrainian, 122, "Рівномірно 122 цикли за секунду, на кожному комп’ютері однаково швидко.", "122 цикли за секунду"},
+      {Language::English, 1, "A steady 1 cycle per second, equally fast on every computer.", nullptr},
+      {Language::English, 101, "A steady 101 cycles per second, equally fast on every computer.", "101 cycles per second"},
+      {Language::German, 101, "Gleichmäßig 101 Zyklen je Sekunde, auf jedem Rechner gleich schnell.", "101 Zyklen je Sekunde"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(NameOf(row.language) + " " + std::to_string(row.count));
+    ASSERT_TRUE(InstallTranslations(*qApp, row.language));
+    EXPECT_EQ(LabPanel::TempoMeaning(row.count), QString::fromUtf8(row.meaning));
+    if (row.shown == nullptr) continue;
+    Program program;
+    program.View().SetLab(true);
+    program.View().SetCycleRate(row.count);
+    const QComboBox* box = program.View().Panel()->TempoBox;
+    EXPECT_EQ(box->currentText(), QString::fromUtf8(row.shown));
+    EXPECT_EQ(box->accessibleDescription(), QString::fromUtf8(row.meaning));
+  }
+  InstallTranslations(*qApp, Language::German);
+}
+
 // Every language the program has a translation of: one the other edition
 // gains is tested here without more.
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest, ::testing::ValuesIn(AvailableLanguages()),
