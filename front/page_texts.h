@@ -7,6 +7,9 @@
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(scope, x) x
 #endif
+#ifndef QT_TRANSLATE_N_NOOP
+#define QT_TRANSLATE_N_NOOP(scope, x) x  // a text with a count, in the language's plural forms
+#endif
 
 namespace korvando {
 
@@ -29,9 +32,9 @@ inline constexpr const char* PageTexts[] = {
     // The lab's tempo list for an experiment of the machine's own tempo (the
     // desktop's), which the page does not have.
     QT_TRANSLATE_NOOP("Page", "Rechnertempo, hier %1/s"),
-    QT_TRANSLATE_NOOP("Page", "Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er "
-                              "gleichmäßig mit %1 Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo "
-                              "des Rechners, bis ein anderes gewählt ist."),
+    QT_TRANSLATE_N_NOOP("Page", "Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er "
+                                "gleichmäßig mit %n Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo "
+                                "des Rechners, bis ein anderes gewählt ist."),
     // "Link kopieren": what was copied, or where the link stands when the
     // clipboard refuses it; and that a page that is a file shares nothing.
     QT_TRANSLATE_NOOP("Page", "In der Zwischenablage steht der Link zu diesem Versuch: %1"),

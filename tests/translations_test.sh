@@ -48,10 +48,11 @@ python3 - "$source_dir" <<'PY' || status=1
 import json, pathlib, re, sys, xml.etree.ElementTree as ElementTree
 root = pathlib.Path(sys.argv[1])
 sources = {m.findtext("source") for m in ElementTree.parse(root / "translations/korvando_en.ts").getroot().iter("message")}
-# tr(source), tr(context, source) and the page's wrappers of them; a source
-# that is no literal comes from the core, whose texts lupdate reads.
+# tr(source), tr(context, source), trn(context, source, count) and the
+# page's wrappers of them; a source that is no literal comes from the core,
+# whose texts lupdate reads.
 literal = r'"(?:[^"\\]|\\.)*"'
-call = re.compile(r"\b(?:tr|ViewText|Text)\(\s*(" + literal + r"|[\w.]+)\s*(?:,\s*(" + literal + r"|[\w.]+))?")
+call = re.compile(r"\b(?:trn?|ViewText|Text)\(\s*(" + literal + r"|[\w.]+)\s*(?:,\s*(" + literal + r"|[\w.]+))?")
 missing = []
 for script in sorted((root / "web").glob("*.js")):
     for line_number, line in enumerate(script.read_text(encoding="utf-8").splitlines(), 1):

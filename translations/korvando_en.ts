@@ -276,10 +276,6 @@
         <translation>Computer&apos;s tempo, here %1/s</translation>
     </message>
     <message>
-        <source>Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er gleichmäßig mit %1 Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo des Rechners, bis ein anderes gewählt ist.</source>
-        <translation>The experiment has the computer&apos;s own tempo, which the page does not have: here it runs steadily at %1 cycles per second. Saved and as a link it keeps the computer&apos;s own tempo until another is chosen.</translation>
-    </message>
-    <message>
         <source>In der Zwischenablage steht der Link zu diesem Versuch: %1</source>
         <translation>The link to this experiment is on the clipboard: %1</translation>
     </message>
@@ -290,6 +286,13 @@
     <message>
         <source>Diese Seite ist eine Datei auf diesem Computer: der Link öffnet den Versuch nur in dieser Datei auf diesem Computer. Zum Weitergeben die Seite auf eine Lernplattform oder einen Webserver legen und den Link dort kopieren.</source>
         <translation>This page is a file on this computer: the link opens the experiment only in this file on this computer. To share it, put the page on a learning platform or a web server and copy the link there.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er gleichmäßig mit %n Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo des Rechners, bis ein anderes gewählt ist.</source>
+        <translation>
+            <numerusform>The experiment has the computer&apos;s own tempo, which the page does not have: here it runs steadily at %n cycle per second. Saved and as a link it keeps the computer&apos;s own tempo until another is chosen.</numerusform>
+            <numerusform>The experiment has the computer&apos;s own tempo, which the page does not have: here it runs steadily at %n cycles per second. Saved and as a link it keeps the computer&apos;s own tempo until another is chosen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -718,10 +721,6 @@ Appended to the browser edition&apos;s address it opens the experiment there; th
         <translation>Stop stopwatch</translation>
     </message>
     <message>
-        <source>%1 Zyklen je Sekunde</source>
-        <translation>%1 cycles per second</translation>
-    </message>
-    <message>
         <source>Versuche</source>
         <translation>Experiments</translation>
     </message>
@@ -732,10 +731,6 @@ Appended to the browser edition&apos;s address it opens the experiment there; th
     <message>
         <source>So schnell, wie dieser Rechner kann: ein Schritt und ein Bild nach dem anderen, daher nicht auf jedem Rechner gleich schnell.</source>
         <translation>As fast as this computer can: one step and one frame after the other, so not equally fast on every computer.</translation>
-    </message>
-    <message>
-        <source>Gleichmäßig %1 Zyklen je Sekunde, auf jedem Rechner gleich schnell.</source>
-        <translation>A steady %1 cycles per second, equally fast on every computer.</translation>
     </message>
     <message>
         <source>Zeit t in Zeiteinheiten</source>
@@ -1158,6 +1153,20 @@ R + T = %4</translation>
     <message>
         <source>Am losen Ende trägt das letzte Pendel einen Dämpfer c = Z seines Mediums: die Welle läuft ohne Echo hinaus.</source>
         <translation>At the loose end the last pendulum carries a damper c = Z of its medium: the wave runs out without an echo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Zyklen je Sekunde</source>
+        <translation>
+            <numerusform>%n cycle per second</numerusform>
+            <numerusform>%n cycles per second</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gleichmäßig %n Zyklen je Sekunde, auf jedem Rechner gleich schnell.</source>
+        <translation>
+            <numerusform>A steady %n cycle per second, equally fast on every computer.</numerusform>
+            <numerusform>A steady %n cycles per second, equally fast on every computer.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

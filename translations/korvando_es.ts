@@ -276,10 +276,6 @@
         <translation>Ritmo del ordenador, aquí %1/s</translation>
     </message>
     <message>
-        <source>Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er gleichmäßig mit %1 Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo des Rechners, bis ein anderes gewählt ist.</source>
-        <translation>El experimento tiene el ritmo del ordenador, que la página no tiene: aquí avanza de forma constante a %1 ciclos por segundo. Guardado y como enlace conserva el ritmo del ordenador hasta que se elija otro.</translation>
-    </message>
-    <message>
         <source>In der Zwischenablage steht der Link zu diesem Versuch: %1</source>
         <translation>El enlace a este experimento está en el portapapeles: %1</translation>
     </message>
@@ -290,6 +286,13 @@
     <message>
         <source>Diese Seite ist eine Datei auf diesem Computer: der Link öffnet den Versuch nur in dieser Datei auf diesem Computer. Zum Weitergeben die Seite auf eine Lernplattform oder einen Webserver legen und den Link dort kopieren.</source>
         <translation>Esta página es un archivo en este ordenador: el enlace abre el experimento solo en este archivo de este ordenador. Para compartirlo, subir la página a una plataforma educativa o a un servidor web y copiar allí el enlace.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er gleichmäßig mit %n Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo des Rechners, bis ein anderes gewählt ist.</source>
+        <translation>
+            <numerusform>El experimento tiene el ritmo del ordenador, que la página no tiene: aquí avanza de forma constante a %n ciclo por segundo. Guardado y como enlace conserva el ritmo del ordenador hasta que se elija otro.</numerusform>
+            <numerusform>El experimento tiene el ritmo del ordenador, que la página no tiene: aquí avanza de forma constante a %n ciclos por segundo. Guardado y como enlace conserva el ritmo del ordenador hasta que se elija otro.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -718,10 +721,6 @@ Añadido a la dirección de la versión para navegador, abre allí el experiment
         <translation>Parar cronómetro</translation>
     </message>
     <message>
-        <source>%1 Zyklen je Sekunde</source>
-        <translation>%1 ciclos por segundo</translation>
-    </message>
-    <message>
         <source>Versuche</source>
         <translation>Experimentos</translation>
     </message>
@@ -732,10 +731,6 @@ Añadido a la dirección de la versión para navegador, abre allí el experiment
     <message>
         <source>So schnell, wie dieser Rechner kann: ein Schritt und ein Bild nach dem anderen, daher nicht auf jedem Rechner gleich schnell.</source>
         <translation>Tan rápido como pueda este ordenador: un paso y una imagen tras otra, así que no igual de rápido en cualquier ordenador.</translation>
-    </message>
-    <message>
-        <source>Gleichmäßig %1 Zyklen je Sekunde, auf jedem Rechner gleich schnell.</source>
-        <translation>Constante: %1 ciclos por segundo, igual de rápido en cualquier ordenador.</translation>
     </message>
     <message>
         <source>Zeit t in Zeiteinheiten</source>
@@ -1158,6 +1153,20 @@ R + T = %4</translation>
     <message>
         <source>loses Ende: ω = %1, %2, %3</source>
         <translation>extremo libre: ω = %1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Zyklen je Sekunde</source>
+        <translation>
+            <numerusform>%n ciclo por segundo</numerusform>
+            <numerusform>%n ciclos por segundo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gleichmäßig %n Zyklen je Sekunde, auf jedem Rechner gleich schnell.</source>
+        <translation>
+            <numerusform>Constante: %n ciclo por segundo, igual de rápido en cualquier ordenador.</numerusform>
+            <numerusform>Constante: %n ciclos por segundo, igual de rápido en cualquier ordenador.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -276,10 +276,6 @@
         <translation>Rythme de l&apos;ordinateur, ici %1/s</translation>
     </message>
     <message>
-        <source>Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er gleichmäßig mit %1 Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo des Rechners, bis ein anderes gewählt ist.</source>
-        <translation>L&apos;expérience a le rythme de l&apos;ordinateur, que la page n&apos;a pas : ici, elle avance régulièrement à %1 cycles par seconde. Enregistrée ou en lien, elle garde le rythme de l&apos;ordinateur jusqu&apos;à ce qu&apos;un autre soit choisi.</translation>
-    </message>
-    <message>
         <source>In der Zwischenablage steht der Link zu diesem Versuch: %1</source>
         <translation>Le lien vers cette expérience est dans le presse-papiers : %1</translation>
     </message>
@@ -290,6 +286,13 @@
     <message>
         <source>Diese Seite ist eine Datei auf diesem Computer: der Link öffnet den Versuch nur in dieser Datei auf diesem Computer. Zum Weitergeben die Seite auf eine Lernplattform oder einen Webserver legen und den Link dort kopieren.</source>
         <translation>Cette page est un fichier sur cet ordinateur : le lien n&apos;ouvre l&apos;expérience que dans ce fichier sur cet ordinateur. Pour la partager, placer la page sur une plateforme d&apos;apprentissage ou un serveur web et y copier le lien.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er gleichmäßig mit %n Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo des Rechners, bis ein anderes gewählt ist.</source>
+        <translation>
+            <numerusform>L&apos;expérience a le rythme de l&apos;ordinateur, que la page n&apos;a pas : ici, elle avance régulièrement à %n cycle par seconde. Enregistrée ou en lien, elle garde le rythme de l&apos;ordinateur jusqu&apos;à ce qu&apos;un autre soit choisi.</numerusform>
+            <numerusform>L&apos;expérience a le rythme de l&apos;ordinateur, que la page n&apos;a pas : ici, elle avance régulièrement à %n cycles par seconde. Enregistrée ou en lien, elle garde le rythme de l&apos;ordinateur jusqu&apos;à ce qu&apos;un autre soit choisi.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -718,10 +721,6 @@ Ajouté à l&apos;adresse de la version navigateur, il y ouvre l&apos;expérienc
         <translation>Arrêter le chronomètre</translation>
     </message>
     <message>
-        <source>%1 Zyklen je Sekunde</source>
-        <translation>%1 cycles par seconde</translation>
-    </message>
-    <message>
         <source>Versuche</source>
         <translation>Expériences</translation>
     </message>
@@ -732,10 +731,6 @@ Ajouté à l&apos;adresse de la version navigateur, il y ouvre l&apos;expérienc
     <message>
         <source>So schnell, wie dieser Rechner kann: ein Schritt und ein Bild nach dem anderen, daher nicht auf jedem Rechner gleich schnell.</source>
         <translation>Aussi vite que cet ordinateur le peut : un pas et une image après l&apos;autre, donc pas à la même vitesse sur tout ordinateur.</translation>
-    </message>
-    <message>
-        <source>Gleichmäßig %1 Zyklen je Sekunde, auf jedem Rechner gleich schnell.</source>
-        <translation>Régulièrement %1 cycles par seconde, à la même vitesse sur tout ordinateur.</translation>
     </message>
     <message>
         <source>Zeit t in Zeiteinheiten</source>
@@ -1158,6 +1153,20 @@ R + T = %4</translation>
     <message>
         <source>loses Ende: ω = %1, %2, %3</source>
         <translation>extrémité libre : ω = %1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Zyklen je Sekunde</source>
+        <translation>
+            <numerusform>%n cycle par seconde</numerusform>
+            <numerusform>%n cycles par seconde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gleichmäßig %n Zyklen je Sekunde, auf jedem Rechner gleich schnell.</source>
+        <translation>
+            <numerusform>Régulièrement %n cycle par seconde, à la même vitesse sur tout ordinateur.</numerusform>
+            <numerusform>Régulièrement %n cycles par seconde, à la même vitesse sur tout ordinateur.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

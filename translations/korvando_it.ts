@@ -276,10 +276,6 @@
         <translation>Ritmo del computer, qui %1/s</translation>
     </message>
     <message>
-        <source>Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er gleichmäßig mit %1 Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo des Rechners, bis ein anderes gewählt ist.</source>
-        <translation>L’esperimento ha il ritmo del computer, che la pagina non ha: qui procede costante a %1 cicli al secondo. Salvato e come link mantiene il ritmo del computer finché non se ne sceglie un altro.</translation>
-    </message>
-    <message>
         <source>In der Zwischenablage steht der Link zu diesem Versuch: %1</source>
         <translation>Negli appunti c’è il link a questo esperimento: %1</translation>
     </message>
@@ -290,6 +286,13 @@
     <message>
         <source>Diese Seite ist eine Datei auf diesem Computer: der Link öffnet den Versuch nur in dieser Datei auf diesem Computer. Zum Weitergeben die Seite auf eine Lernplattform oder einen Webserver legen und den Link dort kopieren.</source>
         <translation>Questa pagina è un file su questo computer: il link apre l’esperimento solo in questo file su questo computer. Per condividerlo, mettere la pagina su una piattaforma didattica o un server web e copiare lì il link.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er gleichmäßig mit %n Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo des Rechners, bis ein anderes gewählt ist.</source>
+        <translation>
+            <numerusform>L’esperimento ha il ritmo del computer, che la pagina non ha: qui procede costante a %n ciclo al secondo. Salvato e come link mantiene il ritmo del computer finché non se ne sceglie un altro.</numerusform>
+            <numerusform>L’esperimento ha il ritmo del computer, che la pagina non ha: qui procede costante a %n cicli al secondo. Salvato e come link mantiene il ritmo del computer finché non se ne sceglie un altro.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -718,10 +721,6 @@ Aggiunto all’indirizzo della versione per browser, apre lì l’esperimento; q
         <translation>Ferma cronometro</translation>
     </message>
     <message>
-        <source>%1 Zyklen je Sekunde</source>
-        <translation>%1 cicli al secondo</translation>
-    </message>
-    <message>
         <source>Versuche</source>
         <translation>Esperimenti</translation>
     </message>
@@ -732,10 +731,6 @@ Aggiunto all’indirizzo della versione per browser, apre lì l’esperimento; q
     <message>
         <source>So schnell, wie dieser Rechner kann: ein Schritt und ein Bild nach dem anderen, daher nicht auf jedem Rechner gleich schnell.</source>
         <translation>Il più veloce possibile per questo computer: un passo e un fotogramma dopo l’altro, quindi non alla stessa velocità su ogni computer.</translation>
-    </message>
-    <message>
-        <source>Gleichmäßig %1 Zyklen je Sekunde, auf jedem Rechner gleich schnell.</source>
-        <translation>Costante, %1 cicli al secondo, alla stessa velocità su ogni computer.</translation>
     </message>
     <message>
         <source>Zeit t in Zeiteinheiten</source>
@@ -1158,6 +1153,20 @@ R + T = %4</translation>
     <message>
         <source>loses Ende: ω = %1, %2, %3</source>
         <translation>estremo libero: ω = %1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Zyklen je Sekunde</source>
+        <translation>
+            <numerusform>%n ciclo al secondo</numerusform>
+            <numerusform>%n cicli al secondo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gleichmäßig %n Zyklen je Sekunde, auf jedem Rechner gleich schnell.</source>
+        <translation>
+            <numerusform>Costante, %n ciclo al secondo, alla stessa velocità su ogni computer.</numerusform>
+            <numerusform>Costante, %n cicli al secondo, alla stessa velocità su ogni computer.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -276,10 +276,6 @@
         <translation>Computertempo, hier %1/s</translation>
     </message>
     <message>
-        <source>Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er gleichmäßig mit %1 Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo des Rechners, bis ein anderes gewählt ist.</source>
-        <translation>De proef heeft het computertempo, dat de pagina niet heeft: hier loopt hij gelijkmatig met %1 cycli per seconde. Opgeslagen en als link houdt hij het computertempo, tot er een ander is gekozen.</translation>
-    </message>
-    <message>
         <source>In der Zwischenablage steht der Link zu diesem Versuch: %1</source>
         <translation>De link naar deze proef staat op het klembord: %1</translation>
     </message>
@@ -290,6 +286,13 @@
     <message>
         <source>Diese Seite ist eine Datei auf diesem Computer: der Link öffnet den Versuch nur in dieser Datei auf diesem Computer. Zum Weitergeben die Seite auf eine Lernplattform oder einen Webserver legen und den Link dort kopieren.</source>
         <translation>Deze pagina is een bestand op deze computer: de link opent de proef alleen in dit bestand op deze computer. Om te delen: zet de pagina op een leerplatform of een webserver en kopieer daar de link.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er gleichmäßig mit %n Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo des Rechners, bis ein anderes gewählt ist.</source>
+        <translation>
+            <numerusform>De proef heeft het computertempo, dat de pagina niet heeft: hier loopt hij gelijkmatig met %n cyclus per seconde. Opgeslagen en als link houdt hij het computertempo, tot er een ander is gekozen.</numerusform>
+            <numerusform>De proef heeft het computertempo, dat de pagina niet heeft: hier loopt hij gelijkmatig met %n cycli per seconde. Opgeslagen en als link houdt hij het computertempo, tot er een ander is gekozen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -718,10 +721,6 @@ Achter het adres van de browserversie geplakt opent hij de proef daar; dit progr
         <translation>Stopwatch stoppen</translation>
     </message>
     <message>
-        <source>%1 Zyklen je Sekunde</source>
-        <translation>%1 cycli per seconde</translation>
-    </message>
-    <message>
         <source>Versuche</source>
         <translation>Proeven</translation>
     </message>
@@ -732,10 +731,6 @@ Achter het adres van de browserversie geplakt opent hij de proef daar; dit progr
     <message>
         <source>So schnell, wie dieser Rechner kann: ein Schritt und ein Bild nach dem anderen, daher nicht auf jedem Rechner gleich schnell.</source>
         <translation>Zo snel als deze computer kan: de ene stap en het ene beeld na het andere, dus niet op elke computer even snel.</translation>
-    </message>
-    <message>
-        <source>Gleichmäßig %1 Zyklen je Sekunde, auf jedem Rechner gleich schnell.</source>
-        <translation>Gelijkmatig %1 cycli per seconde, op elke computer even snel.</translation>
     </message>
     <message>
         <source>Zeit t in Zeiteinheiten</source>
@@ -1158,6 +1153,20 @@ R + T = %4</translation>
     <message>
         <source>loses Ende: ω = %1, %2, %3</source>
         <translation>los uiteinde: ω = %1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Zyklen je Sekunde</source>
+        <translation>
+            <numerusform>%n cyclus per seconde</numerusform>
+            <numerusform>%n cycli per seconde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gleichmäßig %n Zyklen je Sekunde, auf jedem Rechner gleich schnell.</source>
+        <translation>
+            <numerusform>Gelijkmatig %n cyclus per seconde, op elke computer even snel.</numerusform>
+            <numerusform>Gelijkmatig %n cycli per seconde, op elke computer even snel.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -276,10 +276,6 @@
         <translation>Tempo komputera, tu %1/s</translation>
     </message>
     <message>
-        <source>Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er gleichmäßig mit %1 Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo des Rechners, bis ein anderes gewählt ist.</source>
-        <translation>Doświadczenie ma tempo komputera, którego strona nie ma: tutaj biegnie stale z prędkością %1 cykli na sekundę. Zapisane i jako link zachowuje tempo komputera, dopóki nie zostanie wybrane inne.</translation>
-    </message>
-    <message>
         <source>In der Zwischenablage steht der Link zu diesem Versuch: %1</source>
         <translation>Link do tego doświadczenia jest w schowku: %1</translation>
     </message>
@@ -290,6 +286,14 @@
     <message>
         <source>Diese Seite ist eine Datei auf diesem Computer: der Link öffnet den Versuch nur in dieser Datei auf diesem Computer. Zum Weitergeben die Seite auf eine Lernplattform oder einen Webserver legen und den Link dort kopieren.</source>
         <translation>Ta strona jest plikiem na tym komputerze: link otwiera doświadczenie tylko w tym pliku na tym komputerze. Aby je udostępnić, umieść stronę na platformie e-learningowej lub serwerze WWW i tam skopiuj link.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er gleichmäßig mit %n Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo des Rechners, bis ein anderes gewählt ist.</source>
+        <translation>
+            <numerusform>Doświadczenie ma tempo komputera, którego strona nie ma: tutaj biegnie stale %n cykl na sekundę. Zapisane i jako link zachowuje tempo komputera, dopóki nie zostanie wybrane inne.</numerusform>
+            <numerusform>Doświadczenie ma tempo komputera, którego strona nie ma: tutaj biegnie stale %n cykle na sekundę. Zapisane i jako link zachowuje tempo komputera, dopóki nie zostanie wybrane inne.</numerusform>
+            <numerusform>Doświadczenie ma tempo komputera, którego strona nie ma: tutaj biegnie stale %n cykli na sekundę. Zapisane i jako link zachowuje tempo komputera, dopóki nie zostanie wybrane inne.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -718,10 +722,6 @@ Dołączony do adresu wersji przeglądarkowej otwiera tam doświadczenie; ten pr
         <translation>Zatrzymaj stoper</translation>
     </message>
     <message>
-        <source>%1 Zyklen je Sekunde</source>
-        <translation>%1 cykli na sekundę</translation>
-    </message>
-    <message>
         <source>Versuche</source>
         <translation>Doświadczenia</translation>
     </message>
@@ -732,10 +732,6 @@ Dołączony do adresu wersji przeglądarkowej otwiera tam doświadczenie; ten pr
     <message>
         <source>So schnell, wie dieser Rechner kann: ein Schritt und ein Bild nach dem anderen, daher nicht auf jedem Rechner gleich schnell.</source>
         <translation>Tak szybko, jak może ten komputer: krok i klatka jedno po drugim, dlatego nie na każdym komputerze tak samo szybko.</translation>
-    </message>
-    <message>
-        <source>Gleichmäßig %1 Zyklen je Sekunde, auf jedem Rechner gleich schnell.</source>
-        <translation>Stale %1 cykli na sekundę, na każdym komputerze tak samo szybko.</translation>
     </message>
     <message>
         <source>Zeit t in Zeiteinheiten</source>
@@ -1158,6 +1154,22 @@ R + T = %4</translation>
     <message>
         <source>loses Ende: ω = %1, %2, %3</source>
         <translation>koniec swobodny: ω = %1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Zyklen je Sekunde</source>
+        <translation>
+            <numerusform>%n cykl na sekundę</numerusform>
+            <numerusform>%n cykle na sekundę</numerusform>
+            <numerusform>%n cykli na sekundę</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gleichmäßig %n Zyklen je Sekunde, auf jedem Rechner gleich schnell.</source>
+        <translation>
+            <numerusform>Stale %n cykl na sekundę, na każdym komputerze tak samo szybko.</numerusform>
+            <numerusform>Stale %n cykle na sekundę, na każdym komputerze tak samo szybko.</numerusform>
+            <numerusform>Stale %n cykli na sekundę, na każdym komputerze tak samo szybko.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -276,10 +276,6 @@
         <translation>Ritmo do computador, aqui %1/s</translation>
     </message>
     <message>
-        <source>Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er gleichmäßig mit %1 Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo des Rechners, bis ein anderes gewählt ist.</source>
-        <translation>A experiência tem o ritmo do computador, que a página não tem: aqui avança de forma constante a %1 ciclos por segundo. Guardada e como ligação, mantém o ritmo do computador até ser escolhido outro.</translation>
-    </message>
-    <message>
         <source>In der Zwischenablage steht der Link zu diesem Versuch: %1</source>
         <translation>A ligação para esta experiência está na área de transferência: %1</translation>
     </message>
@@ -290,6 +286,13 @@
     <message>
         <source>Diese Seite ist eine Datei auf diesem Computer: der Link öffnet den Versuch nur in dieser Datei auf diesem Computer. Zum Weitergeben die Seite auf eine Lernplattform oder einen Webserver legen und den Link dort kopieren.</source>
         <translation>Esta página é um ficheiro neste computador: a ligação abre a experiência apenas neste ficheiro neste computador. Para a partilhar, colocar a página numa plataforma de aprendizagem ou num servidor web e copiar aí a ligação.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er gleichmäßig mit %n Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo des Rechners, bis ein anderes gewählt ist.</source>
+        <translation>
+            <numerusform>A experiência tem o ritmo do computador, que a página não tem: aqui avança de forma constante a %n ciclo por segundo. Guardada e como ligação, mantém o ritmo do computador até ser escolhido outro.</numerusform>
+            <numerusform>A experiência tem o ritmo do computador, que a página não tem: aqui avança de forma constante a %n ciclos por segundo. Guardada e como ligação, mantém o ritmo do computador até ser escolhido outro.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -718,10 +721,6 @@ Acrescentada ao endereço da versão para navegador, abre lá a experiência; es
         <translation>Parar cronómetro</translation>
     </message>
     <message>
-        <source>%1 Zyklen je Sekunde</source>
-        <translation>%1 ciclos por segundo</translation>
-    </message>
-    <message>
         <source>Versuche</source>
         <translation>Experiências</translation>
     </message>
@@ -732,10 +731,6 @@ Acrescentada ao endereço da versão para navegador, abre lá a experiência; es
     <message>
         <source>So schnell, wie dieser Rechner kann: ein Schritt und ein Bild nach dem anderen, daher nicht auf jedem Rechner gleich schnell.</source>
         <translation>Tão depressa quanto este computador consegue: um passo e uma imagem após outra, por isso não igualmente depressa em todos os computadores.</translation>
-    </message>
-    <message>
-        <source>Gleichmäßig %1 Zyklen je Sekunde, auf jedem Rechner gleich schnell.</source>
-        <translation>Constante, %1 ciclos por segundo, igualmente depressa em todos os computadores.</translation>
     </message>
     <message>
         <source>Zeit t in Zeiteinheiten</source>
@@ -1158,6 +1153,20 @@ R + T = %4</translation>
     <message>
         <source>loses Ende: ω = %1, %2, %3</source>
         <translation>extremidade livre: ω = %1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Zyklen je Sekunde</source>
+        <translation>
+            <numerusform>%n ciclo por segundo</numerusform>
+            <numerusform>%n ciclos por segundo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gleichmäßig %n Zyklen je Sekunde, auf jedem Rechner gleich schnell.</source>
+        <translation>
+            <numerusform>Constante, %n ciclo por segundo, igualmente depressa em todos os computadores.</numerusform>
+            <numerusform>Constante, %n ciclos por segundo, igualmente depressa em todos os computadores.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -276,10 +276,6 @@
         <translation>Bilgisayar temposu, burada %1/s</translation>
     </message>
     <message>
-        <source>Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er gleichmäßig mit %1 Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo des Rechners, bis ein anderes gewählt ist.</source>
-        <translation>Deneyde, sayfanın sunmadığı bilgisayar temposu seçili: burada saniyede %1 döngüyle sabit ilerler. Kaydedilince ve bağlantı olarak, başka bir tempo seçilene kadar bilgisayar temposunu korur.</translation>
-    </message>
-    <message>
         <source>In der Zwischenablage steht der Link zu diesem Versuch: %1</source>
         <translation>Bu deneyin bağlantısı panoda: %1</translation>
     </message>
@@ -290,6 +286,12 @@
     <message>
         <source>Diese Seite ist eine Datei auf diesem Computer: der Link öffnet den Versuch nur in dieser Datei auf diesem Computer. Zum Weitergeben die Seite auf eine Lernplattform oder einen Webserver legen und den Link dort kopieren.</source>
         <translation>Bu sayfa bu bilgisayardaki bir dosyadır: bağlantı deneyi yalnızca bu bilgisayardaki bu dosyada açar. Paylaşmak için sayfayı bir öğrenme platformuna veya bir web sunucusuna koyun ve bağlantıyı orada kopyalayın.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er gleichmäßig mit %n Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo des Rechners, bis ein anderes gewählt ist.</source>
+        <translation>
+            <numerusform>Deneyde, sayfanın sunmadığı bilgisayar temposu seçili: burada saniyede %n döngüyle sabit ilerler. Kaydedilince ve bağlantı olarak, başka bir tempo seçilene kadar bilgisayar temposunu korur.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -718,10 +720,6 @@ Tarayıcı sürümünün adresine eklendiğinde deneyi orada açar; bu program d
         <translation>Kronometreyi durdur</translation>
     </message>
     <message>
-        <source>%1 Zyklen je Sekunde</source>
-        <translation>saniyede %1 döngü</translation>
-    </message>
-    <message>
         <source>Versuche</source>
         <translation>Deneyler</translation>
     </message>
@@ -732,10 +730,6 @@ Tarayıcı sürümünün adresine eklendiğinde deneyi orada açar; bu program d
     <message>
         <source>So schnell, wie dieser Rechner kann: ein Schritt und ein Bild nach dem anderen, daher nicht auf jedem Rechner gleich schnell.</source>
         <translation>Bu bilgisayar ne kadar hızlı yapabiliyorsa: bir adım ve bir kare art arda, bu yüzden her bilgisayarda aynı hızda değil.</translation>
-    </message>
-    <message>
-        <source>Gleichmäßig %1 Zyklen je Sekunde, auf jedem Rechner gleich schnell.</source>
-        <translation>Sabit olarak saniyede %1 döngü, her bilgisayarda aynı hızda.</translation>
     </message>
     <message>
         <source>Zeit t in Zeiteinheiten</source>
@@ -1158,6 +1152,18 @@ R + T = %4</translation>
     <message>
         <source>loses Ende: ω = %1, %2, %3</source>
         <translation>serbest uç: ω = %1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Zyklen je Sekunde</source>
+        <translation>
+            <numerusform>saniyede %n döngü</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gleichmäßig %n Zyklen je Sekunde, auf jedem Rechner gleich schnell.</source>
+        <translation>
+            <numerusform>Sabit olarak saniyede %n döngü, her bilgisayarda aynı hızda.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

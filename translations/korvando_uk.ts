@@ -276,10 +276,6 @@
         <translation>Темп комп’ютера, тут %1/s</translation>
     </message>
     <message>
-        <source>Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er gleichmäßig mit %1 Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo des Rechners, bis ein anderes gewählt ist.</source>
-        <translation>Дослід має темп комп’ютера, якого сторінка не має: тут він іде рівномірно, %1 циклів за секунду. Збережений і як посилання він зберігає темп комп’ютера, доки не вибрано інший.</translation>
-    </message>
-    <message>
         <source>In der Zwischenablage steht der Link zu diesem Versuch: %1</source>
         <translation>Посилання на цей дослід у буфері обміну: %1</translation>
     </message>
@@ -290,6 +286,14 @@
     <message>
         <source>Diese Seite ist eine Datei auf diesem Computer: der Link öffnet den Versuch nur in dieser Datei auf diesem Computer. Zum Weitergeben die Seite auf eine Lernplattform oder einen Webserver legen und den Link dort kopieren.</source>
         <translation>Ця сторінка — файл на цьому комп’ютері: посилання відкриває дослід лише в цьому файлі на цьому комп’ютері. Щоб поділитися, розмістіть сторінку на навчальній платформі або вебсервері й скопіюйте посилання там.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er gleichmäßig mit %n Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo des Rechners, bis ein anderes gewählt ist.</source>
+        <translation>
+            <numerusform>Дослід має темп комп’ютера, якого сторінка не має: тут він іде рівномірно, %n цикл за секунду. Збережений і як посилання він зберігає темп комп’ютера, доки не вибрано інший.</numerusform>
+            <numerusform>Дослід має темп комп’ютера, якого сторінка не має: тут він іде рівномірно, %n цикли за секунду. Збережений і як посилання він зберігає темп комп’ютера, доки не вибрано інший.</numerusform>
+            <numerusform>Дослід має темп комп’ютера, якого сторінка не має: тут він іде рівномірно, %n циклів за секунду. Збережений і як посилання він зберігає темп комп’ютера, доки не вибрано інший.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -718,10 +722,6 @@ An die Adresse der Browser-Ausgabe angehängt öffnet er den Versuch dort; diese
         <translation>Зупинити секундомір</translation>
     </message>
     <message>
-        <source>%1 Zyklen je Sekunde</source>
-        <translation>%1 циклів за секунду</translation>
-    </message>
-    <message>
         <source>Versuche</source>
         <translation>Досліди</translation>
     </message>
@@ -732,10 +732,6 @@ An die Adresse der Browser-Ausgabe angehängt öffnet er den Versuch dort; diese
     <message>
         <source>So schnell, wie dieser Rechner kann: ein Schritt und ein Bild nach dem anderen, daher nicht auf jedem Rechner gleich schnell.</source>
         <translation>Так швидко, як може цей комп’ютер: крок і кадр один за одним, тому не на кожному комп’ютері однаково швидко.</translation>
-    </message>
-    <message>
-        <source>Gleichmäßig %1 Zyklen je Sekunde, auf jedem Rechner gleich schnell.</source>
-        <translation>Рівномірно %1 циклів за секунду, на кожному комп’ютері однаково швидко.</translation>
     </message>
     <message>
         <source>Zeit t in Zeiteinheiten</source>
@@ -1158,6 +1154,22 @@ R + T = %4</translation>
     <message>
         <source>loses Ende: ω = %1, %2, %3</source>
         <translation>вільний кінець: ω = %1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Zyklen je Sekunde</source>
+        <translation>
+            <numerusform>%n цикл за секунду</numerusform>
+            <numerusform>%n цикли за секунду</numerusform>
+            <numerusform>%n циклів за секунду</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gleichmäßig %n Zyklen je Sekunde, auf jedem Rechner gleich schnell.</source>
+        <translation>
+            <numerusform>Рівномірно %n цикл за секунду, на кожному комп’ютері однаково швидко.</numerusform>
+            <numerusform>Рівномірно %n цикли за секунду, на кожному комп’ютері однаково швидко.</numerusform>
+            <numerusform>Рівномірно %n циклів за секунду, на кожному комп’ютері однаково швидко.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

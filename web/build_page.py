@@ -87,7 +87,8 @@ def joined_modules(read=read_module):
 
 
 def translation(ts_path):
-    """A translation's texts by context, German source and translator's note."""
+    """A translation's texts by context, German source and translator's note;
+    a text with a count (%n) as the list of its plural forms, in Qt's order."""
     texts = {}
     root = ElementTree.parse(ts_path).getroot()
     for context in root.iter("context"):
@@ -97,7 +98,10 @@ def translation(ts_path):
             if translation is None or translation.get("type") in ("unfinished", "vanished", "obsolete"):
                 continue
             key = "\u0004".join([name, message.findtext("source") or "", message.findtext("comment") or ""])
-            texts[key] = translation.text or ""
+            if message.get("numerus") == "yes":
+                texts[key] = [form.text or "" for form in translation.findall("numerusform")]
+            else:
+                texts[key] = translation.text or ""
     return texts
 
 

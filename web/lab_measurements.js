@@ -35,6 +35,10 @@ export function TempoChoices(layout, texts) {
   }));
 }
 
+// What the list says of an experiment of the machine's own tempo (front/page_texts.h).
+const MachineTempoSaid = "Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er gleichmäßig "
+  + "mit %n Zyklen je Sekunde. Gespeichert und als Link behält er das Tempo des Rechners, bis ein anderes gewählt ist.";
+
 // The tempo's list: the steady speeds the menu offers, and the one in
 // force when it is none of them or the experiment's own is the machine's
 // (`machineTempo`); gives what shows a rate.
@@ -43,11 +47,9 @@ export function TempoChoices(layout, texts) {
  * @param {() => boolean} machineTempo */
 function MakeTempo(parts, layout, texts, setCycleRate, machineTempo) {
   const { Label, Choice } = parts;
-  /** @param {string} source */
-  const tr = (source) => texts.tr(LabContext, source);
   Label("TempoLabel");
   /** @param {number} rate */
-  const meaning = (rate) => Filled(tr("Gleichmäßig %1 Zyklen je Sekunde, auf jedem Rechner gleich schnell."), [rate]);
+  const meaning = (rate) => texts.trn(LabContext, "Gleichmäßig %n Zyklen je Sekunde, auf jedem Rechner gleich schnell.", rate);
   const tempo = Choice("TempoBox", TempoChoices(layout, texts).map((t) => [t.text, meaning(t.rate)]));
   /** @param {string} source @param {number} rate */
   const pageText = (source, rate) => Filled(texts.tr("Page", source), [rate]);
@@ -55,17 +57,14 @@ function MakeTempo(parts, layout, texts, setCycleRate, machineTempo) {
   const ShowTempo = (rate) => {
     const machine = machineTempo();
     const at = machine ? -1 : Tempos.indexOf(rate);
-    const said = machine ? pageText("Der Versuch hat das Tempo des Rechners, das die Seite nicht hat: hier läuft er "
-                                    + "gleichmäßig mit %1 Zyklen je Sekunde. Gespeichert und als Link behält er das "
-                                    + "Tempo des Rechners, bis ein anderes gewählt ist.", rate)
-                         : meaning(rate);
+    const said = machine ? texts.trn("Page", MachineTempoSaid, rate) : meaning(rate);
     while (tempo.options.length > Tempos.length) tempo.remove(Tempos.length);
     if (at >= 0) {
       tempo.selectedIndex = at;
     } else {
       const option = document.createElement("option");
       option.textContent = machine ? pageText("Rechnertempo, hier %1/s", rate)
-                                   : Filled(tr("%1 Zyklen je Sekunde"), [rate]);
+                                   : texts.trn(LabContext, "%n Zyklen je Sekunde", rate);
       option.title = said;
       tempo.append(option);
       tempo.selectedIndex = Tempos.length;

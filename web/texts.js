@@ -9,11 +9,13 @@
  * @typedef {object} Texts
  * @property {Language} language
  * @property {(context: string, source: string, comment?: string) => string} tr
+ * @property {(context: string, source: string, count: number) => string} trn
  */
 /**
  * The translations as the build puts them into the page: every key
- * (context, source and note) once, and each language's texts in their order.
- * @typedef {{ keys: string[], languages: Record<string, (string|null)[]> }} Translations
+ * (context, source and note) once, and each language's texts in their order;
+ * a text with a count (%n) as its plural forms, in Qt's order.
+ * @typedef {{ keys: string[], languages: Record<string, (string|string[]|null)[]> }} Translations
  */
 
 // The languages the page speaks: German and every one it has a translation of.
@@ -40,11 +42,27 @@ export function PreferredLanguage(languages, spoken = ["de", "en"], chosen = nul
   return "de";
 }
 
+// The plural categories (CLDR's, as Intl.PluralRules names them) in the order
+// of a language's forms in its translation file, the order Qt gives them:
+// Polish and Ukrainian one, few, many; the rest one and the others. A
+// category the file has no form of takes its last (Turkish has one form).
+/** @type {Record<string, string[]>} */
+const PluralOrder = { pl: ["one", "few", "many"], uk: ["one", "few", "many"] };
+
+// Which of `forms` a count takes in `language`.
+/** @param {Language} language @param {number} count @param {readonly string[]} forms */
+export function PluralForm(language, count, forms) {
+  const order = PluralOrder[language] ?? ["one", "other"];
+  const at = order.indexOf(new Intl.PluralRules(Locale(language)).select(count));
+  return forms[at < 0 ? forms.length - 1 : Math.min(at, forms.length - 1)];
+}
+
 // tr(context, source, comment): the text in the page's language; the German
-// source where the language has none.
+// source where the language has none. trn(context, source, count): a text
+// with a count, in the plural form the count takes, the count for its %n.
 /** @param {Translations} translations @param {Language} language @returns {Texts} */
 export function MakeTexts(translations, language) {
-  /** @type {Map<string, string>} */
+  /** @type {Map<string, string|string[]>} */
   const dictionary = new Map();
   const texts = translations.languages[language];
   if (language !== "de" && texts) {
@@ -57,9 +75,15 @@ export function MakeTexts(translations, language) {
   const tr = (context, source, comment = "") => {
     if (!source) return source;
     const found = dictionary.get(context + "\u0004" + source + "\u0004" + comment);
-    return found === undefined ? source : found;
+    return typeof found === "string" ? found : source;
   };
-  return { language, tr };
+  /** @param {string} context @param {string} source @param {number} count */
+  const trn = (context, source, count) => {
+    const found = dictionary.get(context + "\u0004" + source + "\u0004");
+    const text = Array.isArray(found) && found.length > 0 ? PluralForm(language, count, found) : source;
+    return text.replaceAll("%n", String(count));
+  };
+  return { language, tr, trn };
 }
 
 // The locale a language's numbers are written in, as the desktop's.

@@ -5,20 +5,24 @@
 Runs the real program under its own Xvfb display and window manager, with
 the accessibility bus of this D-Bus session (start it with dbus-run-session),
 and reads its accessibility tree as an assistive-technology client does:
-every control is there with its name and a box on the screen, in German and
-in English; the animation area is a named animation whose description says
+every control is there with its name and a box on the screen, in every
+language the program speaks; the animation area is a named animation whose description says
 what the run does, changes after "AN" and "Stopp" and stays quiet while
 nothing changes.
 
 Usage: atspi_test.py PROGRAM
 """
 
+import html.parser
 import os
+import pathlib
+import re
 import subprocess
 import sys
 import tempfile
 import time
 import unittest
+import xml.etree.ElementTree as ElementTree
 
 import pyatspi
 from gi.repository import GLib
@@ -32,9 +36,36 @@ PROGRAM = None
 # of a button pair and the info page's parts are not among them.
 CONTROL_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "controls.tsv")
 
+# Every language the program speaks, German first: its translation files,
+# and each one's info page.
+SOURCE = pathlib.Path(__file__).resolve().parents[2]
+LANGUAGES = ["de"] + sorted(ts.stem.split("_", 1)[1] for ts in (SOURCE / "translations").glob("korvando_*.ts"))
+
+
+def translated(language, context, source, comments=("",)):
+    """`source`'s text in `language` as its translation file has it (German:
+    the source), with the first of `comments` it has; a caption's trailing
+    space ("Ende ") is no part of its name."""
+    if language == "de":
+        return source
+    root = ElementTree.parse(SOURCE / "translations" / f"korvando_{language}.ts").getroot()
+    found = {}
+    for c in root.iter("context"):
+        if c.findtext("name") == context:
+            for message in c.iter("message"):
+                if (message.findtext("source") or "").strip() == source.strip():
+                    found[message.findtext("comment") or ""] = message.findtext("translation").strip()
+    for comment in comments:
+        if comment in found:
+            return found[comment]
+    raise KeyError(f"{language}: {context}: {source!r}")
+
 
 def working_controls():
-    controls = {"de": [], "en": []}
+    """(name, role) of every working control in each language: German's and
+    English's as the table has them, every other's as its translation has
+    the German name."""
+    rows = []
     with open(CONTROL_TABLE, encoding="utf-8") as table:
         for line in table:
             line = line.rstrip("\n")
@@ -42,14 +73,20 @@ def working_controls():
                 continue
             _, role, german, english, working = line.split("\t")
             if working == "yes":
-                controls["de"].append((german, role))
-                controls["en"].append((english, role))
+                rows.append((role, german, english))
+    controls = {"de": [(german, role) for role, german, _ in rows], "en": [(english, role) for role, _, english in rows]}
+    for language in LANGUAGES:
+        # A slider is named in full where its label is short ("Fréq."): its own text, noted "slider".
+        controls.setdefault(language, [
+            (translated(language, "korvando::TForm1", german, ("slider", "") if role == "scroll bar" else ("",)), role)
+            for role, german, _ in rows])
     return controls
 
 
 CONTROLS = working_controls()
 
-# What the description says at each step, in each language.
+# What the description says at each step: in German and English as written
+# here, in every other language as its translation says it.
 SAYS = {
     "de": {"name": "Animation der Pendelkette", "running": "Die Simulation läuft.",
            "harmonic": "harmonisch angeregt", "paused": "Die Simulation ist angehalten.",
@@ -60,14 +97,40 @@ SAYS = {
            "Simulation": "Simulation", "AN": "ON", "AUS": "OFF", "Stopp": "Pause", "Weiter": "Resume",
            "Ende": "Quit"},
 }
+for _language in LANGUAGES:
+    if _language not in SAYS:
+        _form = lambda source, language=_language: translated(language, "korvando::TForm1", source)
+        _told = lambda source, language=_language: translated(language, "korvando::AnimationDescription", source)
+        SAYS[_language] = {
+            "name": _form("Animation der Pendelkette"), "running": _told("Die Simulation läuft."),
+            "harmonic": _told("Das erste Pendel wird harmonisch angeregt."),
+            "paused": _told("Die Simulation ist angehalten."),
+            **{word: _form(source) for word, source in (("Simulation", "Simulation"), ("AN", "AN"), ("AUS", "AUS"),
+                                                        ("Stopp", "Stopp"), ("Weiter", "Weiter"), ("Ende", "Ende "))}}
 
 
+class _PageText(html.parser.HTMLParser):
+    def __init__(self):
+        super().__init__()
+        self.text = []
 
+    def handle_data(self, data):
+        self.text.append(data)
+
+
+def info_words(language):
+    """The words of four letters or more of the language's info page."""
+    page = _PageText()
+    page.feed((SOURCE / "assets" / ("info.html" if language == "de" else f"info_{language}.html")).read_text("utf-8"))
+    return sorted({word for word in re.findall(r"[^\W\d_]+", " ".join(page.text)) if len(word) >= 4})
 
 
 # The desktop's language settings of each run: the program finds its
 # language there, as it does on a teacher's desktop.
-DESKTOP = {"de": {"LANG": "C.UTF-8"}, "en": {"LANG": "en_US.UTF-8"}}
+DESKTOP = {"de": {"LANG": "C.UTF-8"}, "en": {"LANG": "en_US.UTF-8"},
+           **{code: {"LANG": f"{code}_{territory}.UTF-8"} for code, territory in (
+               ("fr", "FR"), ("es", "ES"), ("it", "IT"), ("pl", "PL"), ("nl", "NL"), ("pt", "PT"), ("tr", "TR"),
+               ("uk", "UA"))}}
 
 
 class Session:
@@ -152,7 +215,8 @@ class ScreenReader(unittest.TestCase):
             app = session.app()
             # The info page: its picture tells the page's text, its button leads on.
             page = wait_for("the info page", lambda: controls(app).get(("Korvando", "image")))
-            self.assertIn("Euler", page.description)
+            self.assertIn("Euler" if language != "uk" else "Ейлера", page.description)
+            self.assertEqual([word for word in info_words(language) if word not in page.description], [])
             press(app, says["Simulation"])
             animation = wait_for("the animation on screen",
                                  lambda: controls(app).get((says["name"], "animation")))
@@ -261,6 +325,15 @@ class ScreenReader(unittest.TestCase):
 
     def test_english(self):
         self.run_language("en")
+
+    def test_every_other_language(self):
+        """The same in each language the program speaks beyond those two, each
+        found from the desktop's language: names, roles, descriptions."""
+        others = [language for language in LANGUAGES if language not in ("de", "en")]
+        self.assertGreaterEqual(len(others), 8, others)
+        for language in others:
+            with self.subTest(language=language):
+                self.run_language(language)
 
     def test_context_menu(self):
         """The open context menu and its entries are in the tree, and an entry acts."""

@@ -1019,6 +1019,38 @@ class BrowserEdition(unittest.TestCase):
                              json.dumps(self.STANDING_WAVE)))
         self.assertEqual([saved(), tempo()[0]], [1000, "×0,5"])
 
+    def test_a_tempos_count_takes_its_languages_plural_form(self):
+        # Polish and Ukrainian: three forms, chosen by the count's last digits as the desktop chooses them.
+        rows = {
+            "pl": [(101, "101 cykli na sekundę", "Stale 101 cykli na sekundę, na każdym komputerze tak samo szybko."),
+                   (102, "102 cykle na sekundę", "Stale 102 cykle na sekundę, na każdym komputerze tak samo szybko."),
+                   (105, "105 cykli na sekundę", "Stale 105 cykli na sekundę, na każdym komputerze tak samo szybko."),
+                   (122, "122 cykle na sekundę", "Stale 122 cykle na sekundę, na każdym komputerze tak samo szybko."),
+                   (112, "112 cykli na sekundę", "Stale 112 cykli na sekundę, na każdym komputerze tak samo szybko.")],
+            "uk": [(101, "101 цикл за секунду", "Рівномірно 101 цикл за секунду, на кожному комп’ютері однаково швидко."),
+                   (102, "102 цикли за секунду", "Рівномірно 102 цикли за секунду, на кожному комп’ютері однаково швидко."),
+                   (105, "105 циклів за секунду", "Рівномірно 105 циклів за секунду, на кожному комп’ютері однаково швидко."),
+                   (122, "122 цикли за секунду", "Рівномірно 122 цикли за секунду, на кожному комп’ютері однаково швидко."),
+                   (111, "111 циклів за секунду", "Рівномірно 111 циклів за секунду, на кожному комп’ютері однаково швидко.")],
+        }
+        # The machine's own tempo runs here at the menu's 2000: "many" in both.
+        machine = {"pl": "tutaj biegnie stale 2000 cykli na sekundę.", "uk": "тут він іде рівномірно, 2000 циклів за секунду."}
+        for language, cases in rows.items():
+            with self.subTest(language):
+                b = Browser(language)
+                try:
+                    tempo = lambda: b.js("""const box = document.getElementById('TempoBox');
+                        return [box.options[box.selectedIndex].textContent, box.getAttribute('aria-description')];""")
+                    for rate, shown, said in cases:
+                        self.assertTrue(b.js("return window.korvando.experiments.OpenText('tempo.korvando', arguments[0])",
+                                             json.dumps(dict(self.STANDING_WAVE, cycleRate=rate))))
+                        self.assertEqual(tempo(), [shown, said], rate)
+                    self.assertTrue(b.js("return window.korvando.experiments.OpenText('tempo.korvando', arguments[0])",
+                                         json.dumps(dict(self.STANDING_WAVE, cycleRate=0))))
+                    self.assertIn(machine[language], tempo()[1])
+                finally:
+                    b.close()
+
     def test_what_the_menu_saves_lands_as_files(self):
         b = self.browser
         with tempfile.TemporaryDirectory() as work:

@@ -408,7 +408,7 @@ void LabPanel::ShowTempo(long cycleRate) {
   int index = TempoBox->findData(static_cast<qlonglong>(cycleRate));
   if (index < 0) {
     while (TempoBox->count() > static_cast<int>(std::size(Tempos))) TempoBox->removeItem(TempoBox->count() - 1);
-    TempoBox->addItem(tr("%1 Zyklen je Sekunde").arg(cycleRate), static_cast<qlonglong>(cycleRate));
+    TempoBox->addItem(tr("%n Zyklen je Sekunde", nullptr, static_cast<int>(cycleRate)), static_cast<qlonglong>(cycleRate));
     index = TempoBox->count() - 1;
     TempoBox->setItemData(index, TempoMeaning(cycleRate), Qt::ToolTipRole);
   }
@@ -426,7 +426,8 @@ QString LabPanel::TempoMeaning(long cycleRate) {
     return tr("So schnell, wie dieser Rechner kann: ein Schritt und ein Bild nach dem anderen, daher nicht auf "
               "jedem Rechner gleich schnell.");
   }
-  return tr("Gleichmäßig %1 Zyklen je Sekunde, auf jedem Rechner gleich schnell.").arg(cycleRate);
+  // The count's plural form as the language has it (Polish: 1 cykl, 2 cykle, 5 cykli).
+  return tr("Gleichmäßig %n Zyklen je Sekunde, auf jedem Rechner gleich schnell.", nullptr, static_cast<int>(cycleRate));
 }
 
 void LabPanel::ChooseTempo(int index) { emit TempoChosen(TempoBox->itemData(index).toLongLong()); }

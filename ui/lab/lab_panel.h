@@ -140,6 +140,8 @@ class LabPanel final : public QFrame {
   // each one's name ("×0,25"), in the box and in the menu alike.
   static constexpr long Tempos[] = {0, 200, 500, 1000, 2000, 4000};
   static QString TempoName(long cycleRate);
+  // What a tempo means, in a sentence.
+  static QString TempoMeaning(long cycleRate);
   // How far "Einzelschritt" goes, as the box has it.
   korvando::StepSize ChosenStepSize() const;
 
@@ -284,8 +286,6 @@ class LabPanel final : public QFrame {
   void SingleStep();
   void ToggleStopwatch();
   void ChooseTempo(int index);
-  // What a tempo means, in a sentence.
-  static QString TempoMeaning(long cycleRate);
 
   TForm1& form_;
   Session& session_;

@@ -8,10 +8,13 @@
 #include <QComboBox>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QStyle>
@@ -229,6 +232,13 @@ QString TesseractLanguage(Language language) {
   static const char* const names[] = {"deu", "eng", "fra", "spa", "ita", "pol", "nld", "por", "tur", "ukr"};
   return QLatin1String(names[static_cast<int>(language)]);
 }
+// The packs tesseract reads a language's pictures with: Ukrainian's Cyrillic
+// one with the English pack too, for the Latin words among them ("Korvando",
+// "Ctrl"), which the Cyrillic pack alone drops or reads as Cyrillic.
+QString TesseractReading(Language language) {
+  const QString pack = TesseractLanguage(language);
+  return language == Language::Ukrainian ? pack + QStringLiteral("+eng") : pack;
+}
 QStringList TesseractLanguages() {
   QProcess list;
   list.start(QStringLiteral("tesseract"), {QStringLiteral("--list-langs")});
@@ -236,8 +246,9 @@ QStringList TesseractLanguages() {
   return QString::fromUtf8(list.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 
-// The text tesseract reads from `picture` in `language`, one line of words.
-QString Read(const QImage& picture, const QString& language) {
+// The text tesseract reads from `picture` in `language`, one line of words;
+// `layout` is tesseract's page segmentation (6: one block of even text).
+QString Read(const QImage& picture, const QString& language, int layout = 6) {
   QTemporaryDir dir;
   const QString shot = dir.filePath(QStringLiteral("shot.png"));
   if (!picture.save(shot)) return {};
@@ -247,7 +258,7 @@ QString Read(const QImage& picture, const QString& language) {
   environment.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
   ocr.setProcessEnvironment(environment);
   ocr.start(QStringLiteral("tesseract"), {shot, QStringLiteral("-"), QStringLiteral("-l"), language,
-                                          QStringLiteral("--psm"), QStringLiteral("6")});
+                                          QStringLiteral("--psm"), QString::number(layout)});
   if (!ocr.waitForFinished(180000)) return {};
   return QString::fromUtf8(ocr.readAllStandardOutput()).simplified();
 }
@@ -286,14 +297,16 @@ TEST_P(LanguageTest, InfoPageAndLabViewReadBackInTheLanguage) {
   }
   // German with the English pack where Debian's German one is not installed:
   // it reads the umlauts less well, so only the words without them count.
-  const QString reading = TesseractLanguages().contains(tesseract) ? tesseract : QStringLiteral("eng");
+  const QString own = TesseractReading(GetParam());
+  const QString reading = TesseractLanguages().contains(tesseract) ? own : QStringLiteral("eng");
   const auto counted = [&](const QStringList& words) {
     QStringList kept;
     for (const QString& w : words)
-      if (reading == tesseract || !w.contains(QRegularExpression(QStringLiteral("[^A-Za-z]")))) kept << w;
+      if (reading == own || !w.contains(QRegularExpression(QStringLiteral("[^A-Za-z]")))) kept << w;
     return kept;
   };
-  const QString info = Read(infoPicture, reading);
+  // The page as one column of text in two sizes: its title above the text.
+  const QString info = Read(infoPicture, reading, 4);
   ASSERT_FALSE(info.isEmpty()) << "tesseract (tesseract-ocr) runs";
   const QStringList missingInfo = counted(WordsNotRead(page.toPlainText(), info));
   EXPECT_TRUE(missingInfo.isEmpty()) << "info page, not read: " << missingInfo.join(u' ').toStdString()
@@ -409,7 +422,16 @@ TEST_P(LanguageTest, MeasurementsOpenAsNumbersInLibreOfficeCalc) {
 
 // On a projector's zoom the menu is read in full: no entry is cut in the
 // middle to fit beside the shortcuts (read back from the picture by OCR).
+// The zoom is one whose window the screen holds (ctest runs it as
+// ui_projector on a large screen); on a smaller one Qt lays the menu out in
+// columns past the screen's edge, which no class at that zoom sees.
 TEST_P(LanguageTest, TheMenusLongestEntryIsReadInFullAtAProjectorsZoom) {
+  constexpr double zoom = 3.75;
+  const QSize screen = form->screen()->availableGeometry().size();
+  if (screen.width() < TForm1::ClientSize.width() * zoom || screen.height() < TForm1::ClientSize.height() * zoom) {
+    GTEST_SKIP() << "the screen (" << screen.width() << "x" << screen.height() << ") does not hold the window at " << zoom
+                 << ": run on a projector's screen (ctest -R ui_projector)";
+  }
   if (GetParam() != Language::German && GetParam() != Language::English) {
     const QString tesseract = TesseractLanguage(GetParam());
     if (!TesseractLanguages().contains(tesseract)) {
@@ -417,35 +439,50 @@ TEST_P(LanguageTest, TheMenusLongestEntryIsReadInFullAtAProjectorsZoom) {
                    << "'s menu not read back";
     }
   }
-  view->SetZoom(3.75);
-  QMenu* menu = view->ViewMenu();
-  menu->popup(form->mapToGlobal(QPoint(100, 100)));
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
-  ASSERT_TRUE(menu->isVisible());
-  QTemporaryDir dir;
-  const QString shot = dir.filePath(QStringLiteral("menu.png"));
-  ASSERT_TRUE(menu->grab().save(shot));
-  menu->close();
-  QProcess ocr;
-  const bool ownPack = GetParam() != Language::German && GetParam() != Language::English;
-  QStringList arguments{shot, QStringLiteral("-"), QStringLiteral("--psm"), QStringLiteral("6")};
-  if (ownPack) arguments << QStringLiteral("-l") << TesseractLanguage(GetParam());
-  // One thread: tesseract's threads wait on one another when the machine is loaded.
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
-  ocr.setProcessEnvironment(environment);
-  ocr.start(QStringLiteral("tesseract"), arguments);
-  ASSERT_TRUE(ocr.waitForFinished(30000)) << "tesseract (tesseract-ocr) runs";
-  const QString read = QString::fromUtf8(ocr.readAllStandardOutput()).simplified();
-  // In another language: its two longest entries, as the menu names them.
-  QStringList longest;
-  for (const QAction* action : menu->actions()) longest << action->text().remove(QStringLiteral(" …")).remove(u'…');
-  std::sort(longest.begin(), longest.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
-  const QStringList entries = GetParam() == Language::English  ? QStringList{"Save Picture for Printing", "Print Picture with Caption"}
-                              : GetParam() == Language::German ? QStringList{"Druck speichern", "Druckbild mit Bildunterschrift"}
-                                                               : longest.mid(0, 2);
-  for (const QString& words : entries) {
-    EXPECT_TRUE(read.contains(words)) << words.toStdString() << " not in: " << read.toStdString();
+  view->SetZoom(zoom);
+  // In the working view and in the lab view, where the measurements' entries
+  // are enabled: a greyed entry is not what a class reads.
+  for (const bool lab : {false, true}) {
+    SCOPED_TRACE(lab ? "lab view" : "working view");
+    view->SetLab(lab);
+    QMenu* menu = view->ViewMenu();
+    menu->popup(form->mapToGlobal(QPoint(100, 100)));
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    ASSERT_TRUE(menu->isVisible());
+    // Every entry in one column on the screen: the picture holds them all.
+    EXPECT_EQ(menu->size(), menu->sizeHint());
+    EXPECT_TRUE(menu->screen()->availableGeometry().contains(menu->geometry()))
+        << menu->geometry().width() << "x" << menu->geometry().height();
+    QTemporaryDir dir;
+    const QString shot = dir.filePath(QStringLiteral("menu.png"));
+    ASSERT_TRUE(menu->grab().save(shot));
+    if (const QString shots = qEnvironmentVariable("KORVANDO_SHOTS"); !shots.isEmpty()) {
+      menu->grab().save(QStringLiteral("%1/%2-menu%3.png").arg(shots, CodeOf(GetParam()), lab ? "-lab" : ""));
+    }
+    menu->close();
+    QProcess ocr;
+    const bool ownPack = GetParam() != Language::German && GetParam() != Language::English;
+    QStringList arguments{shot, QStringLiteral("-"), QStringLiteral("--psm"), QStringLiteral("6")};
+    if (ownPack) arguments << QStringLiteral("-l") << TesseractReading(GetParam());
+    // One thread: tesseract's threads wait on one another when the machine is loaded.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
+    ocr.setProcessEnvironment(environment);
+    ocr.start(QStringLiteral("tesseract"), arguments);
+    ASSERT_TRUE(ocr.waitForFinished(30000)) << "tesseract (tesseract-ocr) runs";
+    const QString read = QString::fromUtf8(ocr.readAllStandardOutput()).simplified();
+    // In another language: its two longest entries a class can choose, as the menu names them.
+    QStringList longest;
+    for (const QAction* action : menu->actions()) {
+      if (action->isVisible() && action->isEnabled()) longest << action->text().remove(QStringLiteral(" …")).remove(u'…');
+    }
+    std::sort(longest.begin(), longest.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    const QStringList entries = GetParam() == Language::English  ? QStringList{"Save Picture for Printing", "Print Picture with Caption"}
+                                : GetParam() == Language::German ? QStringList{"Druck speichern", "Druckbild mit Bildunterschrift"}
+                                                                 : longest.mid(0, 2);
+    for (const QString& words : entries) {
+      EXPECT_TRUE(read.contains(words)) << words.toStdString() << " not in: " << read.toStdString();
+    }
   }
 }
 
@@ -556,6 +593,79 @@ TEST_P(LanguageTest, TheMenuOffersEveryLanguageByItsOwnName) {
     if (action->text() == NativeNameOf(GetParam()) || action->text() == NativeNameOf(other)) action->trigger();
   }
   EXPECT_EQ(chosen, std::vector<Language>{other});
+}
+
+// Qt's own texts in the window's language: a message box's standard button
+// and a line edit's context menu, as Qt's translations (qtbase) give them.
+TEST_P(LanguageTest, QtsOwnButtonsAndMenusSpeakTheLanguage) {
+  struct Row {
+    Language language;
+    const char* cancel;
+    const char* selectAll;
+  };
+  const Row rows[] = {
+      {Language::German, "Abbrechen", "Alles auswählen"},   {Language::English, "Cancel", "Select All"},
+      {Language::French, "Annuler", "Tout sélectionner"},  {Language::Spanish, "Cancelar", "Seleccionar todo"},
+      {Language::Italian, "Annulla", "Seleziona tutto"},   {Language::Polish, "Anuluj", "Zaznacz wszystko"},
+      {Language::Dutch, "Annuleren", "Alles selecteren"},  {Language::Portuguese, "Cancelar", "Selecionar tudo"},
+      {Language::Turkish, "İptal", "Tümünü Seç"},          {Language::Ukrainian, "Скасувати", "Виділити все"},
+  };
+  const auto row = std::find_if(std::begin(rows), std::end(rows), [](const Row& r) { return r.language == GetParam(); });
+  ASSERT_NE(row, std::end(rows)) << NameOf(GetParam());
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Korvando"), QStringLiteral("?"),
+                  QMessageBox::Ok | QMessageBox::Cancel);
+  const QAbstractButton* cancel = box.button(QMessageBox::Cancel);
+  ASSERT_NE(cancel, nullptr);
+  EXPECT_EQ(cancel->text().remove(u'&'), QString::fromUtf8(row->cancel));
+  QLineEdit edit;
+  const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+  QStringList entries;
+  for (const QAction* action : menu->actions()) entries << action->text().section(u'\t', 0, 0).remove(u'&');
+  EXPECT_TRUE(entries.contains(QString::fromUtf8(row->selectAll))) << entries.join(u'|').toStdString();
+}
+
+// A tempo's count in the plural form its language gives it: Polish and
+// Ukrainian have three (1 cykl, 2 cykle, 5 cykli; 22 cykle, but 101 cykli
+// and 101 цикл); German and English are written as the code says.
+TEST(PluralForms, TheTemposCountTakesItsLanguagesForm) {
+  struct Row {
+    Language language;
+    long count;
+    const char* meaning;  // of any count
+    const char* shown;    // in the tempo box, a steady rate the box does not list
+  };
+  const Row rows[] = {
+      {Language::Polish, 1, "Stale 1 cykl na sekundę, na każdym komputerze tak samo szybko.", nullptr},
+      {Language::Polish, 2, "Stale 2 cykle na sekundę, na każdym komputerze tak samo szybko.", nullptr},
+      {Language::Polish, 5, "Stale 5 cykli na sekundę, na każdym komputerze tak samo szybko.", nullptr},
+      {Language::Polish, 22, "Stale 22 cykle na sekundę, na każdym komputerze tak samo szybko.", nullptr},
+      {Language::Polish, 101, "Stale 101 cykli na sekundę, na każdym komputerze tak samo szybko.", "101 cykli na sekundę"},
+      {Language::Polish, 122, "Stale 122 cykle na sekundę, na każdym komputerze tak samo szybko.", "122 cykle na sekundę"},
+      {Language::Polish, 112, "Stale 112 cykli na sekundę, na każdym komputerze tak samo szybko.", "112 cykli na sekundę"},
+      {Language::Ukrainian, 1, "Рівномірно 1 цикл за секунду, на кожному комп’ютері однаково швидко.", nullptr},
+      {Language::Ukrainian, 2, "Рівномірно 2 цикли за секунду, на кожному комп’ютері однаково швидко.", nullptr},
+      {Language::Ukrainian, 5, "Рівномірно 5 циклів за секунду, на кожному комп’ютері однаково швидко.", nullptr},
+      {Language::Ukrainian, 22, "Рівномірно 22 цикли за секунду, на кожному комп’ютері однаково швидко.", nullptr},
+      {Language::Ukrainian, 101, "Рівномірно 101 цикл за секунду, на кожному комп’ютері однаково швидко.", "101 цикл за секунду"},
+      {Language::Ukrainian, 111, "Рівномірно 111 циклів за секунду, на кожному комп’ютері однаково швидко.", "111 циклів за секунду"},
+      {Language::Ukrainian, 122, "Рівномірно 122 цикли за секунду, на кожному комп’ютері однаково швидко.", "122 цикли за секунду"},
+      {Language::English, 1, "A steady 1 cycle per second, equally fast on every computer.", nullptr},
+      {Language::English, 101, "A steady 101 cycles per second, equally fast on every computer.", "101 cycles per second"},
+      {Language::German, 101, "Gleichmäßig 101 Zyklen je Sekunde, auf jedem Rechner gleich schnell.", "101 Zyklen je Sekunde"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(NameOf(row.language) + " " + std::to_string(row.count));
+    ASSERT_TRUE(InstallTranslations(*qApp, row.language));
+    EXPECT_EQ(LabPanel::TempoMeaning(row.count), QString::fromUtf8(row.meaning));
+    if (row.shown == nullptr) continue;
+    Program program;
+    program.View().SetLab(true);
+    program.View().SetCycleRate(row.count);
+    const QComboBox* box = program.View().Panel()->TempoBox;
+    EXPECT_EQ(box->currentText(), QString::fromUtf8(row.shown));
+    EXPECT_EQ(box->accessibleDescription(), QString::fromUtf8(row.meaning));
+  }
+  InstallTranslations(*qApp, Language::German);
 }
 
 // Every language the program has a translation of: one the other edition

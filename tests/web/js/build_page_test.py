@@ -53,6 +53,18 @@ class Translations(unittest.TestCase):
         self.assertEqual(texts["keys"], ["Page\u0004Schließen\u0004"])
         self.assertEqual(texts["languages"], {"en": ["Close"], "fr": ["Fermer"]})
 
+    def test_a_text_with_a_count_keeps_each_plural_form_in_its_order(self):
+        numerus = ('    <message numerus="yes">\n        <source>%n Zyklen</source>\n        <translation>\n'
+                   '            <numerusform>%n cykl</numerusform>\n            <numerusform>%n cykle</numerusform>\n'
+                   '            <numerusform>%n cykli</numerusform>\n        </translation>\n    </message>\n')
+        with tempfile.TemporaryDirectory() as folder:
+            close = "    <message>\n        <source>Schließen</source>\n        <translation>Zamknij</translation>\n    </message>\n"
+            pathlib.Path(folder, "korvando_pl.ts").write_text(TS.format(code="pl", messages=numerus + close),
+                                                              encoding="utf-8")
+            texts = build_page.translations(folder)
+        self.assertEqual(texts["keys"], ["Page\u0004%n Zyklen\u0004", "Page\u0004Schließen\u0004"])
+        self.assertEqual(texts["languages"], {"pl": [["%n cykl", "%n cykle", "%n cykli"], "Zamknij"]})
+
     def test_a_language_without_its_info_page_is_refused(self):
         with tempfile.TemporaryDirectory() as assets:
             for name in ("info.html", "info_en.html"):

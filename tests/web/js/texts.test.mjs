@@ -4,7 +4,7 @@
 // output is what each row expects).
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { PreferredLanguage, MakeTexts, NumberText, FixedText, ShortestText, Filled, LanguagesOf, DecimalSign }
+import { PreferredLanguage, MakeTexts, NumberText, FixedText, ShortestText, Filled, LanguagesOf, DecimalSign, PluralForm }
   from "../../../web/texts.js";
 import { NumberWritten, ReadingWritten, JoinedReadings, LabContext } from "../../../web/readings.js";
 import { Describe } from "../../../web/description.js";
@@ -48,6 +48,47 @@ test("a text is looked up by context, source and note; German, or no translation
     [fr, "Page", "Ende ", "button", "Ende "],          // none in that language: the source
   ]) {
     assert.equal(texts.tr(context, source, comment), expected, `${texts.language} ${context} ${source}`);
+  }
+});
+
+test("a text with a count takes the plural form the language gives that count, in the forms' order Qt gives", () => {
+  const key = "korvando::LabPanel\u0004%n Zyklen je Sekunde\u0004";
+  const translations = {
+    keys: [key],
+    languages: {
+      pl: [["%n cykl na sekundę", "%n cykle na sekundę", "%n cykli na sekundę"]],
+      uk: [["%n цикл за секунду", "%n цикли за секунду", "%n циклів за секунду"]],
+      en: [["%n cycle per second", "%n cycles per second"]],
+      fr: [["%n cycle par seconde", "%n cycles par seconde"]],
+      tr: [["saniyede %n döngü"]],
+    },
+  };
+  for (const [language, count, expected] of [
+    ["pl", 1, "1 cykl na sekundę"], ["pl", 2, "2 cykle na sekundę"], ["pl", 5, "5 cykli na sekundę"],
+    ["pl", 22, "22 cykle na sekundę"], ["pl", 12, "12 cykli na sekundę"], ["pl", 101, "101 cykli na sekundę"],
+    ["pl", 0, "0 cykli na sekundę"],
+    ["uk", 1, "1 цикл за секунду"], ["uk", 2, "2 цикли за секунду"], ["uk", 5, "5 циклів за секунду"],
+    ["uk", 22, "22 цикли за секунду"], ["uk", 11, "11 циклів за секунду"], ["uk", 101, "101 цикл за секунду"],
+    ["uk", 111, "111 циклів за секунду"],
+    ["en", 1, "1 cycle per second"], ["en", 2, "2 cycles per second"], ["en", 0, "0 cycles per second"],
+    ["fr", 1, "1 cycle par seconde"], ["fr", 0, "0 cycle par seconde"], ["fr", 2, "2 cycles par seconde"],
+    ["tr", 1, "saniyede 1 döngü"], ["tr", 5, "saniyede 5 döngü"],  // one form for every count
+    ["de", 1, "1 Zyklen je Sekunde"], ["de", 5, "5 Zyklen je Sekunde"],  // German: the source, its %n filled
+  ]) {
+    const texts = MakeTexts(translations, language);
+    assert.equal(texts.trn("korvando::LabPanel", "%n Zyklen je Sekunde", count), expected, `${language} ${count}`);
+  }
+  // A text with a count is no text without one, nor the other way round.
+  assert.equal(MakeTexts(translations, "pl").tr("korvando::LabPanel", "%n Zyklen je Sekunde"), "%n Zyklen je Sekunde");
+  assert.equal(MakeTexts(English({ "Page\u0004%n Pendel\u0004": "%n pendulums" }), "en").trn("Page", "%n Pendel", 3),
+               "3 Pendel");
+  // A fraction: English counts 1,5 as many, French as one (CLDR: its whole part 0 or 1); Polish and
+  // Ukrainian have a category of their own for it, which Qt's three forms lack: the last form then.
+  for (const [language, count, forms, expected] of [
+    ["en", 1.5, ["one", "other"], "other"], ["fr", 1.5, ["one", "other"], "one"], ["fr", 2.5, ["one", "other"], "other"],
+    ["pl", 1.5, ["one", "few", "many"], "many"], ["uk", 2.5, ["one", "few", "many"], "many"],
+  ]) {
+    assert.equal(PluralForm(language, count, forms), expected, `${language} ${count}`);
   }
 });
 
