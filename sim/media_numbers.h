@@ -43,8 +43,8 @@ namespace korvando {
 // The eigenfrequencies ω of the chain of two media with pendulum 1 at rest
 // (the drive) and a fixed end (pendulum 66 held) or a loose one, lowest
 // first: the roots of det(K − ω²M) for its springs K and inertias M, as the
-// eigenvalues of the symmetric tridiagonal M^(−½)·K·M^(−½), each found by
-// bisection on its Sturm count to the last digits. None for the running wave.
+// eigenvalues of the symmetric tridiagonal M^(−½)·K·M^(−½) (Eigen's
+// tridiagonal QR). None for the running wave.
 std::vector<double> MediaEigenfrequencies(bool fixedEnd, int coupling, const SecondMedium& medium, int count);
 
 // The shape of the mode at `omega`: displacements of pendulums 0 … 66

@@ -1159,6 +1159,14 @@ R + T = %4</translation>
         <source>Am losen Ende trägt das letzte Pendel einen Dämpfer c = Z seines Mediums: die Welle läuft ohne Echo hinaus.</source>
         <translation>At the loose end the last pendulum carries a damper c = Z of its medium: the wave runs out without an echo.</translation>
     </message>
+    <message>
+        <source>%1.  ω = %2</source>
+        <translation>%1.  ω = %2</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: das Medium wurde geändert.</source>
+        <translation>Measurement stopped: the medium was changed.</translation>
+    </message>
 </context>
 <context>
     <name>korvando::QuickGuide</name>

@@ -1159,6 +1159,14 @@ R + T = %4</translation>
         <source>loses Ende: ω = %1, %2, %3</source>
         <translation>los uiteinde: ω = %1, %2, %3</translation>
     </message>
+    <message>
+        <source>%1.  ω = %2</source>
+        <translation>%1.  ω = %2</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: das Medium wurde geändert.</source>
+        <translation>Meting afgebroken: het medium is gewijzigd.</translation>
+    </message>
 </context>
 <context>
     <name>korvando::QuickGuide</name>

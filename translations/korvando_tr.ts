@@ -1159,6 +1159,14 @@ R + T = %4</translation>
         <source>loses Ende: ω = %1, %2, %3</source>
         <translation>serbest uç: ω = %1, %2, %3</translation>
     </message>
+    <message>
+        <source>%1.  ω = %2</source>
+        <translation>%1.  ω = %2</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: das Medium wurde geändert.</source>
+        <translation>Ölçüm durduruldu: ortam değiştirildi.</translation>
+    </message>
 </context>
 <context>
     <name>korvando::QuickGuide</name>

@@ -224,6 +224,57 @@ TEST(Session, TheMediaReadoutNamesTheMediasNumbers) {
   for (std::size_t m = 0; m < 3; ++m) EXPECT_EQ(lines[4].numbers[m].value, fixed[m]);
 }
 
+// With a second medium the lab's list names the two media's eigenfrequencies
+// at either end, and one chosen from it drives at it as the uniform chain's
+// do; the resonance curve, its marks and a measurement are the two media's.
+TEST(Session, TheModeListAndTheCurveAreTheTwoMedias) {
+  const SecondMedium heavier{true, 33, 4, 1};
+  for (const Boundary boundary : {Boundary::FixedEnd, Boundary::LooseEnd}) {
+    SCOPED_TRACE(::testing::Message() << "boundary " << static_cast<int>(boundary));
+    Session session;
+    session.ChooseBoundary(boundary);
+    session.SetLab(true);
+    const int k = session.Controls().coupling;
+    const std::vector<double> uniform = Eigenfrequencies(boundary, k, ModesListed);
+    ASSERT_EQ(session.ModeList().size(), uniform.size());
+    EXPECT_EQ(session.ModeList()[0].omega, uniform[0]);
+    EXPECT_EQ(session.ModeList()[0].reading.numbers.size(), 4u) << "ω, λ and λ/2 of one medium";
+
+    session.SetMedium(heavier);
+    const std::vector<double> media = MediaEigenfrequencies(boundary == Boundary::FixedEnd, k, heavier, ModesListed);
+    const std::vector<ModeEntry> list = session.ModeList();
+    ASSERT_EQ(list.size(), media.size());
+    for (std::size_t m = 0; m < list.size(); ++m) {
+      EXPECT_EQ(list[m].omega, media[m]) << m + 1;
+      ASSERT_EQ(list[m].reading.numbers.size(), 2u) << "no single wavelength in two media";
+      EXPECT_EQ(list[m].reading.numbers[1].value, media[m]);
+    }
+    EXPECT_LT(media[0], 0.9 * uniform[0]) << "the heavier medium swings slower";
+
+    session.ChooseOmega(list[1].omega);
+    EXPECT_EQ(session.ChosenMode(), 2);
+    EXPECT_EQ(session.Machine().LabOmega, media[1]) << "the drive at the chosen eigenfrequency";
+    const ResonanceView& view = session.Resonances();
+    EXPECT_EQ(view.curveFor.setting.medium, heavier);
+    EXPECT_EQ(view.modes, media) << "the curve's marks";
+    EXPECT_EQ(view.curve.size(), static_cast<std::size_t>(CurvePoints));
+    for (const CurvePoint& p : view.curve) {
+      EXPECT_EQ(p.amplitude, SteadyAmplitude(view.curveFor.setting, p.omega, view.curveFor.pendulum));
+    }
+
+    // A measurement is the two media's; a change of the medium ends it and says so.
+    session.StartMeasuring();
+    ASSERT_TRUE(session.Measuring());
+    session.MeasureSlice(10);
+    EXPECT_TRUE(session.Measuring());
+    session.SetMedium({true, 33, 2, 1});
+    EXPECT_FALSE(session.MeasureSlice(10));
+    ASSERT_EQ(session.MeasurementWords().size(), 1u);
+    EXPECT_STREQ(session.MeasurementWords()[0].source, "Messung abgebrochen: das Medium wurde geändert.");
+    EXPECT_EQ(session.ChosenMode(), 0) << "no longer an eigenfrequency of the chain";
+  }
+}
+
 // An ω set exactly (a resonance from the list, a link) is read with the
 // digits it was set to, not the slider's tenths.
 TEST(Session, AnExactOmegaIsReadWithItsThreeDecimals) {
