@@ -224,6 +224,10 @@
         <source>Angepasstes Ende: kein Echo</source>
         <translation>Matched end: no echo</translation>
     </message>
+    <message>
+        <source>Stehende Welle in zwei Medien</source>
+        <translation>Standing wave in two media</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

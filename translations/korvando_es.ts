@@ -224,6 +224,10 @@
         <source>Angepasstes Ende: kein Echo</source>
         <translation>Extremo adaptado: sin eco</translation>
     </message>
+    <message>
+        <source>Stehende Welle in zwei Medien</source>
+        <translation>Onda estacionaria en dos medios</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -224,6 +224,10 @@
         <source>Angepasstes Ende: kein Echo</source>
         <translation>Extrémité adaptée : pas d&apos;écho</translation>
     </message>
+    <message>
+        <source>Stehende Welle in zwei Medien</source>
+        <translation>Onde stationnaire dans deux milieux</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

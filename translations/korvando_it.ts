@@ -224,6 +224,10 @@
         <source>Angepasstes Ende: kein Echo</source>
         <translation>Estremo adattato: nessuna eco</translation>
     </message>
+    <message>
+        <source>Stehende Welle in zwei Medien</source>
+        <translation>Onda stazionaria in due mezzi</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -224,6 +224,10 @@
         <source>Angepasstes Ende: kein Echo</source>
         <translation>Aangepast uiteinde: geen echo</translation>
     </message>
+    <message>
+        <source>Stehende Welle in zwei Medien</source>
+        <translation>Staande golf in twee media</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

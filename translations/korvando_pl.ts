@@ -224,6 +224,10 @@
         <source>Angepasstes Ende: kein Echo</source>
         <translation>Koniec dopasowany: bez echa</translation>
     </message>
+    <message>
+        <source>Stehende Welle in zwei Medien</source>
+        <translation>Fala stojąca w dwóch ośrodkach</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -224,6 +224,10 @@
         <source>Angepasstes Ende: kein Echo</source>
         <translation>Extremidade adaptada: sem eco</translation>
     </message>
+    <message>
+        <source>Stehende Welle in zwei Medien</source>
+        <translation>Onda estacionária em dois meios</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -224,6 +224,10 @@
         <source>Angepasstes Ende: kein Echo</source>
         <translation>Uyumlu uç: yankı yok</translation>
     </message>
+    <message>
+        <source>Stehende Welle in zwei Medien</source>
+        <translation>İki ortamda duran dalga</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

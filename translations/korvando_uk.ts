@@ -224,6 +224,10 @@
         <source>Angepasstes Ende: kein Echo</source>
         <translation>Узгоджений кінець: без відлуння</translation>
     </message>
+    <message>
+        <source>Stehende Welle in zwei Medien</source>
+        <translation>Стояча хвиля у двох середовищах</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -700,7 +700,8 @@ TEST(Session, AReadyExperimentStartsAfreshAtTimeZero) {
     if (ready.mode > 0) {  // a standing wave starts in its steady swing at time 0, nothing left of before
       WaveMachine steady;
       SetSteadySwing(steady, {ready.settings.controls.Checked(), ready.settings.controls.coupling,
-                              session.Machine().ViscousDamping},
+                              session.Machine().ViscousDamping, ready.settings.idealEnds, ready.settings.medium,
+                              ready.settings.matchedEnd},
                      session.Machine().LabOmega, session.Machine().LabAmplitude,
                      WaveMachine::ParametersOf(ready.settings.controls).TimeStep);
       EXPECT_EQ(session.Machine().Chain[3].X, steady.Chain[3].X);
@@ -808,6 +809,69 @@ TEST(Session, TheReadyPulsesIntoTheMediaComeBackAsTheFactorsSay) {
     EXPECT_GT(reflected / incident, c.least);
     EXPECT_LT(reflected / incident, c.most);
   }
+}
+
+// The standing wave in two media at the chain's first eigenfrequency:
+// started settled it stands, its shape the computed mode's and its antinode
+// swinging as set up, period after period; from rest it grows.
+TEST(Session, TheReadyStandingWaveInTwoMediaStands) {
+  const ReadyExperiment* ready = nullptr;
+  for (const ReadyExperiment& r : ReadyExperiments()) {
+    if (std::string(r.name) == "Stehende Welle in zwei Medien") ready = &r;
+  }
+  ASSERT_NE(ready, nullptr);
+  Session session;
+  session.StartReady(*ready);
+  const SecondMedium& medium = session.Medium();
+  ASSERT_TRUE(medium.on);
+  const int k = session.Controls().coupling;
+  const double omega = MediaEigenfrequencies(true, k, medium, 1)[0];
+  EXPECT_EQ(session.Machine().LabOmega, omega);
+  EXPECT_EQ(session.ChosenMode(), 1);
+  const std::vector<double> shape = MediaModeShape(true, k, medium, omega);
+  WaveMachine& m = session.MachineForRun();
+  const ControlPositions controls = session.Controls();
+  const auto run = [&](double until, const std::function<void()>& watch) {
+    while (m.SimTime < until) {
+      m.SampleParameters(controls);
+      m.SimulationStep();
+      m.AdvanceSimTime();
+      watch();
+    }
+  };
+  // The largest swing along the chain and how far the chain's shape, at
+  // the moment of that swing, is from the mode's.
+  const auto watchSwing = [&](double& largest, double& overlap) {
+    return [&] {
+      double xs = 0, xx = 0, ss = 0, most = 0;
+      for (int i = 2; i < FixedEndIndex; ++i) {
+        const double x = static_cast<double>(m.Chain[i].X), s = shape[static_cast<std::size_t>(i)];
+        xs += x * s, xx += x * x, ss += s * s;
+        most = std::max(most, std::fabs(x));
+      }
+      if (most > largest) largest = most, overlap = std::fabs(xs) / std::sqrt(xx * ss);
+    };
+  };
+  const double period = 2 * Pi / omega;
+  double first = 0, firstOverlap = 0, later = 0, laterOverlap = 0;
+  run(2 * period, watchSwing(first, firstOverlap));
+  run(10 * period, [] {});
+  run(12 * period, watchSwing(later, laterOverlap));
+  EXPECT_NEAR(first, AntinodeSwing, 0.1 * AntinodeSwing) << "as set up";
+  EXPECT_NEAR(later / first, 1.0, 0.03) << "and so it stays";
+  EXPECT_GT(firstOverlap, 0.995);
+  EXPECT_GT(laterOverlap, 0.995) << "the mode's shape, largest in the heavier medium";
+  const auto heaviest = std::max_element(shape.begin(), shape.end()) - shape.begin();
+  EXPECT_GE(heaviest, medium.junction);
+
+  // "aufschwingen lassen": from rest the same wave builds up.
+  session.StartStandingWave(false);
+  ASSERT_EQ(m.SimTime, 0.0);
+  ASSERT_EQ(m.Chain[20].X, 0.0L) << "from rest";
+  double early = 0, unused = 0, grown = 0;
+  run(2 * period, watchSwing(early, unused));
+  run(8 * period, watchSwing(grown, unused));
+  EXPECT_GT(grown, 2 * early) << "it grows";
 }
 
 // --- The description ----------------------------------------------------------------------------
