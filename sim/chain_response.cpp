@@ -111,6 +111,25 @@ std::vector<CurvePoint> ResonanceCurve(const ChainSetting& setting, int pendulum
 std::vector<double> ModeAmplitudes(const WaveMachine& machine, Boundary boundary, int count) {
   std::vector<double> amplitudes;
   if (boundary == Boundary::RunningWave) return amplitudes;
+  if (machine.Medium.on) {
+    // The two media's modes, orthonormal in the mass-weighted y = √m·x.
+    for (const MediaMode& mode : MediaModes(boundary == Boundary::FixedEnd, machine.Coupling, machine.Medium, count)) {
+      double x = 0, v = 0;
+      for (std::size_t row = 0; row < mode.weighted.size(); ++row) {
+        const int j = static_cast<int>(row) + 2;
+        const double root = std::sqrt(machine.Medium.MassOf(j));
+        x += root * static_cast<double>(machine.Chain[static_cast<std::size_t>(j)].X) * mode.weighted[row];
+        v += root * static_cast<double>(machine.Chain[static_cast<std::size_t>(j)].V) * mode.weighted[row];
+      }
+      // In the uniform chain's scale: a mode of largest swing 1 reads about 1.
+      double largest = 0;
+      for (std::size_t row = 0; row < mode.weighted.size(); ++row) {
+        largest = std::max(largest, std::fabs(mode.weighted[row]) / std::sqrt(machine.Medium.MassOf(static_cast<int>(row) + 2)));
+      }
+      amplitudes.push_back(std::hypot(x, v / mode.omega) * largest);
+    }
+    return amplitudes;
+  }
   const std::vector<double> omegas = Eigenfrequencies(boundary, machine.Coupling, count);
   for (int m = 1; m <= count; ++m) {
     double x = 0, v = 0, norm = 0;

@@ -71,7 +71,8 @@ std::vector<CurvePoint> ResonanceCurve(const ChainSetting& setting, int pendulum
 // The chain's present state in its first `count` normal modes (fixed or
 // loose end; empty for the running wave): each mode's amplitude, from the
 // displacement and the velocity together, so a mode ringing at its own
-// frequency keeps its bar while it swings.
+// frequency keeps its bar while it swings. With the machine's second medium
+// on, the two media's modes.
 std::vector<double> ModeAmplitudes(const WaveMachine& machine, Boundary boundary, int count);
 
 }  // namespace korvando

@@ -49,7 +49,7 @@ namespace {
 
 // The free pendulums 2 … last: 65 before the held 66th, or 66 at a loose end.
 struct Tridiagonal {
-  std::vector<double> diagonal, off;  // off[j] couples rows j and j + 1
+  std::vector<double> diagonal, off;  // off[j] couples rows j and j + 1 (−k/√(m·m))
 };
 
 Tridiagonal ChainMatrix(bool fixedEnd, int coupling, const SecondMedium& medium) {
@@ -60,7 +60,7 @@ Tridiagonal ChainMatrix(bool fixedEnd, int coupling, const SecondMedium& medium)
     const double kLeft = medium.SpringRightOf(j - 1, coupling);
     const double kRight = j < EndPendulum ? medium.SpringRightOf(j, coupling) : 0.0;
     a.diagonal.push_back((kLeft + kRight) / medium.MassOf(j));
-    if (j < last) a.off.push_back(kRight / std::sqrt(medium.MassOf(j) * medium.MassOf(j + 1)));
+    if (j < last) a.off.push_back(-kRight / std::sqrt(medium.MassOf(j) * medium.MassOf(j + 1)));
   }
   return a;
 }
@@ -79,6 +79,21 @@ std::vector<double> MediaEigenfrequencies(bool fixedEnd, int coupling, const Sec
   const int n = std::min(count, static_cast<int>(squares.size()));
   for (int m = 0; m < n; ++m) omegas.push_back(std::sqrt(std::max(squares[m], 0.0)));
   return omegas;
+}
+
+std::vector<MediaMode> MediaModes(bool fixedEnd, int coupling, const SecondMedium& medium, int count) {
+  const Tridiagonal a = ChainMatrix(fixedEnd, coupling, medium);
+  const Eigen::Map<const Eigen::VectorXd> diagonal(a.diagonal.data(), static_cast<Eigen::Index>(a.diagonal.size()));
+  const Eigen::Map<const Eigen::VectorXd> off(a.off.data(), static_cast<Eigen::Index>(a.off.size()));
+  Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> solver;
+  solver.computeFromTridiagonal(diagonal, off, Eigen::ComputeEigenvectors);
+  std::vector<MediaMode> modes;
+  const Eigen::Index n = std::min<Eigen::Index>(count, solver.eigenvalues().size());
+  for (Eigen::Index m = 0; m < n; ++m) {
+    const Eigen::VectorXd y = solver.eigenvectors().col(m);
+    modes.push_back({std::sqrt(std::max(solver.eigenvalues()[m], 0.0)), std::vector<double>(y.data(), y.data() + y.size())});
+  }
+  return modes;
 }
 
 std::vector<double> MediaModeShape(bool fixedEnd, int coupling, const SecondMedium& medium, double omega) {

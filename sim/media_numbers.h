@@ -47,6 +47,15 @@ namespace korvando {
 // tridiagonal QR). None for the running wave.
 std::vector<double> MediaEigenfrequencies(bool fixedEnd, int coupling, const SecondMedium& medium, int count);
 
+// The lowest `count` modes of the same chain, each ω with its eigenvector
+// y = M^(½)·x over pendulums 2 … last (Σy² = 1): the mass-weighted shapes a
+// state is resolved into.
+struct MediaMode {
+  double omega;
+  std::vector<double> weighted;  // y for pendulums 2, 3, …
+};
+std::vector<MediaMode> MediaModes(bool fixedEnd, int coupling, const SecondMedium& medium, int count);
+
 // The shape of the mode at `omega`: displacements of pendulums 0 … 66
 // (0 and 1 at rest) up to a factor, the largest 1.
 std::vector<double> MediaModeShape(bool fixedEnd, int coupling, const SecondMedium& medium, double omega);

@@ -235,5 +235,33 @@ TEST(MediaResonanceCurve, MeasuredOnTheChainIsTheComputedOne) {
   }
 }
 
+// The chain of two media set into one of its modes lights that mode's bar
+// alone, at the mode's largest swing; the uniform chain's modes would spread it.
+TEST(MediaModes, AModesShapeLightsItsBarAlone) {
+  for (const ModeCase& c : {ModeCase{true, {true, 33, 4, 1}, 1}, ModeCase{false, {true, 20, 0.25, 1}, 2},
+                            ModeCase{true, {true, 45, 1, 4}, 3}}) {
+    SCOPED_TRACE(::testing::Message() << (c.fixedEnd ? "fixed" : "loose") << " end, mode " << c.mode);
+    ControlPositions controls;
+    controls.Check(c.fixedEnd ? Boundary::FixedEnd : Boundary::LooseEnd);
+    WaveMachine m;
+    m.Medium = c.medium;
+    m.SampleParameters(controls);
+    const double omega =
+        MediaEigenfrequencies(c.fixedEnd, m.Coupling, c.medium, c.mode)[static_cast<std::size_t>(c.mode - 1)];
+    const std::vector<double> shape = MediaModeShape(c.fixedEnd, m.Coupling, c.medium, omega);
+    constexpr double Swing = 0.8;
+    for (int i = 1; i <= EndModeCount; ++i) m.Chain[i] = {Swing * shape[static_cast<std::size_t>(i)], 0};
+    const std::vector<double> bars = ModeAmplitudes(m, controls.Checked(), 20);
+    ASSERT_EQ(bars.size(), 20u);
+    for (std::size_t b = 0; b < bars.size(); ++b) {
+      if (static_cast<int>(b) + 1 == c.mode) {
+        EXPECT_NEAR(bars[b], Swing, 0.01 * Swing);
+      } else {
+        EXPECT_LT(bars[b], 0.01 * Swing) << "bar " << b + 1;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace korvando
