@@ -181,10 +181,13 @@ struct CurveFor {
   int pendulum = 1;
   bool operator==(const CurveFor&) const = default;
 };
-// The curve for the chain's damping `gamma`, its ends (ideal or not) and the
-// right marker line at window column `rightMarker`.
-inline CurveFor CurveForNow(const ControlPositions& controls, double gamma, bool idealEnds, int rightMarker) {
-  return {{controls.Checked(), controls.coupling, gamma, idealEnds}, CurvePendulum(controls.Checked(), rightMarker)};
+// The curve for the chain's damping `gamma`, its ends (ideal or not, a
+// matched one), its second medium and the right marker line at window
+// column `rightMarker`.
+inline CurveFor CurveForNow(const ControlPositions& controls, double gamma, bool idealEnds, int rightMarker,
+                            const SecondMedium& medium = {}, bool matchedEnd = false) {
+  return {{controls.Checked(), controls.coupling, gamma, idealEnds, medium, matchedEnd},
+          CurvePendulum(controls.Checked(), rightMarker)};
 }
 
 // The resonances' page for the right marker line at window column
@@ -197,24 +200,29 @@ struct ResonanceView {
   double top = 0;
   std::vector<CurvePoint> curve;
   std::vector<double> bars;
+  std::vector<double> modes;  // the listed eigenfrequencies, marked on the curve
 };
 inline ResonanceView ResonanceViewOf(const WaveMachine& m, const ControlPositions& controls, int rightMarker) {
   ResonanceView v;
-  v.curveFor = CurveForNow(controls, m.ViscousDamping, m.IdealEnds, rightMarker);
+  v.curveFor = CurveForNow(controls, m.ViscousDamping, m.IdealEnds, rightMarker, m.Medium, m.MatchedEnd);
   v.omega = m.LabOmega > 0 ? m.LabOmega : WaveMachine::ParametersOf(controls).Omega;
   v.top = CutoffFrequency(controls.coupling);
   v.curve = ResonanceCurve(v.curveFor.setting, v.curveFor.pendulum, v.top / CurvePoints, v.top, CurvePoints);
   v.bars = ModeAmplitudes(m, controls.Checked(), ModeBars);
+  v.modes = Eigenfrequencies(v.curveFor.setting, ModesListed);
   return v;
 }
 
 // The frequencies a resonance curve is measured at: evenly across the range,
-// and the first four resonances themselves.
-inline std::vector<double> MeasuredFrequencies(Boundary boundary, int coupling) {
+// and the first four resonances themselves (those of two media with a
+// second medium).
+inline std::vector<double> MeasuredFrequencies(Boundary boundary, int coupling, const SecondMedium& medium = {}) {
   const double top = CutoffFrequency(coupling);
   std::vector<double> omegas;
   for (int i = 1; i <= 12; ++i) omegas.push_back(top * (i - 0.5) / 12);
-  for (const double omega : Eigenfrequencies(boundary, coupling, 4)) omegas.push_back(omega);
+  for (const double omega : Eigenfrequencies(ChainSetting{boundary, coupling, 0, false, medium}, 4)) {
+    omegas.push_back(omega);
+  }
   std::sort(omegas.begin(), omegas.end());
   return omegas;
 }
@@ -225,8 +233,9 @@ struct ModeEntry {
   double omega;
   LabReading reading;
 };
-inline std::vector<ModeEntry> ModeEntries(Boundary boundary, int coupling) {
-  const std::vector<double> omegas = Eigenfrequencies(boundary, coupling, ModesListed);
+// With a second medium the wavelength differs in either medium: each ω alone.
+inline std::vector<ModeEntry> ModeEntries(Boundary boundary, int coupling, const SecondMedium& medium = {}) {
+  const std::vector<double> omegas = Eigenfrequencies(ChainSetting{boundary, coupling, 0, false, medium}, ModesListed);
   if (omegas.empty()) {
     return {{0.0, {"ModeList",
                    QT_TRANSLATE_NOOP("korvando::LabPanel",
@@ -236,6 +245,12 @@ inline std::vector<ModeEntry> ModeEntries(Boundary boundary, int coupling) {
   std::vector<ModeEntry> entries;
   for (std::size_t i = 0; i < omegas.size(); ++i) {
     const int mode = static_cast<int>(i) + 1;
+    if (medium.on) {
+      entries.push_back({omegas[i], {"ModeList", QT_TRANSLATE_NOOP("korvando::LabPanel", "%1.  ω = %2"),
+                                     {{static_cast<double>(mode), 0, ReadingNumber::Form::Whole},
+                                      {omegas[i], 3, ReadingNumber::Form::Fixed}}}});
+      continue;
+    }
     entries.push_back({omegas[i], {"ModeList",
                                    QT_TRANSLATE_NOOP("korvando::LabPanel",
                                                      "%1.  ω = %2;  λ = %3,  λ/2 = %4 Pendelabstände"),
@@ -400,6 +415,8 @@ inline LabReading MeasurementStoppedWords(const CurveFor& was, const CurveFor& n
     why = QT_TRANSLATE_NOOP("korvando::LabPanel", "Messung abgebrochen: die Dämpfung wurde geändert.");
   } else if (was.setting.idealEnds != now.setting.idealEnds) {
     why = QT_TRANSLATE_NOOP("korvando::LabPanel", "Messung abgebrochen: die idealen Enden wurden umgeschaltet.");
+  } else if (was.setting.medium != now.setting.medium || was.setting.matchedEnd != now.setting.matchedEnd) {
+    why = QT_TRANSLATE_NOOP("korvando::LabPanel", "Messung abgebrochen: das Medium wurde geändert.");
   }
   return {"MeasureProgress", why, {}};
 }

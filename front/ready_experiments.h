@@ -90,6 +90,12 @@ inline const std::vector<ReadyExperiment>& ReadyExperiments() {
       // The loose end with its dashpot: the pulse leaves without an echo.
       {QT_TRANSLATE_NOOP("Experiments", "Angepasstes Ende: kein Echo"),
        detail::WithMedium(ReadySettings(106, 8, 600, Boundary::LooseEnd, 0, 200, 30, 66), {}, true), true, 0, 0},
+      // The first eigenfrequency of a chain whose second half is four times
+      // as heavy: its swing is largest in the heavier medium, the lines on
+      // the junction and on the held end.
+      {QT_TRANSLATE_NOOP("Experiments", "Stehende Welle in zwei Medien"),
+       detail::WithMedium(ReadySettings(20, 2, 600, Boundary::FixedEnd, 0, 1000, 33, 66), {true, 33, 4.0, 1.0}, false),
+       false, 0, 0, 1},
   };
   return experiments;
 }

@@ -275,17 +275,24 @@ void Session::ChooseAmplitude(double amplitude) {
 
 int Session::ChosenMode() const {
   if (!(chosenOmega_ > 0)) return 0;
-  const std::vector<double> omegas = Eigenfrequencies(controls_.Checked(), controls_.coupling, ModesListed);
+  const std::vector<double> omegas = Eigenfrequencies(LabChain(), ModesListed);
   for (std::size_t i = 0; i < omegas.size(); ++i) {
     if (std::fabs(omegas[i] - chosenOmega_) <= 1e-9 * omegas[i]) return static_cast<int>(i) + 1;
   }
   return 0;
 }
 
-// The chain as the resonances' page computes it, at the standing wave's own damping.
-std::optional<StandingWave> Session::StandingWaveNow() const {
-  return StandingWaveOf(CurveForNow(controls_, 0.0, idealEnds_, rightMarker_).setting, ChosenMode());
+// The chain as the lab sets it up, undamped: its ends and its second medium.
+ChainSetting Session::LabChain() const {
+  return CurveForNow(controls_, 0.0, idealEnds_, rightMarker_, medium_, matchedEnd_).setting;
 }
+
+std::vector<ModeEntry> Session::ModeList() const {
+  return ModeEntries(controls_.Checked(), controls_.coupling, medium_);
+}
+
+// The chain as the resonances' page computes it, at the standing wave's own damping.
+std::optional<StandingWave> Session::StandingWaveNow() const { return StandingWaveOf(LabChain(), ChosenMode()); }
 
 bool Session::StartStandingWave(bool settled) {
   const std::optional<StandingWave> wave = StandingWaveNow();
@@ -297,8 +304,9 @@ bool Session::StartStandingWave(bool settled) {
   if (Offers(Command::Aus)) Press(Command::Aus);
   Press(Command::An);  // the drive's time from 0
   if (settled) {
-    SetSteadySwing(machine_, CurveForNow(controls_, wave->gamma, idealEnds_, rightMarker_).setting, wave->omega, wave->amplitude,
-                   WaveMachine::ParametersOf(controls_).TimeStep);
+    ChainSetting chain = LabChain();
+    chain.gamma = wave->gamma;
+    SetSteadySwing(machine_, chain, wave->omega, wave->amplitude, WaveMachine::ParametersOf(controls_).TimeStep);
     renderer_.RenderFrame();
   }
   return !machine_.LoopActive;
@@ -391,10 +399,12 @@ void Session::StopForTheSetting(const CurveFor& now) {
 }
 
 void Session::StartMeasuring() {
-  measuredFor_ = CurveForNow(controls_, machine_.ViscousDamping, machine_.IdealEnds, rightMarker_);
-  measurement_ = std::make_unique<ResonanceMeasurement>(controls_, machine_.ViscousDamping, measuredFor_.pendulum,
-                                                        MeasuredFrequencies(controls_.Checked(), controls_.coupling),
-                                                        machine_.IdealEnds);
+  measuredFor_ = CurveForNow(controls_, machine_.ViscousDamping, machine_.IdealEnds, rightMarker_, machine_.Medium,
+                             machine_.MatchedEnd);
+  measurement_ = std::make_unique<ResonanceMeasurement>(
+      controls_, machine_.ViscousDamping, measuredFor_.pendulum,
+      MeasuredFrequencies(controls_.Checked(), controls_.coupling, machine_.Medium), machine_.IdealEnds,
+      machine_.Medium, machine_.MatchedEnd);
   measured_.clear();
   progress_ = 0;
   stoppedWhy_.reset();
@@ -406,7 +416,9 @@ void Session::StartMeasuring() {
 bool Session::MeasureSlice(long cycles) {
   if (!measurement_) return false;
   // The setting changed (on either page): this measurement is no longer its.
-  if (const CurveFor now = CurveForNow(controls_, machine_.ViscousDamping, machine_.IdealEnds, rightMarker_); now != measuredFor_) {
+  if (const CurveFor now = CurveForNow(controls_, machine_.ViscousDamping, machine_.IdealEnds, rightMarker_,
+                                       machine_.Medium, machine_.MatchedEnd);
+      now != measuredFor_) {
     StopForTheSetting(now);
     return false;
   }
@@ -486,8 +498,7 @@ void Session::ApplyExperiment(const Experiment& e) {
 bool Session::StartReady(const ReadyExperiment& experiment) {
   ApplyExperiment(experiment.settings);
   if (experiment.mode > 0) {  // a standing wave, standing from its first frame
-    const std::vector<double> omegas =
-        Eigenfrequencies(controls_.Checked(), controls_.coupling, experiment.mode);
+    const std::vector<double> omegas = Eigenfrequencies(LabChain(), experiment.mode);
     if (omegas.size() == static_cast<std::size_t>(experiment.mode)) {
       ChooseOmega(omegas.back());
       return StartStandingWave(true);

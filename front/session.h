@@ -131,6 +131,9 @@ class Session {
   // "Amplitude" slider decides, and moved it takes the drive back).
   void ChooseAmplitude(double amplitude);
   double ChosenAmplitude() const { return chosenAmplitude_; }
+  // The eigenfrequencies' list of the chain the lab sets up (its second
+  // medium's too), each ω to be chosen by ChooseOmega.
+  std::vector<ModeEntry> ModeList() const;
   // The eigenfrequency (1 …) the drive is set to exactly, or 0.
   int ChosenMode() const;
   // The standing wave at the chosen eigenfrequency, if one is chosen.
@@ -193,6 +196,7 @@ class Session {
 
  private:
   void Notify() const;
+  ChainSetting LabChain() const;
   void PlaceMarker(SliderName slider);
   void TakeLabSettings();
   void FollowMarkers();

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "sim/lab_physics.h"
+#include "sim/media_numbers.h"
 
 namespace korvando {
 
@@ -37,6 +38,13 @@ std::vector<double> Eigenfrequencies(Boundary boundary, int coupling, int count)
   return omegas;
 }
 
+std::vector<double> Eigenfrequencies(const ChainSetting& setting, int count) {
+  if (!setting.medium.on || setting.boundary == Boundary::RunningWave) {
+    return Eigenfrequencies(setting.boundary, setting.coupling, count);
+  }
+  return MediaEigenfrequencies(setting.boundary == Boundary::FixedEnd, setting.coupling, setting.medium, count);
+}
+
 double ModeWavelength(Boundary boundary, int mode) {
   switch (boundary) {
     case Boundary::FixedEnd: return 130.0 / mode;
@@ -46,14 +54,19 @@ double ModeWavelength(Boundary boundary, int mode) {
   return 0;
 }
 
-// Row j: −k·X_{j−1} + (2k − ω² + iω·c_j)·X_j − k·X_{j+1} = 0 for the free
-// pendulums, the loose end's last one with k in place of 2k and the damping
-// the step gives it (its left neighbour's); X₁ = 1 is the drive. Solved by
-// elimination down the rows and substitution back up.
+// Row j: −k_left·X_{j−1} + (k_left + k_right − m_j·ω² + iω·m_j·c_j)·X_j
+// − k_right·X_{j+1} = 0 for the free pendulums (m = 1, k_left = k_right = k
+// in one medium), the loose end's last one without k_right and with the
+// damping the step gives it (its left neighbour's); X₁ = 1 is the drive.
+// A matched end's last pendulum moves as half a pendulum with its dashpot
+// c = Z, as in the step. Solved by elimination down the rows and
+// substitution back up.
 std::vector<Complex> FrequencyResponse(const ChainSetting& setting, double omega) {
   const int n = setting.boundary == Boundary::RunningWave ? RunningWaveCount : EndModeCount;
   const int last = setting.boundary == Boundary::RunningWave ? RunningWaveCount : LastFree(setting.boundary);
+  const bool matched = setting.matchedEnd && setting.boundary == Boundary::LooseEnd;
   const double k = setting.coupling;
+  const SecondMedium& medium = setting.medium;
   std::vector<Complex> x(static_cast<std::size_t>(n) + 1);
   x[1] = 1.0;
   // The rows after elimination: X_j = d_j + u_j·X_{j+1}.
@@ -61,12 +74,15 @@ std::vector<Complex> FrequencyResponse(const ChainSetting& setting, double omega
   Complex upperU = 0.0, upperD = 1.0;  // row 1: X₁ = 1
   for (int j = 2; j <= last; ++j) {
     const bool end = j == last && setting.boundary != Boundary::FixedEnd;
-    const double damping = WaveMachine::OwnDamping(end ? j - 1 : j, setting.idealEnds, n) + setting.gamma;
-    const Complex diagonal = Complex((end ? k : 2 * k) - omega * omega, omega * damping);
-    // −k·X_{j−1} with X_{j−1} = upperD + upperU·X_j.
-    const Complex pivot = diagonal - k * upperU;
-    u[static_cast<std::size_t>(j)] = end ? Complex(0.0) : k / pivot;
-    d[static_cast<std::size_t>(j)] = k * upperD / pivot;
+    const double kLeft = medium.SpringRightOf(j - 1, k), kRight = end ? 0.0 : medium.SpringRightOf(j, k);
+    const double mass = medium.MassOf(j) / (end && matched ? 2.0 : 1.0);
+    const double damping = WaveMachine::OwnDamping(end ? j - 1 : j, setting.idealEnds || matched, n) + setting.gamma;
+    const double dashpot = end && matched ? std::sqrt(kLeft * medium.MassOf(j)) : 0.0;
+    const Complex diagonal = Complex((kLeft + kRight) - mass * omega * omega, omega * (mass * damping + dashpot));
+    // −k_left·X_{j−1} with X_{j−1} = upperD + upperU·X_j.
+    const Complex pivot = diagonal - kLeft * upperU;
+    u[static_cast<std::size_t>(j)] = end ? Complex(0.0) : kRight / pivot;
+    d[static_cast<std::size_t>(j)] = kLeft * upperD / pivot;
     upperU = u[static_cast<std::size_t>(j)];
     upperD = d[static_cast<std::size_t>(j)];
   }
@@ -95,6 +111,25 @@ std::vector<CurvePoint> ResonanceCurve(const ChainSetting& setting, int pendulum
 std::vector<double> ModeAmplitudes(const WaveMachine& machine, Boundary boundary, int count) {
   std::vector<double> amplitudes;
   if (boundary == Boundary::RunningWave) return amplitudes;
+  if (machine.Medium.on) {
+    // The two media's modes, orthonormal in the mass-weighted y = √m·x.
+    for (const MediaMode& mode : MediaModes(boundary == Boundary::FixedEnd, machine.Coupling, machine.Medium, count)) {
+      double x = 0, v = 0;
+      for (std::size_t row = 0; row < mode.weighted.size(); ++row) {
+        const int j = static_cast<int>(row) + 2;
+        const double root = std::sqrt(machine.Medium.MassOf(j));
+        x += root * static_cast<double>(machine.Chain[static_cast<std::size_t>(j)].X) * mode.weighted[row];
+        v += root * static_cast<double>(machine.Chain[static_cast<std::size_t>(j)].V) * mode.weighted[row];
+      }
+      // In the uniform chain's scale: a mode of largest swing 1 reads about 1.
+      double largest = 0;
+      for (std::size_t row = 0; row < mode.weighted.size(); ++row) {
+        largest = std::max(largest, std::fabs(mode.weighted[row]) / std::sqrt(machine.Medium.MassOf(static_cast<int>(row) + 2)));
+      }
+      amplitudes.push_back(std::hypot(x, v / mode.omega) * largest);
+    }
+    return amplitudes;
+  }
   const std::vector<double> omegas = Eigenfrequencies(boundary, machine.Coupling, count);
   for (int m = 1; m <= count; ++m) {
     double x = 0, v = 0, norm = 0;
@@ -115,8 +150,10 @@ std::vector<double> ModeAmplitudes(const WaveMachine& machine, Boundary boundary
 namespace korvando {
 
 ResonanceMeasurement::ResonanceMeasurement(const ControlPositions& controls, double gamma, int pendulum,
-                                           std::vector<double> omegas, bool idealEnds)
-    : controls_(controls), gamma_(gamma), idealEnds_(idealEnds), pendulum_(pendulum), omegas_(std::move(omegas)),
+                                           std::vector<double> omegas, bool idealEnds, const SecondMedium& medium,
+                                           bool matchedEnd)
+    : controls_(controls), gamma_(gamma), idealEnds_(idealEnds), medium_(medium), matchedEnd_(matchedEnd),
+      pendulum_(pendulum), omegas_(std::move(omegas)),
       settleTime_(SettleTime(gamma)) {
   if (!omegas_.empty()) StartPoint();
 }
@@ -130,6 +167,8 @@ void ResonanceMeasurement::StartPoint() {
   chain_.LabOmega = omegas_[points_.size()];
   chain_.ViscousDamping = gamma_;
   chain_.IdealEnds = idealEnds_;
+  chain_.Medium = medium_;
+  chain_.MatchedEnd = matchedEnd_;
   chain_.SampleParameters(controls_);
   chain_.CommandAN();
   stretchEnd_ = Stretch();

@@ -37,11 +37,19 @@ struct ChainSetting {
   int coupling = 600;
   double gamma = 0;  // the lab view's damping, on top of the chain's own ramp
   bool idealEnds = false;  // no ramp at a fixed or loose end
+  SecondMedium medium{};   // off: the machine's own chain of one medium
+  bool matchedEnd = false; // the loose end's dashpot c = Z (and no ramp)
   bool operator==(const ChainSetting&) const = default;
 };
 
+// The eigenfrequencies of the chain of `setting`, lowest first: the closed
+// forms above for one medium, the two media's own (MediaEigenfrequencies)
+// with a second; none for the running wave.
+std::vector<double> Eigenfrequencies(const ChainSetting& setting, int count);
+
 // The steady complex amplitudes X₁ … X_n (index 0 unused) of the chain
-// driven at pendulum 1 with x₁ = Re(e^{iωt}) (amplitude 1): xᵢ = Re(Xᵢ·e^{iωt}).
+// driven at pendulum 1 with x₁ = Re(e^{iωt}) (amplitude 1): xᵢ = Re(Xᵢ·e^{iωt}),
+// with the setting's second medium and matched end as the step has them.
 // Solved exactly as one tridiagonal system.
 std::vector<std::complex<double>> FrequencyResponse(const ChainSetting& setting, double omega);
 
@@ -63,7 +71,8 @@ std::vector<CurvePoint> ResonanceCurve(const ChainSetting& setting, int pendulum
 // The chain's present state in its first `count` normal modes (fixed or
 // loose end; empty for the running wave): each mode's amplitude, from the
 // displacement and the velocity together, so a mode ringing at its own
-// frequency keeps its bar while it swings.
+// frequency keeps its bar while it swings. With the machine's second medium
+// on, the two media's modes.
 std::vector<double> ModeAmplitudes(const WaveMachine& machine, Boundary boundary, int count);
 
 }  // namespace korvando
@@ -88,7 +97,7 @@ class ResonanceMeasurement {
   static double SettleTime(double gamma);
 
   ResonanceMeasurement(const ControlPositions& controls, double gamma, int pendulum, std::vector<double> omegas,
-                       bool idealEnds = false);
+                       bool idealEnds = false, const SecondMedium& medium = {}, bool matchedEnd = false);
 
   // Runs at most `cycles` cycles; true while points are left to measure.
   bool Advance(long cycles);
@@ -110,6 +119,8 @@ class ResonanceMeasurement {
   ControlPositions controls_;
   double gamma_;
   bool idealEnds_;
+  SecondMedium medium_;
+  bool matchedEnd_;
   int pendulum_;
   std::vector<double> omegas_;
   std::vector<CurvePoint> points_;

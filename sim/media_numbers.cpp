@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <Eigen/Eigenvalues>
+
 namespace korvando {
 
 MediaNumbers LongWaveNumbers(int coupling, const SecondMedium& medium) {
@@ -47,7 +49,7 @@ namespace {
 
 // The free pendulums 2 … last: 65 before the held 66th, or 66 at a loose end.
 struct Tridiagonal {
-  std::vector<double> diagonal, off;  // off[j] couples rows j and j + 1
+  std::vector<double> diagonal, off;  // off[j] couples rows j and j + 1 (−k/√(m·m))
 };
 
 Tridiagonal ChainMatrix(bool fixedEnd, int coupling, const SecondMedium& medium) {
@@ -58,44 +60,40 @@ Tridiagonal ChainMatrix(bool fixedEnd, int coupling, const SecondMedium& medium)
     const double kLeft = medium.SpringRightOf(j - 1, coupling);
     const double kRight = j < EndPendulum ? medium.SpringRightOf(j, coupling) : 0.0;
     a.diagonal.push_back((kLeft + kRight) / medium.MassOf(j));
-    if (j < last) a.off.push_back(kRight / std::sqrt(medium.MassOf(j) * medium.MassOf(j + 1)));
+    if (j < last) a.off.push_back(-kRight / std::sqrt(medium.MassOf(j) * medium.MassOf(j + 1)));
   }
   return a;
-}
-
-// How many eigenvalues lie below x.
-int SturmCount(const Tridiagonal& a, double x) {
-  int below = 0;
-  double q = 1;
-  for (std::size_t j = 0; j < a.diagonal.size(); ++j) {
-    const double coupling = j == 0 ? 0.0 : a.off[j - 1] * a.off[j - 1];
-    q = a.diagonal[j] - x - (j == 0 ? 0.0 : coupling / q);
-    if (q == 0) q = -1e-300;  // a root at x itself counts as below
-    below += q < 0;
-  }
-  return below;
 }
 
 }  // namespace
 
 std::vector<double> MediaEigenfrequencies(bool fixedEnd, int coupling, const SecondMedium& medium, int count) {
   const Tridiagonal a = ChainMatrix(fixedEnd, coupling, medium);
-  // Every eigenvalue lies within the Gershgorin bound.
-  double top = 0;
-  for (std::size_t j = 0; j < a.diagonal.size(); ++j) {
-    top = std::max(top, a.diagonal[j] + (j > 0 ? a.off[j - 1] : 0.0) + (j < a.off.size() ? a.off[j] : 0.0));
-  }
+  const Eigen::Map<const Eigen::VectorXd> diagonal(a.diagonal.data(), static_cast<Eigen::Index>(a.diagonal.size()));
+  const Eigen::Map<const Eigen::VectorXd> off(a.off.data(), static_cast<Eigen::Index>(a.off.size()));
+  Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> solver;
+  solver.computeFromTridiagonal(diagonal, off, Eigen::EigenvaluesOnly);
+  // The eigenvalues come in increasing order: ω² of the lowest modes first.
+  const Eigen::VectorXd& squares = solver.eigenvalues();
   std::vector<double> omegas;
-  const int n = std::min(count, static_cast<int>(a.diagonal.size()));
-  for (int m = 0; m < n; ++m) {
-    double low = 0, high = top;
-    for (int i = 0; i < 200 && high - low > 1e-15 * high; ++i) {
-      const double mid = (low + high) / 2;
-      (SturmCount(a, mid) > m ? high : low) = mid;
-    }
-    omegas.push_back(std::sqrt((low + high) / 2));
-  }
+  const int n = std::min(count, static_cast<int>(squares.size()));
+  for (int m = 0; m < n; ++m) omegas.push_back(std::sqrt(std::max(squares[m], 0.0)));
   return omegas;
+}
+
+std::vector<MediaMode> MediaModes(bool fixedEnd, int coupling, const SecondMedium& medium, int count) {
+  const Tridiagonal a = ChainMatrix(fixedEnd, coupling, medium);
+  const Eigen::Map<const Eigen::VectorXd> diagonal(a.diagonal.data(), static_cast<Eigen::Index>(a.diagonal.size()));
+  const Eigen::Map<const Eigen::VectorXd> off(a.off.data(), static_cast<Eigen::Index>(a.off.size()));
+  Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> solver;
+  solver.computeFromTridiagonal(diagonal, off, Eigen::ComputeEigenvectors);
+  std::vector<MediaMode> modes;
+  const Eigen::Index n = std::min<Eigen::Index>(count, solver.eigenvalues().size());
+  for (Eigen::Index m = 0; m < n; ++m) {
+    const Eigen::VectorXd y = solver.eigenvectors().col(m);
+    modes.push_back({std::sqrt(std::max(solver.eigenvalues()[m], 0.0)), std::vector<double>(y.data(), y.data() + y.size())});
+  }
+  return modes;
 }
 
 std::vector<double> MediaModeShape(bool fixedEnd, int coupling, const SecondMedium& medium, double omega) {

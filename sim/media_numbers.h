@@ -43,9 +43,18 @@ namespace korvando {
 // The eigenfrequencies ω of the chain of two media with pendulum 1 at rest
 // (the drive) and a fixed end (pendulum 66 held) or a loose one, lowest
 // first: the roots of det(K − ω²M) for its springs K and inertias M, as the
-// eigenvalues of the symmetric tridiagonal M^(−½)·K·M^(−½), each found by
-// bisection on its Sturm count to the last digits. None for the running wave.
+// eigenvalues of the symmetric tridiagonal M^(−½)·K·M^(−½) (Eigen's
+// tridiagonal QR). None for the running wave.
 std::vector<double> MediaEigenfrequencies(bool fixedEnd, int coupling, const SecondMedium& medium, int count);
+
+// The lowest `count` modes of the same chain, each ω with its eigenvector
+// y = M^(½)·x over pendulums 2 … last (Σy² = 1): the mass-weighted shapes a
+// state is resolved into.
+struct MediaMode {
+  double omega;
+  std::vector<double> weighted;  // y for pendulums 2, 3, …
+};
+std::vector<MediaMode> MediaModes(bool fixedEnd, int coupling, const SecondMedium& medium, int count);
 
 // The shape of the mode at `omega`: displacements of pendulums 0 … 66
 // (0 and 1 at rest) up to a factor, the largest 1.

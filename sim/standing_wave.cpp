@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "sim/control_values.h"
+#include "sim/media_numbers.h"
 
 namespace korvando {
 
@@ -23,12 +24,17 @@ double LargestSwing(const std::vector<Complex>& x, int last) {
   return largest;
 }
 
-// The largest swing at the mode's nodes, pendulum 1 + n·λ/2, each taken
-// between its two pendulums (a node seldom meets a pendulum).
-double NodeSwing(const std::vector<Complex>& x, double halfWavelength) {
+// The largest swing at the mode's nodes, pendulum 1 + n·λ/2 (or the places
+// `nodes` names), each taken between its two pendulums (a node seldom meets
+// a pendulum).
+double NodeSwing(const std::vector<Complex>& x, double halfWavelength, const std::vector<double>& nodes = {}) {
   const int held = static_cast<int>(x.size()) - 1;
+  std::vector<double> places = nodes;
+  if (places.empty()) {
+    for (double at = 1; at <= held + 1e-9; at += halfWavelength) places.push_back(at);
+  }
   double largest = 0;
-  for (double at = 1; at <= held + 1e-9; at += halfWavelength) {
+  for (const double at : places) {
     const int j = std::min(static_cast<int>(std::floor(at + 1e-9)), held);
     const double f = std::max(0.0, at - j);
     const Complex between = j < held ? x[static_cast<std::size_t>(j)] * (1 - f) + x[static_cast<std::size_t>(j) + 1] * f
@@ -38,13 +44,28 @@ double NodeSwing(const std::vector<Complex>& x, double halfWavelength) {
   return largest;
 }
 
+// The nodes of a mode of two media, where its shape changes sign between
+// two pendulums (the drive's pendulum 1 first): unevenly spaced, as the
+// wavelength differs in either medium.
+std::vector<double> MediaNodes(const ChainSetting& chain, double omega) {
+  const std::vector<double> shape =
+      MediaModeShape(chain.boundary == Boundary::FixedEnd, chain.coupling, chain.medium, omega);
+  std::vector<double> nodes{1.0};
+  for (int j = 2; j + 1 < static_cast<int>(shape.size()); ++j) {
+    const double a = shape[static_cast<std::size_t>(j)], b = shape[static_cast<std::size_t>(j) + 1];
+    if (a != 0 && (a < 0) != (b < 0)) nodes.push_back(j + a / (a - b));
+  }
+  if (chain.boundary == Boundary::FixedEnd) nodes.push_back(FixedEndIndex);
+  return nodes;
+}
+
 // The rate at which the swing's energy dies, from the steady swing itself:
 // the power the drive's spring puts into pendulum 2, k·ω·|Im X₂|/2, over
-// the energy the chain holds, ω²·Σ|Xⱼ|²/2 (a mode at its own frequency
+// the energy the chain holds, ω²·Σ mⱼ·|Xⱼ|²/2 (a mode at its own frequency
 // swaps it whole between motion and coupling).
-double EnergyDecayRate(const std::vector<Complex>& x, int last, int coupling, double omega) {
+double EnergyDecayRate(const std::vector<Complex>& x, int last, int coupling, double omega, const SecondMedium& medium) {
   double held = 0;
-  for (int j = 2; j <= last; ++j) held += std::norm(x[static_cast<std::size_t>(j)]);
+  for (int j = 2; j <= last; ++j) held += medium.MassOf(j) * std::norm(x[static_cast<std::size_t>(j)]);
   return coupling * std::fabs(x[2].imag()) / (omega * held);
 }
 
@@ -52,26 +73,28 @@ double EnergyDecayRate(const std::vector<Complex>& x, int last, int coupling, do
 
 std::optional<StandingWave> StandingWaveOf(ChainSetting chain, int mode) {
   if (chain.boundary == Boundary::RunningWave || mode < 1) return std::nullopt;
-  const std::vector<double> omegas = Eigenfrequencies(chain.boundary, chain.coupling, mode);
+  const std::vector<double> omegas = Eigenfrequencies(chain, mode);
+  if (omegas.size() != static_cast<std::size_t>(mode)) return std::nullopt;
   const int last = LastFree(chain.boundary);
   StandingWave wave;
   wave.mode = mode;
   wave.omega = omegas.back();
   const double halfWavelength = ModeWavelength(chain.boundary, mode) / 2;
+  const std::vector<double> nodes = chain.medium.on ? MediaNodes(chain, wave.omega) : std::vector<double>{};
   std::vector<Complex> x;
   // Not below the slider's least damping: without any, the response's
   // elimination meets sub-chains resonating at the very eigenfrequency.
   for (int position = MostDampingPosition; position >= 1; --position) {
     chain.gamma = ViscousDampingOf(position);
     x = FrequencyResponse(chain, wave.omega);
-    wave.nodeShare = NodeSwing(x, halfWavelength) / LargestSwing(x, last);
+    wave.nodeShare = NodeSwing(x, halfWavelength, nodes) / LargestSwing(x, last);
     if (wave.nodeShare <= NodeShareAtMost) break;
   }
   wave.gamma = chain.gamma;
   wave.amplitude = AntinodeSwing / LargestSwing(x, last);
   // From rest the start-up is the steady swing with its sign turned, dying
   // at half the energy's rate.
-  const double rate = EnergyDecayRate(x, last, chain.coupling, wave.omega) / 2;
+  const double rate = EnergyDecayRate(x, last, chain.coupling, wave.omega, chain.medium) / 2;
   wave.buildUpTime = std::ceil(std::log(1 / BuiltUpWithin) / rate / 10) * 10;
   return wave;
 }

@@ -224,6 +224,10 @@
         <source>Angepasstes Ende: kein Echo</source>
         <translation>Matched end: no echo</translation>
     </message>
+    <message>
+        <source>Stehende Welle in zwei Medien</source>
+        <translation>Standing wave in two media</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -1167,6 +1171,14 @@ R + T = %4</translation>
             <numerusform>A steady %n cycle per second, equally fast on every computer.</numerusform>
             <numerusform>A steady %n cycles per second, equally fast on every computer.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1.  ω = %2</source>
+        <translation>%1.  ω = %2</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: das Medium wurde geändert.</source>
+        <translation>Measurement stopped: the medium was changed.</translation>
     </message>
 </context>
 <context>

@@ -224,6 +224,10 @@
         <source>Angepasstes Ende: kein Echo</source>
         <translation>Extremo adaptado: sin eco</translation>
     </message>
+    <message>
+        <source>Stehende Welle in zwei Medien</source>
+        <translation>Onda estacionaria en dos medios</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -1167,6 +1171,14 @@ R + T = %4</translation>
             <numerusform>Constante: %n ciclo por segundo, igual de rápido en cualquier ordenador.</numerusform>
             <numerusform>Constante: %n ciclos por segundo, igual de rápido en cualquier ordenador.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1.  ω = %2</source>
+        <translation>%1.  ω = %2</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: das Medium wurde geändert.</source>
+        <translation>Medición interrumpida: se cambió el medio.</translation>
     </message>
 </context>
 <context>

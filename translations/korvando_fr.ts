@@ -224,6 +224,10 @@
         <source>Angepasstes Ende: kein Echo</source>
         <translation>Extrémité adaptée : pas d&apos;écho</translation>
     </message>
+    <message>
+        <source>Stehende Welle in zwei Medien</source>
+        <translation>Onde stationnaire dans deux milieux</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -1167,6 +1171,14 @@ R + T = %4</translation>
             <numerusform>Régulièrement %n cycle par seconde, à la même vitesse sur tout ordinateur.</numerusform>
             <numerusform>Régulièrement %n cycles par seconde, à la même vitesse sur tout ordinateur.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1.  ω = %2</source>
+        <translation>%1.  ω = %2</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: das Medium wurde geändert.</source>
+        <translation>Mesure interrompue : le milieu a été modifié.</translation>
     </message>
 </context>
 <context>

@@ -224,6 +224,10 @@
         <source>Angepasstes Ende: kein Echo</source>
         <translation>Estremo adattato: nessuna eco</translation>
     </message>
+    <message>
+        <source>Stehende Welle in zwei Medien</source>
+        <translation>Onda stazionaria in due mezzi</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -1167,6 +1171,14 @@ R + T = %4</translation>
             <numerusform>Costante, %n ciclo al secondo, alla stessa velocità su ogni computer.</numerusform>
             <numerusform>Costante, %n cicli al secondo, alla stessa velocità su ogni computer.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1.  ω = %2</source>
+        <translation>%1.  ω = %2</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: das Medium wurde geändert.</source>
+        <translation>Misura interrotta: il mezzo è stato cambiato.</translation>
     </message>
 </context>
 <context>

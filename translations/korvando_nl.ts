@@ -224,6 +224,10 @@
         <source>Angepasstes Ende: kein Echo</source>
         <translation>Aangepast uiteinde: geen echo</translation>
     </message>
+    <message>
+        <source>Stehende Welle in zwei Medien</source>
+        <translation>Staande golf in twee media</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -1167,6 +1171,14 @@ R + T = %4</translation>
             <numerusform>Gelijkmatig %n cyclus per seconde, op elke computer even snel.</numerusform>
             <numerusform>Gelijkmatig %n cycli per seconde, op elke computer even snel.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1.  ω = %2</source>
+        <translation>%1.  ω = %2</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: das Medium wurde geändert.</source>
+        <translation>Meting afgebroken: het medium is gewijzigd.</translation>
     </message>
 </context>
 <context>

@@ -224,6 +224,10 @@
         <source>Angepasstes Ende: kein Echo</source>
         <translation>Koniec dopasowany: bez echa</translation>
     </message>
+    <message>
+        <source>Stehende Welle in zwei Medien</source>
+        <translation>Fala stojąca w dwóch ośrodkach</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -1170,6 +1174,14 @@ R + T = %4</translation>
             <numerusform>Stale %n cykle na sekundę, na każdym komputerze tak samo szybko.</numerusform>
             <numerusform>Stale %n cykli na sekundę, na każdym komputerze tak samo szybko.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1.  ω = %2</source>
+        <translation>%1.  ω = %2</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: das Medium wurde geändert.</source>
+        <translation>Pomiar przerwany: zmieniono ośrodek.</translation>
     </message>
 </context>
 <context>

@@ -224,6 +224,10 @@
         <source>Angepasstes Ende: kein Echo</source>
         <translation>Extremidade adaptada: sem eco</translation>
     </message>
+    <message>
+        <source>Stehende Welle in zwei Medien</source>
+        <translation>Onda estacionária em dois meios</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -1167,6 +1171,14 @@ R + T = %4</translation>
             <numerusform>Constante, %n ciclo por segundo, igualmente depressa em todos os computadores.</numerusform>
             <numerusform>Constante, %n ciclos por segundo, igualmente depressa em todos os computadores.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1.  ω = %2</source>
+        <translation>%1.  ω = %2</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: das Medium wurde geändert.</source>
+        <translation>Medição interrompida: o meio foi alterado.</translation>
     </message>
 </context>
 <context>

@@ -224,6 +224,10 @@
         <source>Angepasstes Ende: kein Echo</source>
         <translation>Uyumlu uç: yankı yok</translation>
     </message>
+    <message>
+        <source>Stehende Welle in zwei Medien</source>
+        <translation>İki ortamda duran dalga</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -1164,6 +1168,14 @@ R + T = %4</translation>
         <translation>
             <numerusform>Sabit olarak saniyede %n döngü, her bilgisayarda aynı hızda.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1.  ω = %2</source>
+        <translation>%1.  ω = %2</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: das Medium wurde geändert.</source>
+        <translation>Ölçüm durduruldu: ortam değiştirildi.</translation>
     </message>
 </context>
 <context>

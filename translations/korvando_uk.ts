@@ -224,6 +224,10 @@
         <source>Angepasstes Ende: kein Echo</source>
         <translation>Узгоджений кінець: без відлуння</translation>
     </message>
+    <message>
+        <source>Stehende Welle in zwei Medien</source>
+        <translation>Стояча хвиля у двох середовищах</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -1170,6 +1174,14 @@ R + T = %4</translation>
             <numerusform>Рівномірно %n цикли за секунду, на кожному комп’ютері однаково швидко.</numerusform>
             <numerusform>Рівномірно %n циклів за секунду, на кожному комп’ютері однаково швидко.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1.  ω = %2</source>
+        <translation>%1.  ω = %2</translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen: das Medium wurde geändert.</source>
+        <translation>Вимірювання перервано: середовище змінено.</translation>
     </message>
 </context>
 <context>

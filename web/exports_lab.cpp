@@ -186,7 +186,7 @@ EMSCRIPTEN_KEEPALIVE const char* kv_resonances() {
   const korvando::ControlPositions& controls = s.Controls();
   const korvando::ResonanceView& v = s.Resonances();
   korvando::Json modes = korvando::Json::array();
-  for (const korvando::ModeEntry& entry : korvando::ModeEntries(controls.Checked(), controls.coupling)) {
+  for (const korvando::ModeEntry& entry : s.ModeList()) {
     modes.push_back({{"omega", entry.omega}, {"reading", korvando::ReadingsJson({entry.reading})[0]}});
   }
   auto readings = korvando::ResonanceReadings(s.Machine(), controls.coupling, v.omega, v.curveFor.pendulum, v.bars);
@@ -216,9 +216,7 @@ EMSCRIPTEN_KEEPALIVE void kv_draw_chart(int chart, int width, int height) {
   raster = korvando::Raster(std::max(1, width), std::max(1, height), korvando::ChartField);
   const korvando::ResonanceView& v = page.session.LastResonances();
   if (chart == static_cast<int>(korvando::Chart::Curve)) {
-    const korvando::ChainSetting& s = v.curveFor.setting;
-    korvando::DrawResonanceCurve(raster, v.curve, korvando::Eigenfrequencies(s.boundary, s.coupling, korvando::ModesListed),
-                                 v.omega, v.top, 50.0, 140, page.session.Measured());
+    korvando::DrawResonanceCurve(raster, v.curve, v.modes, v.omega, v.top, 50.0, 140, page.session.Measured());
   } else {
     korvando::DrawModeBars(raster, v.bars);
   }

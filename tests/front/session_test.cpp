@@ -224,6 +224,57 @@ TEST(Session, TheMediaReadoutNamesTheMediasNumbers) {
   for (std::size_t m = 0; m < 3; ++m) EXPECT_EQ(lines[4].numbers[m].value, fixed[m]);
 }
 
+// With a second medium the lab's list names the two media's eigenfrequencies
+// at either end, and one chosen from it drives at it as the uniform chain's
+// do; the resonance curve, its marks and a measurement are the two media's.
+TEST(Session, TheModeListAndTheCurveAreTheTwoMedias) {
+  const SecondMedium heavier{true, 33, 4, 1};
+  for (const Boundary boundary : {Boundary::FixedEnd, Boundary::LooseEnd}) {
+    SCOPED_TRACE(::testing::Message() << "boundary " << static_cast<int>(boundary));
+    Session session;
+    session.ChooseBoundary(boundary);
+    session.SetLab(true);
+    const int k = session.Controls().coupling;
+    const std::vector<double> uniform = Eigenfrequencies(boundary, k, ModesListed);
+    ASSERT_EQ(session.ModeList().size(), uniform.size());
+    EXPECT_EQ(session.ModeList()[0].omega, uniform[0]);
+    EXPECT_EQ(session.ModeList()[0].reading.numbers.size(), 4u) << "ω, λ and λ/2 of one medium";
+
+    session.SetMedium(heavier);
+    const std::vector<double> media = MediaEigenfrequencies(boundary == Boundary::FixedEnd, k, heavier, ModesListed);
+    const std::vector<ModeEntry> list = session.ModeList();
+    ASSERT_EQ(list.size(), media.size());
+    for (std::size_t m = 0; m < list.size(); ++m) {
+      EXPECT_EQ(list[m].omega, media[m]) << m + 1;
+      ASSERT_EQ(list[m].reading.numbers.size(), 2u) << "no single wavelength in two media";
+      EXPECT_EQ(list[m].reading.numbers[1].value, media[m]);
+    }
+    EXPECT_LT(media[0], 0.9 * uniform[0]) << "the heavier medium swings slower";
+
+    session.ChooseOmega(list[1].omega);
+    EXPECT_EQ(session.ChosenMode(), 2);
+    EXPECT_EQ(session.Machine().LabOmega, media[1]) << "the drive at the chosen eigenfrequency";
+    const ResonanceView& view = session.Resonances();
+    EXPECT_EQ(view.curveFor.setting.medium, heavier);
+    EXPECT_EQ(view.modes, media) << "the curve's marks";
+    EXPECT_EQ(view.curve.size(), static_cast<std::size_t>(CurvePoints));
+    for (const CurvePoint& p : view.curve) {
+      EXPECT_EQ(p.amplitude, SteadyAmplitude(view.curveFor.setting, p.omega, view.curveFor.pendulum));
+    }
+
+    // A measurement is the two media's; a change of the medium ends it and says so.
+    session.StartMeasuring();
+    ASSERT_TRUE(session.Measuring());
+    session.MeasureSlice(10);
+    EXPECT_TRUE(session.Measuring());
+    session.SetMedium({true, 33, 2, 1});
+    EXPECT_FALSE(session.MeasureSlice(10));
+    ASSERT_EQ(session.MeasurementWords().size(), 1u);
+    EXPECT_STREQ(session.MeasurementWords()[0].source, "Messung abgebrochen: das Medium wurde geändert.");
+    EXPECT_EQ(session.ChosenMode(), 0) << "no longer an eigenfrequency of the chain";
+  }
+}
+
 // An ω set exactly (a resonance from the list, a link) is read with the
 // digits it was set to, not the slider's tenths.
 TEST(Session, AnExactOmegaIsReadWithItsThreeDecimals) {
@@ -649,7 +700,8 @@ TEST(Session, AReadyExperimentStartsAfreshAtTimeZero) {
     if (ready.mode > 0) {  // a standing wave starts in its steady swing at time 0, nothing left of before
       WaveMachine steady;
       SetSteadySwing(steady, {ready.settings.controls.Checked(), ready.settings.controls.coupling,
-                              session.Machine().ViscousDamping},
+                              session.Machine().ViscousDamping, ready.settings.idealEnds, ready.settings.medium,
+                              ready.settings.matchedEnd},
                      session.Machine().LabOmega, session.Machine().LabAmplitude,
                      WaveMachine::ParametersOf(ready.settings.controls).TimeStep);
       EXPECT_EQ(session.Machine().Chain[3].X, steady.Chain[3].X);
@@ -757,6 +809,69 @@ TEST(Session, TheReadyPulsesIntoTheMediaComeBackAsTheFactorsSay) {
     EXPECT_GT(reflected / incident, c.least);
     EXPECT_LT(reflected / incident, c.most);
   }
+}
+
+// The standing wave in two media at the chain's first eigenfrequency:
+// started settled it stands, its shape the computed mode's and its antinode
+// swinging as set up, period after period; from rest it grows.
+TEST(Session, TheReadyStandingWaveInTwoMediaStands) {
+  const ReadyExperiment* ready = nullptr;
+  for (const ReadyExperiment& r : ReadyExperiments()) {
+    if (std::string(r.name) == "Stehende Welle in zwei Medien") ready = &r;
+  }
+  ASSERT_NE(ready, nullptr);
+  Session session;
+  session.StartReady(*ready);
+  const SecondMedium& medium = session.Medium();
+  ASSERT_TRUE(medium.on);
+  const int k = session.Controls().coupling;
+  const double omega = MediaEigenfrequencies(true, k, medium, 1)[0];
+  EXPECT_EQ(session.Machine().LabOmega, omega);
+  EXPECT_EQ(session.ChosenMode(), 1);
+  const std::vector<double> shape = MediaModeShape(true, k, medium, omega);
+  WaveMachine& m = session.MachineForRun();
+  const ControlPositions controls = session.Controls();
+  const auto run = [&](double until, const std::function<void()>& watch) {
+    while (m.SimTime < until) {
+      m.SampleParameters(controls);
+      m.SimulationStep();
+      m.AdvanceSimTime();
+      watch();
+    }
+  };
+  // The largest swing along the chain and how far the chain's shape, at
+  // the moment of that swing, is from the mode's.
+  const auto watchSwing = [&](double& largest, double& overlap) {
+    return [&] {
+      double xs = 0, xx = 0, ss = 0, most = 0;
+      for (int i = 2; i < FixedEndIndex; ++i) {
+        const double x = static_cast<double>(m.Chain[i].X), s = shape[static_cast<std::size_t>(i)];
+        xs += x * s, xx += x * x, ss += s * s;
+        most = std::max(most, std::fabs(x));
+      }
+      if (most > largest) largest = most, overlap = std::fabs(xs) / std::sqrt(xx * ss);
+    };
+  };
+  const double period = 2 * Pi / omega;
+  double first = 0, firstOverlap = 0, later = 0, laterOverlap = 0;
+  run(2 * period, watchSwing(first, firstOverlap));
+  run(10 * period, [] {});
+  run(12 * period, watchSwing(later, laterOverlap));
+  EXPECT_NEAR(first, AntinodeSwing, 0.1 * AntinodeSwing) << "as set up";
+  EXPECT_NEAR(later / first, 1.0, 0.03) << "and so it stays";
+  EXPECT_GT(firstOverlap, 0.995);
+  EXPECT_GT(laterOverlap, 0.995) << "the mode's shape, largest in the heavier medium";
+  const auto heaviest = std::max_element(shape.begin(), shape.end()) - shape.begin();
+  EXPECT_GE(heaviest, medium.junction);
+
+  // "aufschwingen lassen": from rest the same wave builds up.
+  session.StartStandingWave(false);
+  ASSERT_EQ(m.SimTime, 0.0);
+  ASSERT_EQ(m.Chain[20].X, 0.0L) << "from rest";
+  double early = 0, unused = 0, grown = 0;
+  run(2 * period, watchSwing(early, unused));
+  run(8 * period, watchSwing(grown, unused));
+  EXPECT_GT(grown, 2 * early) << "it grows";
 }
 
 // --- The description ----------------------------------------------------------------------------

@@ -132,5 +132,136 @@ TEST(MediaEigenfrequencies, AreTheSimulatedChainsOwnModes) {
   }
 }
 
+struct DrivenCase {
+  Boundary boundary;
+  SecondMedium medium;
+  int mode;
+};
+
+// The largest swing of any pendulum within (from, to] of a chain driven
+// from rest at ω with ideal ends and no damping.
+struct DrivenSwings {
+  double firstHalf = 0, secondHalf = 0;
+};
+DrivenSwings DrivenAt(const DrivenCase& c, double omega, double duration) {
+  ControlPositions controls;
+  controls.Check(c.boundary);
+  WaveMachine m;
+  m.IdealEnds = true;
+  m.Medium = c.medium;
+  m.LabOmega = omega;
+  m.SampleParameters(controls);
+  m.CommandAN();
+  DrivenSwings swings;
+  while (m.SimTime < duration) {
+    testing::RunUntil(m, controls, m.SimTime + 0.05);
+    double largest = 0;
+    for (int i = 2; i <= EndModeCount; ++i) largest = std::max(largest, std::fabs(static_cast<double>(m.Chain[i].X)));
+    double& half = m.SimTime <= duration / 2 ? swings.firstHalf : swings.secondHalf;
+    half = std::max(half, largest);
+  }
+  return swings;
+}
+
+// Driven at a listed eigenfrequency of two media, the undamped chain
+// resonates: its swing keeps growing, about twice as large in the second
+// half of the run as in the first. Driven half way between two of them it
+// does not: its swing stays as it was, beating.
+TEST(MediaEigenfrequencies, TheDrivenChainResonatesAtThemAndNotBetween) {
+  for (const DrivenCase& c : {DrivenCase{Boundary::FixedEnd, {true, 33, 4, 1}, 1},
+                              DrivenCase{Boundary::LooseEnd, {true, 33, 4, 1}, 2},
+                              DrivenCase{Boundary::FixedEnd, {true, 20, 0.25, 1}, 2},
+                              DrivenCase{Boundary::LooseEnd, {true, 45, 1, 4}, 1}}) {
+    SCOPED_TRACE(::testing::Message() << "boundary " << static_cast<int>(c.boundary) << ", m2/m1 "
+                                      << c.medium.massRatio << ", k2/k1 " << c.medium.couplingRatio << ", mode "
+                                      << c.mode);
+    const ChainSetting setting{c.boundary, WaveMachine::ParametersOf(ControlPositions{}).Coupling, 0, true, c.medium};
+    const std::vector<double> omegas = Eigenfrequencies(setting, c.mode + 1);
+    ASSERT_EQ(omegas.size(), static_cast<std::size_t>(c.mode + 1));
+    const double listed = omegas[static_cast<std::size_t>(c.mode - 1)];
+    const double between = (listed + omegas.back()) / 2;
+    const double duration = 24 * Pi / (omegas.back() - listed);  // six beats between
+    const DrivenSwings at = DrivenAt(c, listed, duration), off = DrivenAt(c, between, duration);
+    EXPECT_GT(at.secondHalf, 1.6 * at.firstHalf) << "resonating at ω = " << listed;
+    EXPECT_LT(off.secondHalf, 1.2 * off.firstHalf) << "not resonating at ω = " << between;
+    EXPECT_GT(at.secondHalf, 4 * off.secondHalf);
+  }
+}
+
+struct CurveCase {
+  Boundary boundary;
+  SecondMedium medium;
+  bool matchedEnd;
+  int pendulum;  // on either side of the junction
+};
+
+// The resonance curve of two media, computed from the chain's frequency
+// response and measured on copies of the simulated chain: at the first two
+// eigenfrequencies and between them, each measured point within 3 % of the
+// computed one, and the computed curve peaks at the listed eigenfrequencies
+// rather than at the uniform chain's.
+TEST(MediaResonanceCurve, MeasuredOnTheChainIsTheComputedOne) {
+  for (const CurveCase& c : {CurveCase{Boundary::FixedEnd, {true, 33, 4, 1}, false, 20},
+                             CurveCase{Boundary::LooseEnd, {true, 20, 0.25, 1}, false, 50},
+                             CurveCase{Boundary::FixedEnd, {true, 45, 1, 4}, false, 55},
+                             CurveCase{Boundary::LooseEnd, {true, 33, 4, 1}, true, 40}}) {
+    SCOPED_TRACE(::testing::Message() << "boundary " << static_cast<int>(c.boundary) << ", m2/m1 "
+                                      << c.medium.massRatio << ", k2/k1 " << c.medium.couplingRatio
+                                      << (c.matchedEnd ? ", matched end" : ""));
+    ControlPositions controls{.coupling = 600};
+    controls.Check(c.boundary);
+    const double gamma = 0.2;
+    const ChainSetting setting{c.boundary, 600, gamma, false, c.medium, c.matchedEnd};
+    const std::vector<double> modes = Eigenfrequencies(setting, 2);
+    ASSERT_EQ(modes.size(), 2u);
+    const std::vector<double> omegas{modes[0], (modes[0] + modes[1]) / 2, modes[1]};
+    ResonanceMeasurement measurement(controls, gamma, c.pendulum, omegas, false, c.medium, c.matchedEnd);
+    while (measurement.Advance(50'000)) {
+    }
+    ASSERT_EQ(measurement.Points().size(), omegas.size());
+    for (const CurvePoint& p : measurement.Points()) {
+      EXPECT_NEAR(p.amplitude / SteadyAmplitude(setting, p.omega, c.pendulum), 1.0, 0.03) << "at ω = " << p.omega;
+    }
+    if (c.matchedEnd) continue;  // a matched end swallows the resonances
+    // Near each listed ω the computed curve has its peak.
+    for (const double mode : modes) {
+      double peak = 0, highest = 0;
+      for (double omega = mode * 0.9; omega <= mode * 1.1; omega += mode * 0.001) {
+        const double a = SteadyAmplitude({c.boundary, 600, 0.01, true, c.medium}, omega, c.pendulum);
+        if (a > highest) highest = a, peak = omega;
+      }
+      EXPECT_NEAR(peak / mode, 1.0, 0.002) << "the peak by ω = " << mode;
+    }
+  }
+}
+
+// The chain of two media set into one of its modes lights that mode's bar
+// alone, at the mode's largest swing; the uniform chain's modes would spread it.
+TEST(MediaModes, AModesShapeLightsItsBarAlone) {
+  for (const ModeCase& c : {ModeCase{true, {true, 33, 4, 1}, 1}, ModeCase{false, {true, 20, 0.25, 1}, 2},
+                            ModeCase{true, {true, 45, 1, 4}, 3}}) {
+    SCOPED_TRACE(::testing::Message() << (c.fixedEnd ? "fixed" : "loose") << " end, mode " << c.mode);
+    ControlPositions controls;
+    controls.Check(c.fixedEnd ? Boundary::FixedEnd : Boundary::LooseEnd);
+    WaveMachine m;
+    m.Medium = c.medium;
+    m.SampleParameters(controls);
+    const double omega =
+        MediaEigenfrequencies(c.fixedEnd, m.Coupling, c.medium, c.mode)[static_cast<std::size_t>(c.mode - 1)];
+    const std::vector<double> shape = MediaModeShape(c.fixedEnd, m.Coupling, c.medium, omega);
+    constexpr double Swing = 0.8;
+    for (int i = 1; i <= EndModeCount; ++i) m.Chain[i] = {Swing * shape[static_cast<std::size_t>(i)], 0};
+    const std::vector<double> bars = ModeAmplitudes(m, controls.Checked(), 20);
+    ASSERT_EQ(bars.size(), 20u);
+    for (std::size_t b = 0; b < bars.size(); ++b) {
+      if (static_cast<int>(b) + 1 == c.mode) {
+        EXPECT_NEAR(bars[b], Swing, 0.01 * Swing);
+      } else {
+        EXPECT_LT(bars[b], 0.01 * Swing) << "bar " << b + 1;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace korvando

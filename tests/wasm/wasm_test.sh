@@ -8,7 +8,7 @@ set -euo pipefail
 emxx=$1 node=$2 source=$3 work=$4
 mkdir -p "$work/include"
 # nlohmann's JSON library, header-only, from Debian's package: its folder
-# alone, not the rest of the system's headers.
+# alone, not the rest of the system's headers; Eigen's own folder holds only Eigen.
 ln -sfn /usr/include/nlohmann "$work/include/nlohmann"
 # Debian's Emscripten finds its JavaScript modules (acorn) here when the
 # machine's node is not Debian's own.
@@ -19,7 +19,7 @@ for real in long-double double; do
   [ "$real" = double ] && define=(-DKORVANDO_REAL_DOUBLE)
   echo "== the chain in $real"
   "$emxx" -std=c++20 -O2 -ffp-contract=off -Wall -Wextra -Werror "${define[@]}" \
-    -I"$source" -I"$source/tests/sim" -isystem "$work/include" "$source/tests/wasm/golden_main.cpp" \
+    -I"$source" -I"$source/tests/sim" -isystem "$work/include" -isystem /usr/include/eigen3 "$source/tests/wasm/golden_main.cpp" \
     "$source"/sim/*.cpp "$source"/display/*.cpp \
     -sENVIRONMENT=node -o "$work/golden_$real.js"
   "$node" --no-experimental-fetch "$work/golden_$real.js" || status=1

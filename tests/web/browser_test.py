@@ -1249,6 +1249,36 @@ class BrowserEdition(unittest.TestCase):
         self.assertEqual(csv[0].split(";")[0], "\ufeffω (1/Zeiteinheit)")
         self.assertGreater(len(csv), 284)
 
+    def test_with_a_second_medium_the_mode_list_is_the_two_medias_and_drives_at_them(self):
+        b = self.browser
+        b.click("Button8")  # "Simulation": the info page away
+        b.click("RadioButton2")  # the fixed end
+        b.js("window.korvando.SetLab(true)")
+        b.click("ResonancePageButton")
+        resonances = lambda: b.js("""return JSON.parse(window.korvando.core.UTF8ToString(
+            window.korvando.core._kv_resonances()))""")
+        listed = lambda: b.js("return [...document.getElementById('ModeList').options].map((o) => Number(o.value))")
+        b.wait_for("the list", lambda: len(listed()) == 10)
+        uniform = listed()
+        self.assertEqual(uniform, [m["omega"] for m in resonances()["modes"]])
+        b.js("window.korvando.core._kv_set_medium(1, 33, 4, 1)")
+        b.wait_for("the list anew", lambda: listed() != uniform)
+        modes = resonances()["modes"]
+        self.assertEqual(listed(), [m["omega"] for m in modes])
+        self.assertEqual(modes[0]["reading"]["source"], "%1.  ω = %2")
+        # The readout of the media names the same eigenfrequencies, the heavier medium's slower than one medium's.
+        readings = json.loads(b.js("return window.korvando.core.UTF8ToString(window.korvando.core._kv_lab_readings())"))
+        named = [r for r in readings if r["source"].startswith("Eigenfrequenzen, festes Ende")]
+        self.assertEqual(len(named), 1)
+        self.assertEqual([n["value"] for n in named[0]["numbers"]], listed()[:3])
+        self.assertLess(listed()[0], 0.9 * uniform[0])
+        # Chosen from the list, the drive runs at exactly that ω.
+        omega = b.js("""const list = document.getElementById('ModeList');
+            list.selectedIndex = 1; list.dispatchEvent(new Event('change')); return Number(list.value);""")
+        self.assertEqual(omega, listed()[1])
+        self.assertEqual(resonances()["omega"], omega)
+        self.assertEqual(b.js("return window.korvando.core._kv_chosen_omega()"), omega)
+
     def test_measuring_on_a_slow_cpu_keeps_its_slices_short_and_the_frames_coming(self):
         b = self.browser
         b.click("Button8")

@@ -216,16 +216,22 @@ void LabPanel::StartStandingWave(bool settled) {
   }
 }
 
-// The list of eigenfrequencies, made anew when the boundary or the coupling
-// changes.
+// The list of eigenfrequencies, made anew when the boundary, the coupling
+// or the second medium changes.
 void LabPanel::ShowModeList() {
   const ControlPositions& controls = session_.Controls();
-  const Boundary boundary = controls.Checked();
-  const QString key = QStringLiteral("%1 %2").arg(static_cast<int>(boundary)).arg(controls.coupling);
+  const SecondMedium& medium = session_.Medium();
+  const QString key = QStringLiteral("%1 %2 %3 %4 %5 %6")
+                          .arg(static_cast<int>(controls.Checked()))
+                          .arg(controls.coupling)
+                          .arg(medium.on)
+                          .arg(medium.junction)
+                          .arg(medium.massRatio)
+                          .arg(medium.couplingRatio);
   if (key == modesFor_) return;
   modesFor_ = key;
   ModeList->clear();
-  for (const ModeEntry& entry : ModeEntries(boundary, controls.coupling)) {
+  for (const ModeEntry& entry : session_.ModeList()) {
     auto* item = new QListWidgetItem(lab::Written(entry.reading));
     if (entry.omega > 0) {
       item->setData(Qt::UserRole, entry.omega);
@@ -268,9 +274,8 @@ void LabPanel::RefreshResonances() {
     text = written;
   }
   flush();
-  const std::vector<double> marks = Eigenfrequencies(controls.Checked(), controls.coupling, ModesListed);
   // Kept by the box (copies), so a worksheet picture draws the same chart.
-  Curve->Redraw([curve = v.curve, marks, omega = v.omega, top = v.top, measured = session_.Measured()](Raster& r) {
+  Curve->Redraw([curve = v.curve, marks = v.modes, omega = v.omega, top = v.top, measured = session_.Measured()](Raster& r) {
     DrawResonanceCurve(r, curve, marks, omega, top, 50.0, 140, measured);
   });
   Curve->setAccessibleDescription(CurveLabel->text() + QStringLiteral("; ") + CurveScale->text());

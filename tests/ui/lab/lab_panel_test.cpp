@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QProcess>
 #include <QProgressBar>
@@ -445,6 +446,40 @@ TEST_F(LabView, TheResonancePageDrivesAtTheChosenEigenfrequency) {
       << "at the fixed end the held pendulum's neighbour";
   panel.MeasurementsPageButton->click();
   EXPECT_TRUE(panel.MeasurementsPage->isVisible());
+}
+
+// With a second medium set on the media page, the resonance page lists the
+// two media's eigenfrequencies (each ω alone: no single wavelength), and
+// one chosen drives at it; the medium off, the uniform chain's list is back.
+TEST_F(LabView, TheResonancePageListsTheTwoMediasEigenfrequencies) {
+  LabPanel& panel = Panel();
+  form->RadioButton3->click();  // loose end
+  panel.ResonancePageButton->click();
+  ASSERT_EQ(panel.ModeList->count(), LabPanel::ModesListed);
+  const QString uniformFirst = panel.ModeList->item(0)->text();
+  panel.MediaPageButton->click();
+  panel.MediumBox->setChecked(true);
+  panel.MassRatioBox->setValue(4.0);
+  panel.ResonancePageButton->click();
+  panel.Refresh();
+  const std::vector<double> media = Eigenfrequencies(
+      ChainSetting{Boundary::LooseEnd, form->TheSession().Controls().coupling, 0, false, SecondMedium{true, 33, 4.0, 1.0}},
+      LabPanel::ModesListed);
+  ASSERT_EQ(panel.ModeList->count(), static_cast<int>(media.size()));
+  for (int m = 0; m < panel.ModeList->count(); ++m) {
+    EXPECT_EQ(panel.ModeList->item(m)->data(Qt::UserRole).toDouble(), media[static_cast<std::size_t>(m)]) << m + 1;
+    EXPECT_EQ(panel.ModeList->item(m)->text(),
+              QStringLiteral("%1.  ω = %2").arg(m + 1).arg(QLocale(QLocale::German).toString(media[static_cast<std::size_t>(m)], 'f', 3)));
+  }
+  emit panel.ModeList->itemActivated(panel.ModeList->item(1));
+  EXPECT_EQ(Machine().LabOmega, media[1]);
+  Machine().SampleParameters(form->ReadControls());
+  EXPECT_EQ(Machine().Omega, media[1]) << "the drive takes the two media's ω";
+  panel.MediaPageButton->click();
+  panel.MediumBox->setChecked(false);
+  panel.ResonancePageButton->click();
+  panel.Refresh();
+  EXPECT_EQ(panel.ModeList->item(0)->text(), uniformFirst);
 }
 
 // Many choices from the list in one event pass: each drives at once, and
