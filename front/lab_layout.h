@@ -114,10 +114,17 @@ inline constexpr auto LabControls = std::to_array<LabControl>({
     Reading("WaveSpeedsReading", 198, 96),
     Reading("EnergyReading", 296, 32),
     Reading("CurveLabel", 330),
-    {"CurveBox", {8, 348, 284, 140}, nullptr, QT_TRANSLATE_NOOP("korvando::LabPanel", "Resonanzkurve")},
-    Reading("CurveScale", 490, 32),
+    {"CurveBox", {8, 348, 284, 156}, nullptr, QT_TRANSLATE_NOOP("korvando::LabPanel", "Resonanzkurve")},
+    // The curve's field within it, where display/ draws: above it the
+    // amplitude's name, on its left the amplitudes, below it the ω and
+    // their name.
+    {"CurveField", {36, 14, 248, 114}},
+    Reading("CurveScale", 506),
     Reading("BarsLabel", 524),
     {"BarsBox", {8, 542, 284, 90}, nullptr, QT_TRANSLATE_NOOP("korvando::LabPanel", "Eigenschwingungen")},
+    // The bars' field: above it the amplitude's name, on its left the
+    // amplitudes, below it the modes' numbers (named by the heading above).
+    {"BarsField", {36, 14, 248, 62}},
     Reading("BarsScale", 636),
     {"MeasureButton", {8, 656, 90, 22}, QT_TRANSLATE_NOOP("korvando::LabPanel", "Messen"), nullptr,
      QT_TRANSLATE_NOOP("korvando::LabPanel",

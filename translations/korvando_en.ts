@@ -880,12 +880,6 @@ f = ω/2π = %2 1/unit of time</translation>
         <translation>Resonance curve of pendulum %1</translation>
     </message>
     <message>
-        <source>ω von 0 bis %1 1/Zeiteinheit;
-rot: die Anregung, grau: Eigenfrequenzen</source>
-        <translation>ω from 0 to %1 1/unit of time;
-red: the drive, grey: eigenfrequencies</translation>
-    </message>
-    <message>
         <source>Eigenschwingungen 1 bis %1</source>
         <translation>Normal modes 1 to %1</translation>
     </message>
@@ -1158,6 +1152,18 @@ R + T = %4</translation>
     <message>
         <source>Am losen Ende trägt das letzte Pendel einen Dämpfer c = Z seines Mediums: die Welle läuft ohne Echo hinaus.</source>
         <translation>At the loose end the last pendulum carries a damper c = Z of its medium: the wave runs out without an echo.</translation>
+    </message>
+    <message>
+        <source>Amplitude je Amplitude der Anregung</source>
+        <translation>amplitude per drive amplitude</translation>
+    </message>
+    <message>
+        <source>Amplitude in % der stärksten</source>
+        <translation>amplitude in % of the strongest</translation>
+    </message>
+    <message>
+        <source>rot: die Anregung, grau: Eigenfrequenzen</source>
+        <translation>red: the drive, grey: eigenfrequencies</translation>
     </message>
 </context>
 <context>

@@ -880,12 +880,6 @@ f = ω/2π = %2 1/unità di tempo</translation>
         <translation>Curva di risonanza del pendolo %1</translation>
     </message>
     <message>
-        <source>ω von 0 bis %1 1/Zeiteinheit;
-rot: die Anregung, grau: Eigenfrequenzen</source>
-        <translation>ω da 0 a %1 1/unità di tempo;
-rosso: l’eccitazione, grigio: frequenze proprie</translation>
-    </message>
-    <message>
         <source>Eigenschwingungen 1 bis %1</source>
         <translation>Modi normali da 1 a %1</translation>
     </message>
@@ -1158,6 +1152,18 @@ R + T = %4</translation>
     <message>
         <source>loses Ende: ω = %1, %2, %3</source>
         <translation>estremo libero: ω = %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Amplitude je Amplitude der Anregung</source>
+        <translation>ampiezza per ampiezza dell’eccitazione</translation>
+    </message>
+    <message>
+        <source>Amplitude in % der stärksten</source>
+        <translation>ampiezza in % del più forte</translation>
+    </message>
+    <message>
+        <source>rot: die Anregung, grau: Eigenfrequenzen</source>
+        <translation>rosso: l’eccitazione, grigio: frequenze proprie</translation>
     </message>
 </context>
 <context>

@@ -1078,6 +1078,15 @@ class BrowserEdition(unittest.TestCase):
             for (const e of document.querySelectorAll('#ResonancePage .label')) {
               if (/Reading$|^Curve|^Bars/.test(e.id)) out[e.id] = e.textContent;
             }
+            // What the charts write beside their fields, in the order they write it.
+            const written = { CurveBox: [], BarsBox: [] }, fill = CanvasRenderingContext2D.prototype.fillText;
+            CanvasRenderingContext2D.prototype.fillText = function (text, ...rest) {
+              written[this.canvas.id]?.push(text);
+              return fill.call(this, text, ...rest);
+            };
+            k.lab.Refresh();
+            CanvasRenderingContext2D.prototype.fillText = fill;
+            for (const [id, texts] of Object.entries(written)) out[id + 'Written'] = texts.join('|');
             [...document.getElementById('ModeList').options].forEach((o, i) => { out['Mode' + (i + 1)] = o.textContent; });
             out.PrintCaption = k.PrintCaption();
             k.lab.ShowResonances(false);
@@ -1373,7 +1382,7 @@ class BrowserEdition(unittest.TestCase):
             below = 400 + 16 + 20
             for page, titles, fields in (("measurements", ["Weg-Zeit-Diagramm"], [(8 + 30, below, 254, 184)]),
                                          ("resonances", ["Resonanzkurve von Pendel 27", "Eigenschwingungen 1 bis 20"],
-                                          [(8, below, 284, 140), (8 + 284 + 16, below, 284, 90)])):
+                                          [(8 + 36, below + 14, 248, 114), (8 + 284 + 16 + 36, below + 14, 248, 62)])):
                 with self.subTest(page):
                     b.js("window.korvando.lab.ShowResonances(arguments[0])", page == "resonances")
                     printed = pathlib.Path(work, page + ".png")
@@ -1709,6 +1718,69 @@ class BrowserEdition(unittest.TestCase):
         self.assertGreater(len(fonts), 5, "the numbers and the axes' names")
         for font in fonts:
             self.assertGreaterEqual(float(font.split("px")[0]), reading, font)
+
+    def test_the_resonance_charts_numbers_fit_beside_their_fields_in_the_languages_format(self):
+        """Each text the curve and the bars write: at least the readouts' size, its ink inside its box, clear
+        of the field and of every other text; the numbers with the language's decimal sign."""
+        for language, wrong in (("de-DE", "."), ("en-US", ",")):
+            browser = self.browser if language == "de-DE" else Browser(language)
+            try:
+                with tempfile.TemporaryDirectory() as work:
+                    path = pathlib.Path(work, "welle.korvando")
+                    path.write_text(json.dumps(self.STANDING_WAVE), encoding="utf-8")
+                    self.open_file(browser, path)
+                # The third mode's standing wave, held still: the bars ring and their shares are numbered; then
+                # the most damping, where the curve's amplitudes are numbered with decimals.
+                browser.js("""window.korvando.lab.ShowResonances(true);
+                    const list = document.getElementById('ModeList');
+                    list.selectedIndex = 2;
+                    list.dispatchEvent(new Event('change'));
+                    document.getElementById('StandingWaveButton').click();""")
+                browser.click("Button3")  # Stopp
+                written, reading, boxes = browser.js("""const k = window.korvando, seen = [];
+                    k.core._kv_set_damping_position(332);
+                    const fill = CanvasRenderingContext2D.prototype.fillText;
+                    CanvasRenderingContext2D.prototype.fillText = function (text, x, y) {
+                      const m = this.measureText(text), t = this.getTransform();
+                      if (this.canvas.id === 'CurveBox' || this.canvas.id === 'BarsBox') {
+                        seen.push({ box: this.canvas.id, text, font: this.font,
+                                    left: x - m.actualBoundingBoxLeft, right: x + m.actualBoundingBoxRight,
+                                    top: y - m.actualBoundingBoxAscent, bottom: y + m.actualBoundingBoxDescent,
+                                    scale: t.a });
+                      }
+                      return fill.apply(this, [text, x, y]);
+                    };
+                    k.lab.Refresh();
+                    CanvasRenderingContext2D.prototype.fillText = fill;
+                    const boxes = {};
+                    for (const name of ['CurveBox', 'CurveField', 'BarsBox', 'BarsField']) boxes[name] = k.layout.lab.controls[name];
+                    return [seen, parseFloat(getComputedStyle(document.getElementById('TimeReading')).fontSize), boxes];""")
+                for box in ("CurveBox", "BarsBox"):
+                    with self.subTest(language=language, box=box):
+                        texts = [w for w in written if w["box"] == box]
+                        numbers = [w["text"] for w in texts if any(c.isdigit() for c in w["text"]) and len(w["text"]) < 6]
+                        self.assertGreaterEqual(len(numbers), 6, texts)
+                        size, field = boxes[box], boxes[box.replace("Box", "Field")]
+                        inked = []
+                        for w in texts:
+                            self.assertGreaterEqual(float(w["font"].split("px")[0]), reading, w)
+                            self.assertNotIn(wrong, w["text"]) if w["text"] in numbers else None
+                            self.assertTrue(0 <= w["left"] and w["right"] <= size["width"] and 0 <= w["top"]
+                                            and w["bottom"] <= size["height"], f"{w} clipped")
+                            over_field = (w["left"] < field["left"] + field["width"] and w["right"] > field["left"]
+                                          and w["top"] < field["top"] + field["height"] and w["bottom"] > field["top"])
+                            self.assertFalse(over_field, f"{w} over the field")
+                            for o in inked:
+                                apart = (w["right"] <= o["left"] or o["right"] <= w["left"] or w["bottom"] <= o["top"]
+                                         or o["bottom"] <= w["top"])
+                                self.assertTrue(apart, f"{w} over {o}")
+                            inked.append(w)
+                        if box == "CurveBox":
+                            sign = "," if language == "de-DE" else "."
+                            self.assertTrue(any(sign in n for n in numbers), numbers)
+            finally:
+                if browser is not self.browser:
+                    browser.close()
 
     def test_controls_have_the_desktops_names_and_roles(self):
         roles = {"push button": "button", "scroll bar": "scrollbar", "radio button": "radio",
