@@ -1897,6 +1897,55 @@ class BrowserEdition(unittest.TestCase):
                     if b is not self.browser:
                         b.close()
 
+    def test_the_pages_downloaded_measurements_open_as_numbers_in_libreoffice_calc(self):
+        """The CSV the page's menu saves, opened by LibreOffice Calc (headless) as a spreadsheet set up for the
+        language opens it: every cell after the header a number, each the CSV's own."""
+        import csv
+        import io
+        import shutil
+        import zipfile
+        import xml.etree.ElementTree as ElementTree
+        soffice = shutil.which("soffice")
+        if soffice is None:
+            self.skipTest("no soffice (libreoffice-calc): the page's CSV not opened in LibreOffice Calc")
+        # The language's list separator, decimal sign and locale, as Calc's CSV filter names them.
+        for language, separator, decimal, lcid in (("de-DE", ";", ",", 1031), ("en-GB", ",", ".", 2057)):
+            with self.subTest(language), tempfile.TemporaryDirectory() as work:
+                b = self.browser if language == "de-DE" else Browser(language)
+                try:
+                    b.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": work})
+                    b.click("Button8")
+                    b.js("window.korvando.SetLab(true)")
+                    b.click("Button6")
+                    time.sleep(0.5)
+                    b.click("Button3")
+                    b.click("SaveMeasurements")
+                    b.wait_for("the CSV", lambda: any(p.suffix == ".csv" for p in pathlib.Path(work).iterdir()))
+                finally:
+                    if b is not self.browser:
+                        b.close()
+                saved = next(p for p in pathlib.Path(work).iterdir() if p.suffix == ".csv")
+                rows = list(csv.reader(io.StringIO(saved.read_text(encoding="utf-8-sig")), delimiter=separator))
+                expected = [[float(x.replace(decimal, ".")) for x in row] for row in rows[1:] if row]
+                self.assertGreater(len(expected), 20)
+                subprocess.run([soffice, f"-env:UserInstallation=file://{work}/profile", "--headless", "--norestore",
+                                f"--infilter=CSV:{ord(separator)},34,,1,,{lcid}", "--convert-to", "xlsx",
+                                "--outdir", work, str(saved)], capture_output=True, timeout=180, check=True)
+                book = zipfile.ZipFile(saved.with_suffix(".xlsx"))
+                n = "{http://schemas.openxmlformats.org/spreadsheetml/2006/main}"
+                shared = [''.join(t.itertext()) for t in ElementTree.fromstring(book.read("xl/sharedStrings.xml")).iter(n + "si")]
+                table = [[(c.get("t"), c.findtext(n + "v")) for c in r.iter(n + "c")]
+                         for r in ElementTree.fromstring(book.read("xl/worksheets/sheet1.xml")).iter(n + "row")]
+                self.assertEqual([shared[int(v)] for t, v in table[0]], rows[0], "the header, its letters intact")
+                self.assertEqual([[t for t, v in row if t not in (None, "n")] for row in table[1:]], [[]] * len(expected),
+                                 "no cell of text")
+                cells = [[float(v) for t, v in row] for row in table[1:]]
+                self.assertEqual(len(cells), len(expected))
+                for got, want in zip(cells, expected):
+                    self.assertEqual(len(got), len(want))
+                    for g, w in zip(got, want):
+                        self.assertAlmostEqual(g, w, places=9)
+
 
 class InstalledApp(unittest.TestCase):
     """The page served over HTTP, as `make run-web` serves it: installable,

@@ -207,6 +207,9 @@ TEST_P(LanguageTest, TheChartsNumbersAndNamesFitBesideTheirFields) {
   for (const double zoom : {ViewSettings::MinZoom, ViewSettings::MaxZoom}) {
     view->SetZoom(zoom);
     panel.Refresh();
+    if (const QString shots = qEnvironmentVariable("KORVANDO_SHOTS"); !shots.isEmpty()) {
+      panel.grab().save(QStringLiteral("%1/%2-resonances-zoom%3.png").arg(shots, CodeOf(GetParam())).arg(zoom));
+    }
     int decimals = 0;
     for (const ChartBox* box : {panel.Curve, panel.Bars}) {
       SCOPED_TRACE(::testing::Message() << box->objectName().toStdString() << " at zoom " << zoom);
