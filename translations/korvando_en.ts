@@ -1041,7 +1041,7 @@ long waves and a pulse √k = %3</translation>
     </message>
     <message>
         <source>%1.  ω = %2;  λ = %3,  λ/2 = %4 Pendelabstände</source>
-        <translation>%1.  ω = %2;  λ = %3,  λ/2 = %4 pendulum spacings</translation>
+        <translation>%1.  ω = %2;  λ = %3,  λ/2 = %4 spacings</translation>
     </message>
     <message>
         <source>Eine Eigenfrequenz wählen: dann steht eine stehende Welle bereit.</source>

@@ -1382,7 +1382,7 @@ class BrowserEdition(unittest.TestCase):
             below = 400 + 16 + 20
             for page, titles, fields in (("measurements", ["Weg-Zeit-Diagramm"], [(8 + 30, below, 254, 184)]),
                                          ("resonances", ["Resonanzkurve von Pendel 27", "Eigenschwingungen 1 bis 20"],
-                                          [(8 + 36, below + 14, 248, 114), (8 + 284 + 16 + 36, below + 14, 248, 62)])):
+                                          [(8 + 36, below + 14, 248, 98), (8 + 284 + 16 + 36, below + 14, 248, 62)])):
                 with self.subTest(page):
                     b.js("window.korvando.lab.ShowResonances(arguments[0])", page == "resonances")
                     printed = pathlib.Path(work, page + ".png")
@@ -1644,6 +1644,27 @@ class BrowserEdition(unittest.TestCase):
             self.assertEqual(b.js("return [window.scrollX, window.scrollY, window.visualViewport.scale]"), [0, 0, 1])
         finally:
             browser.close()
+
+    def test_the_mode_list_shows_four_whole_rows_of_one_line_with_a_mouse(self):
+        for language in ("de-DE", "en-US"):
+            browser = self.browser if language == "de-DE" else Browser(language)
+            try:
+                with self.subTest(language):
+                    browser.click("RadioButton2")  # a fixed end: the chain's eigenfrequencies
+                    browser.js("window.korvando.SetLab(true); window.korvando.lab.ShowResonances(true)")
+                    whole, widths, inside = browser.js("""const l = document.getElementById('ModeList');
+                        const box = l.getBoundingClientRect();
+                        const c = document.createElement('canvas').getContext('2d');
+                        c.font = getComputedStyle(l).fontSize + ' ' + getComputedStyle(l).fontFamily;
+                        const options = [...l.options];
+                        return [options.filter((o) => { const r = o.getBoundingClientRect();
+                                  return r.height > 0 && r.top >= box.top && r.bottom <= box.bottom; }).length,
+                                options.map((o) => c.measureText(o.textContent).width), l.clientWidth - 4];""")
+                    self.assertGreaterEqual(whole, 4)
+                    self.assertLessEqual(max(widths), inside, "every row one line, whole")
+            finally:
+                if browser is not self.browser:
+                    browser.close()
 
     def test_the_mode_lists_rows_are_a_fingers_target_and_a_finger_takes_the_row_it_lands_on(self):
         browser = Chromium(PAGE, width=1366, height=768)

@@ -129,6 +129,8 @@ void LabPanel::CreateResonancePage() {
   if (std::any_of(devices.begin(), devices.end(),
                   [](const QInputDevice* d) { return d->type() == QInputDevice::DeviceType::TouchScreen; })) {
     ModeList->setStyleSheet(QStringLiteral("QListWidget::item { min-height: %1px; }").arg(FingerTarget));
+  } else {
+    ModeList->setFont(WindowFont(ModeListFontSize, false));
   }
   OmegaLabel = MakeLabel(page, "OmegaLabel");
   OmegaBox = Placed(new QDoubleSpinBox(page), "OmegaBox");

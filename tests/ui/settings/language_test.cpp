@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QApplication>
 #include <QLabel>
+#include <QInputDevice>
 #include <QListWidget>
 #include <QPainter>
 #include <QMenu>
@@ -249,6 +250,32 @@ TEST_P(LanguageTest, TheChartsNumbersAndNamesFitBesideTheirFields) {
     EXPECT_GT(decimals, 0) << "a number with decimals, in the language's own sign";
   }
   view->SetZoom(1.0);
+}
+
+// With a mouse each row of the list of eigenfrequencies is one line in
+// every language, and four whole rows show.
+TEST_P(LanguageTest, TheModeListsRowsAreOneLineAndFourShow) {
+  const QList<const QInputDevice*> devices = QInputDevice::devices();
+  if (std::any_of(devices.begin(), devices.end(),
+                  [](const QInputDevice* d) { return d->type() == QInputDevice::DeviceType::TouchScreen; })) {
+    GTEST_SKIP() << "a touch screen registered by an earlier test in this process: the list has a finger's rows";
+  }
+  view->SetLab(true);
+  LabPanel& panel = *view->Panel();
+  form->RadioButton2->click();  // the fixed end
+  panel.ShowResonances(true);
+  QApplication::processEvents();
+  QListWidget* list = panel.ModeList;
+  ASSERT_GE(list->count(), 5);
+  const QRect shown = list->viewport()->rect();
+  const QFontMetrics metrics(list->font());
+  int whole = 0;
+  for (int row = 0; row < list->count(); ++row) {
+    const QListWidgetItem* item = list->item(row);
+    whole += shown.contains(list->visualItemRect(item));
+    EXPECT_LE(metrics.horizontalAdvance(item->text()), shown.width()) << item->text().toStdString();
+  }
+  EXPECT_GE(whole, 4);
 }
 
 // A handful of captions and accessible names in each language: as written
