@@ -95,7 +95,9 @@ ChartAxes ModeBarAxes(const std::vector<double>& amplitudes, int width, int heig
   const double largest = *std::max_element(amplitudes.begin(), amplitudes.end());
   // In percent of the largest: a bar's top row is where its share lies.
   if (largest > 0 && std::isfinite(largest)) {
-    axes.up = StepsTo(100, 50, [&](double percent) { return height - std::max(1, BarHeight(percent / 100 * largest, largest, height)); });
+    axes.up = StepsTo(100, 50, [&](double percent) {
+      return height - std::max(1, BarHeight(percent / 100 * largest, largest, height));
+    });
   }
   return axes;
 }

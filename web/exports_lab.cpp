@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "display/lab_charts.h"
-#include "front/lab_layout.h"
 #include "front/guide_texts.h"
+#include "front/lab_layout.h"
 #include "front/page_texts.h"
 #include "web/page_core.h"
 
@@ -220,9 +220,9 @@ EMSCRIPTEN_KEEPALIVE const char* kv_draw_chart(int chart, int width, int height)
   korvando::ChartAxes axes;
   if (chart == static_cast<int>(korvando::Chart::Curve)) {
     const korvando::ChainSetting& s = v.curveFor.setting;
-    korvando::DrawResonanceCurve(raster, v.curve, korvando::Eigenfrequencies(s.boundary, s.coupling, korvando::ModesListed),
-                                 v.omega, v.top, korvando::CurveCeiling,
-                                 korvando::LabControlNamed("CurveField").place.height, page.session.Measured());
+    korvando::DrawResonanceCurve(
+        raster, v.curve, korvando::Eigenfrequencies(s.boundary, s.coupling, korvando::ModesListed), v.omega, v.top,
+        korvando::CurveCeiling, korvando::LabControlNamed("CurveField").place.height, page.session.Measured());
     axes = korvando::ResonanceAxes(v.curve, v.top, korvando::CurveCeiling, raster.Width(), raster.Height());
   } else {
     korvando::DrawModeBars(raster, v.bars, korvando::LabControlNamed("BarsField").place.height);

@@ -76,7 +76,6 @@ TEST(ResonanceCurve, APointNotSettledIsDrawnHollow) {
   EXPECT_EQ(canvas.At(x2 + 2, row(unsettled.amplitude) + 2), ChartField) << "its inside";
 }
 
-
 // The numbered steps: 1, 2 or 5 times a power of ten, the least within the
 // numbers' count, with the decimals their multiples need.
 TEST(ChartAxes, StepsAreOneTwoOrFiveTimesAPowerOfTenWithinTheCount) {
@@ -86,9 +85,9 @@ TEST(ChartAxes, StepsAreOneTwoOrFiveTimesAPowerOfTenWithinTheCount) {
     double step;
     int decimals;
   };
-  for (const Case& c : {Case{49.8, 5, 10, 0}, Case{50, 5, 10, 0}, Case{50.1, 5, 20, 0}, Case{7, 5, 2, 0},
-                        Case{2, 4, 0.5, 1}, Case{0.8, 3, 0.5, 1}, Case{0.03, 3, 0.01, 2}, Case{100, 2, 50, 0},
-                        Case{20, 5, 5, 0}, Case{0, 5, 1, 0}}) {
+  for (const Case& c :
+       {Case{49.8, 5, 10, 0}, Case{50, 5, 10, 0}, Case{50.1, 5, 20, 0}, Case{7, 5, 2, 0}, Case{2, 4, 0.5, 1},
+        Case{0.8, 3, 0.5, 1}, Case{0.03, 3, 0.01, 2}, Case{100, 2, 50, 0}, Case{20, 5, 5, 0}, Case{0, 5, 1, 0}}) {
     SCOPED_TRACE(testing::Message() << c.range << " in at most " << c.most);
     EXPECT_NEAR(TickStep(c.range, c.most), c.step, c.step * 1e-12);
     EXPECT_EQ(StepDecimals(TickStep(c.range, c.most)), c.decimals);
@@ -159,8 +158,8 @@ TEST(ChartAxes, TheCurvesTicksSitWhereTheCurvePutsTheirValues) {
 // shares 50 % and 100 % as light lines at the tops of bars of those shares.
 TEST(ChartAxes, TheBarsNumbersSitUnderTheirBarsAndAtTheirTops) {
   std::vector<double> bars(20, 0.0);
-  bars[0] = 0.4;   // mode 1: half the largest
-  bars[4] = 0.8;   // mode 5: the largest
+  bars[0] = 0.4;  // mode 1: half the largest
+  bars[4] = 0.8;  // mode 5: the largest
   bars[9] = 0.4;
   bars[14] = 0.2;
   bars[19] = 0.8;

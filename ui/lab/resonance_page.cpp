@@ -4,8 +4,8 @@
 // the measured resonance curve, and the mode bars.
 #include <QDoubleSpinBox>
 #include <QInputDevice>
-#include <QLocale>
 #include <QListWidget>
+#include <QLocale>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -26,8 +26,8 @@
 #include "sim/lab_physics.h"
 #include "ui/lab/lab_panel.h"
 #include "ui/lab/readings.h"
-#include "ui/window/form1.h"
 #include "ui/settings/translations.h"
+#include "ui/window/form1.h"
 #include "ui/window/raster_image.h"
 #include "ui/window/window_look.h"
 #include "ui/window/zoomed_layout.h"
@@ -86,7 +86,8 @@ std::vector<ChartBox::Written> ChartBox::WritingAt(const QRect& field, double zo
   locale.setNumberOptions(QLocale::OmitGroupSeparator);
   for (const PlotTick& t : axes.up) {
     const int row = field.top() + qRound(t.at / dpr);
-    out.push_back({QRect(0, std::clamp(row - line / 2, field.top(), field.bottom() - line + 1), field.left() - Times(3, zoom), line),
+    out.push_back({QRect(0, std::clamp(row - line / 2, field.top(), field.bottom() - line + 1),
+                         field.left() - Times(3, zoom), line),
                    Qt::AlignRight | Qt::AlignVCenter, locale.toString(t.value, 'f', axes.upDecimals)});
   }
   const int numbers = field.bottom() + 1, half = Times(20, zoom);
@@ -95,7 +96,8 @@ std::vector<ChartBox::Written> ChartBox::WritingAt(const QRect& field, double zo
     out.push_back({QRect(std::clamp(column - half, field.left() - half, width - 2 * half), numbers, 2 * half, line),
                    Qt::AlignCenter, locale.toString(t.value, 'f', axes.acrossDecimals)});
   }
-  if (!across_.isEmpty()) out.push_back({QRect(field.left(), numbers + line, field.width(), line), Qt::AlignCenter, across_});
+  if (!across_.isEmpty())
+    out.push_back({QRect(field.left(), numbers + line, field.width(), line), Qt::AlignCenter, across_});
   out.push_back({QRect(0, 0, width, field.top()), Qt::AlignLeft | Qt::AlignVCenter, up_});
   return out;
 }
@@ -106,7 +108,8 @@ std::vector<ChartBox::Written> ChartBox::Writing() const {
 
 QFont ChartBox::WritingFont() const { return WindowFont(std::max(1, Times(WindowFontSize, Zoom())), false); }
 
-void ChartBox::PaintNumbers(QPainter& painter, const QRect& field, double zoom, double dpr, const ChartAxes& axes) const {
+void ChartBox::PaintNumbers(QPainter& painter, const QRect& field, double zoom, double dpr,
+                            const ChartAxes& axes) const {
   painter.setFont(WindowFont(std::max(1, Times(WindowFontSize, zoom)), false));
   for (const Written& w : WritingAt(field, zoom, dpr, axes)) painter.drawText(w.place, w.flags, w.text);
 }

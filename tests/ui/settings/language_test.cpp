@@ -228,7 +228,8 @@ TEST_P(LanguageTest, TheChartsNumbersAndNamesFitBesideTheirFields) {
         bool read = false;
         EXPECT_NEAR(locale.toDouble(text, &read), tick.value, 1e-9) << text.toStdString();
         EXPECT_TRUE(read) << text.toStdString();
-        const int decimalsWritten = text.contains(locale.decimalPoint()) ? text.size() - text.indexOf(locale.decimalPoint()) - 1 : 0;
+        const int decimalsWritten =
+            text.contains(locale.decimalPoint()) ? text.size() - text.indexOf(locale.decimalPoint()) - 1 : 0;
         EXPECT_EQ(decimalsWritten, up ? axes.upDecimals : axes.acrossDecimals) << text.toStdString();
         EXPECT_FALSE(text.contains(GetParam() == Language::English ? QLatin1Char(',') : QLatin1Char('.')))
             << text.toStdString();
@@ -242,7 +243,8 @@ TEST_P(LanguageTest, TheChartsNumbersAndNamesFitBesideTheirFields) {
         EXPECT_TRUE(inside.contains(ink)) << "\"" << w.text.toStdString() << "\" clipped";
         EXPECT_FALSE(ink.intersects(field)) << "\"" << w.text.toStdString() << "\" over the field";
         for (std::size_t j = 0; j < inked.size(); ++j) {
-          EXPECT_FALSE(ink.intersects(inked[j])) << "\"" << w.text.toStdString() << "\" over \"" << writing[j].text.toStdString() << "\"";
+          EXPECT_FALSE(ink.intersects(inked[j]))
+              << "\"" << w.text.toStdString() << "\" over \"" << writing[j].text.toStdString() << "\"";
         }
         inked.push_back(ink);
       }
