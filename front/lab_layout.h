@@ -36,6 +36,11 @@ struct LabControl {
   const char* tip = nullptr;          // its tool tip
 };
 
+// The list of eigenfrequencies' text with a mouse, as the page's list has it
+// (page.css): small enough that a row is one line and four rows show; with a
+// touch screen a row is a finger's target high in the panel's own size.
+inline constexpr int ModeListFontSize = 11;
+
 // A readout across the panel, `height` rows of 16 pixels high.
 constexpr LabControl Reading(const char* name, int top, int height = 16) { return {name, {8, top, 284, height}}; }
 
@@ -96,28 +101,35 @@ inline constexpr auto LabControls = std::to_array<LabControl>({
     {"ResonancePage", {0, 0, LabArea.width, LabArea.height}},
     {"ResonanceLabel", {8, 8, 180, 16}, QT_TRANSLATE_NOOP("korvando::LabPanel", "Resonanzen")},
     {"MeasurementsPageButton", {196, 4, 96, 22}, QT_TRANSLATE_NOOP("korvando::LabPanel", "Messwerte")},
-    {"ModeList", {8, 30, 284, 60}, nullptr, QT_TRANSLATE_NOOP("korvando::LabPanel", "Eigenfrequenzen"), nullptr,
+    {"ModeList", {8, 30, 284, 76}, nullptr, QT_TRANSLATE_NOOP("korvando::LabPanel", "Eigenfrequenzen"), nullptr,
      QT_TRANSLATE_NOOP("korvando::LabPanel", "Eine Eigenfrequenz gewählt: die Anregung schwingt genau mit ihr.")},
-    {"StandingWaveButton", {8, 94, 150, 22}, QT_TRANSLATE_NOOP("korvando::LabPanel", "stehende Welle einstellen"),
+    {"StandingWaveButton", {8, 110, 150, 22}, QT_TRANSLATE_NOOP("korvando::LabPanel", "stehende Welle einstellen"),
      nullptr,
      QT_TRANSLATE_NOOP("korvando::LabPanel",
                        "Setzt die Kette in die eingeschwungene stehende Welle der gewählten Eigenfrequenz: "
                        "leicht gedämpft, die Bäuche eine Anzeigeeinheit weit.")},
-    {"BuildUpButton", {162, 94, 130, 22}, QT_TRANSLATE_NOOP("korvando::LabPanel", "aufschwingen lassen"), nullptr,
+    {"BuildUpButton", {162, 110, 130, 22}, QT_TRANSLATE_NOOP("korvando::LabPanel", "aufschwingen lassen"), nullptr,
      QT_TRANSLATE_NOOP("korvando::LabPanel",
                        "Startet dieselbe stehende Welle aus der Ruhe: sie schwingt in der genannten Zeit auf.")},
-    Reading("StandingWaveReading", 118, 48),
-    {"OmegaLabel", {8, 174, 30, 16}, QT_TRANSLATE_NOOP("korvando::LabPanel", "ω =")},
-    {"OmegaBox", {40, 170, 120, 22}, nullptr, QT_TRANSLATE_NOOP("korvando::LabPanel", "Frequenz ω der Anregung")},
-    {"SliderOmegaButton", {168, 170, 124, 22}, QT_TRANSLATE_NOOP("korvando::LabPanel", "wie der Regler"), nullptr,
+    Reading("StandingWaveReading", 134, 48),
+    {"OmegaLabel", {8, 190, 30, 16}, QT_TRANSLATE_NOOP("korvando::LabPanel", "ω =")},
+    {"OmegaBox", {40, 186, 120, 22}, nullptr, QT_TRANSLATE_NOOP("korvando::LabPanel", "Frequenz ω der Anregung")},
+    {"SliderOmegaButton", {168, 186, 124, 22}, QT_TRANSLATE_NOOP("korvando::LabPanel", "wie der Regler"), nullptr,
      QT_TRANSLATE_NOOP("korvando::LabPanel", "Der Regler „Frequenz“ bestimmt die Anregung wieder.")},
-    Reading("WaveSpeedsReading", 198, 96),
-    Reading("EnergyReading", 296, 32),
-    Reading("CurveLabel", 330),
-    {"CurveBox", {8, 348, 284, 140}, nullptr, QT_TRANSLATE_NOOP("korvando::LabPanel", "Resonanzkurve")},
-    Reading("CurveScale", 490, 32),
+    Reading("WaveSpeedsReading", 214, 96),
+    Reading("EnergyReading", 312, 32),
+    Reading("CurveLabel", 346),
+    {"CurveBox", {8, 364, 284, 140}, nullptr, QT_TRANSLATE_NOOP("korvando::LabPanel", "Resonanzkurve")},
+    // The curve's field within it, where display/ draws: above it the
+    // amplitude's name, on its left the amplitudes, below it the ω and
+    // their name.
+    {"CurveField", {36, 14, 248, 98}},
+    Reading("CurveScale", 506),
     Reading("BarsLabel", 524),
     {"BarsBox", {8, 542, 284, 90}, nullptr, QT_TRANSLATE_NOOP("korvando::LabPanel", "Eigenschwingungen")},
+    // The bars' field: above it the amplitude's name, on its left the
+    // amplitudes, below it the modes' numbers (named by the heading above).
+    {"BarsField", {36, 14, 248, 62}},
     Reading("BarsScale", 636),
     {"MeasureButton", {8, 656, 90, 22}, QT_TRANSLATE_NOOP("korvando::LabPanel", "Messen"), nullptr,
      QT_TRANSLATE_NOOP("korvando::LabPanel",

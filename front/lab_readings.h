@@ -320,9 +320,8 @@ inline std::vector<LabReading> ResonanceReadings(const WaveMachine& m, int coupl
   r.push_back({"EnergyReading", QT_TRANSLATE_NOOP("korvando::LabPanel", "Energie E = %1 (Bewegung %2, Kopplung %3)"),
                {fixed(e.Total(), 3), fixed(e.kinetic, 3), fixed(e.coupling, 3)}});
   r.push_back({"CurveLabel", QT_TRANSLATE_NOOP("korvando::LabPanel", "Resonanzkurve von Pendel %1"), {whole(pendulum)}});
-  r.push_back({"CurveScale",
-               QT_TRANSLATE_NOOP("korvando::LabPanel", "ω von 0 bis %1 1/Zeiteinheit;\nrot: die Anregung, grau: Eigenfrequenzen"),
-               {fixed(CutoffFrequency(coupling), 1)}});
+  // The range of ω is numbered on the curve's axis.
+  r.push_back({"CurveScale", QT_TRANSLATE_NOOP("korvando::LabPanel", "rot: die Anregung, grau: Eigenfrequenzen"), {}});
   r.push_back({"BarsLabel", QT_TRANSLATE_NOOP("korvando::LabPanel", "Eigenschwingungen 1 bis %1"), {whole(ModeBars)}});
   if (bars.empty()) {
     r.push_back({"BarsScale", QT_TRANSLATE_NOOP("korvando::LabPanel", "keine bei der fortlaufenden Welle"), {}});

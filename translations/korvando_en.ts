@@ -879,12 +879,6 @@ f = ω/2π = %2 1/unit of time</translation>
         <translation>Resonance curve of pendulum %1</translation>
     </message>
     <message>
-        <source>ω von 0 bis %1 1/Zeiteinheit;
-rot: die Anregung, grau: Eigenfrequenzen</source>
-        <translation>ω from 0 to %1 1/unit of time;
-red: the drive, grey: eigenfrequencies</translation>
-    </message>
-    <message>
         <source>Eigenschwingungen 1 bis %1</source>
         <translation>Normal modes 1 to %1</translation>
     </message>
@@ -1046,7 +1040,7 @@ long waves and a pulse √k = %3</translation>
     </message>
     <message>
         <source>%1.  ω = %2;  λ = %3,  λ/2 = %4 Pendelabstände</source>
-        <translation>%1.  ω = %2;  λ = %3,  λ/2 = %4 pendulum spacings</translation>
+        <translation>%1.  ω = %2;  λ = %3,  λ/2 = %4 spacings</translation>
     </message>
     <message>
         <source>Eine Eigenfrequenz wählen: dann steht eine stehende Welle bereit.</source>
@@ -1179,6 +1173,18 @@ R + T = %4</translation>
     <message>
         <source>Messung abgebrochen: das Medium wurde geändert.</source>
         <translation>Measurement stopped: the medium was changed.</translation>
+    </message>
+    <message>
+        <source>Amplitude je Amplitude der Anregung</source>
+        <translation>amplitude per drive amplitude</translation>
+    </message>
+    <message>
+        <source>Amplitude in % der stärksten</source>
+        <translation>amplitude in % of the strongest</translation>
+    </message>
+    <message>
+        <source>rot: die Anregung, grau: Eigenfrequenzen</source>
+        <translation>red: the drive, grey: eigenfrequencies</translation>
     </message>
 </context>
 <context>

@@ -879,12 +879,6 @@ f = ω/2π = %2 1/unidad de tiempo</translation>
         <translation>Curva de resonancia del péndulo %1</translation>
     </message>
     <message>
-        <source>ω von 0 bis %1 1/Zeiteinheit;
-rot: die Anregung, grau: Eigenfrequenzen</source>
-        <translation>ω de 0 a %1 1/unidad de tiempo;
-rojo: la excitación, gris: frecuencias propias</translation>
-    </message>
-    <message>
         <source>Eigenschwingungen 1 bis %1</source>
         <translation>Modos normales 1 a %1</translation>
     </message>
@@ -1179,6 +1173,18 @@ R + T = %4</translation>
     <message>
         <source>Messung abgebrochen: das Medium wurde geändert.</source>
         <translation>Medición interrumpida: se cambió el medio.</translation>
+    </message>
+    <message>
+        <source>Amplitude je Amplitude der Anregung</source>
+        <translation>amplitud por amplitud de la excitación</translation>
+    </message>
+    <message>
+        <source>Amplitude in % der stärksten</source>
+        <translation>amplitud en % del más fuerte</translation>
+    </message>
+    <message>
+        <source>rot: die Anregung, grau: Eigenfrequenzen</source>
+        <translation>rojo: la excitación, gris: frecuencias propias</translation>
     </message>
 </context>
 <context>

@@ -879,12 +879,6 @@ f = ω/2π = %2 1/unité de temps</translation>
         <translation>Courbe de résonance du pendule %1</translation>
     </message>
     <message>
-        <source>ω von 0 bis %1 1/Zeiteinheit;
-rot: die Anregung, grau: Eigenfrequenzen</source>
-        <translation>ω de 0 à %1 1/unité de temps ;
-rouge : l&apos;excitation, gris : fréquences propres</translation>
-    </message>
-    <message>
         <source>Eigenschwingungen 1 bis %1</source>
         <translation>Modes propres 1 à %1</translation>
     </message>
@@ -1179,6 +1173,18 @@ R + T = %4</translation>
     <message>
         <source>Messung abgebrochen: das Medium wurde geändert.</source>
         <translation>Mesure interrompue : le milieu a été modifié.</translation>
+    </message>
+    <message>
+        <source>Amplitude je Amplitude der Anregung</source>
+        <translation>amplitude par amplitude de l&apos;excitation</translation>
+    </message>
+    <message>
+        <source>Amplitude in % der stärksten</source>
+        <translation>amplitude en % du plus fort</translation>
+    </message>
+    <message>
+        <source>rot: die Anregung, grau: Eigenfrequenzen</source>
+        <translation>rouge : l&apos;excitation, gris : fréquences propres</translation>
     </message>
 </context>
 <context>

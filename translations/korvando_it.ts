@@ -879,12 +879,6 @@ f = ω/2π = %2 1/unità di tempo</translation>
         <translation>Curva di risonanza del pendolo %1</translation>
     </message>
     <message>
-        <source>ω von 0 bis %1 1/Zeiteinheit;
-rot: die Anregung, grau: Eigenfrequenzen</source>
-        <translation>ω da 0 a %1 1/unità di tempo;
-rosso: l’eccitazione, grigio: frequenze proprie</translation>
-    </message>
-    <message>
         <source>Eigenschwingungen 1 bis %1</source>
         <translation>Modi normali da 1 a %1</translation>
     </message>
@@ -1179,6 +1173,18 @@ R + T = %4</translation>
     <message>
         <source>Messung abgebrochen: das Medium wurde geändert.</source>
         <translation>Misura interrotta: il mezzo è stato cambiato.</translation>
+    </message>
+    <message>
+        <source>Amplitude je Amplitude der Anregung</source>
+        <translation>ampiezza per ampiezza dell’eccitazione</translation>
+    </message>
+    <message>
+        <source>Amplitude in % der stärksten</source>
+        <translation>ampiezza in % del più forte</translation>
+    </message>
+    <message>
+        <source>rot: die Anregung, grau: Eigenfrequenzen</source>
+        <translation>rosso: l’eccitazione, grigio: frequenze proprie</translation>
     </message>
 </context>
 <context>

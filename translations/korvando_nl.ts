@@ -879,12 +879,6 @@ f = ω/2π = %2 1/tijdseenheid</translation>
         <translation>Resonantiekromme van slinger %1</translation>
     </message>
     <message>
-        <source>ω von 0 bis %1 1/Zeiteinheit;
-rot: die Anregung, grau: Eigenfrequenzen</source>
-        <translation>ω van 0 tot %1 1/tijdseenheid;
-rood: de aandrijving, grijs: eigenfrequenties</translation>
-    </message>
-    <message>
         <source>Eigenschwingungen 1 bis %1</source>
         <translation>Eigentrillingen 1 tot %1</translation>
     </message>
@@ -1179,6 +1173,18 @@ R + T = %4</translation>
     <message>
         <source>Messung abgebrochen: das Medium wurde geändert.</source>
         <translation>Meting afgebroken: het medium is gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Amplitude je Amplitude der Anregung</source>
+        <translation>amplitude per amplitude van de aandrijving</translation>
+    </message>
+    <message>
+        <source>Amplitude in % der stärksten</source>
+        <translation>amplitude in % van de sterkste</translation>
+    </message>
+    <message>
+        <source>rot: die Anregung, grau: Eigenfrequenzen</source>
+        <translation>rood: de aandrijving, grijs: eigenfrequenties</translation>
     </message>
 </context>
 <context>

@@ -880,12 +880,6 @@ f = ω/2π = %2 1/jednostkę czasu</translation>
         <translation>Krzywa rezonansowa wahadła %1</translation>
     </message>
     <message>
-        <source>ω von 0 bis %1 1/Zeiteinheit;
-rot: die Anregung, grau: Eigenfrequenzen</source>
-        <translation>ω od 0 do %1 1/jednostkę czasu;
-czerwony: pobudzanie, szary: częstości własne</translation>
-    </message>
-    <message>
         <source>Eigenschwingungen 1 bis %1</source>
         <translation>Drgania własne od 1 do %1</translation>
     </message>
@@ -1182,6 +1176,18 @@ R + T = %4</translation>
     <message>
         <source>Messung abgebrochen: das Medium wurde geändert.</source>
         <translation>Pomiar przerwany: zmieniono ośrodek.</translation>
+    </message>
+    <message>
+        <source>Amplitude je Amplitude der Anregung</source>
+        <translation>amplituda na amplitudę pobudzania</translation>
+    </message>
+    <message>
+        <source>Amplitude in % der stärksten</source>
+        <translation>amplituda w % najsilniejszego</translation>
+    </message>
+    <message>
+        <source>rot: die Anregung, grau: Eigenfrequenzen</source>
+        <translation>czerwony: pobudzanie, szary: częstości własne</translation>
     </message>
 </context>
 <context>

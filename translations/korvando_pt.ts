@@ -879,12 +879,6 @@ f = ω/2π = %2 1/unidade de tempo</translation>
         <translation>Curva de ressonância do pêndulo %1</translation>
     </message>
     <message>
-        <source>ω von 0 bis %1 1/Zeiteinheit;
-rot: die Anregung, grau: Eigenfrequenzen</source>
-        <translation>ω de 0 a %1 1/unidade de tempo;
-vermelho: excitação, cinzento: freq. próprias</translation>
-    </message>
-    <message>
         <source>Eigenschwingungen 1 bis %1</source>
         <translation>Modos normais 1 a %1</translation>
     </message>
@@ -1179,6 +1173,18 @@ R + T = %4</translation>
     <message>
         <source>Messung abgebrochen: das Medium wurde geändert.</source>
         <translation>Medição interrompida: o meio foi alterado.</translation>
+    </message>
+    <message>
+        <source>Amplitude je Amplitude der Anregung</source>
+        <translation>amplitude por amplitude da excitação</translation>
+    </message>
+    <message>
+        <source>Amplitude in % der stärksten</source>
+        <translation>amplitude em % do mais forte</translation>
+    </message>
+    <message>
+        <source>rot: die Anregung, grau: Eigenfrequenzen</source>
+        <translation>vermelho: excitação, cinzento: freq. próprias</translation>
     </message>
 </context>
 <context>

@@ -878,12 +878,6 @@ f = ω/2π = %2 1/zaman birimi</translation>
         <translation>%1. sarkacın rezonans eğrisi</translation>
     </message>
     <message>
-        <source>ω von 0 bis %1 1/Zeiteinheit;
-rot: die Anregung, grau: Eigenfrequenzen</source>
-        <translation>ω 0’dan %1 1/zaman birimine;
-kırmızı: uyarıcı, gri: doğal frekanslar</translation>
-    </message>
-    <message>
         <source>Eigenschwingungen 1 bis %1</source>
         <translation>Normal modlar 1 – %1</translation>
     </message>
@@ -1176,6 +1170,18 @@ R + T = %4</translation>
     <message>
         <source>Messung abgebrochen: das Medium wurde geändert.</source>
         <translation>Ölçüm durduruldu: ortam değiştirildi.</translation>
+    </message>
+    <message>
+        <source>Amplitude je Amplitude der Anregung</source>
+        <translation>uyarıcı genliği başına genlik</translation>
+    </message>
+    <message>
+        <source>Amplitude in % der stärksten</source>
+        <translation>genlik (en güçlüye göre %)</translation>
+    </message>
+    <message>
+        <source>rot: die Anregung, grau: Eigenfrequenzen</source>
+        <translation>kırmızı: uyarıcı, gri: doğal frekanslar</translation>
     </message>
 </context>
 <context>

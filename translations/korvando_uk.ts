@@ -880,12 +880,6 @@ f = ω/2π = %2 1/одиницю часу</translation>
         <translation>Резонансна крива маятника %1</translation>
     </message>
     <message>
-        <source>ω von 0 bis %1 1/Zeiteinheit;
-rot: die Anregung, grau: Eigenfrequenzen</source>
-        <translation>ω від 0 до %1 1/одиницю часу;
-червоний: збудження, сірий: власні частоти</translation>
-    </message>
-    <message>
         <source>Eigenschwingungen 1 bis %1</source>
         <translation>Власні коливання від 1 до %1</translation>
     </message>
@@ -1182,6 +1176,18 @@ R + T = %4</translation>
     <message>
         <source>Messung abgebrochen: das Medium wurde geändert.</source>
         <translation>Вимірювання перервано: середовище змінено.</translation>
+    </message>
+    <message>
+        <source>Amplitude je Amplitude der Anregung</source>
+        <translation>амплітуда на амплітуду збудження</translation>
+    </message>
+    <message>
+        <source>Amplitude in % der stärksten</source>
+        <translation>амплітуда у % від найсильнішого</translation>
+    </message>
+    <message>
+        <source>rot: die Anregung, grau: Eigenfrequenzen</source>
+        <translation>червоний: збудження, сірий: власні частоти</translation>
     </message>
 </context>
 <context>

@@ -112,7 +112,7 @@ export const Grip = Object.freeze({ None: 0, Ball: 1, LeftMarker: 2, RightMarker
  * @property {(diagram: number, width: number, height: number) => Pointer} _kv_draw_plot
  * @property {() => Pointer} _kv_plot_pixels
  * @property {() => Pointer} _kv_resonances
- * @property {(chart: number, width: number, height: number) => void} _kv_draw_chart
+ * @property {(chart: number, width: number, height: number) => Pointer} _kv_draw_chart
  * @property {() => void} _kv_measure_start
  * @property {() => number} _kv_measure_slice
  * @property {() => void} _kv_measure_stop
@@ -268,6 +268,14 @@ export const Grip = Object.freeze({ None: 0, Ball: 1, LeftMarker: 2, RightMarker
  * @property {number} exponent
  * @property {number} [left] the pendulums the displacement diagram follows
  * @property {number} [right]
+ */
+/**
+ * Where a chart's numbered ticks lie, drawn by the core.
+ * @typedef {object} ChartDrawn
+ * @property {PlotTick[]} across along the bottom edge
+ * @property {PlotTick[]} up up the left edge
+ * @property {number} acrossDecimals
+ * @property {number} upDecimals
  */
 /**
  * @typedef {object} ModeEntry
@@ -531,8 +539,9 @@ function LabExports(module, x) {
     /** A chart of the last Resonances, in the core's memory until the next diagram or chart is drawn.
      * @param {number} chart a {@link Chart} @param {number} width @param {number} height */
     DrawChart: (chart, width, height) => {
-      module._kv_draw_chart(chart, width, height);
-      return ImageView(module._kv_plot_pixels(), Math.max(1, width), Math.max(1, height));
+      /** @type {ChartDrawn} */
+      const drawn = Json(module._kv_draw_chart(chart, width, height));
+      return { drawn, image: ImageView(module._kv_plot_pixels(), Math.max(1, width), Math.max(1, height)) };
     },
     /** The drive at exactly `omega` (0: the slider's again); the slider then stands at its nearest position.
      * @param {number} omega */

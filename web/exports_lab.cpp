@@ -10,6 +10,7 @@
 
 #include "display/lab_charts.h"
 #include "front/guide_texts.h"
+#include "front/lab_layout.h"
 #include "front/page_texts.h"
 #include "web/page_core.h"
 
@@ -208,18 +209,28 @@ EMSCRIPTEN_KEEPALIVE const char* kv_resonances() {
 }
 
 // The resonance curve or the mode bars (Chart) as computed by the last
-// kv_resonances, drawn by display/ at `width` × `height` device pixels; its
-// RGBA pixels at kv_plot_pixels.
-EMSCRIPTEN_KEEPALIVE void kv_draw_chart(int chart, int width, int height) {
+// kv_resonances, its field drawn by display/ at `width` × `height` device
+// pixels (RGBA at kv_plot_pixels); where its numbered ticks lie, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* kv_draw_chart(int chart, int width, int height) {
+  static std::string json;
   korvando::Page& page = ThePage();
   korvando::Raster& raster = page.plot;
   raster = korvando::Raster(std::max(1, width), std::max(1, height), korvando::ChartField);
   const korvando::ResonanceView& v = page.session.LastResonances();
+  korvando::ChartAxes axes;
   if (chart == static_cast<int>(korvando::Chart::Curve)) {
-    korvando::DrawResonanceCurve(raster, v.curve, v.modes, v.omega, v.top, 50.0, 140, page.session.Measured());
+    korvando::DrawResonanceCurve(raster, v.curve, v.modes, v.omega, v.top, korvando::CurveCeiling,
+                                 korvando::LabControlNamed("CurveField").place.height, page.session.Measured());
+    axes = korvando::ResonanceAxes(v.curve, v.top, korvando::CurveCeiling, raster.Width(), raster.Height());
   } else {
-    korvando::DrawModeBars(raster, v.bars);
+    korvando::DrawModeBars(raster, v.bars, korvando::LabControlNamed("BarsField").place.height);
+    axes = korvando::ModeBarAxes(v.bars, raster.Width(), raster.Height());
   }
+  return korvando::Handed(json, korvando::Json{{"across", korvando::TicksJson(axes.across)},
+                                               {"up", korvando::TicksJson(axes.up)},
+                                               {"acrossDecimals", axes.acrossDecimals},
+                                               {"upDecimals", axes.upDecimals}}
+                                    .dump());
 }
 
 // Measuring the resonance curve on copies of the chain for the right marker

@@ -54,7 +54,7 @@ export function MakeLab(core, layout, texts, client, hooks) {
     SetCycleRate: hooks.SetCycleRate, Shown: hooks.Shown,
     ReadyNames: hooks.ReadyNames, StartReady: hooks.StartReady, Refresh: () => Refresh(), Scale,
   });
-  const resonances = MakeResonancesPage(core, layout.lab, texts, panel, {
+  const resonances = MakeResonancesPage(core, layout, texts, panel, {
     Refresh: () => Refresh(), Scale, Start: hooks.StartRun,
     TakeDamping: () => measurements.ShowDamping(core.DampingPosition()),
   });

@@ -4,6 +4,7 @@
 // panel has them, and a chart drawn by display/ into a canvas.
 
 import { LabContext } from "./readings.js";
+import { NumberText } from "./texts.js";
 
 /** @typedef {import("./core.js").Core} Core */
 
@@ -109,14 +110,58 @@ export function Sized(canvas, width, height) {
   }
 }
 
-// A chart drawn by display/ into a canvas of `size` at 1 : 1, at `s` device
-// pixels a pixel.
-/** @param {Core} core @param {HTMLCanvasElement} canvas @param {number} chart a {@link import("./core.js").Chart}
- *  @param {number} s @param {[number, number]} size */
-export function DrawChart(core, canvas, chart, s, size) {
-  const width = Math.round(size[0] * s), height = Math.round(size[1] * s);
+/**
+ * How a chart is drawn: which, into what, at `scale` device pixels a pixel,
+ * on `fill` in `ink`, with the text's font; its box at 1 : 1, the field the
+ * core draws within it, and the axes' names below ("" for none) and above it.
+ * @typedef {object} ChartDrawing
+ * @property {number} chart a {@link import("./core.js").Chart}
+ * @property {HTMLCanvasElement} target
+ * @property {number} scale
+ * @property {string} fill
+ * @property {string} ink
+ * @property {string} font
+ * @property {import("./core.js").LabControl} box
+ * @property {import("./core.js").LabControl} field
+ * @property {string} across
+ * @property {string} up
+ */
+
+const ChartLine = 14;  // a line of a chart's text, pixels at 1 : 1
+
+// A chart as the desktop's: its field drawn by display/, each number beside
+// its tick at the readouts' size and kept beside the field, the axes' names
+// above and below it.
+/** @param {Core} core @param {string} language @param {ChartDrawing} d */
+export function DrawChart(core, language, d) {
+  const s = d.scale, box = d.box, field = d.field;
+  const width = Math.round(box.width * s), height = Math.round(box.height * s);
   if (width <= 0 || height <= 0) return;
-  Sized(canvas, width, height);
-  const image = core.DrawChart(chart, width, height);
-  /** @type {CanvasRenderingContext2D} */ (canvas.getContext("2d", { alpha: false })).putImageData(image, 0, 0);
+  Sized(d.target, width, height);
+  const { drawn, image } = core.DrawChart(d.chart, Math.round(field.width * s), Math.round(field.height * s));
+  const c = /** @type {CanvasRenderingContext2D} */ (d.target.getContext("2d", { alpha: false }));
+  c.setTransform(1, 0, 0, 1, 0, 0);
+  c.fillStyle = d.fill;
+  c.fillRect(0, 0, width, height);
+  c.putImageData(image, Math.round(field.left * s), Math.round(field.top * s));
+  c.setTransform(s, 0, 0, s, 0, 0);
+  c.fillStyle = d.ink;
+  c.font = d.font;
+  c.textAlign = "right";
+  c.textBaseline = "middle";
+  for (const t of drawn.up) {
+    const row = field.top + Math.round(t.at / s);
+    const y = Math.max(field.top + ChartLine / 2, Math.min(row, field.top + field.height - ChartLine / 2));
+    c.fillText(NumberText(language, t.value, drawn.upDecimals), field.left - 3, y);
+  }
+  c.textAlign = "center";
+  const below = field.top + field.height;
+  for (const t of drawn.across) {
+    const column = field.left + Math.round(t.at / s);
+    c.fillText(NumberText(language, t.value, drawn.acrossDecimals), Math.max(field.left, Math.min(column, box.width - 20)),
+               below + ChartLine / 2);
+  }
+  if (d.across) c.fillText(d.across, field.left + field.width / 2, below + ChartLine * 1.5);
+  c.textAlign = "left";
+  c.fillText(d.up, 0, field.top / 2);
 }

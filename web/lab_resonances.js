@@ -6,7 +6,7 @@
 // display/, and the curve measured on copies of the chain while the run
 // goes on.
 import { Chart } from "./core.js";
-import { JoinedReadings, NumberWritten, ReadingWritten } from "./readings.js";
+import { JoinedReadings, LabContext, NumberWritten, ReadingWritten } from "./readings.js";
 import { DrawChart, LabPage, PartsIn, SetText } from "./lab_parts.js";
 
 
@@ -98,9 +98,35 @@ function TakeTypedOmega(core, texts, omegaBox, refresh) {
   omegaBox.reportValidity();
 }
 
-/** @param {import("./core.js").Core} core @param {import("./core.js").LabLayout} lab
+// The resonance curve and the mode bars into a canvas at `scale` pixels a
+// pixel, on `fill` in `ink`: the panel's own, or a white one for printing.
+/** @param {import("./core.js").Core} core @param {import("./core.js").Layout} layout
+ *  @param {import("./texts.js").Texts} texts @param {HTMLElement} panel @param {() => number} Scale */
+function ChartDrawer(core, layout, texts, panel, Scale) {
+  const lab = layout.lab;
+  /** @param {string} source */
+  const tr = (source) => texts.tr(LabContext, source);
+  // Each chart's box, its field and its axes' names.
+  const charts = [
+    { chart: Chart.Curve, box: lab.controls.CurveBox, field: lab.controls.CurveField,
+      across: tr("ω (1/Zeiteinheit)"), up: tr("Amplitude je Amplitude der Anregung") },
+    { chart: Chart.Bars, box: lab.controls.BarsBox, field: lab.controls.BarsField, across: "",
+      up: tr("Amplitude in % der stärksten") }];
+  let font = "";
+  /** @param {number} which 0 the curve, 1 the bars @param {HTMLCanvasElement} target */
+  return (which, target, scale = Scale(), fill = layout.labFill, ink = layout.text) => {
+    // Asked once: asking after the readouts changed would work out the page's styles anew each time.
+    // The readouts' size, to be read from the back of a room.
+    font ||= `${layout.fontSize}px ${getComputedStyle(panel).fontFamily}`;
+    DrawChart(core, texts.language, { ...charts[which], target, scale, fill, ink, font });
+    return charts[which].box;
+  };
+}
+
+/** @param {import("./core.js").Core} core @param {import("./core.js").Layout} layout
  *  @param {import("./texts.js").Texts} texts @param {HTMLElement} panel @param {ResonancesHooks} hooks */
-export function MakeResonancesPage(core, lab, texts, panel, hooks) {
+export function MakeResonancesPage(core, layout, texts, panel, hooks) {
+  const lab = layout.lab;
   const page = LabPage(panel, "ResonancePage", lab, texts);
   page.hidden = true;
   const parts = PartsIn(page, lab, texts);
@@ -128,9 +154,7 @@ export function MakeResonancesPage(core, lab, texts, panel, hooks) {
   const barsBox = Canvas("BarsBox");
   const measuring = MakeMeasuring(parts, core, hooks);
 
-  /** @param {HTMLCanvasElement} canvas @param {number} chart */
-  const Draw = (canvas, chart) =>
-    DrawChart(core, canvas, chart, hooks.Scale(), [canvas.offsetWidth, canvas.offsetHeight]);
+  const Draw = ChartDrawer(core, layout, texts, panel, hooks.Scale);
   let modesShown = "";
   // The readouts, the eigenfrequencies, ω and the measurement's state, from the core.
   const ShowReadouts = () => {
@@ -159,8 +183,8 @@ export function MakeResonancesPage(core, lab, texts, panel, hooks) {
   };
   // The two charts of the readouts last shown.
   const ShowCharts = () => {
-    Draw(curve, Chart.Curve);
-    Draw(barsBox, Chart.Bars);
+    Draw(0, curve);
+    Draw(1, barsBox);
     curve.setAttribute("aria-description", readings.CurveLabel.textContent + "; " + readings.CurveScale.textContent);
     barsBox.setAttribute("aria-description", readings.BarsLabel.textContent + "; " + readings.BarsScale.textContent);
   };
@@ -195,15 +219,12 @@ export function MakeResonancesPage(core, lab, texts, panel, hooks) {
   // The two charts for the worksheet picture, at `s` pixels a pixel.
   /** @param {number} s @returns {import("./pictures.js").PrintDiagram[]} */
   const PrintDiagrams = (s) =>
-    /** @type {[HTMLElement, HTMLElement, HTMLCanvasElement, number][]} */ ([
-      [readings.CurveLabel, readings.CurveScale, curve, Chart.Curve],
-      [readings.BarsLabel, readings.BarsScale, barsBox, Chart.Bars]]).map(([title, note, box, chart]) => {
-      /** @type {[number, number]} */
-      const size = [parseInt(box.style.width, 10), parseInt(box.style.height, 10)];
+    /** @type {[HTMLElement, HTMLElement, number][]} */ ([
+      [readings.CurveLabel, readings.CurveScale, 0], [readings.BarsLabel, readings.BarsScale, 1]]).map(([title, note, which]) => {
       const canvas = document.createElement("canvas");
-      DrawChart(core, canvas, chart, s, size);
-      return { title: title.textContent ?? "", note: (note.textContent ?? "").replace(/\n/g, " "), width: size[0],
-               height: size[1], canvas };
+      const box = Draw(which, canvas, s, "#ffffff", "#000000");
+      return { title: title.textContent ?? "", note: (note.textContent ?? "").replace(/\n/g, " "), width: box.width,
+               height: box.height, canvas };
     });
 
   // Refresh in parts, in this order, for frames of their own.

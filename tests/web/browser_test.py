@@ -1111,6 +1111,15 @@ class BrowserEdition(unittest.TestCase):
             for (const e of document.querySelectorAll('#ResonancePage .label')) {
               if (/Reading$|^Curve|^Bars/.test(e.id)) out[e.id] = e.textContent;
             }
+            // What the charts write beside their fields, in the order they write it.
+            const written = { CurveBox: [], BarsBox: [] }, fill = CanvasRenderingContext2D.prototype.fillText;
+            CanvasRenderingContext2D.prototype.fillText = function (text, ...rest) {
+              written[this.canvas.id]?.push(text);
+              return fill.call(this, text, ...rest);
+            };
+            k.lab.Refresh();
+            CanvasRenderingContext2D.prototype.fillText = fill;
+            for (const [id, texts] of Object.entries(written)) out[id + 'Written'] = texts.join('|');
             [...document.getElementById('ModeList').options].forEach((o, i) => { out['Mode' + (i + 1)] = o.textContent; });
             out.PrintCaption = k.PrintCaption();
             k.lab.ShowResonances(false);
@@ -1436,7 +1445,7 @@ class BrowserEdition(unittest.TestCase):
             below = 400 + 16 + 20
             for page, titles, fields in (("measurements", ["Weg-Zeit-Diagramm"], [(8 + 30, below, 254, 184)]),
                                          ("resonances", ["Resonanzkurve von Pendel 27", "Eigenschwingungen 1 bis 20"],
-                                          [(8, below, 284, 140), (8 + 284 + 16, below, 284, 90)])):
+                                          [(8 + 36, below + 14, 248, 98), (8 + 284 + 16 + 36, below + 14, 248, 62)])):
                 with self.subTest(page):
                     b.js("window.korvando.lab.ShowResonances(arguments[0])", page == "resonances")
                     printed = pathlib.Path(work, page + ".png")
@@ -1699,6 +1708,27 @@ class BrowserEdition(unittest.TestCase):
         finally:
             browser.close()
 
+    def test_the_mode_list_shows_four_whole_rows_of_one_line_with_a_mouse(self):
+        for language in ("de-DE", "en-US"):
+            browser = self.browser if language == "de-DE" else Browser(language)
+            try:
+                with self.subTest(language):
+                    browser.click("RadioButton2")  # a fixed end: the chain's eigenfrequencies
+                    browser.js("window.korvando.SetLab(true); window.korvando.lab.ShowResonances(true)")
+                    whole, widths, inside = browser.js("""const l = document.getElementById('ModeList');
+                        const box = l.getBoundingClientRect();
+                        const c = document.createElement('canvas').getContext('2d');
+                        c.font = getComputedStyle(l).fontSize + ' ' + getComputedStyle(l).fontFamily;
+                        const options = [...l.options];
+                        return [options.filter((o) => { const r = o.getBoundingClientRect();
+                                  return r.height > 0 && r.top >= box.top && r.bottom <= box.bottom; }).length,
+                                options.map((o) => c.measureText(o.textContent).width), l.clientWidth - 4];""")
+                    self.assertGreaterEqual(whole, 4)
+                    self.assertLessEqual(max(widths), inside, "every row one line, whole")
+            finally:
+                if browser is not self.browser:
+                    browser.close()
+
     def test_the_mode_lists_rows_are_a_fingers_target_and_a_finger_takes_the_row_it_lands_on(self):
         browser = Chromium(PAGE, width=1366, height=768)
         try:
@@ -1772,6 +1802,69 @@ class BrowserEdition(unittest.TestCase):
         self.assertGreater(len(fonts), 5, "the numbers and the axes' names")
         for font in fonts:
             self.assertGreaterEqual(float(font.split("px")[0]), reading, font)
+
+    def test_the_resonance_charts_numbers_fit_beside_their_fields_in_the_languages_format(self):
+        """Each text the curve and the bars write: at least the readouts' size, its ink inside its box, clear
+        of the field and of every other text; the numbers with the language's decimal sign."""
+        for language, wrong in (("de-DE", "."), ("en-US", ",")):
+            browser = self.browser if language == "de-DE" else Browser(language)
+            try:
+                with tempfile.TemporaryDirectory() as work:
+                    path = pathlib.Path(work, "welle.korvando")
+                    path.write_text(json.dumps(self.STANDING_WAVE), encoding="utf-8")
+                    self.open_file(browser, path)
+                # The third mode's standing wave, held still: the bars ring and their shares are numbered; then
+                # the most damping, where the curve's amplitudes are numbered with decimals.
+                browser.js("""window.korvando.lab.ShowResonances(true);
+                    const list = document.getElementById('ModeList');
+                    list.selectedIndex = 2;
+                    list.dispatchEvent(new Event('change'));
+                    document.getElementById('StandingWaveButton').click();""")
+                browser.click("Button3")  # Stopp
+                written, reading, boxes = browser.js("""const k = window.korvando, seen = [];
+                    k.core._kv_set_damping_position(332);
+                    const fill = CanvasRenderingContext2D.prototype.fillText;
+                    CanvasRenderingContext2D.prototype.fillText = function (text, x, y) {
+                      const m = this.measureText(text), t = this.getTransform();
+                      if (this.canvas.id === 'CurveBox' || this.canvas.id === 'BarsBox') {
+                        seen.push({ box: this.canvas.id, text, font: this.font,
+                                    left: x - m.actualBoundingBoxLeft, right: x + m.actualBoundingBoxRight,
+                                    top: y - m.actualBoundingBoxAscent, bottom: y + m.actualBoundingBoxDescent,
+                                    scale: t.a });
+                      }
+                      return fill.apply(this, [text, x, y]);
+                    };
+                    k.lab.Refresh();
+                    CanvasRenderingContext2D.prototype.fillText = fill;
+                    const boxes = {};
+                    for (const name of ['CurveBox', 'CurveField', 'BarsBox', 'BarsField']) boxes[name] = k.layout.lab.controls[name];
+                    return [seen, parseFloat(getComputedStyle(document.getElementById('TimeReading')).fontSize), boxes];""")
+                for box in ("CurveBox", "BarsBox"):
+                    with self.subTest(language=language, box=box):
+                        texts = [w for w in written if w["box"] == box]
+                        numbers = [w["text"] for w in texts if any(c.isdigit() for c in w["text"]) and len(w["text"]) < 6]
+                        self.assertGreaterEqual(len(numbers), 6, texts)
+                        size, field = boxes[box], boxes[box.replace("Box", "Field")]
+                        inked = []
+                        for w in texts:
+                            self.assertGreaterEqual(float(w["font"].split("px")[0]), reading, w)
+                            self.assertNotIn(wrong, w["text"]) if w["text"] in numbers else None
+                            self.assertTrue(0 <= w["left"] and w["right"] <= size["width"] and 0 <= w["top"]
+                                            and w["bottom"] <= size["height"], f"{w} clipped")
+                            over_field = (w["left"] < field["left"] + field["width"] and w["right"] > field["left"]
+                                          and w["top"] < field["top"] + field["height"] and w["bottom"] > field["top"])
+                            self.assertFalse(over_field, f"{w} over the field")
+                            for o in inked:
+                                apart = (w["right"] <= o["left"] or o["right"] <= w["left"] or w["bottom"] <= o["top"]
+                                         or o["bottom"] <= w["top"])
+                                self.assertTrue(apart, f"{w} over {o}")
+                            inked.append(w)
+                        if box == "CurveBox":
+                            sign = "," if language == "de-DE" else "."
+                            self.assertTrue(any(sign in n for n in numbers), numbers)
+            finally:
+                if browser is not self.browser:
+                    browser.close()
 
     def test_controls_have_the_desktops_names_and_roles(self):
         roles = {"push button": "button", "scroll bar": "scrollbar", "radio button": "radio",
@@ -1887,6 +1980,55 @@ class BrowserEdition(unittest.TestCase):
                 finally:
                     if b is not self.browser:
                         b.close()
+
+    def test_the_pages_downloaded_measurements_open_as_numbers_in_libreoffice_calc(self):
+        """The CSV the page's menu saves, opened by LibreOffice Calc (headless) as a spreadsheet set up for the
+        language opens it: every cell after the header a number, each the CSV's own."""
+        import csv
+        import io
+        import shutil
+        import zipfile
+        import xml.etree.ElementTree as ElementTree
+        soffice = shutil.which("soffice")
+        if soffice is None:
+            self.skipTest("no soffice (libreoffice-calc): the page's CSV not opened in LibreOffice Calc")
+        # The language's list separator, decimal sign and locale, as Calc's CSV filter names them.
+        for language, separator, decimal, lcid in (("de-DE", ";", ",", 1031), ("en-GB", ",", ".", 2057)):
+            with self.subTest(language), tempfile.TemporaryDirectory() as work:
+                b = self.browser if language == "de-DE" else Browser(language)
+                try:
+                    b.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": work})
+                    b.click("Button8")
+                    b.js("window.korvando.SetLab(true)")
+                    b.click("Button6")
+                    time.sleep(0.5)
+                    b.click("Button3")
+                    b.click("SaveMeasurements")
+                    b.wait_for("the CSV", lambda: any(p.suffix == ".csv" for p in pathlib.Path(work).iterdir()))
+                finally:
+                    if b is not self.browser:
+                        b.close()
+                saved = next(p for p in pathlib.Path(work).iterdir() if p.suffix == ".csv")
+                rows = list(csv.reader(io.StringIO(saved.read_text(encoding="utf-8-sig")), delimiter=separator))
+                expected = [[float(x.replace(decimal, ".")) for x in row] for row in rows[1:] if row]
+                self.assertGreater(len(expected), 20)
+                subprocess.run([soffice, f"-env:UserInstallation=file://{work}/profile", "--headless", "--norestore",
+                                f"--infilter=CSV:{ord(separator)},34,,1,,{lcid}", "--convert-to", "xlsx",
+                                "--outdir", work, str(saved)], capture_output=True, timeout=180, check=True)
+                book = zipfile.ZipFile(saved.with_suffix(".xlsx"))
+                n = "{http://schemas.openxmlformats.org/spreadsheetml/2006/main}"
+                shared = [''.join(t.itertext()) for t in ElementTree.fromstring(book.read("xl/sharedStrings.xml")).iter(n + "si")]
+                table = [[(c.get("t"), c.findtext(n + "v")) for c in r.iter(n + "c")]
+                         for r in ElementTree.fromstring(book.read("xl/worksheets/sheet1.xml")).iter(n + "row")]
+                self.assertEqual([shared[int(v)] for t, v in table[0]], rows[0], "the header, its letters intact")
+                self.assertEqual([[t for t, v in row if t not in (None, "n")] for row in table[1:]], [[]] * len(expected),
+                                 "no cell of text")
+                cells = [[float(v) for t, v in row] for row in table[1:]]
+                self.assertEqual(len(cells), len(expected))
+                for got, want in zip(cells, expected):
+                    self.assertEqual(len(got), len(want))
+                    for g, w in zip(got, want):
+                        self.assertAlmostEqual(g, w, places=9)
 
 
 class InstalledApp(unittest.TestCase):

@@ -10,7 +10,9 @@
 //   desktop_lab LANG readings FILE: opens FILE as the desktop does and prints
 //     the lab view's readouts, one "name<TAB>text" a line (newlines as \n):
 //     the measurements' page, then the resonances' page and its
-//     eigenfrequencies ("ModeN"), then the worksheet picture's caption.
+//     eigenfrequencies ("ModeN"), what its charts write beside their fields
+//     ("CurveBoxWritten", "BarsBoxWritten"), then the worksheet picture's
+//     caption.
 //   desktop_lab LANG shown FILE OUT.png / print FILE OUT.png: opens FILE and
 //     saves the animation as shown, or the worksheet picture, as the desktop
 //     saves them (the window at zoom 1, the chain at rest).
@@ -114,6 +116,13 @@ int main(int argc, char** argv) {
           name.startsWith(QLatin1String("Bars"))) {
         print(name, label->text());
       }
+    }
+    // What the charts write beside their fields: the numbers up the side and
+    // along the bottom, then the axes' names, one "|" between each.
+    for (const korvando::ChartBox* box : {panel.Curve, panel.Bars}) {
+      QStringList written;
+      for (const korvando::ChartBox::Written& w : box->Writing()) written << w.text;
+      print(box->objectName() + QStringLiteral("Written"), written.join(QLatin1Char('|')));
     }
     for (int i = 0; i < panel.ModeList->count(); ++i) print(QStringLiteral("Mode%1").arg(i + 1), panel.ModeList->item(i)->text());
     print(QStringLiteral("PrintCaption"), korvando::LabPanel::SettingsCaption(form.TheSession()));

@@ -387,9 +387,9 @@ std::vector<PrintDiagram> LabPanel::PrintDiagrams() const {
   const auto line = [](const QString& text) { return QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')); };
   if (!ResonancePage->isHidden()) {
     return {{CurveLabel->text(), line(CurveScale->text()), Curve->Base(),
-             [this](QPainter& painter, double scale) { Curve->PaintFor(painter, scale); }},
+             [this](QPainter& painter, double scale) { Curve->PaintFor(painter, scale, Qt::white, Qt::black); }},
             {BarsLabel->text(), line(BarsScale->text()), Bars->Base(),
-             [this](QPainter& painter, double scale) { Bars->PaintFor(painter, scale); }}};
+             [this](QPainter& painter, double scale) { Bars->PaintFor(painter, scale, Qt::white, Qt::black); }}};
   }
   return {{DiagramBox->currentText(), PlotLegend->text(), PlotBox::Size,
            [this](QPainter& painter, double scale) { Plot->PaintFor(painter, scale, Qt::white, Qt::black); }}};

@@ -18,6 +18,7 @@
 #include "front/lab_layout.h"
 #include "front/lab_readings.h"
 #include "front/session.h"
+#include "display/lab_charts.h"
 #include "display/plot.h"
 #include "display/raster.h"
 #include "sim/lab_physics.h"
@@ -92,25 +93,52 @@ class PlotBox final : public QWidget {
   Drawing shown_;
 };
 
-// A chart drawn by display/ into a raster at the screen's resolution.
+// A chart whose field display/ draws into a raster at the screen's
+// resolution, with its axes' numbers and names written around the field.
 class ChartBox final : public QWidget {
  public:
-  // A box of `base` pixels at 1 : 1.
-  ChartBox(QWidget* parent, QSize base);
-  // Draws anew with `draw` at the box's size on screen.
-  void Redraw(std::function<void(Raster&)> draw);
+  // Draws the field into the raster and says where its numbered ticks lie.
+  using Drawer = std::function<ChartAxes(Raster&)>;
+  // A box of `base` pixels at 1 : 1 with its field at `field`; the axes'
+  // names below the field (`across`, none if empty) and above it (`up`).
+  ChartBox(QWidget* parent, QSize base, QRect field, QString across, QString up);
+  // Draws anew with `draw` at the field's size on screen.
+  void Redraw(Drawer draw);
   const Raster& Picture() const { return picture_.Pixels(); }
   QSize Base() const { return base_; }
-  // The chart as shown now, at 1 : 1 on `painter`, drawn anew at `scale`.
-  void PaintFor(QPainter& painter, double scale) const;
+  QRect Field() const { return field_; }
+  // The ticks numbered now, in the field's pixels on screen.
+  const ChartAxes& AxesWritten() const { return shown_; }
+  // The chart as shown now, at 1 : 1 on `painter`, its field drawn anew at
+  // `scale`, on `paper` in `ink`.
+  void PaintFor(QPainter& painter, double scale, const QColor& paper, const QColor& ink) const;
+  // A number or a name written beside the field: where, aligned how.
+  struct Written {
+    QRect place;
+    int flags;
+    QString text;
+  };
+  // What is written around the field as shown now, in the box's pixels, and
+  // in which font.
+  std::vector<Written> Writing() const;
+  QFont WritingFont() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The numbers and the axes' names around `field` (in the painter's
+  // coordinates, at `zoom` to the box at 1 : 1, the field's raster at `dpr`).
+  std::vector<Written> WritingAt(const QRect& field, double zoom, double dpr, const ChartAxes& axes) const;
+  void PaintNumbers(QPainter& painter, const QRect& field, double zoom, double dpr, const ChartAxes& axes) const;
+  double Zoom() const { return width() / static_cast<double>(base_.width()); }
+
   QSize base_;
-  std::function<void(Raster&)> draw_;
+  QRect field_;
+  QString across_, up_;
+  Drawer draw_;
   ScreenRaster picture_;
+  ChartAxes shown_;
 };
 
 class LabPanel final : public QFrame {

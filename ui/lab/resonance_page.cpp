@@ -5,6 +5,7 @@
 #include <QDoubleSpinBox>
 #include <QInputDevice>
 #include <QListWidget>
+#include <QLocale>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -25,9 +26,11 @@
 #include "sim/lab_physics.h"
 #include "ui/lab/lab_panel.h"
 #include "ui/lab/readings.h"
+#include "ui/settings/translations.h"
 #include "ui/window/form1.h"
 #include "ui/window/raster_image.h"
 #include "ui/window/window_look.h"
+#include "ui/window/zoomed_layout.h"
 
 namespace korvando {
 
@@ -35,32 +38,80 @@ using lab::MakeReading;
 using lab::Number;
 using lab::SetText;
 
-ChartBox::ChartBox(QWidget* parent, QSize base) : QWidget(parent), base_(base) {
+ChartBox::ChartBox(QWidget* parent, QSize base, QRect field, QString across, QString up)
+    : QWidget(parent), base_(base), field_(field), across_(std::move(across)), up_(std::move(up)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
 }
 
-void ChartBox::Redraw(std::function<void(Raster&)> draw) {
+void ChartBox::Redraw(Drawer draw) {
   draw_ = std::move(draw);
-  if (!picture_.Fit(size(), devicePixelRatioF())) return;
-  draw_(picture_.Pixels());
+  if (!picture_.Fit(Times(field_, Zoom()).size(), devicePixelRatioF())) return;
+  shown_ = draw_(picture_.Pixels());
   update();
 }
 
-void ChartBox::PaintFor(QPainter& painter, double scale) const {
+void ChartBox::PaintFor(QPainter& painter, double scale, const QColor& paper, const QColor& ink) const {
   ScreenRaster picture;
-  if (!draw_ || !picture.Fit(base_, scale)) return;
-  draw_(picture.Pixels());
-  painter.drawImage(QRectF(QPointF(0, 0), QSizeF(base_)), picture.Image());
+  if (!draw_ || !picture.Fit(field_.size(), scale)) return;
+  const ChartAxes axes = draw_(picture.Pixels());
+  painter.save();
+  painter.fillRect(QRect(QPoint(0, 0), base_), paper);
+  painter.drawImage(QRectF(field_), picture.Image());
+  painter.setPen(ink);
+  PaintNumbers(painter, field_, 1.0, scale, axes);
+  painter.restore();
 }
 
 void ChartBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  painter.fillRect(rect(), palette().window());
+  const QRect field = Times(field_, Zoom());
   if (picture_.Image().isNull()) {
-    painter.fillRect(rect(), QColor::fromRgb(ChartField));
+    painter.fillRect(field, QColor::fromRgb(ChartField));
     return;
   }
-  painter.drawImage(0, 0, picture_.Image());
+  painter.drawImage(field.topLeft(), picture_.Image());
+  painter.setPen(palette().windowText().color());
+  PaintNumbers(painter, field, Zoom(), devicePixelRatioF(), shown_);
+}
+
+// As the displacement–time diagram's: at the readouts' size, each number
+// beside its tick and kept beside the field, the names above and below it.
+std::vector<ChartBox::Written> ChartBox::WritingAt(const QRect& field, double zoom, double dpr,
+                                                   const ChartAxes& axes) const {
+  std::vector<Written> out;
+  const int line = Times(14, zoom), width = Times(base_.width(), zoom);
+  QLocale locale = NumberLocale();
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  for (const PlotTick& t : axes.up) {
+    const int row = field.top() + qRound(t.at / dpr);
+    out.push_back({QRect(0, std::clamp(row - line / 2, field.top(), field.bottom() - line + 1),
+                         field.left() - Times(3, zoom), line),
+                   Qt::AlignRight | Qt::AlignVCenter, locale.toString(t.value, 'f', axes.upDecimals)});
+  }
+  const int numbers = field.bottom() + 1, half = Times(20, zoom);
+  for (const PlotTick& t : axes.across) {
+    const int column = field.left() + qRound(t.at / dpr);
+    out.push_back({QRect(std::clamp(column - half, field.left() - half, width - 2 * half), numbers, 2 * half, line),
+                   Qt::AlignCenter, locale.toString(t.value, 'f', axes.acrossDecimals)});
+  }
+  if (!across_.isEmpty())
+    out.push_back({QRect(field.left(), numbers + line, field.width(), line), Qt::AlignCenter, across_});
+  out.push_back({QRect(0, 0, width, field.top()), Qt::AlignLeft | Qt::AlignVCenter, up_});
+  return out;
+}
+
+std::vector<ChartBox::Written> ChartBox::Writing() const {
+  return WritingAt(Times(field_, Zoom()), Zoom(), devicePixelRatioF(), shown_);
+}
+
+QFont ChartBox::WritingFont() const { return WindowFont(std::max(1, Times(WindowFontSize, Zoom())), false); }
+
+void ChartBox::PaintNumbers(QPainter& painter, const QRect& field, double zoom, double dpr,
+                            const ChartAxes& axes) const {
+  painter.setFont(WindowFont(std::max(1, Times(WindowFontSize, zoom)), false));
+  for (const Written& w : WritingAt(field, zoom, dpr, axes)) painter.drawText(w.place, w.flags, w.text);
 }
 
 void LabPanel::CreateResonancePage() {
@@ -81,6 +132,8 @@ void LabPanel::CreateResonancePage() {
   if (std::any_of(devices.begin(), devices.end(),
                   [](const QInputDevice* d) { return d->type() == QInputDevice::DeviceType::TouchScreen; })) {
     ModeList->setStyleSheet(QStringLiteral("QListWidget::item { min-height: %1px; }").arg(FingerTarget));
+  } else {
+    ModeList->setFont(WindowFont(ModeListFontSize, false));
   }
   OmegaLabel = MakeLabel(page, "OmegaLabel");
   OmegaBox = Placed(new QDoubleSpinBox(page), "OmegaBox");
@@ -101,13 +154,21 @@ void LabPanel::CreateResonancePage() {
   EnergyReading = MakeReading(page, "EnergyReading");
   CurveLabel = MakeReading(page, "CurveLabel");
   CurveLabel->setFont(WindowFont(13, true));
+  const auto fieldOf = [](const char* name) {
+    const LabRect& r = LabControlNamed(name).place;
+    return QRect(r.left, r.top, r.width, r.height);
+  };
   const LabRect& curve = LabControlNamed("CurveBox").place;
-  Curve = Placed(new ChartBox(page, {curve.width, curve.height}), "CurveBox");
+  Curve = Placed(new ChartBox(page, {curve.width, curve.height}, fieldOf("CurveField"), tr("ω (1/Zeiteinheit)"),
+                              tr("Amplitude je Amplitude der Anregung")),
+                 "CurveBox");
   CurveScale = MakeReading(page, "CurveScale");
   BarsLabel = MakeReading(page, "BarsLabel");
   BarsLabel->setFont(WindowFont(13, true));
   const LabRect& bars = LabControlNamed("BarsBox").place;
-  Bars = Placed(new ChartBox(page, {bars.width, bars.height}), "BarsBox");
+  Bars = Placed(new ChartBox(page, {bars.width, bars.height}, fieldOf("BarsField"), QString(),
+                             tr("Amplitude in % der stärksten")),
+                "BarsBox");
   BarsScale = MakeReading(page, "BarsScale");
   MeasureButton = MakeButton(page, "MeasureButton");
   MeasureProgress = Placed(new QProgressBar(page), "MeasureProgress");
@@ -276,7 +337,8 @@ void LabPanel::RefreshResonances() {
   flush();
   // Kept by the box (copies), so a worksheet picture draws the same chart.
   Curve->Redraw([curve = v.curve, marks = v.modes, omega = v.omega, top = v.top, measured = session_.Measured()](Raster& r) {
-    DrawResonanceCurve(r, curve, marks, omega, top, 50.0, 140, measured);
+    DrawResonanceCurve(r, curve, marks, omega, top, CurveCeiling, LabControlNamed("CurveField").place.height, measured);
+    return ResonanceAxes(curve, top, CurveCeiling, r.Width(), r.Height());
   });
   Curve->setAccessibleDescription(CurveLabel->text() + QStringLiteral("; ") + CurveScale->text());
 
@@ -290,7 +352,10 @@ void LabPanel::RefreshResonances() {
     MeasureProgress->setAccessibleDescription(state);
   }
 
-  Bars->Redraw([bars = v.bars](Raster& r) { DrawModeBars(r, bars); });
+  Bars->Redraw([bars = v.bars](Raster& r) {
+    DrawModeBars(r, bars, LabControlNamed("BarsField").place.height);
+    return ModeBarAxes(bars, r.Width(), r.Height());
+  });
   Bars->setAccessibleDescription(BarsLabel->text() + QStringLiteral("; ") + BarsScale->text());
 }
 

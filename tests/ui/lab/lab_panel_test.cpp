@@ -482,6 +482,37 @@ TEST_F(LabView, TheResonancePageListsTheTwoMediasEigenfrequencies) {
   EXPECT_EQ(panel.ModeList->item(0)->text(), uniformFirst);
 }
 
+// With a mouse the list of eigenfrequencies shows four whole rows of one
+// line each, at zoom 1 and at the largest, in its panel's table place.
+TEST_F(LabView, TheModeListShowsFourWholeRowsOfOneLine) {
+  const QList<const QInputDevice*> devices = QInputDevice::devices();
+  if (std::any_of(devices.begin(), devices.end(),
+                  [](const QInputDevice* d) { return d->type() == QInputDevice::DeviceType::TouchScreen; })) {
+    GTEST_SKIP() << "a touch screen registered by an earlier test in this process: the list has a finger's rows";
+  }
+  LabPanel& panel = Panel();
+  form->RadioButton2->click();  // fixed end
+  panel.ResonancePageButton->click();
+  for (const double zoom : {1.0, 4.0}) {
+    SCOPED_TRACE(::testing::Message() << "zoom " << zoom);
+    view->SetZoom(zoom);
+    QApplication::processEvents();
+    QListWidget* list = panel.ModeList;
+    ASSERT_GE(list->count(), 5);
+    const QRect shown = list->viewport()->rect();
+    int whole = 0;
+    for (int row = 0; row < list->count(); ++row) whole += shown.contains(list->visualItemRect(list->item(row)));
+    EXPECT_GE(whole, 4);
+    const QFontMetrics metrics(list->font());
+    for (int row = 0; row < list->count(); ++row) {
+      const QListWidgetItem* item = list->item(row);
+      EXPECT_LT(list->visualItemRect(item).height(), 2 * metrics.lineSpacing()) << item->text().toStdString();
+      EXPECT_LE(metrics.horizontalAdvance(item->text()), shown.width()) << item->text().toStdString();
+    }
+  }
+  view->SetZoom(1.0);
+}
+
 // Many choices from the list in one event pass: each drives at once, and
 // once the pass is over the page shows the last.
 TEST_F(LabView, ChoicesFromTheListOfOnePassShowTheLastOnceThePassIsOver) {

@@ -8,7 +8,10 @@
 #include <QComboBox>
 #include <QApplication>
 #include <QLabel>
+#include <QInputDevice>
+#include <QListWidget>
 #include <QLineEdit>
+#include <QPainter>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
@@ -32,6 +35,8 @@
 #include "ui/window/info_page.h"
 #include "ui/lab/lab_panel.h"
 #include "ui/settings/translations.h"
+#include "ui/settings/view_settings.h"
+#include "ui/window/zoomed_layout.h"
 
 namespace korvando {
 
@@ -162,6 +167,120 @@ TEST_P(LanguageTest, EveryCaptionOfTheLabViewFitsItsBox) {
     EXPECT_LT(tempo->fontMetrics().horizontalAdvance(tempo->itemText(i)), tempo->width() - 30)
         << tempo->itemText(i).toStdString();
   }
+}
+
+// The pixels a text written into `place` inks, in the same coordinates:
+// drawn alone, with room around it for what would run over its place.
+QRect InkOf(const QFont& font, const QRect& place, int flags, const QString& text) {
+  const int room = QFontMetrics(font).horizontalAdvance(text) + place.height();
+  const QRect around = place.adjusted(-room, -room, room, room);
+  QImage image(around.size(), QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.translate(-around.topLeft());
+  painter.drawText(place, flags, text);
+  painter.end();
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(image.pixel(x, y)) > 0) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  return ink.translated(around.topLeft());
+}
+
+// The resonance curve's and the mode bars' numbers and axes' names: the
+// numbers in the language's format, read back as the values of their
+// ticks; every text within its box, clear of the field and of each other,
+// at the least zoom and at the largest.
+TEST_P(LanguageTest, TheChartsNumbersAndNamesFitBesideTheirFields) {
+  view->SetLab(true);
+  LabPanel& panel = *view->Panel();
+  form->RadioButton2->click();  // the fixed end
+  panel.ShowResonances(true);
+  emit panel.ModeList->itemActivated(panel.ModeList->item(2));
+  // The chain takes the window's setting, as a start does.
+  form->Machine().SampleParameters(form->ReadControls());
+  panel.StandingWaveButton->click();  // the bars ring: their shares are numbered
+  // The most damping: the curve's top is low, its amplitudes need decimals.
+  panel.DampingSlider->setValue(panel.DampingSlider->maximum());
+  QLocale locale = NumberLocale();
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  for (const double zoom : {ViewSettings::MinZoom, ViewSettings::MaxZoom}) {
+    view->SetZoom(zoom);
+    panel.Refresh();
+    if (const QString shots = qEnvironmentVariable("KORVANDO_SHOTS"); !shots.isEmpty()) {
+      panel.grab().save(QStringLiteral("%1/%2-resonances-zoom%3.png").arg(shots, CodeOf(GetParam())).arg(zoom));
+    }
+    int decimals = 0;
+    for (const ChartBox* box : {panel.Curve, panel.Bars}) {
+      SCOPED_TRACE(::testing::Message() << box->objectName().toStdString() << " at zoom " << zoom);
+      const ChartAxes& axes = box->AxesWritten();
+      ASSERT_GE(axes.across.size(), 4u);
+      ASSERT_GE(axes.up.size(), 3u);
+      decimals += axes.upDecimals + axes.acrossDecimals;
+      const std::vector<ChartBox::Written> writing = box->Writing();
+      ASSERT_EQ(writing.size(), axes.up.size() + axes.across.size() + (box == panel.Curve ? 2 : 1));
+      // The numbers first, up the side, then along the bottom.
+      for (std::size_t i = 0; i < axes.up.size() + axes.across.size(); ++i) {
+        const bool up = i < axes.up.size();
+        const PlotTick& tick = up ? axes.up[i] : axes.across[i - axes.up.size()];
+        const QString& text = writing[i].text;
+        bool read = false;
+        EXPECT_NEAR(locale.toDouble(text, &read), tick.value, 1e-9) << text.toStdString();
+        EXPECT_TRUE(read) << text.toStdString();
+        const int decimalsWritten =
+            text.contains(locale.decimalPoint()) ? text.size() - text.indexOf(locale.decimalPoint()) - 1 : 0;
+        EXPECT_EQ(decimalsWritten, up ? axes.upDecimals : axes.acrossDecimals) << text.toStdString();
+        EXPECT_FALSE(text.contains(GetParam() == Language::English ? QLatin1Char(',') : QLatin1Char('.')))
+            << text.toStdString();
+      }
+      EXPECT_GE(box->WritingFont().pixelSize(), panel.TimeReading->font().pixelSize()) << "at least the readouts' size";
+      const QRect inside(QPoint(0, 0), box->size());
+      const QRect field = Times(box->Field(), box->width() / static_cast<double>(box->Base().width()));
+      std::vector<QRect> inked;
+      for (const ChartBox::Written& w : writing) {
+        const QRect ink = InkOf(box->WritingFont(), w.place, w.flags, w.text);
+        EXPECT_TRUE(inside.contains(ink)) << "\"" << w.text.toStdString() << "\" clipped";
+        EXPECT_FALSE(ink.intersects(field)) << "\"" << w.text.toStdString() << "\" over the field";
+        for (std::size_t j = 0; j < inked.size(); ++j) {
+          EXPECT_FALSE(ink.intersects(inked[j]))
+              << "\"" << w.text.toStdString() << "\" over \"" << writing[j].text.toStdString() << "\"";
+        }
+        inked.push_back(ink);
+      }
+    }
+    EXPECT_GT(decimals, 0) << "a number with decimals, in the language's own sign";
+  }
+  view->SetZoom(1.0);
+}
+
+// With a mouse each row of the list of eigenfrequencies is one line in
+// every language, and four whole rows show.
+TEST_P(LanguageTest, TheModeListsRowsAreOneLineAndFourShow) {
+  const QList<const QInputDevice*> devices = QInputDevice::devices();
+  if (std::any_of(devices.begin(), devices.end(),
+                  [](const QInputDevice* d) { return d->type() == QInputDevice::DeviceType::TouchScreen; })) {
+    GTEST_SKIP() << "a touch screen registered by an earlier test in this process: the list has a finger's rows";
+  }
+  view->SetLab(true);
+  LabPanel& panel = *view->Panel();
+  form->RadioButton2->click();  // the fixed end
+  panel.ShowResonances(true);
+  QApplication::processEvents();
+  QListWidget* list = panel.ModeList;
+  ASSERT_GE(list->count(), 5);
+  const QRect shown = list->viewport()->rect();
+  const QFontMetrics metrics(list->font());
+  int whole = 0;
+  for (int row = 0; row < list->count(); ++row) {
+    const QListWidgetItem* item = list->item(row);
+    whole += shown.contains(list->visualItemRect(item));
+    EXPECT_LE(metrics.horizontalAdvance(item->text()), shown.width()) << item->text().toStdString();
+  }
+  EXPECT_GE(whole, 4);
 }
 
 // A handful of captions and accessible names in each language: as written
