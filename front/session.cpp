@@ -339,10 +339,19 @@ std::vector<LabReading> Session::Readings() const {
   state.cycleRate = cycleRate_;
   std::vector<LabReading> readings = LabReadings(state);
   const RunParameters p = WaveMachine::ParametersOf(controls_);
-  for (LabReading& reading : MediaReadings(p.Coupling, chosenOmega_ > 0 ? chosenOmega_ : p.Omega, medium_)) {
+  const double omega = chosenOmega_ > 0 ? chosenOmega_ : p.Omega;
+  for (LabReading& reading : MediaReadings(p.Coupling, omega, medium_, JunctionMeasured())) {
     readings.push_back(std::move(reading));
   }
   return readings;
+}
+
+const std::optional<MeasuredJunction>& Session::JunctionMeasured() const {
+  if (junctionMeasuredFor_ != medium_) {
+    junctionMeasured_ = MeasureJunction(medium_);
+    junctionMeasuredFor_ = medium_;
+  }
+  return junctionMeasured_;
 }
 
 LabReading Session::Caption() const {
@@ -350,7 +359,8 @@ LabReading Session::Caption() const {
 }
 
 DiagramWords Session::WordsOf(Diagram diagram) const {
-  return DiagramWordsOf(diagram == Diagram::Energy, machine_.Trace.left, machine_.Trace.right);
+  const bool split = machine_.EnergyCurve.Size() > 0 && machine_.EnergyCurve.Newest().energy.split;
+  return DiagramWordsOf(diagram == Diagram::Energy, machine_.Trace.left, machine_.Trace.right, split);
 }
 
 std::vector<LabReading> Session::TableHeader(MeasurementTable table) const {

@@ -1159,6 +1159,22 @@ R + T = %4</translation>
         <source>loses Ende: ω = %1, %2, %3</source>
         <translation>extremo libre: ω = %1, %2, %3</translation>
     </message>
+    <message>
+        <source>mit einem Puls gemessen: r = %1, t = %2</source>
+        <translation>medido con un pulso: r = %1, t = %2</translation>
+    </message>
+    <message>
+        <source>mit einem Puls gemessen ab Übergang bei Pendel %1</source>
+        <translation>medido con un pulso desde la unión en el péndulo %1</translation>
+    </message>
+    <message>
+        <source>blau: Medium 1, rot: Medium 2, schwarz: Summe</source>
+        <translation>azul: medio 1, rojo: medio 2, negro: suma</translation>
+    </message>
+    <message>
+        <source>Energie in Medium 1 (blau), in Medium 2 (rot) und Summe (schwarz) über die letzten %1 Zeiteinheiten</source>
+        <translation>Energía en el medio 1 (azul), en el medio 2 (rojo) y suma (negro) en las últimas %1 unidades de tiempo</translation>
+    </message>
 </context>
 <context>
     <name>korvando::QuickGuide</name>

@@ -1159,6 +1159,22 @@ R + T = %4</translation>
         <source>loses Ende: ω = %1, %2, %3</source>
         <translation>serbest uç: ω = %1, %2, %3</translation>
     </message>
+    <message>
+        <source>mit einem Puls gemessen: r = %1, t = %2</source>
+        <translation>bir atmayla ölçülen: r = %1, t = %2</translation>
+    </message>
+    <message>
+        <source>mit einem Puls gemessen ab Übergang bei Pendel %1</source>
+        <translation>bir atmayla ölçüm, ek yeri en az sarkaç %1</translation>
+    </message>
+    <message>
+        <source>blau: Medium 1, rot: Medium 2, schwarz: Summe</source>
+        <translation>mavi: ortam 1, kırmızı: ortam 2, siyah: toplam</translation>
+    </message>
+    <message>
+        <source>Energie in Medium 1 (blau), in Medium 2 (rot) und Summe (schwarz) über die letzten %1 Zeiteinheiten</source>
+        <translation>Ortam 1&apos;deki (mavi), ortam 2&apos;deki (kırmızı) enerji ve toplam (siyah), son %1 zaman biriminde</translation>
+    </message>
 </context>
 <context>
     <name>korvando::QuickGuide</name>

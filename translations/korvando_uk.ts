@@ -1159,6 +1159,22 @@ R + T = %4</translation>
         <source>loses Ende: ω = %1, %2, %3</source>
         <translation>вільний кінець: ω = %1, %2, %3</translation>
     </message>
+    <message>
+        <source>mit einem Puls gemessen: r = %1, t = %2</source>
+        <translation>виміряно імпульсом: r = %1, t = %2</translation>
+    </message>
+    <message>
+        <source>mit einem Puls gemessen ab Übergang bei Pendel %1</source>
+        <translation>виміряно імпульсом від межі біля маятника %1</translation>
+    </message>
+    <message>
+        <source>blau: Medium 1, rot: Medium 2, schwarz: Summe</source>
+        <translation>синій: середовище 1, червоний: середовище 2, чорний: сума</translation>
+    </message>
+    <message>
+        <source>Energie in Medium 1 (blau), in Medium 2 (rot) und Summe (schwarz) über die letzten %1 Zeiteinheiten</source>
+        <translation>Енергія в середовищі 1 (синій), у середовищі 2 (червоний) і сума (чорний) за останні %1 одиниць часу</translation>
+    </message>
 </context>
 <context>
     <name>korvando::QuickGuide</name>

@@ -213,15 +213,78 @@ TEST(Session, TheMediaReadoutNamesTheMediasNumbers) {
   const SecondMedium heavier{true, 33, 4, 1};
   session.SetMedium(heavier);
   const std::vector<LabReading> lines = media();
-  ASSERT_EQ(lines.size(), 6u);
+  ASSERT_EQ(lines.size(), 7u);
   const int k = session.Machine().Coupling > 0 ? session.Machine().Coupling : CouplingSlider.start;
   EXPECT_NEAR(lines[1].numbers[0].value, std::sqrt(k / 4.0), 1e-9) << "v₂";
   EXPECT_NEAR(lines[2].numbers[0].value, -1.0 / 3, 1e-12) << "r, upside down";
   const auto atOmega = JunctionAt(session.Machine().Omega > 0 ? session.Machine().Omega : 10.6, k, heavier);
   ASSERT_TRUE(atOmega.has_value());
-  EXPECT_NEAR(lines[3].numbers[1].value, -std::abs(atOmega->r), 1e-12) << "r(ω) at the drive's ω";
+  EXPECT_NEAR(lines[4].numbers[1].value, -std::abs(atOmega->r), 1e-12) << "r(ω) at the drive's ω";
   const std::vector<double> fixed = MediaEigenfrequencies(true, k, heavier, 3);
-  for (std::size_t m = 0; m < 3; ++m) EXPECT_EQ(lines[4].numbers[m].value, fixed[m]);
+  for (std::size_t m = 0; m < 3; ++m) EXPECT_EQ(lines[5].numbers[m].value, fixed[m]);
+}
+
+// Beside the computed factors the readout names the ones a pulse measured,
+// signed (upside down from the heavier medium), for the medium now set; a
+// junction too near the start for the pulse says from where it measures.
+TEST(Session, TheMediaReadoutNamesTheMeasuredFactors) {
+  Session session;
+  session.SetLab(true);
+  const auto measuredLine = [&] {
+    for (const LabReading& r : session.Readings()) {
+      const bool measured = std::string(r.source).find("gemessen") != std::string::npos;
+      if (std::string(r.name) == "MediaReading" && measured) return r;
+    }
+    return LabReading{};
+  };
+  struct Case {
+    SecondMedium medium;
+    double r, t;  // the long waves' factors
+  };
+  for (const Case& c : {Case{{true, 33, 4, 1}, -1.0 / 3, 2.0 / 3}, Case{{true, 33, 0.25, 1}, 1.0 / 3, 4.0 / 3},
+                        Case{{true, 50, 1, 4}, -1.0 / 3, 2.0 / 3}}) {
+    SCOPED_TRACE(::testing::Message() << "m2/m1 " << c.medium.massRatio << ", k2/k1 " << c.medium.couplingRatio);
+    session.SetMedium(c.medium);
+    const LabReading line = measuredLine();
+    ASSERT_EQ(line.numbers.size(), 2u);
+    ASSERT_TRUE(session.JunctionMeasured().has_value());
+    EXPECT_EQ(line.numbers[0].value, session.JunctionMeasured()->r);
+    EXPECT_EQ(line.numbers[1].value, session.JunctionMeasured()->t);
+    EXPECT_NEAR(line.numbers[0].value, c.r, 0.02 * std::fabs(c.r));
+    EXPECT_NEAR(line.numbers[1].value, c.t, 0.02 * c.t);
+  }
+  session.SetMedium({true, LeastMeasuredJunction - 1, 4, 1});
+  EXPECT_FALSE(session.JunctionMeasured().has_value());
+  const LabReading refused = measuredLine();
+  ASSERT_EQ(refused.numbers.size(), 1u);
+  EXPECT_EQ(refused.numbers[0].value, LeastMeasuredJunction);
+}
+
+// With a second medium the energy diagram's legend names the media's parts
+// (before and behind the junction), as its samples carry them; with one medium again
+// it names the kinds of energy.
+TEST(Session, TheEnergyLegendNamesTheJunctionsSides) {
+  Session session;
+  session.SetLab(true);
+  session.SetMedium({true, 33, 4, 1});
+  WaveMachine& m = session.MachineForRun();
+  const auto run = [&] {
+    const double until = m.SimTime + 0.1;
+    while (m.SimTime < until) {
+      m.SampleParameters(session.Controls());
+      m.SimulationStep();
+      m.AdvanceSimTime();
+      m.AfterCycle();
+    }
+  };
+  run();
+  const std::string split = session.WordsOf(Diagram::Energy).legend.source;
+  EXPECT_NE(split.find("Medium 2"), std::string::npos) << split;
+  EXPECT_NE(std::string(session.WordsOf(Diagram::Energy).description.source).find("Medium 2"), std::string::npos);
+  session.SetMedium({false, 33, 4, 1});
+  run();
+  const std::string kinds = session.WordsOf(Diagram::Energy).legend.source;
+  EXPECT_EQ(kinds.find("Medium"), std::string::npos) << kinds;
 }
 
 // An ω set exactly (a resonance from the list, a link) is read with the

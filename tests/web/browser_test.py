@@ -13,6 +13,7 @@ import json
 import math
 import os
 import pathlib
+import re
 import subprocess
 import sys
 import tempfile
@@ -904,6 +905,28 @@ class BrowserEdition(unittest.TestCase):
         b.click("MediaBackButton")
         self.assertTrue(b.shown("MeasurementsPage"))
         self.assertFalse(b.shown("MediaPage"))
+
+    def test_the_media_page_names_the_measured_factors(self):
+        # Beside the computed factors the page names the ones a pulse measured, signed: upside down
+        # from a heavier medium, upright from a lighter, each within 2 % of the long waves' factor.
+        b = self.browser
+        b.driver.get("about:blank")
+        b.driver.get(PAGE.as_uri())
+        b.wait_for("the page ready", lambda: b.js("return document.body.dataset.ready === 'true'"))
+        b.click("Button8")
+        b.js("window.korvando.SetLab(true)")
+        b.click("MediaPageButton")
+        b.click("MediumBox")
+        for mass_ratio, r, t in (("4", -1 / 3, 2 / 3), ("0.25", 1 / 3, 4 / 3)):
+            with self.subTest(mass_ratio=mass_ratio):
+                b.js(f"""const e = document.getElementById('MassRatioBox'); e.value = '{mass_ratio}';
+                        e.dispatchEvent(new Event('change'));""")
+                text = b.js("return document.getElementById('MediaReading').textContent")
+                found = re.search(r"mit einem Puls gemessen: r = (\S+), t = (\S+)", text)
+                self.assertIsNotNone(found, text)
+                number = lambda word: float(word.replace("\u2212", "-").replace(",", "."))
+                self.assertAlmostEqual(number(found[1]), r, delta=0.02 * abs(r))
+                self.assertAlmostEqual(number(found[2]), t, delta=0.02 * t)
 
     def test_an_experiment_file_opens_and_a_broken_one_changes_nothing(self):
         b = self.browser

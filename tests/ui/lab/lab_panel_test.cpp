@@ -4,6 +4,7 @@
 // tempo, single step and stopwatch acting on the run.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 #include <QAccessible>
@@ -226,6 +227,33 @@ TEST_F(LabView, TheMediaPageSetsTheSecondMedium) {
   panel.MediaBackButton->click();
   EXPECT_TRUE(panel.MeasurementsPage->isVisible());
   EXPECT_FALSE(panel.MediaPage->isVisible());
+}
+
+// The media page names r and t a pulse measured beside the computed ones:
+// upside down from a heavier medium, upright from a lighter, each within
+// 2 % of the long waves' factor.
+TEST_F(LabView, TheMediaPageNamesTheMeasuredFactors) {
+  LabPanel& panel = Panel();
+  panel.MediaPageButton->click();
+  panel.MediumBox->setChecked(true);
+  panel.JunctionBox->setValue(40);
+  struct Case {
+    double massRatio, r, t;
+  };
+  for (const Case& c : {Case{4.0, -1.0 / 3, 2.0 / 3}, Case{0.25, 1.0 / 3, 4.0 / 3}}) {
+    SCOPED_TRACE(c.massRatio);
+    panel.MassRatioBox->setValue(c.massRatio);
+    const QString text = panel.MediaReading->text();
+    const QRegularExpressionMatch found =
+        QRegularExpression(QStringLiteral("mit einem Puls gemessen: r = (\\S+), t = (\\S+)")).match(text);
+    ASSERT_TRUE(found.hasMatch()) << text.toStdString();
+    bool ok1 = false, ok2 = false;
+    const double r = NumberLocale().toDouble(found.captured(1), &ok1);
+    const double t = NumberLocale().toDouble(found.captured(2), &ok2);
+    ASSERT_TRUE(ok1 && ok2) << found.captured(0).toStdString();
+    EXPECT_NEAR(r, c.r, 0.02 * std::fabs(c.r));
+    EXPECT_NEAR(t, c.t, 0.02 * c.t);
+  }
 }
 
 // None at the left end, then 0.001 to 2 on a logarithmic scale, a hundred
