@@ -177,7 +177,8 @@ void Session::SetShutters(bool on) {
 // --- Hands on the animation ------------------------------------------------------------
 
 Grip Session::GripAt(double column, double row, bool onAnimation, Reach reach) const {
-  return korvando::GripAt(machine_, column, row, leftMarker_, rightMarker_, onAnimation, reach);
+  const int junction = lab_ && medium_.on ? medium_.junction : 0;
+  return korvando::GripAt(machine_, column, row, leftMarker_, rightMarker_, onAnimation, reach, junction);
 }
 
 void Session::TakeBallAt(double x) {
@@ -224,6 +225,13 @@ void Session::SetMedium(const SecondMedium& medium) {
   medium_ = medium.Clamped();
   TakeLabSettings();
   Notify();
+}
+
+void Session::MoveJunction(double column) {
+  if (!medium_.on) return;
+  SecondMedium moved = medium_;
+  moved.junction = JunctionAtColumn(column);
+  if (moved.Clamped() != medium_) SetMedium(moved);
 }
 
 void Session::SetMatchedEnd(bool matched) {

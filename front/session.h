@@ -115,6 +115,10 @@ class Session {
   // limits); it acts while the lab view shows, as the damping does.
   const SecondMedium& Medium() const { return medium_; }
   void SetMedium(const SecondMedium& medium);
+  // The junction's line dragged to window column `column` (Grip::Junction,
+  // which GripAt offers while the lab shows a second medium): the junction
+  // whose line lies nearest, within its limits.
+  void MoveJunction(double column);
   // r and t a pulse gives at this medium's junction, measured once per
   // medium on a copy of the chain; none where the pulse has no room.
   const std::optional<MeasuredJunction>& JunctionMeasured() const;

@@ -196,6 +196,44 @@ TEST(Session, TheSecondMediumActsWhileTheLabShowsWithinItsLimits) {
   EXPECT_TRUE(other.Machine().MatchedEnd);
 }
 
+// The junction's line is taken as the marker lines are, while the lab shows
+// a second medium, the marker lines keeping theirs where they lie on it;
+// dragged, the junction follows the line within its limits.
+TEST(Session, TheJunctionsLineIsTakenAndDraggedWithinItsLimits) {
+  Session session;
+  session.SetMedium({true, 33, 4, 1});
+  const double line = JunctionColumn(33);
+  EXPECT_EQ(session.GripAt(line, 100, true), Grip::None) << "the lab hidden, its medium is not on the chain";
+  session.SetLab(true);
+  struct Case {
+    double column;
+    Grip grip;
+  };
+  for (const Case& c : {Case{line, Grip::Junction}, Case{line + MarkerReach, Grip::Junction},
+                        Case{line - MarkerReach, Grip::Junction}, Case{line + MarkerReach + 1, Grip::None}}) {
+    EXPECT_EQ(session.GripAt(c.column, 100, true), c.grip) << c.column;
+  }
+  session.SetPosition(SliderName::LeftMarker, static_cast<int>(std::lround(line)));
+  EXPECT_EQ(session.GripAt(line, 100, true), Grip::LeftMarker) << "a marker line on the junction's keeps its grip";
+  session.SetPosition(SliderName::LeftMarker, LeftMarkerSlider.start);
+
+  struct Drag {
+    double column;
+    int junction;
+  };
+  for (const Drag& d : {Drag{JunctionColumn(40) + 3, 40}, Drag{JunctionColumn(12) - 5, 12}, Drag{0, LeastJunction},
+                        Drag{2000, MostJunction}}) {
+    session.MoveJunction(d.column);
+    EXPECT_EQ(session.Medium().junction, d.junction) << d.column;
+    EXPECT_EQ(session.Machine().Medium.junction, d.junction);
+    EXPECT_EQ(session.Medium().massRatio, 4) << "the rest of the medium stays";
+  }
+  session.SetMedium({false, 33, 4, 1});
+  EXPECT_EQ(session.GripAt(JunctionColumn(33), 100, true), Grip::None) << "one medium has no junction";
+  session.MoveJunction(JunctionColumn(20));
+  EXPECT_EQ(session.Medium().junction, 33);
+}
+
 // The media page's readout: the numbers of the medium set, at the drive's
 // ω, and a single line while there is one medium.
 TEST(Session, TheMediaReadoutNamesTheMediasNumbers) {

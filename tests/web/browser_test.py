@@ -521,6 +521,50 @@ class BrowserEdition(unittest.TestCase):
         self.assertAlmostEqual(b.js("return document.getElementById('Panel1').getBoundingClientRect().left"),
                                screen(200, 0)[0], delta=1)
 
+    def test_the_junctions_line_is_dragged_by_mouse_and_finger(self):
+        # The junction's line taken as the marker lines are, by the same grips: a mouse drags it,
+        # a finger drags it, the media page's box follows, and it stays within pendulums 5 … 60.
+        b = self.browser
+        driver = b.driver
+        b.driver.get("about:blank")
+        b.driver.get(PAGE.as_uri())
+        b.wait_for("the page ready", lambda: b.js("return document.body.dataset.ready === 'true'"))
+
+        def screen(column, row):  # a window column and row at 1 : 1, on the screen
+            return b.js("""const r = document.getElementById('client').getBoundingClientRect(), z = window.korvando.zoom;
+                           return [r.left + arguments[0] * z, r.top + arguments[1] * z];""", column, row)
+
+        line = lambda junction: 8 + 15 * junction - 7.5  # in the gap before the junction's pendulum
+        junction = lambda: b.js("return window.korvando.core._kv_medium(1)")
+        box = lambda: b.js("return document.getElementById('JunctionBox').value")
+        b.click("Button8")
+        b.js("window.korvando.SetLab(true)")
+        b.click("MediaPageButton")
+        b.click("MediumBox")
+        self.assertEqual(junction(), 33)
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+        for kind, at in (("mousePressed", screen(line(33), 300)), ("mouseMoved", screen(line(36), 300)),
+                         ("mouseMoved", screen(line(40), 300)), ("mouseReleased", screen(line(40), 300))):
+            driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": kind, "x": at[0], "y": at[1], "button": "left",
+                                                                "buttons": 0 if kind == "mouseReleased" else 1,
+                                                                "clickCount": 1})
+        b.wait_for("the mouse's drag", lambda: junction() == 40)
+        self.assertEqual(box(), "40", "the box follows the line")
+        self.assertEqual(b.js("return window.korvando.bars.ScrollBar5.value"), 8, "the marker line stays")
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+
+        def touch(kind, at):
+            driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+                "type": kind, "touchPoints": [] if kind == "touchEnd" else [{"x": at[0], "y": at[1]}]})
+
+        touch("touchStart", screen(line(40), 300))
+        touch("touchMove", screen(line(20), 300))
+        b.wait_for("the finger's drag", lambda: junction() == 20)
+        touch("touchMove", screen(line(1), 300))
+        b.wait_for("the finger at the least junction", lambda: junction() == 5)
+        touch("touchEnd", None)
+        self.assertEqual(box(), "5")
+
     def test_each_finger_keeps_its_own_grip(self):
         b = self.browser
         driver = b.driver

@@ -3,6 +3,7 @@
 #include "ui/lab/lab_panel.h"
 #include "ui/lab/readings.h"
 
+#include <QPointer>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -167,6 +168,10 @@ LabPanel::LabPanel(TForm1& form, Session& session)
   setGeometry(Area);
   CreateControls();
   hide();
+  // The junction dragged on the animation: its box follows.
+  session_.OnChanged([panel = QPointer<LabPanel>(this)] {
+    if (panel && panel->JunctionBox->value() != panel->session_.Medium().junction) panel->TakeDamping();
+  });
   // Above the marker panels, so a wide shutter ends at the panel's left edge.
   raise();
   // In the Tab order after the window's last control of the working area and
