@@ -65,4 +65,15 @@ inline std::vector<LabReading> MediaReadings(int coupling, double omega, const S
   return r;
 }
 
+// The worksheet picture's caption names the second medium after the
+// settings: where it begins, its ratios and the long waves' factors.
+inline LabReading MediaCaption(int coupling, const SecondMedium& medium) {
+  const auto fixed = [](double value, int decimals) { return ReadingNumber{value, decimals, ReadingNumber::Form::Fixed}; };
+  const MediaNumbers n = LongWaveNumbers(coupling, medium);
+  return {"PrintCaption",
+          QT_TRANSLATE_NOOP("korvando::LabPanel", "zweites Medium ab Pendel %1: m₂/m₁ = %2, k₂/k₁ = %3, r = %4, t = %5"),
+          {{static_cast<double>(medium.junction), 0, ReadingNumber::Form::Whole}, fixed(medium.massRatio, 2),
+           fixed(medium.couplingRatio, 2), fixed(n.longWaves.r.real(), 3), fixed(n.longWaves.t.real(), 3)}};
+}
+
 }  // namespace korvando

@@ -354,6 +354,11 @@ std::vector<LabReading> Session::Readings() const {
   return readings;
 }
 
+std::optional<LabReading> Session::MediaCaption() const {
+  if (!machine_.Medium.on) return std::nullopt;
+  return korvando::MediaCaption(WaveMachine::ParametersOf(controls_).Coupling, machine_.Medium);
+}
+
 const std::optional<MeasuredJunction>& Session::JunctionMeasured() const {
   if (junctionMeasuredFor_ != medium_) {
     junctionMeasured_ = MeasureJunction(medium_);

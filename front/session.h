@@ -159,6 +159,9 @@ class Session {
   // What the lab shows, read without changing anything.
   std::vector<LabReading> Readings() const;
   LabReading Caption() const;
+  // With a second medium on the chain, the caption's words for it (after
+  // the settings).
+  std::optional<LabReading> MediaCaption() const;
   // The diagram's legend and description, for the pendulums it follows.
   DiagramWords WordsOf(Diagram diagram) const;
   std::vector<LabReading> TableHeader(MeasurementTable table) const;

@@ -1175,6 +1175,10 @@ R + T = %4</translation>
         <source>Energie in Medium 1 (blau), in Medium 2 (rot) und Summe (schwarz) über die letzten %1 Zeiteinheiten</source>
         <translation>Energy in medium 1 (blue), in medium 2 (red) and total (black) over the last %1 units of time</translation>
     </message>
+    <message>
+        <source>zweites Medium ab Pendel %1: m₂/m₁ = %2, k₂/k₁ = %3, r = %4, t = %5</source>
+        <translation>second medium from pendulum %1: m₂/m₁ = %2, k₂/k₁ = %3, r = %4, t = %5</translation>
+    </message>
 </context>
 <context>
     <name>korvando::QuickGuide</name>

@@ -1175,6 +1175,10 @@ R + T = %4</translation>
         <source>Energie in Medium 1 (blau), in Medium 2 (rot) und Summe (schwarz) über die letzten %1 Zeiteinheiten</source>
         <translation>Energía en el medio 1 (azul), en el medio 2 (rojo) y suma (negro) en las últimas %1 unidades de tiempo</translation>
     </message>
+    <message>
+        <source>zweites Medium ab Pendel %1: m₂/m₁ = %2, k₂/k₁ = %3, r = %4, t = %5</source>
+        <translation>segundo medio desde el péndulo %1: m₂/m₁ = %2, k₂/k₁ = %3, r = %4, t = %5</translation>
+    </message>
 </context>
 <context>
     <name>korvando::QuickGuide</name>

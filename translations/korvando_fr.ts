@@ -1175,6 +1175,10 @@ R + T = %4</translation>
         <source>Energie in Medium 1 (blau), in Medium 2 (rot) und Summe (schwarz) über die letzten %1 Zeiteinheiten</source>
         <translation>Énergie dans le milieu 1 (bleu), dans le milieu 2 (rouge) et somme (noir) sur les %1 dernières unités de temps</translation>
     </message>
+    <message>
+        <source>zweites Medium ab Pendel %1: m₂/m₁ = %2, k₂/k₁ = %3, r = %4, t = %5</source>
+        <translation>second milieu dès le pendule %1: m₂/m₁ = %2, k₂/k₁ = %3, r = %4, t = %5</translation>
+    </message>
 </context>
 <context>
     <name>korvando::QuickGuide</name>

@@ -1175,6 +1175,10 @@ R + T = %4</translation>
         <source>Energie in Medium 1 (blau), in Medium 2 (rot) und Summe (schwarz) über die letzten %1 Zeiteinheiten</source>
         <translation>Energia w ośrodku 1 (niebieski), w ośrodku 2 (czerwony) i suma (czarny) w ostatnich %1 jednostkach czasu</translation>
     </message>
+    <message>
+        <source>zweites Medium ab Pendel %1: m₂/m₁ = %2, k₂/k₁ = %3, r = %4, t = %5</source>
+        <translation>drugi ośrodek od wahadła %1: m₂/m₁ = %2, k₂/k₁ = %3, r = %4, t = %5</translation>
+    </message>
 </context>
 <context>
     <name>korvando::QuickGuide</name>

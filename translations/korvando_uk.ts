@@ -1175,6 +1175,10 @@ R + T = %4</translation>
         <source>Energie in Medium 1 (blau), in Medium 2 (rot) und Summe (schwarz) über die letzten %1 Zeiteinheiten</source>
         <translation>Енергія в середовищі 1 (синій), у середовищі 2 (червоний) і сума (чорний) за останні %1 одиниць часу</translation>
     </message>
+    <message>
+        <source>zweites Medium ab Pendel %1: m₂/m₁ = %2, k₂/k₁ = %3, r = %4, t = %5</source>
+        <translation>друге середовище від маятника %1: m₂/m₁ = %2, k₂/k₁ = %3, r = %4, t = %5</translation>
+    </message>
 </context>
 <context>
     <name>korvando::QuickGuide</name>

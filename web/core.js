@@ -455,7 +455,8 @@ function SceneExports(module, x) {
     },
     /** @returns {PrintScene} */
     PrintScene: () => Json(module._kv_print_scene()),
-    /** @returns {Reading} */
+    /** The settings and, with a second medium, its words.
+     * @returns {Reading[]} */
     PrintCaption: () => Json(module._kv_print_caption()),
     /** What a press takes, a {@link Grip}.
      * @param {number} column a window column @param {number} row a frame row @param {boolean} onAnimation

@@ -325,6 +325,33 @@ TEST(Session, TheEnergyLegendNamesTheJunctionsSides) {
   EXPECT_EQ(kinds.find("Medium"), std::string::npos) << kinds;
 }
 
+// The worksheet picture's caption names the second medium on the chain:
+// where it begins, its ratios and the long waves' factors, signed.
+TEST(Session, TheCaptionNamesTheSecondMedium) {
+  Session session;
+  session.SetMedium({true, 40, 4, 1});
+  EXPECT_FALSE(session.MediaCaption().has_value()) << "the lab hidden, the chain has one medium";
+  session.SetLab(true);
+  struct Case {
+    SecondMedium medium;
+    double r, t;
+  };
+  for (const Case& c : {Case{{true, 40, 4, 1}, -1.0 / 3, 2.0 / 3}, Case{{true, 12, 0.25, 1}, 1.0 / 3, 4.0 / 3},
+                        Case{{true, 20, 1, 4}, -1.0 / 3, 2.0 / 3}}) {
+    session.SetMedium(c.medium);
+    const std::optional<LabReading> caption = session.MediaCaption();
+    ASSERT_TRUE(caption.has_value());
+    ASSERT_EQ(caption->numbers.size(), 5u);
+    EXPECT_EQ(caption->numbers[0].value, c.medium.junction);
+    EXPECT_EQ(caption->numbers[1].value, c.medium.massRatio);
+    EXPECT_EQ(caption->numbers[2].value, c.medium.couplingRatio);
+    EXPECT_NEAR(caption->numbers[3].value, c.r, 1e-12);
+    EXPECT_NEAR(caption->numbers[4].value, c.t, 1e-12);
+  }
+  session.SetMedium({false, 40, 4, 1});
+  EXPECT_FALSE(session.MediaCaption().has_value());
+}
+
 // An ω set exactly (a resonance from the list, a link) is read with the
 // digits it was set to, not the slider's tenths.
 TEST(Session, AnExactOmegaIsReadWithItsThreeDecimals) {

@@ -1425,6 +1425,14 @@ class BrowserEdition(unittest.TestCase):
             c.font = '14px ' + getComputedStyle(document.body).fontFamily;
             return arguments[0].map(l => c.measureText(l).width);""", lines)
         self.assertLessEqual(max(widths), 1000 - 16)
+        # With a second medium the caption names it after the settings, as the desktop's does.
+        b.js("window.korvando.SetLab(true)")
+        b.js("window.korvando.core._kv_set_medium(1, 33, 4, 1)")
+        caption = b.js("return window.korvando.PrintCaption()")
+        self.assertTrue(caption.endswith(" · zweites Medium ab Pendel 33: m₂/m₁ = 4,00, k₂/k₁ = 1,00, r = -0,333, "
+                                         "t = 0,667"), caption)
+        self.assertIn(f"<desc>{caption}</desc>", b.js("return window.korvando.pictures.PrintSvg()"))
+        b.js("window.korvando.SetLab(false)")
         b.click("PrintCaption")
         self.assertEqual(b.driver.execute_async_script(size), [2000, 800, 0])
 
