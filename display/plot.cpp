@@ -159,8 +159,15 @@ void DrawEnergyPlot(Raster& canvas, const EnergyTrace& trace, double top) {
   const double newest = trace.Size() > 0 ? trace.Newest().t : 0;
   DrawField(canvas, TimeTicks(trace, w), EnergyTicks(top, h), -1, trace.Size() > 0 ? &newest : nullptr);
   const auto row = [top, h](double e) { return EnergyRow(e, top, h); };
-  DrawCurve(canvas, trace, [&](const EnergySample& s) { return row(s.energy.kinetic); }, PlotKineticCurve);
-  DrawCurve(canvas, trace, [&](const EnergySample& s) { return row(s.energy.coupling); }, PlotCouplingCurve);
+  if (trace.Size() > 0 && trace.Newest().energy.split) {
+    DrawCurve(
+        canvas, trace, [&](const EnergySample& s) { return row(s.energy.beforeJunction); }, PlotBeforeJunctionCurve);
+    DrawCurve(
+        canvas, trace, [&](const EnergySample& s) { return row(s.energy.behindJunction); }, PlotBehindJunctionCurve);
+  } else {
+    DrawCurve(canvas, trace, [&](const EnergySample& s) { return row(s.energy.kinetic); }, PlotKineticCurve);
+    DrawCurve(canvas, trace, [&](const EnergySample& s) { return row(s.energy.coupling); }, PlotCouplingCurve);
+  }
   DrawCurve(canvas, trace, [&](const EnergySample& s) { return row(s.energy.Total()); }, PlotTotalCurve);
 }
 

@@ -24,6 +24,9 @@ constexpr Pixel PlotRightCurve = Rgb(200, 30, 30);  // the right one's
 constexpr Pixel PlotKineticCurve = PlotLeftCurve;    // the energy of motion
 constexpr Pixel PlotCouplingCurve = PlotRightCurve;  // the coupling's energy
 constexpr Pixel PlotTotalCurve = Rgb(20, 20, 20);    // their sum
+// With a second medium: the energy before the junction and behind it.
+constexpr Pixel PlotBeforeJunctionCurve = PlotLeftCurve;
+constexpr Pixel PlotBehindJunctionCurve = PlotRightCurve;
 
 // Where a sample lands in a plot of width × height pixels: its time against
 // the newest sample's (the right edge; Span units across), and its
@@ -64,7 +67,9 @@ int EnergyDecimals(double top);
 // curves, lines round(s) wide at the scale s = canvas height / PlotHeight.
 void DrawPlot(Raster& canvas, const ProbeTrace& trace);
 // The energy–time diagram the same way, up to `top` (EnergyScale): the
-// kinetic and the coupling energy and, over them, their sum.
+// kinetic and the coupling energy and, over them, their sum; with a second
+// medium (the newest sample split) the energy before and behind the
+// junction in their place.
 void DrawEnergyPlot(Raster& canvas, const EnergyTrace& trace, double top);
 
 }  // namespace korvando

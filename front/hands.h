@@ -38,7 +38,14 @@ inline Reach FingerReach(double zoom) {
   return {std::max<double>(MarkerReach, half), std::max<double>(BallReach, half - BallRadius)};
 }
 
-enum class Grip { None, Ball, LeftMarker, RightMarker };
+enum class Grip { None, Ball, LeftMarker, RightMarker, Junction };
+
+// The junction's line, in the gap before its pendulum, at a window column;
+// and the junction whose line lies nearest a column.
+inline double JunctionColumn(int junction) { return MarkerColumn(junction) - BallSpacing / 2.0; }
+inline int JunctionAtColumn(double column) {
+  return static_cast<int>(std::lround((column - MarkerColumn(0)) / BallSpacing + 0.5));
+}
 
 // The displacement a pointer at frame row `row` holds pendulum 1 at:
 // (row − 200) / 100, within the frame's rows.
@@ -51,12 +58,19 @@ inline double DisplacementAtRow(double row) {
 // the nearer line and ball 1 within `reach`, the nearer (the line at a tie),
 // so that a finger's wide targets share the ground between them. Ball 1 only
 // where the animation itself is pressed (`onAnimation`: no shutter or other
-// panel over it) while the run goes (paused or not).
+// panel over it) while the run goes (paused or not). The junction's line
+// (`junction` above 0) is a line as the marker lines are, after them: a
+// marker line within a mouse's reach keeps its grip.
 inline Grip GripAt(const WaveMachine& machine, double column, double row, int left, int right, bool onAnimation,
-                   Reach reach = {}) {
+                   Reach reach = {}, int junction = 0) {
   const double toLeft = std::fabs(column - left), toRight = std::fabs(column - right);
-  const double toLine = std::min(toLeft, toRight);
-  const Grip line = toLeft <= toRight ? Grip::LeftMarker : Grip::RightMarker;
+  double toLine = std::min(toLeft, toRight);
+  Grip line = toLeft <= toRight ? Grip::LeftMarker : Grip::RightMarker;
+  if (toLine <= MarkerReach) return line;
+  if (junction > 0 && std::fabs(column - JunctionColumn(junction)) < toLine) {
+    toLine = std::fabs(column - JunctionColumn(junction));
+    line = Grip::Junction;
+  }
   if (toLine <= MarkerReach) return line;
   const auto ballRow = BallRow(machine.Chain[1].X);
   if (machine.LoopActive && onAnimation && ballRow) {

@@ -153,8 +153,8 @@ inline constexpr auto LabControls = std::to_array<LabControl>({
     {"MassRatioBox", {160, 86, 132, 22}, nullptr, QT_TRANSLATE_NOOP("korvando::LabPanel", "Trägheit m₂/m₁")},
     {"CouplingRatioLabel", {8, 118, 150, 16}, QT_TRANSLATE_NOOP("korvando::LabPanel", "Kopplung k₂/k₁")},
     {"CouplingRatioBox", {160, 114, 132, 22}, nullptr, QT_TRANSLATE_NOOP("korvando::LabPanel", "Kopplung k₂/k₁")},
-    Reading("MediaReading", 146, 176),
-    {"MatchedEndBox", {8, 326, 284, 22}, QT_TRANSLATE_NOOP("korvando::LabPanel", "angepasstes Ende"), nullptr,
+    Reading("MediaReading", 146, 210),
+    {"MatchedEndBox", {8, 360, 284, 22}, QT_TRANSLATE_NOOP("korvando::LabPanel", "angepasstes Ende"), nullptr,
      QT_TRANSLATE_NOOP("korvando::LabPanel",
                        "Am losen Ende trägt das letzte Pendel einen Dämpfer c = Z seines Mediums: die Welle läuft "
                        "ohne Echo hinaus."),

@@ -370,8 +370,19 @@ struct DiagramWords {
   LabReading legend;
   LabReading description;
 };
-inline DiagramWords DiagramWordsOf(bool energy, int left, int right) {
+// `split`: the energy of either medium (before and behind the junction) in
+// place of its kinds.
+inline DiagramWords DiagramWordsOf(bool energy, int left, int right, bool split = false) {
   const auto whole = [](double v) { return ReadingNumber{v, 0, ReadingNumber::Form::Whole}; };
+  if (energy && split) {
+    return {{"PlotLegend", QT_TRANSLATE_NOOP("korvando::LabPanel", "blau: Medium 1, rot: Medium 2, schwarz: Summe"),
+             {}},
+            {"PlotBox",
+             QT_TRANSLATE_NOOP("korvando::LabPanel",
+                               "Energie in Medium 1 (blau), in Medium 2 (rot) und Summe (schwarz) über die letzten %1 "
+                               "Zeiteinheiten"),
+             {whole(EnergyTrace::Span)}}};
+  }
   if (energy) {
     return {{"PlotLegend", QT_TRANSLATE_NOOP("korvando::LabPanel", "blau: Bewegung, rot: Kopplung, schwarz: Summe"), {}},
             {"PlotBox",

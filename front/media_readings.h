@@ -7,14 +7,18 @@
 
 #include <cmath>
 #include <complex>
+#include <optional>
 #include <vector>
 
 #include "front/lab_readings.h"
+#include "sim/junction_pulse.h"
 #include "sim/media_numbers.h"
 
 namespace korvando {
 
-inline std::vector<LabReading> MediaReadings(int coupling, double omega, const SecondMedium& medium) {
+// `measured`: r and t a pulse gave at the junction, none where it has no room.
+inline std::vector<LabReading> MediaReadings(int coupling, double omega, const SecondMedium& medium,
+                                             const std::optional<MeasuredJunction>& measured) {
   using Form = ReadingNumber::Form;
   const auto fixed = [](double value, int decimals) { return ReadingNumber{value, decimals, Form::Fixed}; };
   std::vector<LabReading> r;
@@ -31,6 +35,14 @@ inline std::vector<LabReading> MediaReadings(int coupling, double omega, const S
                QT_TRANSLATE_NOOP("korvando::LabPanel", "lange Wellen: r = %1, t = %2,\nR = r² = %3, T = (Z₂/Z₁)·t² = %4"),
                {fixed(n.longWaves.r.real(), 3), fixed(n.longWaves.t.real(), 3), fixed(n.longWaves.R, 3),
                 fixed(n.longWaves.T, 3)}});
+  if (measured) {
+    r.push_back({"MediaReading", QT_TRANSLATE_NOOP("korvando::LabPanel", "mit einem Puls gemessen: r = %1, t = %2"),
+                 {fixed(measured->r, 3), fixed(measured->t, 3)}});
+  } else {
+    r.push_back({"MediaReading",
+                 QT_TRANSLATE_NOOP("korvando::LabPanel", "mit einem Puls gemessen ab Übergang bei Pendel %1"),
+                 {ReadingNumber{static_cast<double>(LeastMeasuredJunction), 0, Form::Fixed}}});
+  }
   if (const auto f = JunctionAt(omega, coupling, medium)) {
     // The factors of the lattice are complex: their size, signed as their
     // real part, and R + T as a check a class can read.
@@ -51,6 +63,17 @@ inline std::vector<LabReading> MediaReadings(int coupling, double omega, const S
                modes(true)});
   r.push_back({"MediaReading", QT_TRANSLATE_NOOP("korvando::LabPanel", "loses Ende: ω = %1, %2, %3"), modes(false)});
   return r;
+}
+
+// The worksheet picture's caption names the second medium after the
+// settings: where it begins, its ratios and the long waves' factors.
+inline LabReading MediaCaption(int coupling, const SecondMedium& medium) {
+  const auto fixed = [](double value, int decimals) { return ReadingNumber{value, decimals, ReadingNumber::Form::Fixed}; };
+  const MediaNumbers n = LongWaveNumbers(coupling, medium);
+  return {"PrintCaption",
+          QT_TRANSLATE_NOOP("korvando::LabPanel", "zweites Medium ab Pendel %1: m₂/m₁ = %2, k₂/k₁ = %3, r = %4, t = %5"),
+          {{static_cast<double>(medium.junction), 0, ReadingNumber::Form::Whole}, fixed(medium.massRatio, 2),
+           fixed(medium.couplingRatio, 2), fixed(n.longWaves.r.real(), 3), fixed(n.longWaves.t.real(), 3)}};
 }
 
 }  // namespace korvando

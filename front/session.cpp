@@ -177,7 +177,8 @@ void Session::SetShutters(bool on) {
 // --- Hands on the animation ------------------------------------------------------------
 
 Grip Session::GripAt(double column, double row, bool onAnimation, Reach reach) const {
-  return korvando::GripAt(machine_, column, row, leftMarker_, rightMarker_, onAnimation, reach);
+  const int junction = lab_ && medium_.on ? medium_.junction : 0;
+  return korvando::GripAt(machine_, column, row, leftMarker_, rightMarker_, onAnimation, reach, junction);
 }
 
 void Session::TakeBallAt(double x) {
@@ -224,6 +225,13 @@ void Session::SetMedium(const SecondMedium& medium) {
   medium_ = medium.Clamped();
   TakeLabSettings();
   Notify();
+}
+
+void Session::MoveJunction(double column) {
+  if (!medium_.on) return;
+  SecondMedium moved = medium_;
+  moved.junction = JunctionAtColumn(column);
+  if (moved.Clamped() != medium_) SetMedium(moved);
 }
 
 void Session::SetMatchedEnd(bool matched) {
@@ -347,10 +355,24 @@ std::vector<LabReading> Session::Readings() const {
   state.cycleRate = cycleRate_;
   std::vector<LabReading> readings = LabReadings(state);
   const RunParameters p = WaveMachine::ParametersOf(controls_);
-  for (LabReading& reading : MediaReadings(p.Coupling, chosenOmega_ > 0 ? chosenOmega_ : p.Omega, medium_)) {
+  const double omega = chosenOmega_ > 0 ? chosenOmega_ : p.Omega;
+  for (LabReading& reading : MediaReadings(p.Coupling, omega, medium_, JunctionMeasured())) {
     readings.push_back(std::move(reading));
   }
   return readings;
+}
+
+std::optional<LabReading> Session::MediaCaption() const {
+  if (!machine_.Medium.on) return std::nullopt;
+  return korvando::MediaCaption(WaveMachine::ParametersOf(controls_).Coupling, machine_.Medium);
+}
+
+const std::optional<MeasuredJunction>& Session::JunctionMeasured() const {
+  if (junctionMeasuredFor_ != medium_) {
+    junctionMeasured_ = MeasureJunction(medium_);
+    junctionMeasuredFor_ = medium_;
+  }
+  return junctionMeasured_;
 }
 
 LabReading Session::Caption() const {
@@ -358,7 +380,8 @@ LabReading Session::Caption() const {
 }
 
 DiagramWords Session::WordsOf(Diagram diagram) const {
-  return DiagramWordsOf(diagram == Diagram::Energy, machine_.Trace.left, machine_.Trace.right);
+  const bool split = machine_.EnergyCurve.Size() > 0 && machine_.EnergyCurve.Newest().energy.split;
+  return DiagramWordsOf(diagram == Diagram::Energy, machine_.Trace.left, machine_.Trace.right, split);
 }
 
 std::vector<LabReading> Session::TableHeader(MeasurementTable table) const {

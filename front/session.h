@@ -23,6 +23,7 @@
 #include "sim/chain_response.h"
 #include "sim/control_values.h"
 #include "sim/experiment.h"
+#include "sim/junction_pulse.h"
 #include "sim/lab_physics.h"
 #include "sim/measurement_table.h"
 #include "sim/standing_wave.h"
@@ -114,6 +115,13 @@ class Session {
   // limits); it acts while the lab view shows, as the damping does.
   const SecondMedium& Medium() const { return medium_; }
   void SetMedium(const SecondMedium& medium);
+  // The junction's line dragged to window column `column` (Grip::Junction,
+  // which GripAt offers while the lab shows a second medium): the junction
+  // whose line lies nearest, within its limits.
+  void MoveJunction(double column);
+  // r and t a pulse gives at this medium's junction, measured once per
+  // medium on a copy of the chain; none where the pulse has no room.
+  const std::optional<MeasuredJunction>& JunctionMeasured() const;
   // The matched end at the loose end, acting while the lab view shows.
   bool MatchedEnd() const { return matchedEnd_; }
   void SetMatchedEnd(bool matched);
@@ -154,6 +162,9 @@ class Session {
   // What the lab shows, read without changing anything.
   std::vector<LabReading> Readings() const;
   LabReading Caption() const;
+  // With a second medium on the chain, the caption's words for it (after
+  // the settings).
+  std::optional<LabReading> MediaCaption() const;
   // The diagram's legend and description, for the pendulums it follows.
   DiagramWords WordsOf(Diagram diagram) const;
   std::vector<LabReading> TableHeader(MeasurementTable table) const;
@@ -217,6 +228,8 @@ class Session {
   bool lab_ = false;
   bool idealEnds_ = false;
   SecondMedium medium_;
+  mutable std::optional<SecondMedium> junctionMeasuredFor_;
+  mutable std::optional<MeasuredJunction> junctionMeasured_;
   bool matchedEnd_ = false;
   double chosenOmega_ = 0;
   double chosenAmplitude_ = 0;

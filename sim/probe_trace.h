@@ -96,10 +96,15 @@ class ProbeTrace : public TimeRing<ProbeSample, 2048> {
 };
 
 // The chain's kinetic and coupling energy (unit masses): ½·Σv² and
-// ½·k·Σ(xᵢ₊₁ − xᵢ)², in display units² per unit of time².
+// ½·k·Σ(xᵢ₊₁ − xᵢ)², in display units² per unit of time². With a second
+// medium also the part before the junction (its pendulums and the springs
+// up to the junction pendulum) and the part behind it.
 struct ChainEnergy {
   double kinetic = 0;
   double coupling = 0;
+  bool split = false;  // a second medium: the parts hold
+  double beforeJunction = 0;
+  double behindJunction = 0;
   double Total() const { return kinetic + coupling; }
 };
 

@@ -64,14 +64,19 @@ void WaveMachine::RecordEnergy() { EnergyCurve.Keep({SimTime, EnergyOf(*this)});
 ChainEnergy EnergyOf(const WaveMachine& machine) {
   ChainEnergy e;
   const int n = machine.PendulumCount;
+  e.split = machine.Medium.on;
   for (int i = 1; i <= n; ++i) {
     const double v = static_cast<double>(machine.Chain[static_cast<std::size_t>(i)].V);
-    e.kinetic += 0.5 * machine.Medium.MassOf(i) * v * v;
+    double here = 0.5 * machine.Medium.MassOf(i) * v * v;
+    e.kinetic += here;
     if (i < n) {
       const double stretch = static_cast<double>(machine.Chain[static_cast<std::size_t>(i + 1)].X -
                                                  machine.Chain[static_cast<std::size_t>(i)].X);
-      e.coupling += 0.5 * machine.Medium.SpringRightOf(i, machine.Coupling) * stretch * stretch;
+      const double spring = 0.5 * machine.Medium.SpringRightOf(i, machine.Coupling) * stretch * stretch;
+      e.coupling += spring;
+      here += spring;
     }
+    if (e.split) (i < machine.Medium.junction ? e.beforeJunction : e.behindJunction) += here;
   }
   return e;
 }

@@ -1186,6 +1186,26 @@ R + T = %4</translation>
         <source>rot: die Anregung, grau: Eigenfrequenzen</source>
         <translation>rojo: la excitación, gris: frecuencias propias</translation>
     </message>
+    <message>
+        <source>blau: Medium 1, rot: Medium 2, schwarz: Summe</source>
+        <translation>azul: medio 1, rojo: medio 2, negro: suma</translation>
+    </message>
+    <message>
+        <source>Energie in Medium 1 (blau), in Medium 2 (rot) und Summe (schwarz) über die letzten %1 Zeiteinheiten</source>
+        <translation>Energía en el medio 1 (azul), en el medio 2 (rojo) y suma (negro) en las últimas %1 unidades de tiempo</translation>
+    </message>
+    <message>
+        <source>mit einem Puls gemessen: r = %1, t = %2</source>
+        <translation>medido con un pulso: r = %1, t = %2</translation>
+    </message>
+    <message>
+        <source>mit einem Puls gemessen ab Übergang bei Pendel %1</source>
+        <translation>medido con un pulso desde la unión en el péndulo %1</translation>
+    </message>
+    <message>
+        <source>zweites Medium ab Pendel %1: m₂/m₁ = %2, k₂/k₁ = %3, r = %4, t = %5</source>
+        <translation>segundo medio desde el péndulo %1: m₂/m₁ = %2, k₂/k₁ = %3, r = %4, t = %5</translation>
+    </message>
 </context>
 <context>
     <name>korvando::QuickGuide</name>

@@ -1186,6 +1186,26 @@ R + T = %4</translation>
         <source>rot: die Anregung, grau: Eigenfrequenzen</source>
         <translation>rosso: l’eccitazione, grigio: frequenze proprie</translation>
     </message>
+    <message>
+        <source>blau: Medium 1, rot: Medium 2, schwarz: Summe</source>
+        <translation>blu: mezzo 1, rosso: mezzo 2, nero: somma</translation>
+    </message>
+    <message>
+        <source>Energie in Medium 1 (blau), in Medium 2 (rot) und Summe (schwarz) über die letzten %1 Zeiteinheiten</source>
+        <translation>Energia nel mezzo 1 (blu), nel mezzo 2 (rosso) e somma (nero) nelle ultime %1 unità di tempo</translation>
+    </message>
+    <message>
+        <source>mit einem Puls gemessen: r = %1, t = %2</source>
+        <translation>misurato con un impulso: r = %1, t = %2</translation>
+    </message>
+    <message>
+        <source>mit einem Puls gemessen ab Übergang bei Pendel %1</source>
+        <translation>misurato con un impulso dalla giunzione al pendolo %1</translation>
+    </message>
+    <message>
+        <source>zweites Medium ab Pendel %1: m₂/m₁ = %2, k₂/k₁ = %3, r = %4, t = %5</source>
+        <translation>secondo mezzo dal pendolo %1: m₂/m₁ = %2, k₂/k₁ = %3, r = %4, t = %5</translation>
+    </message>
 </context>
 <context>
     <name>korvando::QuickGuide</name>

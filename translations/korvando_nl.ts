@@ -1186,6 +1186,26 @@ R + T = %4</translation>
         <source>rot: die Anregung, grau: Eigenfrequenzen</source>
         <translation>rood: de aandrijving, grijs: eigenfrequenties</translation>
     </message>
+    <message>
+        <source>blau: Medium 1, rot: Medium 2, schwarz: Summe</source>
+        <translation>blauw: medium 1, rood: medium 2, zwart: som</translation>
+    </message>
+    <message>
+        <source>Energie in Medium 1 (blau), in Medium 2 (rot) und Summe (schwarz) über die letzten %1 Zeiteinheiten</source>
+        <translation>Energie in medium 1 (blauw), in medium 2 (rood) en som (zwart) over de laatste %1 tijdseenheden</translation>
+    </message>
+    <message>
+        <source>mit einem Puls gemessen: r = %1, t = %2</source>
+        <translation>gemeten met een puls: r = %1, t = %2</translation>
+    </message>
+    <message>
+        <source>mit einem Puls gemessen ab Übergang bei Pendel %1</source>
+        <translation>gemeten met een puls vanaf overgang bij slinger %1</translation>
+    </message>
+    <message>
+        <source>zweites Medium ab Pendel %1: m₂/m₁ = %2, k₂/k₁ = %3, r = %4, t = %5</source>
+        <translation>tweede medium vanaf slinger %1: m₂/m₁ = %2, k₂/k₁ = %3, r = %4, t = %5</translation>
+    </message>
 </context>
 <context>
     <name>korvando::QuickGuide</name>

@@ -1186,6 +1186,26 @@ R + T = %4</translation>
         <source>rot: die Anregung, grau: Eigenfrequenzen</source>
         <translation>vermelho: excitação, cinzento: freq. próprias</translation>
     </message>
+    <message>
+        <source>blau: Medium 1, rot: Medium 2, schwarz: Summe</source>
+        <translation>azul: meio 1, vermelho: meio 2, preto: soma</translation>
+    </message>
+    <message>
+        <source>Energie in Medium 1 (blau), in Medium 2 (rot) und Summe (schwarz) über die letzten %1 Zeiteinheiten</source>
+        <translation>Energia no meio 1 (azul), no meio 2 (vermelho) e soma (preto) nas últimas %1 unidades de tempo</translation>
+    </message>
+    <message>
+        <source>mit einem Puls gemessen: r = %1, t = %2</source>
+        <translation>medido com um pulso: r = %1, t = %2</translation>
+    </message>
+    <message>
+        <source>mit einem Puls gemessen ab Übergang bei Pendel %1</source>
+        <translation>medido com um pulso a partir da junção no pêndulo %1</translation>
+    </message>
+    <message>
+        <source>zweites Medium ab Pendel %1: m₂/m₁ = %2, k₂/k₁ = %3, r = %4, t = %5</source>
+        <translation>segundo meio a partir do pêndulo %1: m₂/m₁ = %2, k₂/k₁ = %3, r = %4, t = %5</translation>
+    </message>
 </context>
 <context>
     <name>korvando::QuickGuide</name>

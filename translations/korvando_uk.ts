@@ -1189,6 +1189,26 @@ R + T = %4</translation>
         <source>rot: die Anregung, grau: Eigenfrequenzen</source>
         <translation>червоний: збудження, сірий: власні частоти</translation>
     </message>
+    <message>
+        <source>blau: Medium 1, rot: Medium 2, schwarz: Summe</source>
+        <translation>синій: середовище 1, червоний: середовище 2, чорний: сума</translation>
+    </message>
+    <message>
+        <source>Energie in Medium 1 (blau), in Medium 2 (rot) und Summe (schwarz) über die letzten %1 Zeiteinheiten</source>
+        <translation>Енергія в середовищі 1 (синій), у середовищі 2 (червоний) і сума (чорний) за останні %1 одиниць часу</translation>
+    </message>
+    <message>
+        <source>mit einem Puls gemessen: r = %1, t = %2</source>
+        <translation>виміряно імпульсом: r = %1, t = %2</translation>
+    </message>
+    <message>
+        <source>mit einem Puls gemessen ab Übergang bei Pendel %1</source>
+        <translation>виміряно імпульсом від межі біля маятника %1</translation>
+    </message>
+    <message>
+        <source>zweites Medium ab Pendel %1: m₂/m₁ = %2, k₂/k₁ = %3, r = %4, t = %5</source>
+        <translation>друге середовище від маятника %1: m₂/m₁ = %2, k₂/k₁ = %3, r = %4, t = %5</translation>
+    </message>
 </context>
 <context>
     <name>korvando::QuickGuide</name>

@@ -34,7 +34,7 @@ export const Boundary = Object.freeze({ RunningWave: 0, FixedEnd: 1, LooseEnd: 2
 // A single step's size (sim/lab_physics.h).
 export const StepSize = Object.freeze({ Frame: 0, Cycle: 1, TenthOfAUnit: 2, Unit: 3 });
 // What a press on the animation takes (front/hands.h).
-export const Grip = Object.freeze({ None: 0, Ball: 1, LeftMarker: 2, RightMarker: 3 });
+export const Grip = Object.freeze({ None: 0, Ball: 1, LeftMarker: 2, RightMarker: 3, Junction: 4 });
 
 /** @typedef {number} Pointer an address in the core's memory */
 
@@ -74,6 +74,7 @@ export const Grip = Object.freeze({ None: 0, Ball: 1, LeftMarker: 2, RightMarker
  * @property {() => void} _kv_let_go
  * @property {(pointer: number, column: number, row: number, onAnimation: number, fingerZoom: number) => number} _kv_pointer_press
  * @property {(pointer: number) => number} _kv_pointer_grip
+ * @property {(column: number) => void} _kv_move_junction
  * @property {(pointer: number) => number} _kv_pointer_end
  * @property {() => number} _kv_machine_tempo
  * @property {() => Pointer} _kv_description
@@ -462,7 +463,8 @@ function SceneExports(module, x) {
     },
     /** @returns {PrintScene} */
     PrintScene: () => Json(module._kv_print_scene()),
-    /** @returns {Reading} */
+    /** The settings and, with a second medium, its words.
+     * @returns {Reading[]} */
     PrintCaption: () => Json(module._kv_print_caption()),
     /** What a press takes, a {@link Grip}.
      * @param {number} column a window column @param {number} row a frame row @param {boolean} onAnimation
@@ -481,6 +483,9 @@ function SceneExports(module, x) {
     /** What a pointer holds, a {@link Grip}.
      * @param {number} pointer */
     PointerGrip: (pointer) => module._kv_pointer_grip(pointer),
+    /** The junction's line dragged ({@link Grip}.Junction) to a window column, within its limits.
+     * @param {number} column a window column */
+    MoveJunction: (column) => module._kv_move_junction(column),
     /** A pointer ended or cancelled: what it held, a {@link Grip}, now free.
      * @param {number} pointer */
     PointerEnd: (pointer) => module._kv_pointer_end(pointer),

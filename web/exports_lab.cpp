@@ -121,10 +121,13 @@ EMSCRIPTEN_KEEPALIVE const char* kv_lab_readings() {
   return korvando::Handed(json, korvando::ReadingsJson(ThePage().session.Readings()).dump());
 }
 
-// The worksheet picture's caption: one reading as JSON. Valid until the next call.
+// The worksheet picture's caption: its readings as JSON, the settings and,
+// with a second medium, its words. Valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* kv_print_caption() {
   static std::string json;
-  return korvando::Handed(json, korvando::ReadingsJson({ThePage().session.Caption()})[0].dump());
+  std::vector<korvando::LabReading> caption{ThePage().session.Caption()};
+  if (const auto media = ThePage().session.MediaCaption()) caption.push_back(*media);
+  return korvando::Handed(json, korvando::ReadingsJson(caption).dump());
 }
 
 // The diagram's (Diagram) legend and its description for a screen reader,

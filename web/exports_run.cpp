@@ -178,6 +178,8 @@ EMSCRIPTEN_KEEPALIVE int kv_pointer_press(int pointer, double column, double row
   return static_cast<int>(korvando::Grips().Press(pointer, ThePage().session.GripAt(column, row, onAnimation != 0, reach)));
 }
 EMSCRIPTEN_KEEPALIVE int kv_pointer_grip(int pointer) { return static_cast<int>(korvando::Grips().Of(pointer)); }
+// The junction's line dragged to window column `column` (Grip::Junction).
+EMSCRIPTEN_KEEPALIVE void kv_move_junction(double column) { ThePage().session.MoveJunction(column); }
 EMSCRIPTEN_KEEPALIVE int kv_pointer_end(int pointer) { return static_cast<int>(korvando::Grips().End(pointer)); }
 
 // Ball 1 taken, moved and let go by a pointer at frame row `row`; a paused

@@ -13,7 +13,7 @@ import { Grip, RunBit } from "./core.js";
 const DragDistance = 10;  // pixels on screen, as the desktop's default
 const DragTime = 500;     // milliseconds
 // What the hands tell the page: the chain shown anew.
-/** @typedef {{ Shown: () => void }} HandHooks */
+/** @typedef {{ Shown: () => void, MediumMoved: () => void }} HandHooks */
 
 // Where a pointer is on the window, and what a press there takes.
 /** @param {import("./core.js").Core} core @param {import("./core.js").LayoutControl} area @param {HTMLElement} client
@@ -140,6 +140,9 @@ export function MakeHands(core, layout, client, e, bars, hooks) {
       bars.ScrollBar5.value = Math.round(p.column);
     } else if (g === Grip.RightMarker) {
       bars.ScrollBar6.value = Math.round(p.column);
+    } else if (g === Grip.Junction) {
+      core.MoveJunction(p.column);
+      hooks.MediumMoved();
     }
     Cursor(event);
   });

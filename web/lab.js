@@ -120,6 +120,8 @@ export function MakeLab(core, layout, texts, client, hooks) {
     panel,
     Refresh,
     Renew,
+    // The medium set elsewhere (its junction dragged on the animation): its boxes follow.
+    ShowMedium: () => { media.Show(); Refresh(); },
     ShowResonances,
     ShowTempo: measurements.ShowTempo,
     // How far "Einzelschritt" goes, as the list has it, also while the view is hidden.

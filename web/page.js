@@ -164,7 +164,7 @@ async function Start() {
     KeepExperiment: () => resume.Keep(),
   });
   panel.ListenToRadios(OnActivate);
-  const hands = MakeHands(core, layout, client, e, bars, { Shown: animation.Put });
+  const hands = MakeHands(core, layout, client, e, bars, { Shown: animation.Put, MediumMoved: () => lab.ShowMedium() });
 
   // --- Experiments: files, downloads and links; the ready-made ones ---
   // The lab view as the session has it after an experiment, its tempo shown.

@@ -19,7 +19,7 @@ export function MakeSaving(core, texts, lab) {
   // "Druckbild mit den Diagrammen": the lab view's diagrams of the page shown
   // between the animation and the caption, while the lab view shows.
   let withDiagrams = false;
-  const PrintCaption = () => ReadingWritten(texts, core.PrintCaption());
+  const PrintCaption = () => core.PrintCaption().map((reading) => ReadingWritten(texts, reading)).join(" · ");
   const pictures = MakePictures(core, {
     Caption: () => (captioned ? PrintCaption() : ""),
     Diagrams: (scale) => (withDiagrams && lab.shown ? lab.PrintDiagrams(scale) : []),

@@ -162,6 +162,36 @@ TEST(EnergyPlot, ScalesToANiceTopAboveTheLargestTotal) {
   EXPECT_EQ(ticks.back().at, PlotHeight - 1);
 }
 
+// With a second medium the energy before the junction (blue) and behind it
+// (red) stand in the kinds' place, under their sum: nothing is drawn where
+// the kinds alone would lie.
+TEST(EnergyPlot, DrawsTheEnergyBeforeAndBehindTheJunction) {
+  EnergyTrace trace;
+  for (int i = 0; i <= 480; ++i) {
+    const double before = 0.1 + 0.4 * i / 480;
+    ChainEnergy e{1.0, 1.0};
+    e.split = true;
+    e.beforeJunction = before;
+    e.behindJunction = 2 - before;
+    trace.Keep({i * EnergyTrace::SampleInterval, e});
+  }
+  Raster canvas(PlotWidth, PlotHeight);
+  const double top = EnergyScale(trace);
+  ASSERT_EQ(top, 2);
+  DrawEnergyPlot(canvas, trace, top);
+  const double newest = trace.Newest().t;
+  for (int i = 0; i < trace.Size(); ++i) {
+    const EnergySample& s = trace.At(i);
+    if (newest - s.t > EnergyTrace::Span) continue;
+    const int x = PlotColumn(s.t, newest, canvas.Width());
+    ASSERT_EQ(canvas.At(x, EnergyRow(s.energy.beforeJunction, top, canvas.Height())), PlotBeforeJunctionCurve) << s.t;
+    ASSERT_EQ(canvas.At(x, EnergyRow(s.energy.behindJunction, top, canvas.Height())), PlotBehindJunctionCurve) << s.t;
+    ASSERT_EQ(canvas.At(x, EnergyRow(s.energy.Total(), top, canvas.Height())), PlotTotalCurve) << s.t;
+    const Pixel kinds = canvas.At(x, EnergyRow(s.energy.kinetic, top, canvas.Height()));
+    ASSERT_TRUE(kinds == PlotField || kinds == PlotGrid) << s.t;
+  }
+}
+
 // The three curves on their samples, the sum over the other two, on a field
 // with grid lines and no zero line of its own.
 TEST(EnergyPlot, DrawsKineticCouplingAndTheirSum) {

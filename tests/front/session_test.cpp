@@ -196,6 +196,44 @@ TEST(Session, TheSecondMediumActsWhileTheLabShowsWithinItsLimits) {
   EXPECT_TRUE(other.Machine().MatchedEnd);
 }
 
+// The junction's line is taken as the marker lines are, while the lab shows
+// a second medium, the marker lines keeping theirs where they lie on it;
+// dragged, the junction follows the line within its limits.
+TEST(Session, TheJunctionsLineIsTakenAndDraggedWithinItsLimits) {
+  Session session;
+  session.SetMedium({true, 33, 4, 1});
+  const double line = JunctionColumn(33);
+  EXPECT_EQ(session.GripAt(line, 100, true), Grip::None) << "the lab hidden, its medium is not on the chain";
+  session.SetLab(true);
+  struct Case {
+    double column;
+    Grip grip;
+  };
+  for (const Case& c : {Case{line, Grip::Junction}, Case{line + MarkerReach, Grip::Junction},
+                        Case{line - MarkerReach, Grip::Junction}, Case{line + MarkerReach + 1, Grip::None}}) {
+    EXPECT_EQ(session.GripAt(c.column, 100, true), c.grip) << c.column;
+  }
+  session.SetPosition(SliderName::LeftMarker, static_cast<int>(std::lround(line)));
+  EXPECT_EQ(session.GripAt(line, 100, true), Grip::LeftMarker) << "a marker line on the junction's keeps its grip";
+  session.SetPosition(SliderName::LeftMarker, LeftMarkerSlider.start);
+
+  struct Drag {
+    double column;
+    int junction;
+  };
+  for (const Drag& d : {Drag{JunctionColumn(40) + 3, 40}, Drag{JunctionColumn(12) - 5, 12}, Drag{0, LeastJunction},
+                        Drag{2000, MostJunction}}) {
+    session.MoveJunction(d.column);
+    EXPECT_EQ(session.Medium().junction, d.junction) << d.column;
+    EXPECT_EQ(session.Machine().Medium.junction, d.junction);
+    EXPECT_EQ(session.Medium().massRatio, 4) << "the rest of the medium stays";
+  }
+  session.SetMedium({false, 33, 4, 1});
+  EXPECT_EQ(session.GripAt(JunctionColumn(33), 100, true), Grip::None) << "one medium has no junction";
+  session.MoveJunction(JunctionColumn(20));
+  EXPECT_EQ(session.Medium().junction, 33);
+}
+
 // The media page's readout: the numbers of the medium set, at the drive's
 // ω, and a single line while there is one medium.
 TEST(Session, TheMediaReadoutNamesTheMediasNumbers) {
@@ -213,15 +251,105 @@ TEST(Session, TheMediaReadoutNamesTheMediasNumbers) {
   const SecondMedium heavier{true, 33, 4, 1};
   session.SetMedium(heavier);
   const std::vector<LabReading> lines = media();
-  ASSERT_EQ(lines.size(), 6u);
+  ASSERT_EQ(lines.size(), 7u);
   const int k = session.Machine().Coupling > 0 ? session.Machine().Coupling : CouplingSlider.start;
   EXPECT_NEAR(lines[1].numbers[0].value, std::sqrt(k / 4.0), 1e-9) << "v₂";
   EXPECT_NEAR(lines[2].numbers[0].value, -1.0 / 3, 1e-12) << "r, upside down";
   const auto atOmega = JunctionAt(session.Machine().Omega > 0 ? session.Machine().Omega : 10.6, k, heavier);
   ASSERT_TRUE(atOmega.has_value());
-  EXPECT_NEAR(lines[3].numbers[1].value, -std::abs(atOmega->r), 1e-12) << "r(ω) at the drive's ω";
+  EXPECT_NEAR(lines[4].numbers[1].value, -std::abs(atOmega->r), 1e-12) << "r(ω) at the drive's ω";
   const std::vector<double> fixed = MediaEigenfrequencies(true, k, heavier, 3);
-  for (std::size_t m = 0; m < 3; ++m) EXPECT_EQ(lines[4].numbers[m].value, fixed[m]);
+  for (std::size_t m = 0; m < 3; ++m) EXPECT_EQ(lines[5].numbers[m].value, fixed[m]);
+}
+
+// Beside the computed factors the readout names the ones a pulse measured,
+// signed (upside down from the heavier medium), for the medium now set; a
+// junction too near the start for the pulse says from where it measures.
+TEST(Session, TheMediaReadoutNamesTheMeasuredFactors) {
+  Session session;
+  session.SetLab(true);
+  const auto measuredLine = [&] {
+    for (const LabReading& r : session.Readings()) {
+      const bool measured = std::string(r.source).find("gemessen") != std::string::npos;
+      if (std::string(r.name) == "MediaReading" && measured) return r;
+    }
+    return LabReading{};
+  };
+  struct Case {
+    SecondMedium medium;
+    double r, t;  // the long waves' factors
+  };
+  for (const Case& c : {Case{{true, 33, 4, 1}, -1.0 / 3, 2.0 / 3}, Case{{true, 33, 0.25, 1}, 1.0 / 3, 4.0 / 3},
+                        Case{{true, 50, 1, 4}, -1.0 / 3, 2.0 / 3}}) {
+    SCOPED_TRACE(::testing::Message() << "m2/m1 " << c.medium.massRatio << ", k2/k1 " << c.medium.couplingRatio);
+    session.SetMedium(c.medium);
+    const LabReading line = measuredLine();
+    ASSERT_EQ(line.numbers.size(), 2u);
+    ASSERT_TRUE(session.JunctionMeasured().has_value());
+    EXPECT_EQ(line.numbers[0].value, session.JunctionMeasured()->r);
+    EXPECT_EQ(line.numbers[1].value, session.JunctionMeasured()->t);
+    EXPECT_NEAR(line.numbers[0].value, c.r, 0.02 * std::fabs(c.r));
+    EXPECT_NEAR(line.numbers[1].value, c.t, 0.02 * c.t);
+  }
+  session.SetMedium({true, LeastMeasuredJunction - 1, 4, 1});
+  EXPECT_FALSE(session.JunctionMeasured().has_value());
+  const LabReading refused = measuredLine();
+  ASSERT_EQ(refused.numbers.size(), 1u);
+  EXPECT_EQ(refused.numbers[0].value, LeastMeasuredJunction);
+}
+
+// With a second medium the energy diagram's legend names the media's parts
+// (before and behind the junction), as its samples carry them; with one medium again
+// it names the kinds of energy.
+TEST(Session, TheEnergyLegendNamesTheJunctionsSides) {
+  Session session;
+  session.SetLab(true);
+  session.SetMedium({true, 33, 4, 1});
+  WaveMachine& m = session.MachineForRun();
+  const auto run = [&] {
+    const double until = m.SimTime + 0.1;
+    while (m.SimTime < until) {
+      m.SampleParameters(session.Controls());
+      m.SimulationStep();
+      m.AdvanceSimTime();
+      m.AfterCycle();
+    }
+  };
+  run();
+  const std::string split = session.WordsOf(Diagram::Energy).legend.source;
+  EXPECT_NE(split.find("Medium 2"), std::string::npos) << split;
+  EXPECT_NE(std::string(session.WordsOf(Diagram::Energy).description.source).find("Medium 2"), std::string::npos);
+  session.SetMedium({false, 33, 4, 1});
+  run();
+  const std::string kinds = session.WordsOf(Diagram::Energy).legend.source;
+  EXPECT_EQ(kinds.find("Medium"), std::string::npos) << kinds;
+}
+
+// The worksheet picture's caption names the second medium on the chain:
+// where it begins, its ratios and the long waves' factors, signed.
+TEST(Session, TheCaptionNamesTheSecondMedium) {
+  Session session;
+  session.SetMedium({true, 40, 4, 1});
+  EXPECT_FALSE(session.MediaCaption().has_value()) << "the lab hidden, the chain has one medium";
+  session.SetLab(true);
+  struct Case {
+    SecondMedium medium;
+    double r, t;
+  };
+  for (const Case& c : {Case{{true, 40, 4, 1}, -1.0 / 3, 2.0 / 3}, Case{{true, 12, 0.25, 1}, 1.0 / 3, 4.0 / 3},
+                        Case{{true, 20, 1, 4}, -1.0 / 3, 2.0 / 3}}) {
+    session.SetMedium(c.medium);
+    const std::optional<LabReading> caption = session.MediaCaption();
+    ASSERT_TRUE(caption.has_value());
+    ASSERT_EQ(caption->numbers.size(), 5u);
+    EXPECT_EQ(caption->numbers[0].value, c.medium.junction);
+    EXPECT_EQ(caption->numbers[1].value, c.medium.massRatio);
+    EXPECT_EQ(caption->numbers[2].value, c.medium.couplingRatio);
+    EXPECT_NEAR(caption->numbers[3].value, c.r, 1e-12);
+    EXPECT_NEAR(caption->numbers[4].value, c.t, 1e-12);
+  }
+  session.SetMedium({false, 40, 4, 1});
+  EXPECT_FALSE(session.MediaCaption().has_value());
 }
 
 // With a second medium the lab's list names the two media's eigenfrequencies

@@ -3,8 +3,10 @@
 // a marker pendulum on each side, against the junction's computed factors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "sim/junction_pulse.h"
 #include "sim/media_numbers.h"
 #include "sim/wave_machine.h"
 #include "sim_fixture.h"
@@ -59,6 +61,79 @@ TEST(JunctionPulse, MeasuredFactorsAreTheComputedOnes) {
     EXPECT_NEAR(r / rComputed, 1.0, 0.02) << "r measured " << r << ", computed " << rComputed;
     EXPECT_NEAR(t / tComputed, 1.0, 0.02) << "t measured " << t << ", computed " << tComputed;
   }
+}
+
+// The lab's own measurement, wherever the junction lies in its range: the
+// crests it reads give r and t as computed, signs included (upside down
+// from a heavier medium), and the pendulums it names lie either side.
+TEST(JunctionPulse, TheLabMeasuresTheComputedFactors) {
+  for (const PulseCase& c : {PulseCase{4, 1}, PulseCase{0.25, 1}, PulseCase{1, 4}}) {
+    for (const int junction : {LeastMeasuredJunction, StartJunction, 45, MostJunction}) {
+      SCOPED_TRACE(::testing::Message() << "m2/m1 " << c.massRatio << ", k2/k1 " << c.couplingRatio << ", junction "
+                                        << junction);
+      const SecondMedium medium{true, junction, c.massRatio, c.couplingRatio};
+      const std::optional<MeasuredJunction> measured = MeasureJunction(medium);
+      ASSERT_TRUE(measured.has_value());
+      EXPECT_LT(measured->left, junction);
+      EXPECT_GT(measured->right, junction - 1);
+      const JunctionFactors computed = LongWaveNumbers(PulseCouplingPosition, medium).longWaves;
+      EXPECT_NEAR(measured->r / computed.r.real(), 1.0, 0.02) << "r " << measured->r << ", computed " << computed.r;
+      EXPECT_NEAR(measured->t / computed.t.real(), 1.0, 0.02) << "t " << measured->t << ", computed " << computed.t;
+    }
+  }
+}
+
+// The energy before and behind the junction: at every moment the two parts
+// make the whole, and once the pulse has passed the junction (before its
+// reflection is back at pendulum 1) they are R and T of the pulse's energy,
+// the lattice's at the pulse's ω. The pulse is a hand's smooth sin² swing
+// of half a unit of time, pendulum 1 held at rest after it, so no tail
+// follows it in.
+TEST(JunctionPulse, TheEnergySplitsAsRAndT) {
+  for (const PulseCase& c : {PulseCase{4, 1}, PulseCase{0.25, 1}, PulseCase{1, 4}}) {
+    SCOPED_TRACE(::testing::Message() << "m2/m1 " << c.massRatio << ", k2/k1 " << c.couplingRatio);
+    constexpr int Junction = 40;
+    constexpr double Pi = 3.141592653589793, Swing = 0.5;
+    WaveMachine m;
+    ControlPositions controls = testing::Controls(ControlPositions{}, Boundary::LooseEnd);
+    controls.coupling = PulseCouplingPosition;
+    m.IdealEnds = true;  // the loose end keeps what passed until it is back at the junction
+    m.Medium = {true, Junction, c.massRatio, c.couplingRatio};
+    m.Recording = true;
+    m.SampleParameters(controls);
+    m.CommandHold(0);
+    // Before the reflection reaches pendulum 1, and before what passed is
+    // back at the junction from the loose end.
+    const MediaNumbers n = LongWaveNumbers(m.Coupling, m.Medium);
+    const double back = std::min((2 * Junction - 4) / n.speed1,
+                                 (Junction - 1) / n.speed1 + (2 * (EndModeCount - Junction) - 4) / n.speed2);
+    while (m.SimTime < back) {
+      const double phase = Pi * std::min(m.SimTime / Swing, 1.0);
+      m.CommandMoveHeld(std::sin(phase) * std::sin(phase), 2 * Pi / Swing * std::sin(phase) * std::cos(phase));
+      testing::RunUntil(m, controls, m.SimTime + m.TimeStep / 2);
+      const ChainEnergy e = EnergyOf(m);
+      ASSERT_TRUE(e.split);
+      ASSERT_NEAR(e.beforeJunction + e.behindJunction, e.Total(), 1e-12 * (1 + e.Total())) << m.SimTime;
+    }
+    const ChainEnergy e = EnergyOf(m);
+    // The swing's own ω is 2π/Swing: the lattice's R there lies above the
+    // long waves' 1/9 (by 10 % for the heavier medium).
+    const std::optional<JunctionFactors> atSwing = JunctionAt(2 * Pi / Swing, m.Coupling, m.Medium);
+    ASSERT_TRUE(atSwing.has_value());
+    const JunctionFactors& f = *atSwing;
+    EXPECT_NEAR(e.beforeJunction / e.Total(), f.R, 0.03 * f.R) << "R = " << f.R;
+    EXPECT_NEAR(e.behindJunction / e.Total(), f.T, 0.03 * f.T) << "T = " << f.T;
+    ASSERT_GT(m.EnergyCurve.Size(), 0);
+    EXPECT_TRUE(m.EnergyCurve.Newest().energy.split) << "the diagram's samples carry the parts";
+  }
+}
+
+// No pulse fits before a junction too near pendulum 1, and one medium has
+// no junction to measure.
+TEST(JunctionPulse, NothingIsMeasuredWithoutRoomOrJunction) {
+  EXPECT_FALSE(MeasureJunction({true, LeastMeasuredJunction - 1, 4, 1}).has_value());
+  EXPECT_FALSE(MeasureJunction({false, 40, 4, 1}).has_value());
+  EXPECT_TRUE(MeasureJunction({true, LeastMeasuredJunction, 4, 1}).has_value());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ import json
 import math
 import os
 import pathlib
+import re
 import subprocess
 import sys
 import tempfile
@@ -521,6 +522,50 @@ class BrowserEdition(unittest.TestCase):
         self.assertAlmostEqual(b.js("return document.getElementById('Panel1').getBoundingClientRect().left"),
                                screen(200, 0)[0], delta=1)
 
+    def test_the_junctions_line_is_dragged_by_mouse_and_finger(self):
+        # The junction's line taken as the marker lines are, by the same grips: a mouse drags it,
+        # a finger drags it, the media page's box follows, and it stays within pendulums 5 … 60.
+        b = self.browser
+        driver = b.driver
+        b.driver.get("about:blank")
+        b.driver.get(PAGE.as_uri())
+        b.wait_for("the page ready", lambda: b.js("return document.body.dataset.ready === 'true'"))
+
+        def screen(column, row):  # a window column and row at 1 : 1, on the screen
+            return b.js("""const r = document.getElementById('client').getBoundingClientRect(), z = window.korvando.zoom;
+                           return [r.left + arguments[0] * z, r.top + arguments[1] * z];""", column, row)
+
+        line = lambda junction: 8 + 15 * junction - 7.5  # in the gap before the junction's pendulum
+        junction = lambda: b.js("return window.korvando.core._kv_medium(1)")
+        box = lambda: b.js("return document.getElementById('JunctionBox').value")
+        b.click("Button8")
+        b.js("window.korvando.SetLab(true)")
+        b.click("MediaPageButton")
+        b.click("MediumBox")
+        self.assertEqual(junction(), 33)
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+        for kind, at in (("mousePressed", screen(line(33), 300)), ("mouseMoved", screen(line(36), 300)),
+                         ("mouseMoved", screen(line(40), 300)), ("mouseReleased", screen(line(40), 300))):
+            driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": kind, "x": at[0], "y": at[1], "button": "left",
+                                                                "buttons": 0 if kind == "mouseReleased" else 1,
+                                                                "clickCount": 1})
+        b.wait_for("the mouse's drag", lambda: junction() == 40)
+        self.assertEqual(box(), "40", "the box follows the line")
+        self.assertEqual(b.js("return window.korvando.bars.ScrollBar5.value"), 8, "the marker line stays")
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+
+        def touch(kind, at):
+            driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+                "type": kind, "touchPoints": [] if kind == "touchEnd" else [{"x": at[0], "y": at[1]}]})
+
+        touch("touchStart", screen(line(40), 300))
+        touch("touchMove", screen(line(20), 300))
+        b.wait_for("the finger's drag", lambda: junction() == 20)
+        touch("touchMove", screen(line(1), 300))
+        b.wait_for("the finger at the least junction", lambda: junction() == 5)
+        touch("touchEnd", None)
+        self.assertEqual(box(), "5")
+
     def test_each_finger_keeps_its_own_grip(self):
         b = self.browser
         driver = b.driver
@@ -905,6 +950,28 @@ class BrowserEdition(unittest.TestCase):
         b.click("MediaBackButton")
         self.assertTrue(b.shown("MeasurementsPage"))
         self.assertFalse(b.shown("MediaPage"))
+
+    def test_the_media_page_names_the_measured_factors(self):
+        # Beside the computed factors the page names the ones a pulse measured, signed: upside down
+        # from a heavier medium, upright from a lighter, each within 2 % of the long waves' factor.
+        b = self.browser
+        b.driver.get("about:blank")
+        b.driver.get(PAGE.as_uri())
+        b.wait_for("the page ready", lambda: b.js("return document.body.dataset.ready === 'true'"))
+        b.click("Button8")
+        b.js("window.korvando.SetLab(true)")
+        b.click("MediaPageButton")
+        b.click("MediumBox")
+        for mass_ratio, r, t in (("4", -1 / 3, 2 / 3), ("0.25", 1 / 3, 4 / 3)):
+            with self.subTest(mass_ratio=mass_ratio):
+                b.js(f"""const e = document.getElementById('MassRatioBox'); e.value = '{mass_ratio}';
+                        e.dispatchEvent(new Event('change'));""")
+                text = b.js("return document.getElementById('MediaReading').textContent")
+                found = re.search(r"mit einem Puls gemessen: r = (\S+), t = (\S+)", text)
+                self.assertIsNotNone(found, text)
+                number = lambda word: float(word.replace("\u2212", "-").replace(",", "."))
+                self.assertAlmostEqual(number(found[1]), r, delta=0.02 * abs(r))
+                self.assertAlmostEqual(number(found[2]), t, delta=0.02 * t)
 
     def test_an_experiment_file_opens_and_a_broken_one_changes_nothing(self):
         b = self.browser
@@ -1430,6 +1497,14 @@ class BrowserEdition(unittest.TestCase):
             c.font = '14px ' + getComputedStyle(document.body).fontFamily;
             return arguments[0].map(l => c.measureText(l).width);""", lines)
         self.assertLessEqual(max(widths), 1000 - 16)
+        # With a second medium the caption names it after the settings, as the desktop's does.
+        b.js("window.korvando.SetLab(true)")
+        b.js("window.korvando.core._kv_set_medium(1, 33, 4, 1)")
+        caption = b.js("return window.korvando.PrintCaption()")
+        self.assertTrue(caption.endswith(" · zweites Medium ab Pendel 33: m₂/m₁ = 4,00, k₂/k₁ = 1,00, r = -0,333, "
+                                         "t = 0,667"), caption)
+        self.assertIn(f"<desc>{caption}</desc>", b.js("return window.korvando.pictures.PrintSvg()"))
+        b.js("window.korvando.SetLab(false)")
         b.click("PrintCaption")
         self.assertEqual(b.driver.execute_async_script(size), [2000, 800, 0])
 

@@ -73,6 +73,7 @@ void HandTool::Move(int pointer, const QPointF& point, const QPoint& global) {
     case Grip::None: return;
     case Grip::LeftMarker: form_.SetPosition(SliderName::LeftMarker, qRound(point.x())); return;
     case Grip::RightMarker: form_.SetPosition(SliderName::RightMarker, qRound(point.x())); return;
+    case Grip::Junction: form_.TheSession().MoveJunction(point.x()); return;
     case Grip::Ball: break;
   }
   if (ballPressed_ && (global - pressGlobal_).manhattanLength() >= QApplication::startDragDistance()) {
@@ -95,7 +96,8 @@ void HandTool::ShowCursor(QWidget* widget, const QPointF& point) {
   switch (held != Grip::None ? held : GripAt(widget, point)) {
     case Grip::Ball: widget->setCursor(held == Grip::Ball ? Qt::ClosedHandCursor : Qt::OpenHandCursor); break;
     case Grip::LeftMarker:
-    case Grip::RightMarker: widget->setCursor(Qt::SizeHorCursor); break;
+    case Grip::RightMarker:
+    case Grip::Junction: widget->setCursor(Qt::SizeHorCursor); break;
     case Grip::None: widget->unsetCursor(); break;
   }
 }

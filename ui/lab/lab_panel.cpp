@@ -3,6 +3,7 @@
 #include "ui/lab/lab_panel.h"
 #include "ui/lab/readings.h"
 
+#include <QPointer>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -167,6 +168,10 @@ LabPanel::LabPanel(TForm1& form, Session& session)
   setGeometry(Area);
   CreateControls();
   hide();
+  // The junction dragged on the animation: its box follows.
+  session_.OnChanged([panel = QPointer<LabPanel>(this)] {
+    if (panel && panel->JunctionBox->value() != panel->session_.Medium().junction) panel->TakeDamping();
+  });
   // Above the marker panels, so a wide shutter ends at the panel's left edge.
   raise();
   // In the Tab order after the window's last control of the working area and
@@ -397,7 +402,11 @@ std::vector<PrintDiagram> LabPanel::PrintDiagrams() const {
 
 // "t = 12,345 Zeiteinheiten · ω = 10,6 1/Zeiteinheit (f = 1,69 1/Zeiteinheit)
 // · A = 0,8 · k = 600 · festes Ende · γ = 0,00 · Markierungen bei …"
-QString LabPanel::SettingsCaption(const Session& session) { return lab::Written(session.Caption()); }
+// With a second medium: "… · zweites Medium ab Pendel 33: m₂/m₁ = 4,00, …".
+QString LabPanel::SettingsCaption(const Session& session) {
+  const std::optional<LabReading> media = session.MediaCaption();
+  return lab::Written(session.Caption()) + (media ? QStringLiteral(" · ") + lab::Written(*media) : QString());
+}
 
 void LabPanel::ToggleStopwatch() {
   session_.Stopwatch(StopwatchAction::StartOrStop);

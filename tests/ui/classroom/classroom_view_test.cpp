@@ -372,6 +372,17 @@ TEST_F(FormTest, ThePrintPictureCarriesACaptionWhenAskedTo) {
   QFile svgFile(svg);
   ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
   EXPECT_TRUE(QString::fromUtf8(svgFile.readAll()).contains(QStringLiteral("festes Ende")));
+  // With a second medium the caption names it after the settings.
+  form->TheSession().SetLab(true);
+  form->TheSession().SetMedium({true, 33, 4, 1});
+  EXPECT_TRUE(LabPanel::SettingsCaption(form->TheSession())
+                  .endsWith(QStringLiteral(" · zweites Medium ab Pendel 33: m₂/m₁ = 4,00, k₂/k₁ = 1,00, r = -0,333, "
+                                           "t = 0,667")))
+      << LabPanel::SettingsCaption(form->TheSession()).toStdString();
+  ASSERT_TRUE(view->SavePrintPicture(svg));
+  QFile mediaSvg(svg);
+  ASSERT_TRUE(mediaSvg.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(QString::fromUtf8(mediaSvg.readAll()).contains(QStringLiteral("zweites Medium ab Pendel 33")));
   view->SetPrintCaptioned(false);
   ASSERT_TRUE(view->SavePrintPicture(png));
   EXPECT_EQ(QImage(png).size(), QSize(2000, 800));

@@ -4,6 +4,7 @@
 // tempo, single step and stopwatch acting on the run.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 #include <QAccessible>
@@ -19,6 +20,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -32,6 +34,7 @@
 
 #include "form_fixture.h"
 #include "form_script.h"
+#include "front/hands.h"
 #include "sim/chain_response.h"
 #include "sim/lab_physics.h"
 #include "ui/window/controls.h"
@@ -227,6 +230,62 @@ TEST_F(LabView, TheMediaPageSetsTheSecondMedium) {
   panel.MediaBackButton->click();
   EXPECT_TRUE(panel.MeasurementsPage->isVisible());
   EXPECT_FALSE(panel.MediaPage->isVisible());
+}
+
+// The media page names r and t a pulse measured beside the computed ones:
+// upside down from a heavier medium, upright from a lighter, each within
+// 2 % of the long waves' factor.
+TEST_F(LabView, TheMediaPageNamesTheMeasuredFactors) {
+  LabPanel& panel = Panel();
+  panel.MediaPageButton->click();
+  panel.MediumBox->setChecked(true);
+  panel.JunctionBox->setValue(40);
+  struct Case {
+    double massRatio, r, t;
+  };
+  for (const Case& c : {Case{4.0, -1.0 / 3, 2.0 / 3}, Case{0.25, 1.0 / 3, 4.0 / 3}}) {
+    SCOPED_TRACE(c.massRatio);
+    panel.MassRatioBox->setValue(c.massRatio);
+    const QString text = panel.MediaReading->text();
+    const QRegularExpressionMatch found =
+        QRegularExpression(QStringLiteral("mit einem Puls gemessen: r = (\\S+), t = (\\S+)")).match(text);
+    ASSERT_TRUE(found.hasMatch()) << text.toStdString();
+    bool ok1 = false, ok2 = false;
+    const double r = NumberLocale().toDouble(found.captured(1), &ok1);
+    const double t = NumberLocale().toDouble(found.captured(2), &ok2);
+    ASSERT_TRUE(ok1 && ok2) << found.captured(0).toStdString();
+    EXPECT_NEAR(r, c.r, 0.02 * std::fabs(c.r));
+    EXPECT_NEAR(t, c.t, 0.02 * c.t);
+  }
+}
+
+// The junction's line dragged with the mouse on the animation: the cursor
+// offers it, the junction follows the pointer within its limits, and the
+// media page's box shows where it is.
+TEST_F(LabView, TheJunctionsLineIsDraggedOnTheAnimation) {
+  LabPanel& panel = Panel();
+  form->HideInfoPage();
+  panel.MediaPageButton->click();
+  panel.MediumBox->setChecked(true);
+  panel.JunctionBox->setValue(33);
+  QWidget* area = form->PaintBox1;
+  const auto at = [&](double column) { return QPoint(qRound(column) - MarkerColumn(0), 300) * form->LayoutZoom(); };
+  const auto mouse = [&](QEvent::Type type, QPoint where, Qt::MouseButtons buttons) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(where), area->mapToGlobal(QPointF(where)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(area, &event);
+  };
+  mouse(QEvent::MouseMove, at(JunctionColumn(33)), Qt::NoButton);
+  EXPECT_EQ(area->cursor().shape(), Qt::SizeHorCursor);
+  mouse(QEvent::MouseButtonPress, at(JunctionColumn(33)), Qt::LeftButton);
+  mouse(QEvent::MouseMove, at(JunctionColumn(40)), Qt::LeftButton);
+  EXPECT_EQ(Machine().Medium.junction, 40);
+  EXPECT_EQ(panel.JunctionBox->value(), 40) << "the box follows the line";
+  mouse(QEvent::MouseMove, at(JunctionColumn(MostJunction + 5)), Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, at(JunctionColumn(MostJunction + 5)), Qt::NoButton);
+  EXPECT_EQ(Machine().Medium.junction, MostJunction);
+  EXPECT_EQ(panel.JunctionBox->value(), MostJunction);
+  EXPECT_EQ(form->ScrollBar5->value(), LeftMarkerSlider.start) << "the marker lines stay";
 }
 
 // None at the left end, then 0.001 to 2 on a logarithmic scale, a hundred
