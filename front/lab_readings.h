@@ -208,7 +208,7 @@ inline ResonanceView ResonanceViewOf(const WaveMachine& m, const ControlPosition
   v.omega = m.LabOmega > 0 ? m.LabOmega : WaveMachine::ParametersOf(controls).Omega;
   v.top = CutoffFrequency(controls.coupling);
   v.curve = ResonanceCurve(v.curveFor.setting, v.curveFor.pendulum, v.top / CurvePoints, v.top, CurvePoints);
-  v.bars = ModeAmplitudes(m, controls.Checked(), ModeBars);
+  v.bars = ModeAmplitudes(m, controls.Checked(), controls.coupling, ModeBars);
   v.modes = Eigenfrequencies(v.curveFor.setting, ModesListed);
   return v;
 }

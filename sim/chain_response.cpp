@@ -108,12 +108,12 @@ std::vector<CurvePoint> ResonanceCurve(const ChainSetting& setting, int pendulum
   return curve;
 }
 
-std::vector<double> ModeAmplitudes(const WaveMachine& machine, Boundary boundary, int count) {
+std::vector<double> ModeAmplitudes(const WaveMachine& machine, Boundary boundary, double coupling, int count) {
   std::vector<double> amplitudes;
-  if (boundary == Boundary::RunningWave) return amplitudes;
+  if (boundary == Boundary::RunningWave || !(coupling > 0)) return amplitudes;
   if (machine.Medium.on) {
     // The two media's modes, orthonormal in the mass-weighted y = √m·x.
-    for (const MediaMode& mode : MediaModes(boundary == Boundary::FixedEnd, machine.Coupling, machine.Medium, count)) {
+    for (const MediaMode& mode : MediaModes(boundary == Boundary::FixedEnd, coupling, machine.Medium, count)) {
       double x = 0, v = 0;
       for (std::size_t row = 0; row < mode.weighted.size(); ++row) {
         const int j = static_cast<int>(row) + 2;
@@ -130,7 +130,7 @@ std::vector<double> ModeAmplitudes(const WaveMachine& machine, Boundary boundary
     }
     return amplitudes;
   }
-  const std::vector<double> omegas = Eigenfrequencies(boundary, machine.Coupling, count);
+  const std::vector<double> omegas = Eigenfrequencies(boundary, coupling, count);
   for (int m = 1; m <= count; ++m) {
     double x = 0, v = 0, norm = 0;
     for (int j = 2; j <= LastFree(boundary); ++j) {

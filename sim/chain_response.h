@@ -72,8 +72,9 @@ std::vector<CurvePoint> ResonanceCurve(const ChainSetting& setting, int pendulum
 // loose end; empty for the running wave): each mode's amplitude, from the
 // displacement and the velocity together, so a mode ringing at its own
 // frequency keeps its bar while it swings. With the machine's second medium
-// on, the two media's modes.
-std::vector<double> ModeAmplitudes(const WaveMachine& machine, Boundary boundary, int count);
+// on, the two media's modes. The modes are those of the chain at `coupling`:
+// before the first start the machine has not taken the slider's yet.
+std::vector<double> ModeAmplitudes(const WaveMachine& machine, Boundary boundary, double coupling, int count);
 
 }  // namespace korvando
 

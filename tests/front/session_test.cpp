@@ -897,6 +897,23 @@ TEST(Session, AStandingWaveIsSetUpAtTheChosenEigenfrequency) {
   }
 }
 
+// Set up before the first start, when the machine has not yet taken the
+// coupling slider's value, a standing wave lights its own mode's bar, and
+// every bar is a number.
+TEST(Session, AStandingWaveSetUpBeforeTheFirstStartLightsItsBar) {
+  Session session;
+  session.SetLab(true);
+  session.ChooseBoundary(Boundary::FixedEnd);
+  session.SetPosition(SliderName::Coupling, 619);
+  ASSERT_EQ(session.Machine().Coupling, 0.0) << "the fixture: not started yet";
+  session.ChooseOmega(Eigenfrequencies(Boundary::FixedEnd, 619, 3)[2]);
+  ASSERT_TRUE(session.StartStandingWave(true));
+  const std::vector<double> bars = session.Resonances().bars;
+  ASSERT_EQ(bars.size(), static_cast<std::size_t>(ModeBars));
+  for (const double bar : bars) EXPECT_TRUE(std::isfinite(bar)) << bar;
+  EXPECT_EQ(std::max_element(bars.begin(), bars.end()) - bars.begin(), 2) << "mode 3's bar the strongest";
+}
+
 // The pulses into a second medium come back from the junction upside down
 // from the heavier one and upright from the lighter one, as the lesson
 // says; the matched end sends almost nothing back. Watched at pendulum 12

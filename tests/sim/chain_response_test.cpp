@@ -109,7 +109,7 @@ TEST(FrequencyResponse, IsTheSimulatedChainsSteadyState) {
     for (int i = 2; i < EndModeCount; ++i) {
       EXPECT_NEAR(swing[static_cast<std::size_t>(i)], m.Amplitude * std::abs(x[static_cast<std::size_t>(i)]), 0.03 * largest) << i;
     }
-    const std::vector<double> bars = ModeAmplitudes(m, c.boundary, 20);
+    const std::vector<double> bars = ModeAmplitudes(m, c.boundary, m.Coupling, 20);
     EXPECT_EQ(std::max_element(bars.begin(), bars.end()) - bars.begin(), c.mode - 1);
   }
 }
@@ -238,13 +238,13 @@ TEST(ModeAmplitudes, AModesShapeLightsItsBarAlone) {
           m.Chain[j].X = moving ? 0 : 0.5 * shape;
           m.Chain[j].V = moving ? 0.5 * omega * shape : 0;
         }
-        const std::vector<double> bars = ModeAmplitudes(m, boundary, 20);
+        const std::vector<double> bars = ModeAmplitudes(m, boundary, m.Coupling, 20);
         for (int b = 1; b <= 20; ++b) EXPECT_NEAR(bars[static_cast<std::size_t>(b - 1)], b == mode ? 0.5 : 0.0, 1e-9) << b;
       }
     }
   }
   WaveMachine running;
-  EXPECT_TRUE(ModeAmplitudes(running, Boundary::RunningWave, 20).empty());
+  EXPECT_TRUE(ModeAmplitudes(running, Boundary::RunningWave, running.Coupling, 20).empty());
 }
 
 // Kinetic and coupling energy of unit masses, on a small fixture: two

@@ -251,7 +251,7 @@ TEST(MediaModes, AModesShapeLightsItsBarAlone) {
     const std::vector<double> shape = MediaModeShape(c.fixedEnd, m.Coupling, c.medium, omega);
     constexpr double Swing = 0.8;
     for (int i = 1; i <= EndModeCount; ++i) m.Chain[i] = {Swing * shape[static_cast<std::size_t>(i)], 0};
-    const std::vector<double> bars = ModeAmplitudes(m, controls.Checked(), 20);
+    const std::vector<double> bars = ModeAmplitudes(m, controls.Checked(), m.Coupling, 20);
     ASSERT_EQ(bars.size(), 20u);
     for (std::size_t b = 0; b < bars.size(); ++b) {
       if (static_cast<int>(b) + 1 == c.mode) {
