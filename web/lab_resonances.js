@@ -7,7 +7,7 @@
 // goes on.
 import { Chart } from "./core.js";
 import { JoinedReadings, NumberWritten, ReadingWritten } from "./readings.js";
-import { DrawChart, LabPage, PartsIn, SetText } from "./lab_parts.js";
+import { DrawChart, LabPage, PartsIn, SetAttribute, SetText } from "./lab_parts.js";
 
 
 /**
@@ -149,24 +149,25 @@ export function MakeResonancesPage(core, lab, texts, panel, hooks) {
         return option;
       }));
     }
-    if (document.activeElement !== omegaBox) {
-      omegaBox.value = NumberWritten(texts.language, { value: r.omega, decimals: 3, form: "fixed" });
-    }
+    const omega = NumberWritten(texts.language, { value: r.omega, decimals: 3, form: "fixed" });
+    if (document.activeElement !== omegaBox && omegaBox.value !== omega) omegaBox.value = omega;
     sliderOmega.disabled = !r.chosen;
     standingWave.disabled = buildUp.disabled = !r.standing;
     measuring.Show(r.measuring, r.progress,
                    r.measurement.map((reading) => ReadingWritten(texts, reading)).join(" "));
   };
-  // The two charts of the readouts last shown.
-  const ShowCharts = () => {
-    Draw(curve, Chart.Curve);
-    Draw(barsBox, Chart.Bars);
-    curve.setAttribute("aria-description", readings.CurveLabel.textContent + "; " + readings.CurveScale.textContent);
-    barsBox.setAttribute("aria-description", readings.BarsLabel.textContent + "; " + readings.BarsScale.textContent);
+  // A chart of the readouts last shown, with its words.
+  /** @param {HTMLCanvasElement} canvas @param {number} chart @param {string} label @param {string} scale */
+  const ShowChart = (canvas, chart, label, scale) => {
+    Draw(canvas, chart);
+    SetAttribute(canvas, "aria-description", readings[label].textContent + "; " + readings[scale].textContent);
   };
+  const ShowCurve = () => ShowChart(curve, Chart.Curve, "CurveLabel", "CurveScale");
+  const ShowBars = () => ShowChart(barsBox, Chart.Bars, "BarsLabel", "BarsScale");
   const Refresh = () => {
     ShowReadouts();
-    ShowCharts();
+    ShowCurve();
+    ShowBars();
   };
   /** @param {number} omega 0: the slider's */
   const ChooseOmega = (omega) => {
@@ -206,7 +207,7 @@ export function MakeResonancesPage(core, lab, texts, panel, hooks) {
                height: size[1], canvas };
     });
 
-  // Refresh in parts, in this order, for frames of their own.
-  return { page, toMeasurements, Refresh, parts: [ShowReadouts, ShowCharts], PrintDiagrams,
+  // Refresh in parts, in this order, for frames of their own: each chart in one.
+  return { page, toMeasurements, Refresh, parts: [ShowReadouts, ShowCurve, ShowBars], PrintDiagrams,
            StopSlices: measuring.StopSlices };
 }
