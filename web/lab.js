@@ -100,6 +100,7 @@ export function MakeLab(core, layout, texts, client, hooks) {
       renewedAt = now;
     }
     const parts = (OnResonances() ? resonances : measurements).parts;
+    part %= parts.length;  // the page shown may have changed between two parts
     parts[part]();
     part = (part + 1) % parts.length;
   };

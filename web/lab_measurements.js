@@ -7,7 +7,7 @@ import { Diagram, MeasurementTable, StepSize, StopwatchAction } from "./core.js"
 import { MakeScrollBar } from "./scroll_bar.js";
 import { Filled, Locale } from "./texts.js";
 import { LabContext, NumberWritten, ReadingWritten } from "./readings.js";
-import { LabPage, PartsIn, SetText } from "./lab_parts.js";
+import { LabPage, PartsIn, SetAttribute, SetText } from "./lab_parts.js";
 import { DrawPlot } from "./lab_plot.js";
 
 const Tempos = [200, 500, 1000, 2000, 4000];
@@ -200,31 +200,30 @@ export function MakeMeasurementsPage(core, layout, texts, panel, hooks) {
     return DrawPlot(core, texts, { diagram: Shown(), target, context, scale, fill, ink, font, lab: layout.lab });
   };
 
-  // The readouts, from the core, for the marker lines now.
-  const ShowReadouts = () => {
-    for (const reading of core.LabReadings()) {
+  // The damping's bar with its number, the readouts for the marker lines
+  // now and the diagram's words, all from the core. The bar reads its size
+  // before any text is set: at the start of a frame the page's layout is
+  // still the one drawn, so reading it costs nothing, where after a
+  // readout's new text it would lay the page out anew.
+  const ShowTexts = () => {
+    const list = core.LabReadings();
+    const dampingReading = list.find((reading) => reading.name === "DampingReading");
+    if (dampingReading) dampingText = NumberWritten(texts.language, dampingReading.numbers[0]);
+    damping.Show();
+    for (const reading of list) {
       const label = readings[reading.name ?? ""];
       if (label) SetText(label, ReadingWritten(texts, reading));
-      if (reading.name === "DampingReading") dampingText = NumberWritten(texts.language, reading.numbers[0]);
     }
-  };
-  // The damping's bar with its number, and the diagram with its words. The
-  // bar reads its size first: in a frame of its own the page's layout is
-  // still the one drawn, so reading it costs nothing.
-  const ShowDiagram = () => {
-    damping.Show();
-    Plot();
     const words = core.DiagramWords(Shown());
     stopwatch.Show(words.stopwatch);
     SetText(legend, ReadingWritten(texts, words.legend));
-    const description = ReadingWritten(texts, words.description);
-    plot.setAttribute("aria-label", DiagramName());
-    if (plot.getAttribute("aria-description") !== description) plot.setAttribute("aria-description", description);
+    SetAttribute(plot, "aria-label", DiagramName());
+    SetAttribute(plot, "aria-description", ReadingWritten(texts, words.description));
   };
   // Every readout and the diagram.
   const Refresh = () => {
-    ShowReadouts();
-    ShowDiagram();
+    ShowTexts();
+    Plot();
   };
 
   const ChosenStepSize = () => StepSizes[Math.max(0, stepSize.selectedIndex)];
@@ -237,8 +236,9 @@ export function MakeMeasurementsPage(core, layout, texts, panel, hooks) {
 
   return {
     page, toResonances, Refresh, ShowTempo, DiagramName, ChosenStepSize,
-    // Refresh in parts, in this order, for frames of their own.
-    parts: [ShowReadouts, ShowDiagram],
+    // Refresh in parts, in this order, for frames of their own: the texts,
+    // then the diagram, the largest part, in a frame without them.
+    parts: [ShowTexts, () => { Plot(); }],
     /** The table of the diagram shown. */
     Table: () => (Shown() === Diagram.Energy ? MeasurementTable.Energy : MeasurementTable.Displacement),
     /** @param {number} position */

@@ -101,6 +101,12 @@ export function SetText(element, text) {
   if (element.textContent !== text) element.textContent = text;
 }
 
+// An attribute set, touching the page only when it changed.
+/** @param {Element} element @param {string} name @param {string} value */
+export function SetAttribute(element, name, value) {
+  if (element.getAttribute(name) !== value) element.setAttribute(name, value);
+}
+
 // A canvas' backing store at `width` × `height` device pixels.
 /** @param {HTMLCanvasElement} canvas @param {number} width @param {number} height */
 export function Sized(canvas, width, height) {

@@ -37,11 +37,16 @@ export function DrawPlot(core, texts, d) {
   const tr = (source) => texts.tr(LabContext, source);
   const width = Math.round(PlotSize.width * s), height = Math.round(PlotSize.height * s);
   Sized(d.target, width, height);
-  const { drawn, image } = core.DrawPlot(d.diagram, Math.round(Field.width * s), Math.round(Field.height * s));
+  const left = Math.round(Field.left * s), fieldWidth = Math.round(Field.width * s);
+  const fieldHeight = Math.round(Field.height * s);
+  const { drawn, image } = core.DrawPlot(d.diagram, fieldWidth, fieldHeight);
   c.setTransform(1, 0, 0, 1, 0, 0);
   c.fillStyle = d.fill;
-  c.fillRect(0, 0, width, height);
-  c.putImageData(image, Math.round(Field.left * s), 0);
+  // Filled around the field only: the field's pixels are all put over it.
+  c.fillRect(0, 0, left, height);
+  c.fillRect(left + fieldWidth, 0, Math.max(0, width - left - fieldWidth), height);
+  c.fillRect(left, fieldHeight, fieldWidth, Math.max(0, height - fieldHeight));
+  c.putImageData(image, left, 0);
   c.setTransform(s, 0, 0, s, 0, 0);
   c.fillStyle = d.ink;
   c.font = d.font;

@@ -7,7 +7,7 @@
 // goes on.
 import { Chart } from "./core.js";
 import { JoinedReadings, LabContext, NumberWritten, ReadingWritten } from "./readings.js";
-import { DrawChart, LabPage, PartsIn, SetText } from "./lab_parts.js";
+import { DrawChart, LabPage, PartsIn, SetAttribute, SetText } from "./lab_parts.js";
 
 
 /**
@@ -173,24 +173,25 @@ export function MakeResonancesPage(core, layout, texts, panel, hooks) {
         return option;
       }));
     }
-    if (document.activeElement !== omegaBox) {
-      omegaBox.value = NumberWritten(texts.language, { value: r.omega, decimals: 3, form: "fixed" });
-    }
+    const omega = NumberWritten(texts.language, { value: r.omega, decimals: 3, form: "fixed" });
+    if (document.activeElement !== omegaBox && omegaBox.value !== omega) omegaBox.value = omega;
     sliderOmega.disabled = !r.chosen;
     standingWave.disabled = buildUp.disabled = !r.standing;
     measuring.Show(r.measuring, r.progress,
                    r.measurement.map((reading) => ReadingWritten(texts, reading)).join(" "));
   };
-  // The two charts of the readouts last shown.
-  const ShowCharts = () => {
-    Draw(0, curve);
-    Draw(1, barsBox);
-    curve.setAttribute("aria-description", readings.CurveLabel.textContent + "; " + readings.CurveScale.textContent);
-    barsBox.setAttribute("aria-description", readings.BarsLabel.textContent + "; " + readings.BarsScale.textContent);
+  // A chart of the readouts last shown (0 the curve, 1 the bars), with its words.
+  /** @param {HTMLCanvasElement} canvas @param {number} which @param {string} label @param {string} scale */
+  const ShowChart = (canvas, which, label, scale) => {
+    Draw(which, canvas);
+    SetAttribute(canvas, "aria-description", readings[label].textContent + "; " + readings[scale].textContent);
   };
+  const ShowCurve = () => ShowChart(curve, 0, "CurveLabel", "CurveScale");
+  const ShowBars = () => ShowChart(barsBox, 1, "BarsLabel", "BarsScale");
   const Refresh = () => {
     ShowReadouts();
-    ShowCharts();
+    ShowCurve();
+    ShowBars();
   };
   /** @param {number} omega 0: the slider's */
   const ChooseOmega = (omega) => {
@@ -227,7 +228,7 @@ export function MakeResonancesPage(core, layout, texts, panel, hooks) {
                height: box.height, canvas };
     });
 
-  // Refresh in parts, in this order, for frames of their own.
-  return { page, toMeasurements, Refresh, parts: [ShowReadouts, ShowCharts], PrintDiagrams,
+  // Refresh in parts, in this order, for frames of their own: each chart in one.
+  return { page, toMeasurements, Refresh, parts: [ShowReadouts, ShowCurve, ShowBars], PrintDiagrams,
            StopSlices: measuring.StopSlices };
 }

@@ -401,6 +401,35 @@ class BrowserEdition(unittest.TestCase):
                 for text in readouts:
                     self.assertTrue(any(text in name for name in spoken), f"{text!r} read out")
 
+    def test_the_damping_bar_speaks_the_damping_its_readout_shows(self):
+        # Each time the readout takes a new text, the bar's spoken value is already its number:
+        # the bar is shown in the same renewal, never with the number of the one before.
+        b = self.browser
+        b.js("""window.korvando.SetLab(true);
+            const bar = document.getElementById('DampingSlider');
+            const readout = document.getElementById('DampingReading');
+            window.dampingSaid = [];
+            new MutationObserver(() => window.dampingSaid.push([readout.textContent, bar.getAttribute('aria-valuetext')]))
+              .observe(readout, { childList: true, characterData: true, subtree: true });""")
+        bar = b.js("return window.korvando.layout.sliders.DampingSlider")
+        positions = (bar["minimum"] + 40, (bar["minimum"] + bar["maximum"]) // 2, bar["maximum"])
+        said = lambda: b.js("return window.dampingSaid.splice(0)")
+        for running in (False, True):
+            if running:
+                b.click("Button8")  # AN
+                b.click("Button6")  # Simulation: the run's frames renew the view
+            for position in positions:
+                with self.subTest(running=running, position=position):
+                    said()
+                    if running:  # the core alone: the run's renewal finds the new damping
+                        b.js("window.korvando.core._kv_set_damping_position(arguments[0])", position)
+                    else:
+                        b.js("window.korvando.lab.SetDampingPosition(arguments[0])", position)
+                    shown = b.wait_for("the damping's readout renewed", said)
+                    for readout, spoken in shown:
+                        self.assertTrue(spoken, "the bar says its value")
+                        self.assertIn(f"= {spoken} ", readout)
+
     def test_a_new_device_resolution_without_a_resize_draws_at_the_new_one(self):
         b = self.browser
         # The browser's emulated resolution tells no media query; the query's listeners the page
