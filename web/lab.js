@@ -44,6 +44,27 @@ function LabPanelIn(client, layout, texts) {
   return panel;
 }
 
+// While the run goes its frames renew the page shown ten times a second,
+// a part a frame (the readouts, then the diagrams): no frame carries the
+// whole renewal. Without the run a timer renews it whole.
+/** @param {HTMLElement} panel @param {() => (() => void)[]} PartsShown the parts of the page shown */
+function Renewer(panel, PartsShown) {
+  let part = 0;
+  let renewedAt = -Infinity;
+  /** @param {number} now the animation frame's time */
+  return (now) => {
+    if (panel.hidden) return;
+    if (part === 0) {
+      if (now - renewedAt < RefreshMs) return;
+      renewedAt = now;
+    }
+    const parts = PartsShown();
+    part %= parts.length;  // the page shown may have changed between two parts
+    parts[part]();
+    part = (part + 1) % parts.length;
+  };
+}
+
 /** @param {import("./core.js").Core} core @param {import("./core.js").Layout} layout
  *  @param {import("./texts.js").Texts} texts @param {HTMLElement} client @param {LabHooks} hooks */
 export function MakeLab(core, layout, texts, client, hooks) {
@@ -87,23 +108,7 @@ export function MakeLab(core, layout, texts, client, hooks) {
   measurements.toResonances.addEventListener("click", () => ShowResonances(true));
   resonances.toMeasurements.addEventListener("click", () => ShowResonances(false));
 
-  // While the run goes its frames renew the page shown ten times a second,
-  // a part a frame (the readouts, then the diagrams): no frame carries the
-  // whole renewal. Without the run a timer renews it whole.
-  let part = 0;
-  let renewedAt = -Infinity;
-  /** @param {number} now the animation frame's time */
-  const Renew = (now) => {
-    if (panel.hidden) return;
-    if (part === 0) {
-      if (now - renewedAt < RefreshMs) return;
-      renewedAt = now;
-    }
-    const parts = (OnResonances() ? resonances : measurements).parts;
-    part %= parts.length;  // the page shown may have changed between two parts
-    parts[part]();
-    part = (part + 1) % parts.length;
-  };
+  const Renew = Renewer(panel, () => (OnResonances() ? resonances : measurements).parts);
 
   let timer = 0;
   // The measurements of the diagram shown as a table: for a CSV file, or for
