@@ -1813,8 +1813,9 @@ class BrowserEdition(unittest.TestCase):
             browser.close()
 
     def test_the_mode_list_shows_four_whole_rows_of_one_line_with_a_mouse(self):
+        # A page of its own: one that a finger has touched has a finger's rows.
         for language in ("de-DE", "en-US"):
-            browser = self.browser if language == "de-DE" else Browser(language)
+            browser = Browser(language)
             try:
                 with self.subTest(language):
                     browser.click("RadioButton2")  # a fixed end: the chain's eigenfrequencies
@@ -1830,8 +1831,7 @@ class BrowserEdition(unittest.TestCase):
                     self.assertGreaterEqual(whole, 4)
                     self.assertLessEqual(max(widths), inside, "every row one line, whole")
             finally:
-                if browser is not self.browser:
-                    browser.close()
+                browser.close()
 
     def test_the_mode_lists_rows_are_a_fingers_target_and_a_finger_takes_the_row_it_lands_on(self):
         browser = Chromium(PAGE, width=1366, height=768)
