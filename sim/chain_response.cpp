@@ -39,6 +39,7 @@ std::vector<double> Eigenfrequencies(Boundary boundary, int coupling, int count)
 }
 
 std::vector<double> Eigenfrequencies(const ChainSetting& setting, int count) {
+  if (setting.matchedEnd && setting.boundary == Boundary::LooseEnd) return {};
   if (!setting.medium.on || setting.boundary == Boundary::RunningWave) {
     return Eigenfrequencies(setting.boundary, setting.coupling, count);
   }

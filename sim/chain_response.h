@@ -44,7 +44,8 @@ struct ChainSetting {
 
 // The eigenfrequencies of the chain of `setting`, lowest first: the closed
 // forms above for one medium, the two media's own (MediaEigenfrequencies)
-// with a second; none for the running wave.
+// with a second; none for the running wave, nor for a matched end, which
+// lets the wave out instead of sending it back to stand.
 std::vector<double> Eigenfrequencies(const ChainSetting& setting, int count);
 
 // The steady complex amplitudes X₁ … X_n (index 0 unused) of the chain

@@ -51,6 +51,29 @@ struct ModeCase {
   int mode;
 };
 
+// A matched end has no eigenfrequencies: driven at those of the loose end
+// it stands in for, a chain of one medium swings as much as half way between
+// them (the wave leaves, nothing comes back to stand), where the loose end
+// swings ten times as much and more. With a second medium the junction's
+// echo between it and the drive still rings a little, but at none of them.
+TEST(Eigenfrequencies, NoneForAMatchedEnd) {
+  for (const SecondMedium& medium : {SecondMedium{}, SecondMedium{true, 33, 4.0, 1.0}, SecondMedium{true, 33, 0.25, 1.0}}) {
+    SCOPED_TRACE(::testing::Message() << "m2/m1 " << (medium.on ? medium.massRatio : 1.0));
+    const ChainSetting loose{Boundary::LooseEnd, 600, 0.0, false, medium};
+    ChainSetting matched = loose;
+    matched.matchedEnd = true;
+    EXPECT_TRUE(Eigenfrequencies(matched, 10).empty());
+    const std::vector<double> omegas = Eigenfrequencies(loose, 4);
+    ASSERT_EQ(omegas.size(), 4u);
+    for (int m = 0; m < 3; ++m) {
+      const double at = omegas[static_cast<std::size_t>(m)];
+      const double between = (at + omegas[static_cast<std::size_t>(m + 1)]) / 2;
+      EXPECT_GT(Response(loose, at), 10 * Response(loose, between)) << "the loose end stands, mode " << m + 1;
+      EXPECT_LT(Response(matched, at), (medium.on ? 4.0 : 1.05) * Response(matched, between)) << "mode " << m + 1;
+    }
+  }
+}
+
 // The frequency response peaks at each listed eigenfrequency: the largest
 // response within half a mode spacing of ω_m lies within a hundredth of the
 // spacing of it.

@@ -212,7 +212,10 @@ TEST(MediaResonanceCurve, MeasuredOnTheChainIsTheComputedOne) {
     controls.Check(c.boundary);
     const double gamma = 0.2;
     const ChainSetting setting{c.boundary, 600, gamma, false, c.medium, c.matchedEnd};
-    const std::vector<double> modes = Eigenfrequencies(setting, 2);
+    // A matched end has none of its own: measured at the loose end's.
+    ChainSetting listed = setting;
+    listed.matchedEnd = false;
+    const std::vector<double> modes = Eigenfrequencies(listed, 2);
     ASSERT_EQ(modes.size(), 2u);
     const std::vector<double> omegas{modes[0], (modes[0] + modes[1]) / 2, modes[1]};
     ResonanceMeasurement measurement(controls, gamma, c.pendulum, omegas, false, c.medium, c.matchedEnd);
