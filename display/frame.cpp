@@ -169,10 +169,11 @@ void FrameRenderer::RenderChanges() {
 
 // Each moved ball's old and new box lie in its own column, one box holding
 // both. Neighbouring ones share a box where the pixels that adds cost less
-// than BoxCost: the grouping of least cost (the boxes' pixels plus BoxCost
-// each), found by trying every last group for every prefix of the moved
-// balls in column order.
+// than a box more costs the sink: the grouping of least cost (the boxes'
+// pixels plus the sink's cost of a box each), found by trying every last
+// group for every prefix of the moved balls in column order.
 void FrameRenderer::GroupChanges() {
+  const long long boxCost = sink_ != nullptr ? sink_->BoxCost() : FrameSink::WindowBoxCost;
   std::array<FrameBox, BallsDrawn> moved;
   int n = 0;
   for (int i = 1; i <= BallsDrawn; ++i) {
@@ -189,16 +190,16 @@ void FrameRenderer::GroupChanges() {
     // as high as the highest and as low as the lowest of them.
     int top = moved[b - 1].top;
     int bottom = moved[b - 1].bottom;
-    least[b] = least[b - 1] + BoxCost + Area(moved[b - 1]);
+    least[b] = least[b - 1] + boxCost + Area(moved[b - 1]);
     first[b] = b;
     for (int a = b - 1; a >= 1; --a) {
       top = std::min(top, moved[a - 1].top);
       bottom = std::max(bottom, moved[a - 1].bottom);
       const long long area = static_cast<long long>(moved[b - 1].right - moved[a - 1].left) * (bottom - top);
       // A group reaching further left only grows: nothing beyond can win.
-      if (BoxCost + area >= least[b]) break;
-      if (least[a - 1] + BoxCost + area < least[b]) {
-        least[b] = least[a - 1] + BoxCost + area;
+      if (boxCost + area >= least[b]) break;
+      if (least[a - 1] + boxCost + area < least[b]) {
+        least[b] = least[a - 1] + boxCost + area;
         first[b] = a;
       }
     }

@@ -49,6 +49,14 @@ class FrameSink {
     (void)changed;
     ShowFrameBitmap(frame);
   }
+  // What one box more costs this sink, counted in pixels shown. Neighbouring
+  // moved balls share a box where that is cheaper than a box for each.
+  // Measured with the benchmark's steady speed under X11: Qt and the window
+  // system pay per rectangle about what copying 20 000 pixels costs; one box
+  // for the whole change was cheapest at zoom 1, a box for every few balls at
+  // zoom 4, and this figure gives both.
+  static constexpr long long WindowBoxCost = 20000;
+  virtual long long BoxCost() const { return WindowBoxCost; }
 };
 
 // The one place model units become pixels. Pendulum i sits at frame column
@@ -125,13 +133,6 @@ class FrameRenderer {
   void RenderChanges();
   // The boxes RenderChanges handed on last.
   const std::vector<FrameBox>& Changed() const { return changed_; }
-  // What one box more costs, counted in pixels shown: Qt and the window
-  // system pay per rectangle about what copying this many pixels costs.
-  // Neighbouring moved balls share a box where that is cheaper than a box
-  // for each. Measured with the benchmark's steady speed under X11: one box
-  // for the whole change was cheapest at zoom 1, a box for every few balls
-  // at zoom 4, and this figure gives both.
-  static constexpr long long BoxCost = 20000;
   // Showing the frame again: FrameBitmap as it was last composed goes to the
   // sink once more, whatever the chain has done since. The marker lines and
   // shutters call this when they move, so they never advance the picture

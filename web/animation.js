@@ -4,14 +4,17 @@
 // backing store has the frame's size (the page's zoom times the device's
 // pixel ratio), so it shows crisp, and only what changed is put on it.
 
-/** @typedef {{ SetScale: (scale: number) => void, Put: () => void }} Animation */
+/** @typedef {import("./core.js").TakenFrame} TakenFrame */
+/** @typedef {{ SetScale: (scale: number) => void, Put: (taken?: TakenFrame) => void }} Animation */
 
 /** @param {import("./core.js").Core} core @param {HTMLCanvasElement} canvas @returns {Animation} */
 export function MakeAnimation(core, canvas) {
   const context = /** @type {CanvasRenderingContext2D} */ (canvas.getContext("2d", { alpha: false }));
-  // What the renderer handed on since the last time onto the canvas.
-  const Put = () => {
-    const { image, changes, boxes } = core.TakeFrame();
+  // What the renderer handed on since the last time onto the canvas, as
+  // taken now or with the run's pass.
+  /** @param {TakenFrame} [taken] */
+  const Put = (taken) => {
+    const { image, changes, boxes } = taken ?? core.TakeFrame();
     if (changes === 0) return;
     if (canvas.width !== image.width || canvas.height !== image.height) {
       canvas.width = image.width;

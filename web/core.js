@@ -58,7 +58,7 @@ export const Grip = Object.freeze({ None: 0, Ball: 1, LeftMarker: 2, RightMarker
  * @property {() => number} _kv_shutters
  * @property {(panel: number, side: number) => number} _kv_marker_panel
  * @property {(nowMs: number) => void} _kv_start_run
- * @property {(nowMs: number) => number} _kv_run_pass
+ * @property {(nowMs: number) => Pointer} _kv_run_pass
  * @property {(rate: number) => void} _kv_set_cycle_rate
  * @property {() => number} _kv_cycle_rate
  * @property {() => void} _kv_new_machine
@@ -360,6 +360,7 @@ export const Grip = Object.freeze({ None: 0, Ball: 1, LeftMarker: 2, RightMarker
 const Flag = (on) => (on ? 1 : 0);
 
 /** @typedef {ReturnType<typeof Boundaries>} Crossing */
+/** @typedef {{ image: ImageData, changes: number, boxes: Int32Array }} TakenFrame */
 
 // The controls, the run and the frame.
 /** @param {KorvandoModule} module @param {Crossing} x */
@@ -369,6 +370,25 @@ function RunExports(module, x) {
   /** @type {ImageData|null} */
   let frame = null;
   let frameAt = 0;
+  // The core's memory as int32s, made anew when the memory grows: what a take hands is read from it.
+  let words = new Int32Array(module.HEAPU8.buffer);
+  /** The frame as the core hands it at `at`: `changes` is -1 for the whole frame, else the number of
+   * boxes, four numbers each in `boxes` (left, top, right, bottom). The image is the frame's pixels in
+   * the core's memory, not copied; `boxes` is valid until the next take.
+   * @param {Pointer} at @returns {TakenFrame} */
+  const Taken = (at) => {
+    if (words.buffer !== module.HEAPU8.buffer) {
+      words = new Int32Array(module.HEAPU8.buffer);
+      frame = null;
+    }
+    const first = at >> 2;
+    const changes = words[first], width = words[first + 1], height = words[first + 2], pixels = words[first + 3];
+    if (!frame || frame.width !== width || frame.height !== height || frameAt !== pixels) {
+      frame = new ImageData(x.PixelView(pixels, width, height), width, height);
+      frameAt = pixels;
+    }
+    return { image: frame, changes, boxes: words.subarray(first + 4, first + 4 + Math.max(0, changes) * 4) };
+  };
   return {
     /** The session's change signal to `listener`; it comes within the session's operation.
      * @param {() => void} listener */
@@ -397,9 +417,13 @@ function RunExports(module, x) {
     /** "Simulation": the run started at `nowMs`, or the active one restarted.
      * @param {number} nowMs */
     StartRun: (nowMs) => module._kv_start_run(nowMs),
-    /** One pass at the animation frame's time; false once the run has ended.
-     * @param {number} nowMs */
-    RunPass: (nowMs) => module._kv_run_pass(nowMs) !== 0,
+    /** One pass at the animation frame's time and the frame taken after it, as {@link TakeFrame}
+     * takes it, in one call; null once the run has ended.
+     * @param {number} nowMs @returns {TakenFrame | null} */
+    RunPass: (nowMs) => {
+      const at = module._kv_run_pass(nowMs);
+      return at === 0 ? null : Taken(at);
+    },
     /** @param {number} rate cycles per second */
     SetCycleRate: (rate) => module._kv_set_cycle_rate(rate),
     CycleRate: () => module._kv_cycle_rate(),
@@ -416,20 +440,9 @@ function RunExports(module, x) {
     InState: (bit) => (module._kv_state() & bit) !== 0,
     /** @param {number} scale device pixels to a pixel of the layout */
     SetFrameScale: (scale) => module._kv_set_frame_scale(scale),
-    /** The frame and what changed since it was last taken, in one call: `changes` is -1 for the whole
-     * frame, else the number of boxes, four numbers each in `boxes` (left, top, right, bottom). The
-     * image is the frame's pixels in the core's memory, not copied; `boxes` is valid until the next call.
-     * @returns {{ image: ImageData, changes: number, boxes: Int32Array }} */
-    TakeFrame: () => {
-      const at = module._kv_frame_take();
-      const [changes, width, height, pixels] = new Int32Array(module.HEAPU8.buffer, at, 4);
-      if (!frame || frame.data.buffer !== module.HEAPU8.buffer || frame.width !== width ||
-          frame.height !== height || frameAt !== pixels) {
-        frame = new ImageData(x.PixelView(pixels, width, height), width, height);
-        frameAt = pixels;
-      }
-      return { image: frame, changes, boxes: new Int32Array(module.HEAPU8.buffer, at + 16, Math.max(0, changes) * 4) };
-    },
+    /** The frame and what changed since it was last taken, in one call.
+     * @returns {TakenFrame} */
+    TakeFrame: () => Taken(module._kv_frame_take()),
   };
 }
 

@@ -28,6 +28,26 @@ PointerGrips& Grips() {
 
 using korvando::ThePage;
 
+namespace {
+
+// The frame and its changed boxes since the last take, for kv_frame_take
+// and kv_run_pass.
+const std::int32_t* TakeFrame(korvando::Page& page) {
+  static std::vector<std::int32_t> taken;
+  const korvando::Raster& frame = page.session.Renderer().FrameBitmap;
+  korvando::CanvasSink& sink = page.sink;
+  const int changes = sink.whole ? -1 : static_cast<int>(sink.dirty.size());
+  taken.assign({changes, frame.Width(), frame.Height(),
+                static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(korvando::CanvasBytes(frame)))});
+  if (!sink.whole) {
+    for (const korvando::FrameBox& b : sink.dirty) taken.insert(taken.end(), {b.left, b.top, b.right, b.bottom});
+  }
+  sink.Taken();
+  return taken.data();
+}
+
+}  // namespace
+
 extern "C" {
 
 // --- The controls -------------------------------------------------------------------
@@ -88,21 +108,22 @@ EMSCRIPTEN_KEEPALIVE void kv_start_run(double nowMs) {
   page.running = true;
 }
 
-// One pass of the run at the animation frame's time `nowMs`; 0 once the run
-// has ended. The page's handlers ran since the last pass, as the desktop's
-// run in its pass's event pass: the checks that follow them come first,
-// then the pass's work.
-EMSCRIPTEN_KEEPALIVE int kv_run_pass(double nowMs) {
+// One pass of the run at the animation frame's time `nowMs`, and the frame
+// taken after it as kv_frame_take takes it, so that a frame of the run
+// crosses the boundary once; null once the run has ended. The page's
+// handlers ran since the last pass, as the desktop's run in its pass's event
+// pass: the checks that follow them come first, then the pass's work.
+EMSCRIPTEN_KEEPALIVE const std::int32_t* kv_run_pass(double nowMs) {
   korvando::Page& page = ThePage();
-  if (!page.running) return 0;
+  if (!page.running) return nullptr;
   if (page.passed && !korvando::RunPassEnd(page.session.MachineForRun())) {
     page.running = page.passed = false;
-    return 0;
+    return nullptr;
   }
   page.host.nowNs = korvando::Nanoseconds(nowMs);
   korvando::RunPassWork(page.session.MachineForRun(), page.host);
   page.passed = true;
-  return 1;
+  return TakeFrame(page);
 }
 
 // The steady speed in cycles per second (out of range: the menu's).
@@ -137,20 +158,7 @@ EMSCRIPTEN_KEEPALIVE void kv_show_frame() { ThePage().session.Renderer().ShowFra
 // since the last call, as int32s {changes, width, height, pixels, then
 // left, top, right, bottom of each box}; changes is -1 for the whole frame,
 // otherwise the number of boxes. Valid until the next call.
-EMSCRIPTEN_KEEPALIVE const std::int32_t* kv_frame_take() {
-  static std::vector<std::int32_t> taken;
-  korvando::Page& page = ThePage();
-  const korvando::Raster& frame = page.session.Renderer().FrameBitmap;
-  korvando::CanvasSink& sink = page.sink;
-  const int changes = sink.whole ? -1 : static_cast<int>(sink.dirty.size());
-  taken.assign({changes, frame.Width(), frame.Height(),
-                static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(korvando::CanvasBytes(frame)))});
-  if (!sink.whole) {
-    for (const korvando::FrameBox& b : sink.dirty) taken.insert(taken.end(), {b.left, b.top, b.right, b.bottom});
-  }
-  sink.Taken();
-  return taken.data();
-}
+EMSCRIPTEN_KEEPALIVE const std::int32_t* kv_frame_take() { return TakeFrame(ThePage()); }
 EMSCRIPTEN_KEEPALIVE int kv_frame_width() { return ThePage().session.Renderer().FrameBitmap.Width(); }
 EMSCRIPTEN_KEEPALIVE int kv_frame_height() { return ThePage().session.Renderer().FrameBitmap.Height(); }
 

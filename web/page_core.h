@@ -30,6 +30,11 @@ class CanvasSink final : public FrameSink {
  public:
   void ShowFrameBitmap(const Raster& frame) override;
   void ShowFrameChanges(const Raster& frame, const std::vector<FrameBox>& changed) override;
+  // A box more is one putImageData more. Measured in headless Chromium, once
+  // an animation frame as the run puts them: a call costs 0.3 to 0.8 µs
+  // beyond its pixels, a pixel about 0.27 ns; about 2000 pixels a call.
+  static constexpr long long CanvasBoxCost = 2000;
+  long long BoxCost() const override { return CanvasBoxCost; }
 
   const Raster* Frame() const { return frame_; }
   // What changed since Taken(): the whole frame, or these boxes (none: nothing).

@@ -4,9 +4,11 @@
 // steady speed, the frame put on the canvas after it, until the run ends.
 
 /**
- * What the run asks of the page: the frame shown after each pass, the
- * rest of the page renewed in the same frame, and what follows the run's end.
- * @typedef {{ Shown: () => void, Renew: (now: number) => void, Ended: () => void }} RunHooks
+ * What the run asks of the page: the frame shown after each pass (as the
+ * pass took it, or to be taken at the run's end), the rest of the page renewed
+ * in the same frame, and what follows the run's end.
+ * @typedef {{ Shown: (taken?: import("./core.js").TakenFrame) => void, Renew: (now: number) => void,
+ *             Ended: () => void }} RunHooks
  */
 
 // The page's own work of each frame (the pass, putting the pixels on the
@@ -22,11 +24,12 @@ export function MakeRun(core, hooks) {
   const Tick = (now) => {
     if (!running) return;
     performance.mark("korvando-frame");
-    if (!core.RunPass(now)) {
+    const taken = core.RunPass(now);
+    if (!taken) {
       running = false;
       hooks.Ended();
     }
-    hooks.Shown();
+    hooks.Shown(taken ?? undefined);
     hooks.Renew(now);
     frameCosts.push(performance.measure("korvando-frame-work", "korvando-frame").duration);
     if (frameCosts.length > KeptFrameCosts) frameCosts.shift();

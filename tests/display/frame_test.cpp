@@ -225,15 +225,17 @@ TEST_F(FrameTest, ScaleOneIsTheOneToOneFramePixelForPixel) {
     for (int x = 0; x < FrameWidth; ++x) ASSERT_EQ(drawn.At(x, y), background_.At(x, y)) << x << "," << y;
 }
 
-// Remembers what RenderChanges hands on.
+// Remembers what RenderChanges hands on; a box more costs it `boxCost` pixels.
 struct ChangeSink : FrameSink {
   int whole = 0, parts = 0;
   std::vector<FrameBox> changed;
+  long long boxCost = WindowBoxCost;
   void ShowFrameBitmap(const Raster&) override { ++whole; }
   void ShowFrameChanges(const Raster&, const std::vector<FrameBox>& boxes) override {
     ++parts;
     changed = boxes;
   }
+  long long BoxCost() const override { return boxCost; }
 };
 
 class FrameChanges : public ::testing::TestWithParam<double> {};
@@ -326,8 +328,8 @@ TEST(FrameChangesAtATinyScale, GoOutWhole) {
 long long Pixels(const FrameBox& b) { return static_cast<long long>(b.right - b.left) * (b.bottom - b.top); }
 
 // The least cost of showing `boxes` (in column order) in groups of
-// neighbours, tried over every grouping.
-long long LeastCostByTryingAll(const std::vector<FrameBox>& boxes) {
+// neighbours at `boxCost` a box, tried over every grouping.
+long long LeastCostByTryingAll(const std::vector<FrameBox>& boxes, long long boxCost) {
   const int n = static_cast<int>(boxes.size());
   long long least = std::numeric_limits<long long>::max();
   for (unsigned cuts = 0; cuts < (1u << std::max(n - 1, 0)); ++cuts) {
@@ -335,7 +337,7 @@ long long LeastCostByTryingAll(const std::vector<FrameBox>& boxes) {
     FrameBox group = boxes[0];
     for (int k = 1; k <= n; ++k) {
       if (k == n || (cuts >> (k - 1) & 1u) != 0) {
-        cost += FrameRenderer::BoxCost + Pixels(group);
+        cost += boxCost + Pixels(group);
         if (k < n) group = boxes[k];
       } else {
         group = group.United(boxes[k]);
@@ -352,11 +354,13 @@ struct GroupingCase {
   std::vector<int> moved;  // balls moved from rest, each to its own height
   double amplitude;        // the heights: amplitude · sin(0.7 · index)
   std::size_t boxes;       // how many boxes the change needs, 0: not fixed
+  long long boxCost = FrameSink::WindowBoxCost;  // what a box more costs the sink
 };
 
-// The moved balls are handed on in the grouping of least cost (checked
-// against every grouping), covering each ball's old and new place, and at
-// zoom 1 a wave along the chain goes out as one box.
+// The moved balls are handed on in the grouping of least cost for the sink
+// (checked against every grouping), covering each ball's old and new place:
+// for a window a wave along the chain goes out as one box at zoom 1, for a
+// sink whose boxes cost little (the page's canvas) in several.
 TEST(FrameChangeGrouping, IsTheCheapestGroupingOfTheMovedBalls) {
   const std::vector<GroupingCase> cases = {
       {"wave at zoom 1", 1.0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 0.8, 1},
@@ -365,6 +369,9 @@ TEST(FrameChangeGrouping, IsTheCheapestGroupingOfTheMovedBalls) {
       {"a tall wave at zoom 4", 4.0, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, 1.8, 0},
       {"scattered at zoom 2.5", 2.5, {1, 2, 5, 9, 10, 11, 30, 31, 32, 50, 51, 60}, 1.2, 0},
       {"one off the picture at zoom 3", 3.0, {5, 6, 7}, 30.0, 0},
+      {"wave at zoom 1, cheap boxes", 1.0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 0.8, 3, 2000},
+      {"a tall wave at zoom 3, cheap boxes", 3.0, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, 1.8, 0, 2000},
+      {"two neighbours at zoom 1, free boxes", 1.0, {20, 21}, 0.3, 2, 0},
   };
   for (const GroupingCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -374,6 +381,7 @@ TEST(FrameChangeGrouping, IsTheCheapestGroupingOfTheMovedBalls) {
     r.CreateFrameBitmap(background);
     r.SetFrameScale(c.scale);
     ChangeSink sink;
+    sink.boxCost = c.boxCost;
     r.SetFrameSink(&sink);
     r.RenderChanges();  // whole: every ball at rest
     std::vector<FrameBox> wanted;
@@ -386,8 +394,8 @@ TEST(FrameChangeGrouping, IsTheCheapestGroupingOfTheMovedBalls) {
     r.RenderChanges();
     ASSERT_EQ(sink.parts, 1);
     long long cost = 0;
-    for (const FrameBox& b : sink.changed) cost += FrameRenderer::BoxCost + Pixels(b);
-    EXPECT_EQ(cost, LeastCostByTryingAll(wanted));
+    for (const FrameBox& b : sink.changed) cost += c.boxCost + Pixels(b);
+    EXPECT_EQ(cost, LeastCostByTryingAll(wanted, c.boxCost));
     for (const FrameBox& w : wanted) {
       EXPECT_TRUE(std::any_of(sink.changed.begin(), sink.changed.end(), [&](const FrameBox& b) {
         return b.left <= w.left && b.right >= w.right && b.top <= w.top && b.bottom >= w.bottom;

@@ -222,20 +222,27 @@ class BrowserEdition(unittest.TestCase):
         self.assertEqual(differing, 0)
 
     def test_the_canvas_put_by_its_changed_boxes_is_the_frame_drawn_whole(self):
-        # At 1 : 1 a frame's change goes on the canvas as one box; at three
-        # device pixels a pixel as a box for every few balls, straight from
-        # the renderer's pixels. Paused after a run, the canvas must be the
+        # A frame's change goes on the canvas as boxes of a few balls each
+        # (a box more costs the canvas little), at three device pixels a
+        # pixel several a frame, straight from the renderer's pixels. Paused after a run, the canvas must be the
         # frame the renderer then draws whole from the same chain.
         for scale in (1, 3):
             with self.subTest(scale=scale):
                 b = Chromium(PAGE, scale=scale)
                 try:
                     # The boxes the core hands on, and the frames that hand on any.
-                    b.js("""const m = window.korvando.core, take = m._kv_frame_take; window.taken = [0, 0];
-                            m._kv_frame_take = () => {
-                              const at = take(), changes = new Int32Array(m.HEAPU8.buffer, at, 1)[0];
-                              if (changes > 0) { window.taken[0] += changes; ++window.taken[1]; }
-                              return at; };""")
+                    # (They come with each pass of the run, and with every other take. An export not
+                    # called yet puts itself in its place at its first call: the count stays in place.)
+                    b.js("""const m = window.korvando.core; window.taken = [0, 0];
+                            for (const name of ["_kv_frame_take", "_kv_run_pass"]) {
+                              const take = m[name];
+                              const counted = (...args) => {
+                                const at = take(...args);
+                                const changes = at === 0 ? 0 : new Int32Array(m.HEAPU8.buffer, at, 1)[0];
+                                if (changes > 0) { window.taken[0] += changes; ++window.taken[1]; }
+                                return at; };
+                              Object.defineProperty(m, name, { get: () => counted, set: () => {} });
+                            }""")
                     b.click("Button8")  # AN
                     b.click("Button6")
                     time.sleep(1.5)
