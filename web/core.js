@@ -372,10 +372,9 @@ function RunExports(module, x) {
   let frameAt = 0;
   // The core's memory as int32s, made anew when the memory grows: what a take hands is read from it.
   let words = new Int32Array(module.HEAPU8.buffer);
-  /** The frame as the core hands it at `at`: `changes` is -1 for the whole frame, else the number of
-   * boxes, four numbers each in `boxes` (left, top, right, bottom). The image is the frame's pixels in
-   * the core's memory, not copied; `boxes` is valid until the next take.
-   * @param {Pointer} at @returns {TakenFrame} */
+  /** The frame as the core hands it at `at`: `changes` is -1 for the whole frame, else the number of boxes,
+   * four numbers each in `boxes` (left, top, right, bottom); the image is the frame's pixels in the core's
+   * memory, not copied; `boxes` is valid until the next take. @param {Pointer} at @returns {TakenFrame} */
   const Taken = (at) => {
     if (words.buffer !== module.HEAPU8.buffer) {
       words = new Int32Array(module.HEAPU8.buffer);
@@ -440,8 +439,7 @@ function RunExports(module, x) {
     InState: (bit) => (module._kv_state() & bit) !== 0,
     /** @param {number} scale device pixels to a pixel of the layout */
     SetFrameScale: (scale) => module._kv_set_frame_scale(scale),
-    /** The frame and what changed since it was last taken, in one call.
-     * @returns {TakenFrame} */
+    /** The frame and what changed since it was last taken, in one call. @returns {TakenFrame} */
     TakeFrame: () => Taken(module._kv_frame_take()),
   };
 }
