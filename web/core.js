@@ -372,9 +372,9 @@ function RunExports(module, x) {
   let frameAt = 0;
   // The core's memory as int32s, made anew when the memory grows: what a take hands is read from it.
   let words = new Int32Array(module.HEAPU8.buffer);
-  /** The frame as the core hands it at `at`: `changes` is -1 for the whole frame, else the number of boxes,
-   * four numbers each in `boxes` (left, top, right, bottom); the image is the frame's pixels in the core's
-   * memory, not copied; `boxes` is valid until the next take. @param {Pointer} at @returns {TakenFrame} */
+  /** The frame as the core hands it at `at` (`changes` -1 for the whole frame, else the number of boxes,
+   * four numbers each in `boxes`: left, top, right, bottom), its pixels in the core's memory; until the next take.
+   * @param {Pointer} at @returns {TakenFrame} */
   const Taken = (at) => {
     if (words.buffer !== module.HEAPU8.buffer) {
       words = new Int32Array(module.HEAPU8.buffer);
