@@ -12,7 +12,11 @@ ImageData. Each at zoom 1 (the layout's size) and at the zoom that fits
 3840 x 2160, without and with the lab view, at 1 x and 4 x CPU throttling
 (DevTools' Emulation.setCPUThrottlingRate). Printed: the median, 95 % and
 largest frame of each, the page's median over the floor's, and the
-simulated time per wall second; then the same frames as the browser's trace
+simulated time per wall second, where the page's frame goes (the pass with
+its frame taken, the boxes put on the canvas, the lab's renewal) and what
+the marks cost alone (a frame that marks and measures nothing: the first
+mark of a frame costs Chromium about 0.07 ms, within the span it starts, on
+the page and the floor alike); then the same frames as the browser's trace
 gives their processor time (five seconds more of each): the marks count
 wall-clock time, which other processes' load on the machine stretches.
 
@@ -66,6 +70,17 @@ window.floor = { costs, start(width, height, cssWidth, cssHeight) {
     requestAnimationFrame(Tick);
   };
   requestAnimationFrame(Tick);
+}, marks() {
+  // The marks alone: what timing a frame costs, with nothing in it.
+  const Tick = () => {
+    performance.mark("floor-frame");
+    costs.push(performance.measure("floor-work", "floor-frame").duration);
+    if (costs.length > 600) costs.shift();
+    performance.clearMarks("floor-frame");
+    performance.clearMeasures("floor-work");
+    requestAnimationFrame(Tick);
+  };
+  requestAnimationFrame(Tick);
 } };
 </script></body></html>"""
 
@@ -107,6 +122,12 @@ CASES = (  # window, lab view, the zoom's name
     (1010, 689, False, "zoom1"), (3840, 2160, False, "4k"),
     (1326, 689, True, "zoom1"), (3840, 2160, True, "4k"),
 )
+
+
+# Where the page's frame goes, as its run keeps it: the pass with its frame
+# taken (one call into the core), putting the changed boxes on the canvas,
+# the lab view's renewal.
+PARTS = ("pass", "put", "lab")
 
 
 def stats(costs):
@@ -179,11 +200,11 @@ def measure_page(browser, lab, profile):
         browser.driver.execute_cdp_cmd("Profiler.enable", {})
         browser.driver.execute_cdp_cmd("Profiler.setSamplingInterval", {"interval": 50})
         browser.driver.execute_cdp_cmd("Profiler.start", {})
-    start = browser.js("window.korvando.frameCosts.length = 0;"
+    start = browser.js("window.korvando.frameCosts.length = 0; window.korvando.frameParts.length = 0;"
                        "return [window.korvando.core._kv_sim_time(), performance.now()]")
     time.sleep(SECONDS)
-    costs, end = browser.js("return [window.korvando.frameCosts.slice(),"
-                            "[window.korvando.core._kv_sim_time(), performance.now()]]")
+    costs, parts, end = browser.js("return [window.korvando.frameCosts.slice(), window.korvando.frameParts.slice(),"
+                                   "[window.korvando.core._kv_sim_time(), performance.now()]]")
     # The trace in seconds of its own: its end stalls the page for longer than the steady speed
     # keeps, which would count against the simulated time.
     frames = Trace(browser).frames(SECONDS)
@@ -194,7 +215,7 @@ def measure_page(browser, lab, profile):
     canvas = browser.js("const c = document.getElementById('PaintBox1'); const r = c.getBoundingClientRect();"
                         "return [c.width, c.height, r.width, r.height, window.korvando.zoom]")
     rate = (end[0] - start[0]) / ((end[1] - start[1]) / 1000)
-    return costs, [t for _, t in frames], rate, canvas, summary
+    return costs, parts, [t for _, t in frames], rate, canvas, summary
 
 
 def measure_floor(browser, canvas):
@@ -205,7 +226,14 @@ def measure_floor(browser, canvas):
     browser.js("window.floor.costs.length = 0")
     time.sleep(SECONDS)
     costs = browser.js("return window.floor.costs.slice()")
-    return costs, [t for _, t in Trace(browser).frames(SECONDS)]
+    threads = [t for _, t in Trace(browser).frames(SECONDS)]
+    browser.driver.get(browser.address.rsplit("/", 1)[0] + "/floor.html")
+    browser.wait_for("the floor's page", lambda: browser.js("return !!window.floor"))
+    browser.js("window.floor.marks()")
+    time.sleep(1)
+    browser.js("window.floor.costs.length = 0")
+    time.sleep(3)
+    return costs, threads, browser.js("return window.floor.costs.slice()")
 
 
 def measure(page, width, height, lab, rate, profile):
@@ -214,9 +242,11 @@ def measure(page, width, height, lab, rate, profile):
     try:
         throttle(browser, rate)
         assert browser.js("return crossOriginIsolated"), "the page is not cross-origin isolated"
-        costs, threads, sim_rate, canvas, summary = measure_page(browser, lab, profile)
-        floor, floor_threads = measure_floor(browser, canvas)
-        return ({"marks": stats(costs), "thread": stats(threads)},
+        costs, parts, threads, sim_rate, canvas, summary = measure_page(browser, lab, profile)
+        floor, floor_threads, marks = measure_floor(browser, canvas)
+        where = {name: stats([p[i] for p in parts]) for i, name in enumerate(PARTS)}
+        where["marks alone"] = stats(marks)
+        return ({"marks": stats(costs), "thread": stats(threads), "where": where},
                 {"marks": stats(floor), "thread": stats(floor_threads)}, sim_rate, canvas, summary)
     finally:
         browser.close()
@@ -253,6 +283,8 @@ def main():
                     print(f"    {how:6}  page {p['median']:.3f} / {p['p95']:.3f} / {p['max']:.2f} ms  "
                           f"floor {f['median']:.3f} / {f['p95']:.3f} / {f['max']:.2f} ms  "
                           f"ratio {p['median'] / f['median']:.2f}  ({p['frames']} / {f['frames']} frames)", flush=True)
+                print("    where   " + "  ".join(f"{name} {w['median']:.3f} / {w['p95']:.3f} / {w['max']:.2f} ms"
+                                               for name, w in page["where"].items()), flush=True)
                 if summary:
                     total, top = summary
                     print(f"    profile: {total:.0f} ms sampled")

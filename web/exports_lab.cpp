@@ -156,7 +156,10 @@ EMSCRIPTEN_KEEPALIVE const char* kv_draw_plot(int diagram, int width, int height
   korvando::Page& page = ThePage();
   const korvando::WaveMachine& m = page.session.Machine();
   korvando::Raster& raster = page.plot;
-  raster = korvando::Raster(std::max(1, width), std::max(1, height));
+  // The diagram's field is filled first: a raster of the size asked keeps its
+  // memory, where a new one would cost ten times a second an allocation and a fill.
+  if (raster.Width() != std::max(1, width) || raster.Height() != std::max(1, height))
+    raster = korvando::Raster(std::max(1, width), std::max(1, height));
   korvando::Json out;
   if (diagram == static_cast<int>(korvando::Diagram::Energy)) {
     const double top = korvando::EnergyScale(m.EnergyCurve);

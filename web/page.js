@@ -238,7 +238,8 @@ async function Start() {
   Describing();
   // For the tests and the benchmark.
   Object.assign(window, { korvando: {
-    core: core.module, layout, texts, elements: e, bars, frameCosts: run.frameCosts, experiments, lab, SetLab, hands,
+    core: core.module, layout, texts, elements: e, bars, frameCosts: run.frameCosts, frameParts: run.frameParts,
+    experiments, lab, SetLab, hands,
     pictures: saving.pictures, guide, menu, CopyPicture: saving.CopyPicture, PrintCaption: saving.PrintCaption,
     get zoom() { return zoom; }, get running() { return run.running; },
   } });

@@ -12,7 +12,9 @@
  */
 
 // The page's own work of each frame (the pass, putting the pixels on the
-// canvas, the lab view's renewals) kept for the benchmark: the last 600.
+// canvas, the lab view's renewals) kept for the benchmark: the last 600,
+// and where each went, in ms: [the pass with its frame taken, the frame put
+// on the canvas, the lab view's renewal].
 const KeptFrameCosts = 600;
 
 /** @param {import("./core.js").Core} core @param {RunHooks} hooks */
@@ -20,25 +22,32 @@ export function MakeRun(core, hooks) {
   let running = false;
   /** @type {number[]} */
   const frameCosts = [];
+  /** @type {[number, number, number][]} */
+  const frameParts = [];
   /** @param {number} now */
   const Tick = (now) => {
     if (!running) return;
     performance.mark("korvando-frame");
+    const start = performance.now();
     const taken = core.RunPass(now);
     if (!taken) {
       running = false;
       hooks.Ended();
     }
+    const passed = performance.now();
     hooks.Shown(taken ?? undefined);
+    const shown = performance.now();
     hooks.Renew(now);
     frameCosts.push(performance.measure("korvando-frame-work", "korvando-frame").duration);
+    frameParts.push([passed - start, shown - passed, performance.now() - shown]);
     if (frameCosts.length > KeptFrameCosts) frameCosts.shift();
+    if (frameParts.length > KeptFrameCosts) frameParts.shift();
     performance.clearMarks("korvando-frame");
     performance.clearMeasures("korvando-frame-work");
     if (running) requestAnimationFrame(Tick);
   };
   return {
-    frameCosts,
+    frameCosts, frameParts,
     get running() { return running; },
     // "Simulation": the run started, or the active one restarted.
     Start() {
