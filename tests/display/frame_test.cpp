@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "display/frame.h"
@@ -238,14 +239,16 @@ struct ChangeSink : FrameSink {
   long long BoxCost() const override { return boxCost; }
 };
 
-class FrameChanges : public ::testing::TestWithParam<double> {};
+// The scale, and what a box more costs the sink: a window's, or a canvas'
+// (the page's, a tenth of it, which hands on boxes of a few balls each).
+class FrameChanges : public ::testing::TestWithParam<std::pair<double, long long>> {};
 
 // A long run of frames composed by parts, against the same frames composed
 // whole: pixel for pixel equal, every pixel that changed lies in a band
 // handed on, and there are few bands. Displacements of every kind: small
 // steps, jumps, off the picture and back, NaN, the hidden pendulums.
 TEST_P(FrameChanges, EqualTheWholeFrameAndNameEveryChangedPixel) {
-  const double scale = GetParam();
+  const auto [scale, boxCost] = GetParam();
   const Raster background = RestLineBackground();
   WaveMachine m;
   FrameRenderer byParts(m), whole(m);
@@ -254,6 +257,7 @@ TEST_P(FrameChanges, EqualTheWholeFrameAndNameEveryChangedPixel) {
     r->SetFrameScale(scale);
   }
   ChangeSink sink;
+  sink.boxCost = boxCost;
   byParts.SetFrameSink(&sink);
   Raster previous;
   for (int frame = 0; frame < 400; ++frame) {
@@ -305,7 +309,10 @@ TEST_P(FrameChanges, EqualTheWholeFrameAndNameEveryChangedPixel) {
   EXPECT_EQ(sink.whole, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scale, FrameChanges, ::testing::Values(1.0, 1.5, 2.0, 3.0));
+constexpr long long Window = FrameSink::WindowBoxCost, Canvas = 2000;
+INSTANTIATE_TEST_SUITE_P(Scale, FrameChanges,
+                         ::testing::Values(std::pair{1.0, Window}, std::pair{1.5, Window}, std::pair{2.0, Window},
+                                           std::pair{3.0, Window}, std::pair{1.0, Canvas}, std::pair{3.0, Canvas}));
 
 // At a scale where neighbouring balls can touch, redrawing only the moved
 // ones could wipe a neighbour: every frame then goes out whole.
