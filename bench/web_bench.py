@@ -50,7 +50,8 @@ FLOOR_PAGE = """<!doctype html><html><body style="margin:0;background:#c0c0c0">
 <canvas id="c" style="position:absolute;left:0;top:0"></canvas><script>
 const canvas = document.getElementById("c");
 const costs = [];
-window.floor = { costs, start(width, height, cssWidth, cssHeight) {
+// put false: the marks alone, what timing a frame costs with nothing in it.
+window.floor = { costs, start(width, height, cssWidth, cssHeight, put = true) {
   canvas.width = width; canvas.height = height;
   canvas.style.width = cssWidth + "px"; canvas.style.height = cssHeight + "px";
   const context = canvas.getContext("2d", { alpha: false });
@@ -60,20 +61,11 @@ window.floor = { costs, start(width, height, cssWidth, cssHeight) {
   let flip = 0;
   const Tick = () => {
     performance.mark("floor-frame");
-    words[flip] ^= 0x00ffffff;  // a pixel changed, as every frame of the run changes some
-    flip = (flip + 1) % words.length;
-    context.putImageData(image, 0, 0);
-    costs.push(performance.measure("floor-work", "floor-frame").duration);
-    if (costs.length > 600) costs.shift();
-    performance.clearMarks("floor-frame");
-    performance.clearMeasures("floor-work");
-    requestAnimationFrame(Tick);
-  };
-  requestAnimationFrame(Tick);
-}, marks() {
-  // The marks alone: what timing a frame costs, with nothing in it.
-  const Tick = () => {
-    performance.mark("floor-frame");
+    if (put) {
+      words[flip] ^= 0x00ffffff;  // a pixel changed, as every frame of the run changes some
+      flip = (flip + 1) % words.length;
+      context.putImageData(image, 0, 0);
+    }
     costs.push(performance.measure("floor-work", "floor-frame").duration);
     if (costs.length > 600) costs.shift();
     performance.clearMarks("floor-frame");
@@ -229,7 +221,7 @@ def measure_floor(browser, canvas):
     threads = [t for _, t in Trace(browser).frames(SECONDS)]
     browser.driver.get(browser.address.rsplit("/", 1)[0] + "/floor.html")
     browser.wait_for("the floor's page", lambda: browser.js("return !!window.floor"))
-    browser.js("window.floor.marks()")
+    browser.js("window.floor.start(1, 1, 1, 1, false)")
     time.sleep(1)
     browser.js("window.floor.costs.length = 0")
     time.sleep(3)
