@@ -370,23 +370,17 @@ function RunExports(module, x) {
   /** @type {ImageData|null} */
   let frame = null;
   let frameAt = 0;
-  // The core's memory as int32s, made anew when the memory grows: what a take hands is read from it.
-  let words = new Int32Array(module.HEAPU8.buffer);
   /** The frame as the core hands it at `at` (`changes` -1 for the whole frame, else the number of boxes,
    * four numbers each in `boxes`: left, top, right, bottom), its pixels in the core's memory; until the next take.
    * @param {Pointer} at @returns {TakenFrame} */
   const Taken = (at) => {
-    if (words.buffer !== module.HEAPU8.buffer) {
-      words = new Int32Array(module.HEAPU8.buffer);
-      frame = null;
-    }
-    const first = at >> 2;
-    const changes = words[first], width = words[first + 1], height = words[first + 2], pixels = words[first + 3];
-    if (!frame || frame.width !== width || frame.height !== height || frameAt !== pixels) {
+    const [changes, width, height, pixels] = new Int32Array(module.HEAPU8.buffer, at, 4);
+    if (!frame || frame.data.buffer !== module.HEAPU8.buffer || frame.width !== width ||
+        frame.height !== height || frameAt !== pixels) {
       frame = new ImageData(x.PixelView(pixels, width, height), width, height);
       frameAt = pixels;
     }
-    return { image: frame, changes, boxes: words.subarray(first + 4, first + 4 + Math.max(0, changes) * 4) };
+    return { image: frame, changes, boxes: new Int32Array(module.HEAPU8.buffer, at + 16, Math.max(0, changes) * 4) };
   };
   return {
     /** The session's change signal to `listener`; it comes within the session's operation.

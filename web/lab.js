@@ -47,14 +47,13 @@ function LabPanelIn(client, layout, texts) {
 // While the run goes its frames renew the page shown ten times a second,
 // a part a frame (the readouts, then the diagrams): no frame carries the
 // whole renewal. Without the run a timer renews it whole.
-/** @param {() => boolean} Shown whether the panel shows (kept by the page: a frame reads no element)
- * @param {() => (() => void)[]} PartsShown the parts of the page shown */
-function Renewer(Shown, PartsShown) {
+/** @param {HTMLElement} panel @param {() => (() => void)[]} PartsShown the parts of the page shown */
+function Renewer(panel, PartsShown) {
   let part = 0;
   let renewedAt = -Infinity;
   /** @param {number} now the animation frame's time */
   return (now) => {
-    if (!Shown()) return;
+    if (panel.hidden) return;
     if (part === 0) {
       if (now - renewedAt < RefreshMs) return;
       renewedAt = now;
@@ -109,8 +108,7 @@ export function MakeLab(core, layout, texts, client, hooks) {
   measurements.toResonances.addEventListener("click", () => ShowResonances(true));
   resonances.toMeasurements.addEventListener("click", () => ShowResonances(false));
 
-  let shownNow = false;
-  const Renew = Renewer(() => shownNow, () => (OnResonances() ? resonances : measurements).parts);
+  const Renew = Renewer(panel, () => (OnResonances() ? resonances : measurements).parts);
 
   let timer = 0;
   // The measurements of the diagram shown as a table: for a CSV file, or for
@@ -144,12 +142,11 @@ export function MakeLab(core, layout, texts, client, hooks) {
       Refresh();
       return (OnResonances() ? resonances : measurements).PrintDiagrams(s);
     },
-    get shown() { return shownNow; },
+    get shown() { return !panel.hidden; },
     // Shows or hides the panel; while shown the damping acts and the
     // diagrams record.
     /** @param {boolean} shown */
     SetShown(shown) {
-      shownNow = shown;
       panel.hidden = !shown;
       core.SetLab(shown);
       measurements.ShowDamping(core.DampingPosition());
